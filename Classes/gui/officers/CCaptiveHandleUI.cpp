@@ -5,14 +5,13 @@
 #include "common/GameRandom.h"
 #include "common/SoundManager.h"
 #include "general/CWork.h"
-#include "game/orders/Service.h"
+#include "game/orders/Captives.h"
 #include "general/RelationRules.h"
 #include "general/CGeneral.h"
 #include "gui/widgets/CCampFlagIcon.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/widgets/CGeneralHead.h"
-#include "gui/officers/CHandleUI.h"
 #include "gui/widgets/GeneralSixMap.h"
 #include "gui/framework/LayoutHelpers.h"
 #include "gui/framework/PageMarkup.h"
@@ -41,7 +40,6 @@ constexpr int kFlagTag = 1;
 constexpr int kCaptiveNameTag = 2;
 constexpr int kApplyChild = 0;
 constexpr int kPickChild = 1;
-constexpr int kHostileRelation = -500;
 constexpr int kBatchTexts[] = {25130, 25131, 25132, 25133};
 constexpr int kNoneJoinedText = 25134;
 // The single form's three texts per action; a recruit has a set for success and one for failure.
@@ -275,28 +273,19 @@ void CCaptiveHandleUI::applyAction(bool batch)
 void CCaptiveHandleUI::handleCaptive(CaptiveEntry& entry, int action)
 {
     entry.done = true;
-    CGeneral* g = entry.general;
+    orders::TCaptivesOrder order;
+    order.generals = {entry.general};
+    order.holder = playerCamp();
+    order.fightWork = m_fightWork;
     switch (action) {
-    case kRecruit: {
+    case kRecruit:
         entry.recruitTried = true;
-        if (!tryRecruit(entry)) {
+        order.fate = orders::CaptiveFate::kRecruit;
+        if (orders::carryOutCaptives(order).settled.empty()) {
             entry.done = false;
             return;
         }
         entry.handled = true;
-        m_fightWork->dropPrisoner(g);
-        orders::TServiceOrder order;
-        order.general = g;
-        order.city = m_fightWork->getCity();
-        order.walksFrom = order.city;
-        orders::enterService(order);
-        return;
-    }
-    case kExecute:
-        m_fightWork->dropPrisoner(g);
-        entry.chosen = false;
-        entry.handled = true;
-        CHandleUI::operations()->executeGenerals({g}, 0);
         return;
     case kKeep:
         entry.kept = true;
@@ -304,53 +293,12 @@ void CCaptiveHandleUI::handleCaptive(CaptiveEntry& entry, int action)
         entry.handled = true;
         return;
     default:
-        m_fightWork->dropPrisoner(g);
         entry.chosen = false;
         entry.handled = true;
-        CHandleUI::operations()->releaseGenerals({g}, 0);
+        order.fate = action == kExecute ? orders::CaptiveFate::kExecute : orders::CaptiveFate::kRelease;
+        orders::carryOutCaptives(order);
         return;
     }
-}
-
-float CCaptiveHandleUI::recruitChance(const CGeneral* captive, const CGeneral* leader)
-{
-    // Without a leader there is nobody to join: the captive refuses.
-    if (captive == nullptr || leader == nullptr)
-        return 0.f;
-    const auto relation = [captive](const CGeneral* x) { return static_cast<float>(captive->getRelation(x->getId())); };
-    const float toLeader = relation(leader);
-    if (toLeader < kHostileRelation)
-        return 0.f;
-    const auto dist = static_cast<float>(compatibilityDistance(leader, captive));
-    const auto w = static_cast<float>(captive->individuality[0]);
-    const auto p = static_cast<float>(leader->getTotalPrestige());
-    const auto n = static_cast<float>(leader->getTotalNotoriety());
-    const CCamp* camp = captive->getCamp();
-    const CGeneral* own = CCamp::isValid(camp) ? camp->getLeader() : nullptr;
-    float chance = 0.f;
-    if (own != nullptr) {
-        const float u = std::clamp((p - 2 * n) / 1000 +
-                                       (0.7f * static_cast<float>(leader->getAbility(25)) +
-                                        0.3f * static_cast<float>(leader->getAbility(29))) +
-                                       (toLeader - relation(own)) / 5,
-                                   0.f, 100.f);
-        const double loyalty = 1.0 - captive->getLoyalty() * 0.5 / 100;
-        chance = static_cast<float>(loyalty) * u * (1 - dist / 100) * (1.5f - w / 15) / 100;
-    } else {
-        chance = (std::min(0.3f, (p - n) / 5000 * 0.15f) + (60 - dist) / 15 * 0.15f + (toLeader + 100) / 1000 * 0.3f +
-                  w / 15 * 0.15f) /
-                 1.5f;
-    }
-    return std::clamp(chance, 0.f, 1.f);
-}
-
-bool CCaptiveHandleUI::tryRecruit(const CaptiveEntry& entry) const
-{
-    const CCamp* camp = playerCamp();
-    const CGeneral* leader = camp ? camp->getLeader() : nullptr;
-    if (leader == nullptr || entry.general->getRelation(leader->getId()) < kHostileRelation)
-        return false;
-    return randomChance(recruitChance(entry.general, leader));
 }
 
 void CCaptiveHandleUI::reportResult(const std::vector<CaptiveEntry*>& processed, bool batch)

@@ -62,9 +62,6 @@ public:
     void onChosenDelay();
     void onTalkClosed();
 
-    // The chance 0..1 that the player's leader wins the captive over; 0 without a leader or a captive.
-    static float recruitChance(const CGeneral* captive, const CGeneral* leader);
-
     const std::vector<CaptiveEntry>& entries() const { return m_entries; }
     CWork* fightWork() const { return m_fightWork; }
     // The captive on show, or null.
@@ -84,7 +81,6 @@ private:
     static bool allows(const CaptiveEntry& entry, int action);
     void applyAction(bool batch);
     void handleCaptive(CaptiveEntry& entry, int action);
-    bool tryRecruit(const CaptiveEntry& entry) const;
     void reportResult(const std::vector<CaptiveEntry*>& processed, bool batch);
 
     CWork* m_fightWork = nullptr;

@@ -3,7 +3,6 @@
 #include "common/Delegate.h"
 #include "common/FormatText.h"
 #include "common/IllustrationManager.h"
-#include "common/ReportLog.h"
 #include "gui/pages/PageCaptions.h"
 #include "common/TextConvert.h"
 #include "game/CTurnBased.h"
@@ -11,18 +10,17 @@
 #include "general/works/AwayWorkData.h"
 #include "general/MapWorks.h"
 #include "general/CGeneral.h"
-#include "general/CGeneralManager.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/framework/LayoutHelpers.h"
 #include "gui/framework/PageMarkup.h"
 #include "gui/lists/CGeneralListVertical.h"
 #include "gui/pages/PageColumns.h"
+#include "game/orders/Captives.h"
 #include "gui/widgets/MyRichText.h"
 #include "ui/UICheckBox.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
-#include "world/CCampRelationManager.h"
 #include "world/CCity.h"
 
 #include <algorithm>
@@ -32,8 +30,6 @@
 using namespace cocos2d;
 
 namespace {
-
-CHandleUI* s_replacement = nullptr;
 
 constexpr int kHandleBoxGroupTag = 243;
 constexpr int kHandleFirstPanelTag = 77;
@@ -46,26 +42,13 @@ constexpr int kHandleExecuteLines[3][2] = {{308, 309}, {150, 151}, {152, 153}};
 constexpr int kHandleDismissLayout = 43;
 constexpr int kHandleCaptiveLayout = 46;
 constexpr int kHandleListShrink = 100;
-constexpr int kHandleReportKind = 2;
 constexpr int kHandleAnyNumber = 10000;
-// A relation of 200 or more is relation level 4 and up: a close friend never forgives an execution.
-constexpr int kHandleCloseLevel = 3;
-constexpr int kHandleLastRelativeId = 7999;
 
 constexpr int kOfficerCountText = 8124;
 constexpr int kDismissOneText = 8259;
 constexpr int kDismissManyText = 5313;
 constexpr int kDismissCountText = 353;
-constexpr int kDismissReportText = 5164;
-constexpr int kLessRelationText = 5132;
-constexpr int kReleaseReportText = 5145;
-constexpr int kMoreRelationText = 5136;
-constexpr int kReleasedText = 5157;
-constexpr int kExecuteReportText = 5165;
-constexpr int kExecutedText = 5156;
 constexpr int kCountSuffixText = 352;
-constexpr int kDismissRelationLoss = 550;
-constexpr int kDismissPrestigeLoss = 50;
 
 constexpr const char* kHandleNone = "---";
 constexpr const char* kHandleChangeLine =
@@ -97,19 +80,6 @@ template <class... Args> std::string languageLine(int textId, const Args&... arg
     return line;
 }
 
-void changeCampRelation(const CCamp* a, const CCamp* b, int delta)
-{
-    if (!CCamp::isValid(a) || !CCamp::isValid(b) || a == b)
-        return;
-    CCampRelationManager* relations = CCampRelationManager::getInstance();
-    relations->setRelationValue(a, b, std::clamp(relations->getRelationValue(a, b) + delta, -100, 100));
-}
-
-void handleReport(const std::string& line)
-{
-    CCityTaskReport::getInstance()->addReport(nullptr, kHandleReportKind, line.c_str(), false);
-}
-
 std::vector<CGeneral*> selectionOf(const CGeneralListVertical* list)
 {
     std::vector<void*> chosen;
@@ -122,49 +92,12 @@ std::vector<CGeneral*> selectionOf(const CGeneralListVertical* list)
 
 } // namespace
 
-CHandleUI* CHandleUI::operations()
-{
-    if (s_replacement != nullptr)
-        return s_replacement;
-    if (CHandleUI* page = getInstance())
-        return page;
-    // Without its screen file the page cannot be shown, but a captive's fate must still be carried out.
-    static CHandleUI* bare = new CHandleUI();
-    return bare;
-}
-
-CHandleUI* CHandleUI::replaceInstance(CHandleUI* instance)
-{
-    CHandleUI* old = s_replacement;
-    s_replacement = instance;
-    return old;
-}
-
 void CHandleUI::destroyInstance()
 {
     TabPageBase<CHandleUI>::destroyInstance();
 }
 
 // ---- the captive operations
-
-std::vector<CGeneral*> CHandleUI::relativesOf(const CGeneral* captive)
-{
-    std::vector<CGeneral*> out;
-    if (captive == nullptr)
-        return out;
-    for (CGeneral* brother : captive->brother)
-        if (brother != nullptr)
-            out.push_back(brother);
-    const CGeneral* leader = handleLeader();
-    CGeneralManager* generals = CGeneralManager::getInstance();
-    for (int id = 1; id <= kHandleLastRelativeId; ++id) {
-        CGeneral* g = generals->getGeneral(id);
-        if (g != nullptr && g != leader && g != captive && captive->isSameClan(g) && g->getPersonalState() != 0 &&
-            g->getAge() > 0)
-            out.push_back(g);
-    }
-    return out;
-}
 
 std::string CHandleUI::generalsCaption(int textId, const std::vector<CGeneral*>& generals)
 {
@@ -174,76 +107,34 @@ std::string CHandleUI::generalsCaption(int textId, const std::vector<CGeneral*>&
     return languageLine(textId, pagetext::fullName(generals.front()), suffix);
 }
 
-void CHandleUI::executeGenerals(const std::vector<CGeneral*>& generals, int announce)
+namespace {
+
+void postCaptives(orders::CaptiveFate fate, int illustration, const std::vector<CGeneral*>& generals, int announce)
 {
     if (generals.empty())
         return;
-    CGeneral* leader = handleLeader();
-    CCamp* player = handleCamp();
     if (announce)
-        showPageIllustration(kExecuteIllustration, [generals](const TIllustrationInfo& page) {
-            return generalsCaption(page.TextID, generals);
+        showPageIllustration(illustration, [generals](const TIllustrationInfo& page) {
+            return CHandleUI::generalsCaption(page.TextID, generals);
         });
-    for (CGeneral* g : generals) {
-        if (g == nullptr)
-            continue;
-        CCamp* camp = g->getCamp();
-        CGeneral* hisLeader = CCamp::isValid(camp) ? camp->getLeader() : nullptr;
-        if (announce) {
-            std::string grudge;
-            if (hisLeader != nullptr && leader != nullptr) {
-                hisLeader->addRelationWith(leader, -10);
-                grudge = languageLine(kLessRelationText, pagetext::fullName(hisLeader), pagetext::fullName(leader), 10);
-            }
-            const std::string executed = languageLine(kExecutedText, pagetext::fullName(g), pagetext::fullName(leader));
-            handleReport(languageLine(kExecuteReportText, pagetext::fullName(g), grudge, executed));
-        }
-        if (leader != nullptr)
-            for (CGeneral* relative : relativesOf(g))
-                if (relative->getPersonalState() != CGeneral::kDead)
-                    relative->addRelationWith(
-                        leader, relationLevel(g->getRelation(relative->getId())) > kHandleCloseLevel ? -9999 : -300);
-        changeCampRelation(player, camp, -5);
-        CCampManager::getInstance()->onGeneralDeath(g);
-    }
-    if (leader != nullptr) {
-        leader->addPrestige(-50 * handledCount);
-        leader->adjustNotoriety(50 * static_cast<int>(generals.size()));
-    }
+    orders::TCaptivesOrder order;
+    order.fate = fate;
+    order.generals = generals;
+    order.holder = handleCamp();
+    order.report = announce != 0;
+    orders::carryOutCaptives(order);
+}
+
+} // namespace
+
+void CHandleUI::executeGenerals(const std::vector<CGeneral*>& generals, int announce)
+{
+    postCaptives(orders::CaptiveFate::kExecute, kExecuteIllustration, generals, announce);
 }
 
 void CHandleUI::releaseGenerals(const std::vector<CGeneral*>& generals, int announce)
 {
-    if (generals.empty())
-        return;
-    CGeneral* leader = handleLeader();
-    CCamp* player = handleCamp();
-    if (announce)
-        showPageIllustration(kReleaseIllustration, [generals](const TIllustrationInfo& page) {
-            return generalsCaption(page.TextID, generals);
-        });
-    for (CGeneral* g : generals) {
-        if (g == nullptr)
-            continue;
-        if (leader != nullptr)
-            leader->addPrestige(25);
-        changeCampRelation(player, g->getCamp(), 3);
-        CCampManager::getInstance()->releaseGeneral(g);
-        if (leader == nullptr)
-            continue;
-        g->addRelationWith(leader, 20);
-        if (announce) {
-            const std::string better = languageLine(kMoreRelationText, pagetext::fullName(g), pagetext::fullName(leader), 20);
-            const std::string freed = languageLine(kReleasedText, pagetext::fullName(g), pagetext::fullName(leader));
-            handleReport(languageLine(kReleaseReportText, pagetext::fullName(g), better, freed));
-        }
-        for (CGeneral* relative : relativesOf(g))
-            if (relative->getPersonalState() != CGeneral::kDead &&
-                relationLevel(g->getRelation(relative->getId())) > kHandleCloseLevel)
-                relative->addRelationWith(leader, 15);
-    }
-    if (leader != nullptr)
-        leader->adjustNotoriety(-10 * static_cast<int>(generals.size()));
+    postCaptives(orders::CaptiveFate::kRelease, kReleaseIllustration, generals, announce);
 }
 
 // ---- the page
@@ -471,24 +362,14 @@ void CHandleUI::onDismissAnswer(int answer)
 
 void CHandleUI::dismiss(const std::vector<CGeneral*>& officers)
 {
-    CGeneral* leader = handleLeader();
-    if (officers.empty() || leader == nullptr)
+    if (officers.empty() || handleLeader() == nullptr)
         return;
     handledCount = static_cast<int>(officers.size());
-    leader->addPrestige(-kDismissPrestigeLoss * static_cast<int>(officers.size()));
-    for (CGeneral* officer : officers) {
-        officer->addRelationWithLeader(-kDismissRelationLoss);
-        const std::string loss = languageLine(kLessRelationText, pagetext::fullName(officer), pagetext::fullName(leader),
-                                              kDismissRelationLoss);
-        handleReport(languageLine(kDismissReportText, pagetext::fullName(officer), loss));
-        officer->returnEquipment();
-        officer->returnExtItems();
-        officer->getWork()->cancel();
-        if (CCity* city = officer->getCity()) {
-            city->removeGeneral(officer, true);
-            city->addFreeGeneral(officer, true);
-        }
-    }
+    orders::TCaptivesOrder order;
+    order.fate = orders::CaptiveFate::kDismiss;
+    order.generals = officers;
+    order.holder = handleCamp();
+    orders::carryOutCaptives(order);
     enterMode(kDismissMode);
 }
 

@@ -26,8 +26,7 @@ class Text;
 } // namespace cocos2d::ui
 
 // The handle page (tab page kind 27): officers dismissed from service, captives of the camp's cities released
-// or executed, each with its preview before the frame's OK. Its two captive operations are also what the
-// captive screen calls, with the announcement off; a test puts its own operations in to see those calls.
+// or executed, each with its preview before the frame's OK; the page posts the captives order that carries them out.
 class CHandleUI : public TabPageBase<CHandleUI> {
 public:
     static constexpr const char* kScreenFile = "handleui.csb";
@@ -43,28 +42,18 @@ public:
     static constexpr int kExecuteIllustration = 64;
     static constexpr int kSeekWork = 19;
 
-    // The captive operations as the captive screen reaches them: the page, or a test's stand-in.
-    static CHandleUI* operations();
-    // Puts other operations in place (null puts the page's back); returns those it replaces.
-    static CHandleUI* replaceInstance(CHandleUI* instance);
     static void destroyInstance();
 
-    // Each general dies; his relatives turn against the player's leader and his camp's relation toward the
-    // player's falls. With announce, illustration 64, his leader's grudge and a report line. The leader then
-    // loses 50 prestige times the count of the page's last handling and gains 50 notoriety per general.
-    virtual void executeGenerals(const std::vector<CGeneral*>& generals, int announce);
-    // Each general goes free; the player's leader gains prestige and the relatives close to the captive think
-    // better of him. With announce, illustration 68 and a report line. The leader loses 10 notoriety each.
-    virtual void releaseGenerals(const std::vector<CGeneral*>& generals, int announce);
+    // The page's release and execution: with announce, the illustration (64 executed, 68 released) before the
+    // captives order is carried out with its report lines.
+    void executeGenerals(const std::vector<CGeneral*>& generals, int announce);
+    void releaseGenerals(const std::vector<CGeneral*>& generals, int announce);
 
-    // The captive's sworn brothers, then every appeared general of his clan but the player's leader; a sworn
-    // brother of the clan is there twice.
-    static std::vector<CGeneral*> relativesOf(const CGeneral* captive);
     // The caption of the generals' illustration: the text formatted with the first name and, for more than
     // one, the count's suffix.
     static std::string generalsCaption(int textId, const std::vector<CGeneral*>& generals);
 
-    // How many generals the page handled last; the execution's prestige loss is counted by it.
+    // How many generals the page handled last.
     int handledCount = 0;
 
     // The desk's command 105: the page shown by itself, on its first mode.

@@ -4,6 +4,7 @@
 #include "RecruitPageSupport.h"
 
 #include "common/GameRandom.h"
+#include "common/ReportLog.h"
 #include "general/CWork.h"
 #include "game/TurnServices.h"
 #include "general/CGeneral.h"
@@ -12,7 +13,7 @@
 #include "gui/officers/CCaptiveHandleUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
-#include "gui/officers/CHandleUI.h"
+#include "game/orders/Captives.h"
 #include "launch/CampaignWindowScreens.h"
 #include "gui/framework/PageMarkup.h"
 #include "ui/UIButton.h"
@@ -20,25 +21,11 @@
 #include "world/CCamp.h"
 #include "world/CCity.h"
 
+#include <map>
 #include <utility>
 #include <vector>
 
 namespace {
-
-// Records the handle page's calls instead of killing or freeing anyone.
-class RecordingHandle final : public CHandleUI {
-public:
-    void executeGenerals(const std::vector<CGeneral*>& generals, int announce) override
-    {
-        executed.emplace_back(generals, announce);
-    }
-    void releaseGenerals(const std::vector<CGeneral*>& generals, int announce) override
-    {
-        released.emplace_back(generals, announce);
-    }
-    std::vector<std::pair<std::vector<CGeneral*>, int>> executed;
-    std::vector<std::pair<std::vector<CGeneral*>, int>> released;
-};
 
 // The player's leader's fight took three generals: officers 13 and 14 of camp 1 and the campless 45.
 class CaptiveScreen : public pagetest::PageTest {
@@ -46,7 +33,6 @@ protected:
     void SetUp() override
     {
         PageTest::SetUp();
-        m_oldHandle = CHandleUI::replaceInstance(&handle);
         captives = {officer(3), officer(4), general(45)};
         fight = officer(1)->getWork();
         for (CGeneral* g : captives) {
@@ -65,7 +51,6 @@ protected:
         fight->capturedNow.clear();
         fight->prisoners.clear();
         fight->reset();
-        CHandleUI::replaceInstance(m_oldHandle);
         CCaptiveHandleUI::destroyInstance();
         PageTest::TearDown();
     }
@@ -85,14 +70,10 @@ protected:
     }
     void makeHostile(CGeneral* g) { g->setRelationWith(leader(0), -501); }
 
-    RecordingHandle handle;
     std::vector<CGeneral*> captives;
     CWork* fight = nullptr;
     CCaptiveHandleUI* screen = nullptr;
     int statementShown = 0;
-
-private:
-    CHandleUI* m_oldHandle = nullptr;
 };
 
 TEST_F(CaptiveScreen, TheRecruitChanceByItsTwoFormulasAndAHostileCaptiveIsNeverWon)
@@ -123,7 +104,7 @@ TEST_F(CaptiveScreen, TheRecruitChanceByItsTwoFormulasAndAHostileCaptiveIsNeverW
         c.captive->loyalty = c.loyalty;
         c.captive->individuality[0] = c.w;
         c.captive->compatibility = lead->compatibility;
-        EXPECT_NEAR(CCaptiveHandleUI::recruitChance(c.captive, lead), c.chance, 1e-4) << c.what;
+        EXPECT_NEAR(orders::captiveRecruitChance(c.captive, lead), c.chance, 1e-4) << c.what;
     }
     // Seeded attempts: the hostile captive refuses whatever the generator gives.
     makeHostile(officer(3));
@@ -164,13 +145,21 @@ TEST_F(CaptiveScreen, WithoutALeaderARecruitFailsWithItsTwoFlagsAndTheCaptiveSta
 
 TEST_F(CaptiveScreen, ReleasingThreeThroughThePickTableReleasesAllAndNamesTheFirst)
 {
+    std::map<const CGeneral*, int> before;
+    for (const CGeneral* g : captives)
+        before[g] = g->getRelation(leader(0)->getId());
+    const std::size_t reports = CCityTaskReport::getInstance()->lines().size();
     tap(screen->actionButton(CCaptiveHandleUI::kRelease, 1));
     pickAll(captives);
-    ASSERT_EQ(handle.released.size(), 3u);
-    for (std::size_t n = 0; n < 3; ++n) {
-        EXPECT_EQ(handle.released[n].first, std::vector<CGeneral*>{captives[n]});
-        EXPECT_EQ(handle.released[n].second, 0);
+    // Each goes free one by one, quietly: 20 more regard each for the leader and no report line; the two
+    // officers walk back to their camp's capital.
+    for (CGeneral* g : captives)
+        EXPECT_EQ(g->getRelation(leader(0)->getId()), before.at(g) + 20) << g->getId();
+    for (CGeneral* g : {captives[0], captives[1]}) {
+        EXPECT_EQ(g->getPersonalState(), CGeneral::kServing) << g->getId();
+        EXPECT_EQ(g->getCity(), camp(1)->getCapital()) << g->getId();
     }
+    EXPECT_EQ(CCityTaskReport::getInstance()->lines().size(), reports);
     EXPECT_TRUE(fight->capturedNow.empty());
     EXPECT_EQ(recruittest::talkWords(), pagetext::formatTextPlain(25133, pagetext::fullName(captives[0]), 3));
     EXPECT_EQ(screen->shownCaptive(), nullptr);
@@ -179,13 +168,15 @@ TEST_F(CaptiveScreen, ReleasingThreeThroughThePickTableReleasesAllAndNamesTheFir
         EXPECT_FALSE(screen->actionButton(action, 0)->isEnabled()) << action;
 }
 
-TEST_F(CaptiveScreen, ExecutingTwoCallsTheHandlePageOncePerCaptiveAndABatchRecruitMayWinNobody)
+TEST_F(CaptiveScreen, ExecutingTwoKillsBothAtFiftyPrestigeEachAndABatchRecruitMayWinNobody)
 {
+    leader(0)->prestige = 1000;
+    const int prestige = leader(0)->getTotalPrestige();
     tap(screen->actionButton(CCaptiveHandleUI::kExecute, 1));
     pickAll({captives[0], captives[2]});
-    ASSERT_EQ(handle.executed.size(), 2u);
-    EXPECT_EQ(handle.executed[0], std::make_pair(std::vector<CGeneral*>{captives[0]}, 0));
-    EXPECT_EQ(handle.executed[1], std::make_pair(std::vector<CGeneral*>{captives[2]}, 0));
+    EXPECT_EQ(captives[0]->getPersonalState(), CGeneral::kDead);
+    EXPECT_EQ(captives[2]->getPersonalState(), CGeneral::kDead);
+    EXPECT_EQ(leader(0)->getTotalPrestige(), prestige - 100) << "50 for each of the two";
     EXPECT_EQ(screen->shownCaptive(), captives[1]);
     makeHostile(captives[1]);
     tap(screen->actionButton(CCaptiveHandleUI::kRecruit, 1));
@@ -203,7 +194,7 @@ TEST_F(CaptiveScreen, ARecruitedCaptiveServesInTheFightersCityAndClosingShowsThe
     CGeneral* won = captives[2];
     won->setRelationWith(leader(0), 5000);
     won->individuality[0] = 15;
-    ASSERT_GE(CCaptiveHandleUI::recruitChance(won, leader(0)), 1.f);
+    ASSERT_GE(orders::captiveRecruitChance(won, leader(0)), 1.f);
     tap(screen->actionButton(CCaptiveHandleUI::kRecruit, 1));
     pickAll({won});
     EXPECT_EQ(won->getCamp(), camp(0));

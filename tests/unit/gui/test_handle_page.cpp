@@ -12,6 +12,7 @@
 #include "gui/framework/PageMarkup.h"
 #include "gui/lists/CGeneralListVertical.h"
 #include "gui/officers/CHandleUI.h"
+#include "game/orders/Captives.h"
 #include "gui/pages/PageColumns.h"
 #include "general/CGameItem.h"
 #include "gui/elements/ElementRecords.h"
@@ -198,11 +199,11 @@ TEST_F(HandlePage, RelativesTurnByTheirClosenessAndASwornBrotherOfTheClanCountsT
     captive->setRelationWith(close, 200);
     captive->setRelationWith(distant, 199);
     captive->setRelationWith(brother, 250);
-    const std::vector<CGeneral*> relatives = CHandleUI::relativesOf(captive);
+    const std::vector<CGeneral*> relatives = orders::captiveRelatives(captive, ruler);
     EXPECT_EQ(std::count(relatives.begin(), relatives.end(), brother), 2);
 
     brother->setRelationWith(ruler, 0);
-    CHandleUI::operations()->releaseGenerals({captive}, 0);
+    page->releaseGenerals({captive}, 0);
     EXPECT_EQ(brother->getRelation(ruler->getId()), 30) << "two times 15";
 
     CGeneral* executed = addCaptive(61);
@@ -212,13 +213,12 @@ TEST_F(HandlePage, RelativesTurnByTheirClosenessAndASwornBrotherOfTheClanCountsT
     executed->setRelationWith(distant, 199);
     close->setRelationWith(ruler, 0);
     distant->setRelationWith(ruler, 0);
-    page->handledCount = 1;
-    CHandleUI::operations()->executeGenerals({executed}, 0);
+    page->executeGenerals({executed}, 0);
     EXPECT_EQ(close->getRelation(ruler->getId()), -9999);
     EXPECT_EQ(distant->getRelation(ruler->getId()), -300);
 }
 
-TEST_F(HandlePage, ASoughtCaptiveIsNotOfferedAndTheCaptiveScreensExecutionCostsThePagesCount)
+TEST_F(HandlePage, ASoughtCaptiveIsNotOfferedAndAnExecutionCostsFiftyForEachExecuted)
 {
     CGeneral* sought = addCaptive(60);
     CGeneral* held = addCaptive(61);
@@ -229,12 +229,12 @@ TEST_F(HandlePage, ASoughtCaptiveIsNotOfferedAndTheCaptiveScreensExecutionCostsT
     EXPECT_FALSE(contains(shown, sought));
     EXPECT_TRUE(contains(shown, held));
 
-    // Three officers handled on the page: the captive screen's single execution costs 50 for each of them.
+    // Three officers handled on the page before: a single execution still costs 50, for the one executed.
     std::vector<CGeneral*> three = {addOfficer(50, city(1)), addOfficer(51, city(1)), addOfficer(52, city(1))};
     page->dismiss(three);
     const int prestige = ruler->getTotalPrestige();
-    CHandleUI::operations()->executeGenerals({held}, 0);
-    EXPECT_EQ(ruler->getTotalPrestige(), prestige - 150);
+    page->executeGenerals({held}, 0);
+    EXPECT_EQ(ruler->getTotalPrestige(), prestige - 50);
 }
 
 // ---- the extra item mode
