@@ -10,6 +10,7 @@
 #include "general/CGeneralManager.h"
 #include "common/ReportLog.h"
 #include "world/CCity.h"
+#include "world/CampSuccession.h"
 #include "world/CityCapture.h"
 #include "world/WorldNotices.h"
 
@@ -177,27 +178,19 @@ void CCampManager::onGeneralDeath(CGeneral* g)
             return;
         }
         if (heir) {
-            camp->setLeader(heir);
-            heir->setOfficial(camp->leaderOffice);
+            succession::TSuccession order;
+            order.camp = camp;
+            order.previous = g;
+            order.heir = heir;
+            succession::passLeadership(order);
             worldMessage(fromOrder ? kHeirFromOrderText : kOtherHeirText, nameOf(heir), campName);
-            if (heir->getCity())
-                heir->getCity()->setSatrap(heir);
+            CWorldNotices::getInstance()->addSuccession(g, heir, fromOrder);
         }
         city->chooseSatrap(false);
+        // The capital follows the leader, to his city.
         seatLeader(camp);
         if (player)
             clearCallTokens();
-        if (heir) {
-            camp->leaderId = g->getId();
-            camp->adjustLoyaltyToLeader();
-            camp->clearInheritOrder();
-            camp->setDs(nullptr);
-            camp->setGov(nullptr);
-            camp->setIm(nullptr);
-            camp->inheritFame(g);
-            camp->keepLeaderId(heir);
-            CWorldNotices::getInstance()->addSuccession(g, heir, fromOrder);
-        }
     }
     if (m_playerCamp && g->score >= 8) {
         char text[1024];

@@ -2,11 +2,9 @@
 
 #include "common/Delegate.h"
 #include "common/FormatText.h"
-#include "common/OfficialManager.h"
 #include "common/ReportLog.h"
 #include "common/TextConvert.h"
 #include "game/CTurnBased.h"
-#include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/elements/CGameElementList.h"
@@ -22,6 +20,7 @@
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
+#include "world/CampSuccession.h"
 
 using namespace cocos2d;
 
@@ -75,19 +74,6 @@ std::string arrow()
 }
 
 } // namespace
-
-CResignUI::Fame CResignUI::successionFame(const CGeneral* ruler, const CGeneral* successor)
-{
-    if (ruler == nullptr || successor == nullptr)
-        return {};
-    // The successor's own fame without what his attributes and equipment lend him: the succession writes a
-    // total, and the bonuses come on top of it afterwards.
-    Fame fame;
-    fame.prestige = static_cast<int>(static_cast<float>(successor->getPrestige()) * 0.5f +
-                                     static_cast<float>(ruler->getTotalPrestige()) * 0.5f);
-    fame.notoriety = ruler->getTotalNotoriety() + successor->getNotoriety();
-    return fame;
-}
 
 bool CResignUI::buildPage()
 {
@@ -218,7 +204,7 @@ void CResignUI::refreshDetail()
     }
     const std::string to = arrow();
     setLine(2, pagetext::formatMarkup(kResignChangeLine, pagetext::fullName(ruler), to, pagetext::fullName(m_successor)));
-    const Fame fame = successionFame(ruler, m_successor);
+    const succession::Fame fame = succession::resignationFame(ruler, m_successor);
     const int prestige = ruler->getTotalPrestige();
     setLine(3, pagetext::formatMarkup(fame.prestige < prestige ? kResignLossLine : kResignGainLine, prestige, to, fame.prestige));
     const int notoriety = ruler->getTotalNotoriety();
@@ -271,28 +257,12 @@ std::string CResignUI::performSuccession(std::size_t size)
     CGeneral* successor = m_successor;
     if (capital == nullptr || ruler == nullptr || successor == nullptr || successor == ruler || size == 0)
         return "";
-    const Fame fame = successionFame(ruler, successor);
-    if (CGameItem* seal = ruler->findEquippedItem426()) {
-        ruler->removeItem(seal);
-        camp->addItem(seal, 1);
-    }
-    camp->setLeader(successor);
-    camp->keepLeaderId(ruler);
-    capital->setSatrap(successor);
-    camp->validateCapitalPosts();
-    camp->validateTeachers();
-    camp->adjustLoyaltyToLeader();
-    camp->clearInheritOrder();
-    camp->setDs(nullptr);
-    camp->setIm(nullptr);
-    camp->setGov(nullptr);
-    camp->inheritFame(ruler);
-    camp->setLeader(successor);
-    successor->setTotalPrestige(fame.prestige);
-    successor->setTotalNotoriety(fame.notoriety);
-    successor->setOfficial(camp->leaderOffice);
-    ruler->setOfficial(COfficialManager::getInstance()->getOfficial(0));
-    ruler->setLoyalty(100);
+    succession::TSuccession order;
+    order.camp = camp;
+    order.previous = ruler;
+    order.heir = successor;
+    order.resignation = true;
+    succession::passLeadership(order);
 
     const TCampaignInPlay& calendar = campaignInPlay();
     char campName[256] = "";

@@ -33,13 +33,6 @@ public:
     // The most the announcement may take, as the illustration's caption buffer is bounded.
     static constexpr std::size_t kAnnouncementSize = 1024;
 
-    // The successor's prestige and notoriety as the succession sets them; the preview shows the same.
-    struct Fame {
-        int prestige = 0;
-        int notoriety = 0;
-    };
-    static Fame successionFame(const CGeneral* ruler, const CGeneral* successor);
-
     // The officers of the capital who may follow the ruler, in officer-list order (the kinship filter
     // applied); empty without a capital or a ruler.
     std::vector<CGeneral*> collectCandidates(int filterIndex, int filterValue) const;

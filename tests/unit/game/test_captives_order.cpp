@@ -1,5 +1,6 @@
 // The captives order over the small world: each fate, with and without its report lines, and what it changes of
 // the captives, of the holder's leader and of the fight that took them.
+#include "RecordsNotices.h"
 #include "WorldFixture.h"
 
 #include "common/GameRandom.h"
@@ -9,7 +10,6 @@
 #include "general/CWork.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
-#include "world/RecordsChanged.h"
 
 #include <algorithm>
 
@@ -29,11 +29,9 @@ protected:
         ruler->prestige = 1000;
         ruler->notoriety = 500;
         fight = officer(1)->getWork();
-        m_key = records::addChangeListener([this] { ++notices; });
     }
     void TearDown() override
     {
-        records::removeChangeListener(m_key);
         fight->capturedNow.clear();
         fight->prisoners.clear();
         fight->reset();
@@ -53,10 +51,7 @@ protected:
 
     CGeneral* ruler = nullptr;
     CWork* fight = nullptr;
-    int notices = 0;
-
-private:
-    records::ChangeListenerKey m_key = 0;
+    RecordsNotices notices;
 };
 
 TEST_F(CaptivesOrder, EachFateSettlesTheCaptiveMovesTheLeadersStandingAndReportsOnlyWhenAsked)
@@ -94,7 +89,7 @@ TEST_F(CaptivesOrder, EachFateSettlesTheCaptiveMovesTheLeadersStandingAndReports
         const int prestige = ruler->getTotalPrestige();
         const int notoriety = ruler->getTotalNotoriety();
         const int grudge = leader(1)->getRelation(ruler->getId());
-        notices = 0;
+        notices.count = 0;
 
         orders::TCaptivesOrder order;
         order.fate = c.fate;
@@ -113,7 +108,7 @@ TEST_F(CaptivesOrder, EachFateSettlesTheCaptiveMovesTheLeadersStandingAndReports
         // Only a reported execution makes his own leader bear a grudge.
         const bool grudged = c.fate == CaptiveFate::kExecute && c.report;
         EXPECT_EQ(leader(1)->getRelation(ruler->getId()), grudged ? grudge - 10 : grudge);
-        EXPECT_EQ(notices > 0, c.settled);
+        EXPECT_EQ(notices.count > 0, c.settled);
         if (c.fate == CaptiveFate::kRecruit && c.settled) {
             EXPECT_EQ(g->getCamp(), camp(0));
             EXPECT_EQ(g->getCity(), fight->getCity()) << "he serves in the city of the fight's general";

@@ -1,6 +1,7 @@
 // Every way a general comes to serve a camp goes through one order: the table holds the four ways the game has
 // (a field captive won over, an envoy's recruit, a guest of the tavern, a captive of a taken city who stays on)
 // and what each changes of the records.
+#include "RecordsNotices.h"
 #include "WorldFixture.h"
 
 #include "common/OfficialManager.h"
@@ -12,7 +13,6 @@
 #include "world/GameSettings.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
-#include "world/RecordsChanged.h"
 
 #include <algorithm>
 
@@ -32,18 +32,9 @@ protected:
         WorldFixture::SetUp();
         // Experience changes are scaled by the game's experience setting: its middle rank counts them as they are.
         CCampManager::getInstance()->setSetting(kGameExpRank, 2);
-        notices = 0;
-        m_key = records::addChangeListener([this] { ++notices; });
+        notices.count = 0;
     }
-    void TearDown() override
-    {
-        records::removeChangeListener(m_key);
-        WorldFixture::TearDown();
-    }
-    int notices = 0;
-
-private:
-    records::ChangeListenerKey m_key = 0;
+    RecordsNotices notices;
 };
 
 TEST_F(ServiceOrder, EachWayChangesWhatItsFieldsSayAndNothingElse)
@@ -74,7 +65,7 @@ TEST_F(ServiceOrder, EachWayChangesWhatItsFieldsSayAndNothingElse)
         g->setExp(1000);
         g->setOfficial(COfficialManager::getInstance()->getOfficial(0));
         const int loyaltyBefore = g->getLoyalty();
-        notices = 0;
+        notices.count = 0;
 
         orders::TServiceOrder order;
         order.general = g;
@@ -100,7 +91,7 @@ TEST_F(ServiceOrder, EachWayChangesWhatItsFieldsSayAndNothingElse)
         EXPECT_EQ(old->getSatrap(), c.leftCityChoosesSatrap ? other : nullptr);
         EXPECT_EQ(g->getWork()->getType() == kWalkBackWork, c.walks);
         EXPECT_EQ(g->getEntryYear(), campaignInPlay().year);
-        EXPECT_GE(notices, 1);
+        EXPECT_GE(notices.count, 1);
     }
 }
 
@@ -115,7 +106,7 @@ TEST_F(ServiceOrder, WithoutACityToServeInNothingChanges)
         EXPECT_EQ(g->getCity(), city(4));
         EXPECT_EQ(g->getCamp(), camp(1));
     }
-    EXPECT_EQ(notices, 0);
+    EXPECT_EQ(notices.count, 0);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "gui/diplomacy/CResignUI.h"
 #include "gui/diplomacy/CResistanceUnionUI.h"
 #include "game/orders/ResistanceUnion.h"
+#include "world/CampSuccession.h"
 #include "gui/diplomacy/CRumourUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/lists/CGeneralListVertical.h"
@@ -165,7 +166,7 @@ TEST_F(ResignPage, ThePrestigePreviewShowsTheValueTheSuccessionSets)
         std::string shown = page->lineText(3);
         EXPECT_EQ(shown, c.shown) << c.heirPrestige;
         EXPECT_NE(page->lineMarkup(3).find(c.style), std::string::npos) << page->lineMarkup(3);
-        EXPECT_EQ(CResignUI::successionFame(ruler, heir).prestige, std::stoi(shown.substr(shown.rfind(' ') + 1)));
+        EXPECT_EQ(succession::resignationFame(ruler, heir).prestige, std::stoi(shown.substr(shown.rfind(' ') + 1)));
     }
     // Notoriety: the ruler's and the successor's own added; none added shows the same value as a loss.
     ruler->notoriety = 40;
