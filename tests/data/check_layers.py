@@ -12,10 +12,14 @@ longer used (so the list only ever shrinks to what the code needs). Inside Class
 document's table of screen folders says which folders are shared (the framework, widgets, lists, dialogs...)
 and which hold one family of screens: a shared folder includes no family, and a family includes another
 family's header only when that header declares no screen (no class built on an engine node, directly or
-through another screen). It first runs itself on a small made-up tree, so that a check that passes everything
-cannot go unnoticed.
+through another screen). Screens post orders and rules carry them out: a file of Classes/gui or Classes/city
+calls no method of `CCity`, `CCamp` or `CGeneral` that changes them and writes no field of theirs, but for the
+calls and fields the document's table of screens that write records lists for it, each with its reason (and
+a row no file needs any more is reported). It first runs itself on a small made-up tree, so that a check that
+passes everything cannot go unnoticed.
 """
 
+import fnmatch
 import os
 import re
 import sys
@@ -80,6 +84,7 @@ def read_document(path, problems):
             continue
         ties.append((names(cells[0]), names(cells[1])))
     check_gui_folders(os.path.dirname(os.path.dirname(path)), text, path, problems)
+    check_record_writes(os.path.dirname(os.path.dirname(path)), text, path, problems)
     return layers, ties
 
 
@@ -232,6 +237,126 @@ def check(root, document):
     return problems
 
 
+# ---- screens that write records
+
+RECORD_HEADERS = {"Classes/world/CCity.h": "CCity", "Classes/world/CCamp.h": "CCamp", "Classes/general/CGeneral.h": "CGeneral"}
+SCREEN_TOPS = ("Classes/gui", "Classes/city")
+# A method that only reads, though it hands out a list to walk: not a change of the record.
+QUERY_NAME = re.compile(r"(?:get|find|collect|is|has|count|read)(?:[A-Z0-9_]|$)")
+CODE_NOISE = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S)
+CLASS_HEAD = re.compile(r"\b(?:class|struct)\s+(\w+)(?:\s+final)?\s*(?::[^{;]*)?\{")
+MEMBER_CALL = re.compile(r"(?:->|\.)\s*(\w+)\s*\(")
+MEMBER_WRITE = re.compile(
+    r"(?:->|\.)\s*(\w+)\s*(?:\[[^\]]*\]\s*)*(?:[-+*/%|&^]?=(?!=)|\+\+|--)|(?:\+\+|--)\s*\w+\s*(?:->|\.)\s*(\w+)")
+
+
+def code_of(root, rel):
+    """The file's text without comments, and with every string and character literal emptied."""
+    with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as f:
+        return CODE_NOISE.sub(lambda m: " " if m.group(0).startswith("/") else '""', f.read())
+
+
+def class_bodies(text):
+    """(name, body) of every class or struct the text defines."""
+    for match in CLASS_HEAD.finditer(text):
+        depth, end = 1, match.end()
+        while end < len(text) and depth:
+            depth += {"{": 1, "}": -1}.get(text[end], 0)
+            end += 1
+        yield match.group(1), text[match.end() : end - 1]
+
+
+def class_members(body):
+    """({method: changes the object}, {field}) declared at the body's own level; inline bodies and nested types
+    are left out."""
+    flat, depth = [], 0
+    for ch in body:
+        if ch == "{":
+            flat.append(";" if depth == 0 else "")
+            depth += 1
+        elif ch == "}":
+            depth -= 1
+        elif depth == 0:
+            flat.append(ch)
+    methods, fields = {}, set()
+    for declaration in "".join(flat).split(";"):
+        declaration = re.sub(r"\b(?:public|private|protected)\s*:", " ", declaration).strip()
+        if not declaration or re.match(r"(?:using|friend|typedef|enum|template|static_assert)\b|#", declaration):
+            continue
+        if "(" in declaration:
+            match = re.match(r"(.*?)\b(\w+)\s*\(", declaration, re.S)
+            if not match or "operator" in declaration or "~" in match.group(1) or re.search(r"\bstatic\b", match.group(1)):
+                continue
+            tail = declaration[declaration.rfind(")") + 1 :]
+            methods[match.group(2)] = methods.get(match.group(2), False) or not re.search(r"\bconst\b", tail)
+        elif not re.search(r"\b(?:static|constexpr)\b", declaration):
+            for part in re.split(r",(?![^<]*>)", declaration):
+                match = re.search(r"(\w+)\s*(?:\[[^\]]*\]\s*)*(?:=.*)?$", part.strip(), re.S)
+                if match:
+                    fields.add(match.group(1))
+    return methods, fields
+
+
+def record_members(root):
+    """(mutators, fields) of the record classes whose names no other class of Classes/ or engine/ declares, so
+    that a call or a write by that name can only be the record's."""
+    mutators, fields, elsewhere = set(), set(), set()
+    for rel in sources(root):
+        if not rel.endswith((".h", ".hpp")):
+            continue
+        for name, body in class_bodies(code_of(root, rel)):
+            methods, data = class_members(body)
+            if RECORD_HEADERS.get(rel) == name:
+                mutators.update(m for m, changes in methods.items() if changes and not QUERY_NAME.match(m))
+                fields.update(data)
+            else:
+                elsewhere.update(methods)
+                elsewhere.update(data)
+    return mutators - elsewhere, fields - elsewhere
+
+
+def check_record_writes(root, text, document, problems):
+    """A screen file changes no record but as the document's table of screens that write records lists."""
+    rows = []
+    for cells in table_rows(text, "## Screens that write records") or []:
+        if len(cells) < 3 or not cells[2]:
+            problems.append("%s: a record write without its reason: %s" % (document, " | ".join(cells)))
+            continue
+        rows.append((names(cells[0]), names(cells[1])))
+    mutators, fields = record_members(root)
+    used = set()
+    for rel in sources(root):
+        if not rel.startswith(tuple(top + "/" for top in SCREEN_TOPS)):
+            continue
+        code = code_of(root, rel)
+        found = [(m.group(1), "calls") for m in MEMBER_CALL.finditer(code) if m.group(1) in mutators]
+        found += [(m.group(1) or m.group(2), "writes") for m in MEMBER_WRITE.finditer(code) if (m.group(1) or m.group(2)) in fields]
+        here = tie_key(rel)
+        for name, how in sorted(set(found)):
+            allowed = [
+                (row, where, pattern)
+                for row, (places, patterns) in enumerate(rows)
+                for where in places
+                if here == where or here.startswith(where.rstrip("/") + "/")
+                for pattern in patterns
+                if fnmatch.fnmatchcase(name, pattern)
+            ]
+            if allowed:
+                used.update(allowed)
+                continue
+            what = "the record method" if how == "calls" else "the record field"
+            problems.append("%s: a screen %s %s %s; post an order to the rule instead" % (rel, how, what, name))
+    # Every name of a row must still be needed: each file makes one of its calls or writes, each call or write is
+    # made by one of its files.
+    for row, (places, patterns) in enumerate(rows):
+        for where in places:
+            if not any(u[0] == row and u[1] == where for u in used):
+                problems.append("%s: the record writes by %s are no longer needed; remove it" % (document, where))
+        for pattern in patterns:
+            if not any(u[0] == row and u[2] == pattern for u in used):
+                problems.append("%s: the record write %s is no longer needed; remove it" % (document, pattern))
+
+
 SELF_TEST_DOCUMENT = """# Made up
 
 ## Layers
@@ -321,6 +446,33 @@ def self_test():
         run_gui(['Frame.cpp:1: the shared folder base includes the family army'])
         os.makedirs(os.path.join(root, "Classes/gui/loose"))
         run_gui(["Classes/gui/loose has no row"])
+        os.rmdir(os.path.join(root, "Classes/gui/loose"))
+        os.remove(os.path.join(root, "Classes/gui/base/Frame.cpp"))
+        write("Classes/gui/city/CityUI.cpp", '#include "gui/army/IArmy.h"\n')
+
+        # Screens that write records: a record's mutator or field used by a screen needs its row.
+        write("Classes/world/CCity.h", "#pragma once\nclass CCity {\npublic:\n    void addMoney(int amount);\n"
+              "    int getMoney() const;\n    std::vector<int>& getList();\n    void show();\n    int money = 0;\n};\n")
+        write("Classes/gui/base/Label.h", "#pragma once\nclass Label {\npublic:\n    void show();\n};\n")
+
+        def run_records(rows, expect):
+            document = doc_with_gui % "" + "\n## Screens that write records\n\n| files | calls and writes | why |\n|---|---|---|\n" + rows
+            write("docs/architecture.md", document)
+            found = check(root, os.path.join(root, "docs/architecture.md"))
+            if bool(found) != bool(expect) or any(e not in "\n".join(found) for e in expect):
+                failures.append("self-test: expected %r, got %r" % (expect, found))
+
+        screen = "#include \"world/CCity.h\"\nvoid f(CCity* c) {\n    c->getList();\n    c->show();\n    int m = c->getMoney();\n}\n"
+        write("Classes/gui/city/CityUI.cpp", screen)
+        run_records("", [])
+        write("Classes/gui/city/CityUI.cpp", screen.replace("}\n", "    c->addMoney(5);\n    c->money += 1; // c->money = 2\n}\n"))
+        run_records("", ["CityUI.cpp: a screen calls the record method addMoney", "CityUI.cpp: a screen writes the record field money"])
+        run_records("| `gui/city` | `add*`, `money` | made up |\n", [])
+        run_records("| `gui/city/CityUI.cpp` | `addMoney` | made up |\n", ["writes the record field money"])
+        run_records("| `gui/city` | `addMoney`, `money` |  |\n", ["a record write without its reason"])
+        write("Classes/gui/city/CityUI.cpp", screen)
+        run_records("| `gui/city` | `addMoney` | made up |\n", ["the record writes by gui/city are no longer needed",
+                                                              "the record write addMoney is no longer needed"])
     return failures
 
 
