@@ -5,7 +5,7 @@
 #include "common/OfficialManager.h"
 #include "game/CFightWork.h"
 #include "game/CTurnBased.h"
-#include "game/FigureheadRules.h"
+#include "game/orders/Court.h"
 #include "general/CGeneral.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/elements/CGameElementList.h"
@@ -26,31 +26,14 @@ constexpr int kFoundCountryText = 9968;
 constexpr int kProclaimText = 9969;
 constexpr int kAnnounceText = 8757;
 constexpr int kTitleLayout = 99;
-constexpr int kSupremeOfficeEvent = 8;
 constexpr int kRulerOfficeEvent = 7;
 constexpr int kFirstRulerOffice = 335;
 constexpr int kSupremeOffice = 337;
-// How the supreme office was taken, as the game event records it.
-constexpr int kFromFigurehead = 0;
-constexpr int kByFounding = 1;
-constexpr int kByProclamation = 2;
 
 void recordEvent(CCamp* camp, int kind, int p0, int p1, int p2)
 {
     const TCampaignInPlay& calendar = campaignInPlay();
     GameEventInfoManager::getInstance()->addEvent(camp, kind, calendar.year, calendar.month, p0, p1, p2);
-}
-
-int leaderId(const CCamp* camp)
-{
-    const CGeneral* leader = camp ? camp->getLeader() : nullptr;
-    return leader ? leader->getId() : -1;
-}
-
-void recordSupremeOffice(int way)
-{
-    CCamp* camp = CMainUI::playerCamp();
-    recordEvent(camp, kSupremeOfficeEvent, leaderId(camp), way, camp ? camp->getCountryId() : 0);
 }
 
 } // namespace
@@ -131,8 +114,10 @@ void CMainUI::askTakeSupremeOffice(std::function<void()> onClosed)
             onClosed();
             return;
         }
-        receiveThrone();
-        recordSupremeOffice(kFromFigurehead);
+        orders::TTitleOrder order;
+        order.camp = playerCamp();
+        order.way = orders::ThroneWay::kFromFigurehead;
+        orders::takeCountryTitle(order);
         showSupremeOfficeIllustration(std::move(onClosed));
     });
 }
@@ -154,10 +139,7 @@ void CMainUI::askFoundCountry(std::function<void()> onClosed)
 void CMainUI::chooseTitleForProclamation(std::function<void()> onClosed)
 {
     openCountryTitleTable([this, onClosed = std::move(onClosed)](int title) mutable {
-        if (CCamp* camp = playerCamp())
-            camp->setCountry(title);
-        proclaimThrone();
-        recordSupremeOffice(kByProclamation);
+        orders::takeCountryTitle({playerCamp(), title, orders::ThroneWay::kByProclamation});
         showSupremeOfficeIllustration(std::move(onClosed));
     });
 }
@@ -165,10 +147,7 @@ void CMainUI::chooseTitleForProclamation(std::function<void()> onClosed)
 void CMainUI::chooseTitleForFounding(std::function<void()> onClosed)
 {
     openCountryTitleTable([this, onClosed = std::move(onClosed)](int title) mutable {
-        if (CCamp* camp = playerCamp())
-            camp->setCountry(title);
-        seizeThroneByForce();
-        recordSupremeOffice(kByFounding);
+        orders::takeCountryTitle({playerCamp(), title, orders::ThroneWay::kByFounding});
         showSupremeOfficeIllustration(std::move(onClosed));
     });
 }
@@ -178,9 +157,7 @@ void CMainUI::chooseCountryTitle(CWork* owner, std::function<void()> onClosed)
     openCountryTitleTable([owner, onClosed = std::move(onClosed)](int title) {
         if (TFightData* fight = owner ? CFightWork::data(*owner) : nullptr)
             fight->waitingForQuery = 0;
-        if (CCamp* camp = playerCamp())
-            camp->setCountry(title);
-        seizeThroneByForce();
+        orders::takeCountryTitle({playerCamp(), title, orders::ThroneWay::kByConquest});
         CTurnBased::getInstance()->continueFlag = 1;
         if (onClosed)
             onClosed();
@@ -191,8 +168,7 @@ void CMainUI::chooseCountryTitleForOffice(std::function<void()> onClosed)
 {
     // The announcement that follows lets the turn go on.
     openCountryTitleTable([onClosed = std::move(onClosed)](int title) {
-        if (CCamp* camp = playerCamp())
-            camp->setCountry(title);
+        orders::takeCountryTitle({playerCamp(), title, orders::ThroneWay::kTitle});
         if (onClosed)
             onClosed();
     });
@@ -253,7 +229,8 @@ void announceRulerOffice(CCamp* camp, std::function<void()> onClosed)
         CCampManager::getInstance()->pickCountryId(camp);
     char title[128] = "";
     if (office->isLeaderOffice()) {
-        camp->setCountry(camp->getCountryId());
+        // The leader's office names the camp's country anew.
+        orders::takeCountryTitle({camp, camp->getCountryId(), orders::ThroneWay::kTitle});
         formatOfficeTitle(camp->getCountryId(), office, title, sizeof title);
         if (office->ID < kSupremeOffice)
             recordEvent(camp, kRulerOfficeEvent, leader->getId(), office->ID - kFirstRulerOffice, camp->getCountryId());

@@ -295,6 +295,12 @@ public:
     void markEmpty() { isnull = 1; }
     void markOccupied() { isnull = 0; }
     void joinMainDomain() { subcampid = 1; }
+    // The share of the quarter's money and food income the city pays to the capital.
+    void setTaxRates(float money, float food)
+    {
+        moneytax = money;
+        foodtax = food;
+    }
     void clearSubcampValues();
     void resetPolicy();
     void clearMonthExpenses() { me = 0, fe = 0; }

@@ -154,12 +154,16 @@ void CAppointmentUI::onPositionHolderChosen(CGameElementList* table, int answer,
     CCamp* camp = playerCamp();
     if (answer == CGameElementList::kCancel || table == nullptr || camp == nullptr || m_position == nullptr)
         return;
-    COfficial* none = COfficialManager::getInstance()->getOfficial(0);
-    if (CGeneral* holder = camp->findOfficerByOffice(m_position))
-        holder->setOfficial(none);
-    if (table->getSelectedCount() > 0)
-        if (auto* chosen = static_cast<CGeneral*>(table->getSelected(0)))
-            chosen->setOfficial(m_position);
+    orders::TAppointmentOrder order;
+    order.camp = camp;
+    order.office = m_position;
+    order.general = table->getSelectedCount() > 0 ? static_cast<CGeneral*>(table->getSelected(0)) : nullptr;
+    postRanks(order);
+}
+
+void CAppointmentUI::postRanks(const orders::TAppointmentOrder& order)
+{
+    orders::appoint(order);
     m_position = nullptr;
     m_positions->refreshRows();
     m_changesPending = true;
@@ -169,21 +173,19 @@ void CAppointmentUI::onPositionHolderChosen(CGameElementList* table, int answer,
 void CAppointmentUI::onAutoAssignOfficesClicked()
 {
     SoundManager::getInstance()->playUISound(0);
-    if (CCamp* camp = playerCamp())
-        camp->autoAssignOffices(true);
-    m_position = nullptr;
-    m_positions->refreshRows();
-    m_changesPending = true;
-    updateConfirmButton();
+    orders::TAppointmentOrder order;
+    order.kind = orders::AppointmentKind::kAutoRanks;
+    order.camp = playerCamp();
+    postRanks(order);
 }
 
 void CAppointmentUI::onDismissAllClicked()
 {
-    CCamp* camp = playerCamp();
-    // The leader and the holders of locked offices keep theirs.
-    if (camp != nullptr)
-        camp->stripOffices(true);
-    onAutoAssignOfficesClicked();
+    SoundManager::getInstance()->playUISound(0);
+    orders::TAppointmentOrder order;
+    order.kind = orders::AppointmentKind::kRedoRanks;
+    order.camp = playerCamp();
+    postRanks(order);
 }
 
 void CAppointmentUI::recordOffices()
@@ -202,30 +204,13 @@ void CAppointmentUI::recordOffices()
 
 void CAppointmentUI::revertOffices()
 {
-    CCamp* camp = playerCamp();
-    if (m_records.empty() || camp == nullptr) {
-        m_records.clear();
-        return;
-    }
-    COfficial* none = COfficialManager::getInstance()->getOfficial(0);
-    const CGeneral* leader = camp->getLeader();
-    for (const OfficeRecord& record : m_records) {
-        COfficial* present = record.officer->getOfficial();
-        if (present == record.office)
-            continue;
-        if (present != nullptr && present != none)
-            record.officer->setOfficial(none);
-        // Whoever took the rank since gives it up, so that no rank ends with two holders when two officers
-        // swapped theirs.
-        if (CGeneral* holder = camp->findOfficerByOffice(record.office); holder && holder != record.officer)
-            holder->setOfficial(none);
-        record.officer->setOfficial(record.office);
-        // Each change of rank moved his loyalty and his relation to the leader: both return to what they were.
-        record.officer->setLoyalty(record.loyalty);
-        if (leader)
-            record.officer->setRelationWith(leader, record.relation);
-    }
+    orders::TAppointmentOrder order;
+    order.kind = orders::AppointmentKind::kRestoreRanks;
+    order.camp = playerCamp();
+    order.restore = std::move(m_records);
     m_records.clear();
+    if (!order.restore.empty())
+        orders::appoint(order);
 }
 
 std::vector<CGeneral*> CAppointmentUI::promotedOfficers() const

@@ -183,7 +183,12 @@ void CAppointmentUI::confirmSatrap()
 {
     if (m_satrapCity == nullptr || m_satrapGeneral == nullptr)
         return;
-    m_satrapCity->setSatrap(m_satrapGeneral);
+    orders::TAppointmentOrder order;
+    order.kind = orders::AppointmentKind::kSatrap;
+    order.camp = m_satrapCity->getCityOwner();
+    order.city = m_satrapCity;
+    order.general = m_satrapGeneral;
+    orders::appoint(order);
     const std::string caption = satrapCaption();
     showPageIllustration(kAnnouncement, [caption](const TIllustrationInfo& page) {
         return page.TextID == kCaptionText ? caption : std::string();

@@ -448,9 +448,11 @@ void CAppointmentUI::confirmCampOfficers()
             return page.TextID == kCaptionText ? caption : std::string();
         });
     }
-    camp->setDs(m_chosen[0]);
-    camp->setIm(m_chosen[1]);
-    camp->setGov(m_chosen[2]);
+    orders::TAppointmentOrder order;
+    order.kind = orders::AppointmentKind::kCapitalPosts;
+    order.camp = camp;
+    order.posts = {m_chosen[0], m_chosen[1], m_chosen[2]};
+    orders::appoint(order);
     loadCampOfficers();
     refreshCampOfficers();
     revertOffices();

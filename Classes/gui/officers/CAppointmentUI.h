@@ -3,6 +3,7 @@
 #include "2d/CCLayer.h"
 #include "gui/pages/CComboProtocol.h"
 #include "gui/framework/CMouseProtocol.h"
+#include "game/orders/Court.h"
 
 #include <array>
 #include <memory>
@@ -54,12 +55,7 @@ public:
     static constexpr int kEmptyRewardsTag = 839;
 
     // What a camp officer held when the ranks were last recorded, to put him back.
-    struct OfficeRecord {
-        CGeneral* officer = nullptr;
-        COfficial* office = nullptr;
-        int loyalty = 0;
-        int relation = 0;
-    };
+    using OfficeRecord = orders::TRankRecord;
 
     static CAppointmentUI* getInstance();
     static void registerPage();
@@ -143,6 +139,8 @@ private:
     void loadCampOfficers();
     void refreshCampOfficers();
     void refreshOfficeBonuses();
+    // Carries out a change of ranks and shows the ranks anew, waiting for the confirm.
+    void postRanks(const orders::TAppointmentOrder& order);
     void updateConfirmButton();
     void confirmCampOfficers();
     void confirmSatrap();

@@ -3,6 +3,7 @@
 #include "city/MilitaryLinks.h"
 #include "common/GameRandom.h"
 #include "common/SoundManager.h"
+#include "game/orders/Court.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"
@@ -178,11 +179,7 @@ int CPolicyUI::storedTaxPercent(float rate)
 
 int CPolicyUI::scaledTarget(int target, int fromMaximum, int toMaximum)
 {
-    if (fromMaximum <= 0)
-        return 0;
-    const volatile float share = static_cast<float>(target) / static_cast<float>(fromMaximum);
-    const volatile float scaled = share * static_cast<float>(toMaximum);
-    return static_cast<int>(scaled);
+    return orders::scaledPolicyTarget(target, fromMaximum, toMaximum);
 }
 
 bool CPolicyUI::buildPage()
@@ -1190,24 +1187,12 @@ void CPolicyUI::applyPolicy()
 {
     if (m_city == nullptr)
         return;
-    CGeneral* satrap = m_city->getSatrap();
-    if (satrap == nullptr || !satrap->isOnMap()) {
-        if (CCommonTalkUI* talk = CCommonTalkUI::getInstance()) {
-            talk->setSpeakerById(std::to_string(CCommonTalkUI::kDefaultSpeaker).c_str(), 0);
-            talk->setText(pagetext::formatTextPlain(kNoSatrapText, m_city->getName()).c_str());
-            talk->show(nullptr, true);
-        }
-        return;
-    }
-    TCityPolicy& p = m_city->policy;
-    const bool e = entrusted();
-    p.depute = e ? 0 : 1;
-    for (int i = 0; i < kArmyRows; ++i) {
-        storedArmyType(p, i) = 0;
-        storedArmyAmount(p, i) = 0;
-        storedArmySend(p, i) = 0;
-    }
-    if (e) {
+    orders::TPolicyOrder order;
+    order.city = m_city;
+    order.entrusted = entrusted();
+    order.policy = m_city->policy;
+    TCityPolicy& p = order.policy;
+    if (order.entrusted) {
         p.targetcity = cityId(m_attackTarget);
         p.agriculture = m_values[0];
         p.business = m_values[1];
@@ -1227,13 +1212,19 @@ void CPolicyUI::applyPolicy()
         p.employ = boxValue(m_employ);
         p.transport = cityId(m_transportTarget);
     }
-    m_city->moneytax = static_cast<float>(m_moneyTax) / 100.0f;
-    m_city->foodtax = static_cast<float>(m_foodTax) / 100.0f;
-    if (e)
-        if (CCamp* camp = policyPlayerCamp())
-            for (CCity* other : camp->getCities())
-                if (other && other != m_city && other->subcampid == 1)
-                    copyPolicy(*other);
+    order.moneyTaxPercent = m_moneyTax;
+    order.foodTaxPercent = m_foodTax;
+    for (int k = 0; k < orders::kPolicyCopies; ++k)
+        order.copy[static_cast<std::size_t>(k)] = isSelected(m_copy[static_cast<std::size_t>(k)]);
+    CGeneral* satrap = m_city->getSatrap();
+    if (!orders::setCityPolicy(order)) {
+        if (CCommonTalkUI* talk = CCommonTalkUI::getInstance()) {
+            talk->setSpeakerById(std::to_string(CCommonTalkUI::kDefaultSpeaker).c_str(), 0);
+            talk->setText(pagetext::formatTextPlain(kNoSatrapText, m_city->getName()).c_str());
+            talk->show(nullptr, true);
+        }
+        return;
+    }
     if (CCommonTalkUI* talk = CCommonTalkUI::getInstance()) {
         talk->setSpeaker(satrap);
         talk->setText(pagetext::formatTextPlain(kAppliedTexts[randomBelow(2)], 0).c_str());
@@ -1243,34 +1234,4 @@ void CPolicyUI::applyPolicy()
     for (ui::CheckBox* box : m_copy)
         box->setSelected(false);
     showCity(m_city);
-}
-
-void CPolicyUI::copyPolicy(CCity& other) const
-{
-    const TCityPolicy& mine = m_city->policy;
-    TCityPolicy& theirs = other.policy;
-    if (isSelected(m_copy[0])) {
-        other.moneytax = m_city->moneytax;
-        other.foodtax = m_city->foodtax;
-    }
-    if (isSelected(m_copy[1])) {
-        theirs.agriculture = scaledTarget(mine.agriculture, m_city->getMaxAgriculture(), other.getMaxAgriculture());
-        theirs.business = scaledTarget(mine.business, m_city->getMaxBusiness(), other.getMaxBusiness());
-        theirs.irrigation = scaledTarget(mine.irrigation, m_city->getMaxIrrigation(), other.getMaxIrrigation());
-        theirs.defend = scaledTarget(mine.defend, m_city->getMaxDefence(), other.getMaxDefence());
-        theirs.safety = scaledTarget(mine.safety, m_city->getMaxSafety(), other.getMaxSafety());
-    }
-    if (isSelected(m_copy[2])) {
-        theirs.storefood = mine.storefood;
-        theirs.storemoney = mine.storemoney;
-    }
-    if (isSelected(m_copy[3])) {
-        theirs.transportfood = mine.transportfood;
-        theirs.transportmoney = mine.transportmoney;
-        for (std::size_t i = 0; i < 3; ++i) {
-            theirs.armyTypePolicy[i] = mine.armyTypePolicy[i];
-            theirs.armyTypeFlags[i] = mine.armyTypeFlags[i];
-        }
-        theirs.transport = mine.transport;
-    }
 }

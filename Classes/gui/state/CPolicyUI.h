@@ -203,7 +203,6 @@ private:
     void layoutLowerPanels(int rows);
     void setPolicyControlsEnabled(bool enabled);
     void updateFrameButton();
-    void copyPolicy(CCity& other) const;
     void callCloseDelegate();
     void scrollToTop();
     void centreInFrame();

@@ -3,6 +3,7 @@
 #include "city/MilitaryLinks.h"
 #include "common/Delegate.h"
 #include "common/GameFont.h"
+#include "game/orders/Court.h"
 #include "general/CGeneral.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/elements/CGameElementList.h"
@@ -710,14 +711,11 @@ void CSubCampUI::applyNewTab()
     CCamp* camp = playerCamp();
     if (camp == nullptr || !confirmAllowed())
         return;
-    CGeneral* holders[4] = {m_newPosts[0], m_newPosts[1], m_newPosts[2], m_newPosts[3]};
-    CSubcamp* made = camp->createSubcamp(holders, m_newCities);
+    CSubcamp* made = orders::createSubcamp(camp, {m_newSeat, m_newCities, m_newPosts});
     if (made == nullptr) {
         speakPageRefusalText(camp, kSpeakerOffice, kNoMoreText);
         return;
     }
-    camp->assignSeatToSubcamp(made, m_newSeat);
-    made->setSubcampPolicy(0);
     clearNewTab();
     loadSlots();
     refreshNewTab();
@@ -997,28 +995,13 @@ void CSubCampUI::applySlotsTab()
     CCamp* camp = playerCamp();
     if (camp == nullptr)
         return;
-    for (CCity* city : camp->getCities())
-        if (city)
-            city->joinMainDomain();
+    orders::TSubcampSlotsOrder order;
+    order.camp = camp;
     for (int id = 1; id <= kSlots; ++id) {
-        Slot& s = slot(id - 1);
-        if (s.seat == nullptr) {
-            camp->removeSubcamp(id);
-            continue;
-        }
-        for (CCity* city : s.cities)
-            city->setSubcampId(id);
-        if (id == 1) {
-            camp->setDs(s.officers[1]);
-            camp->setIm(s.officers[2]);
-            camp->setGov(s.officers[3]);
-            camp->refreshMainSubcamp();
-            continue;
-        }
-        if (CSubcamp* subcamp = camp->findSubcamp(id))
-            for (int k = 0; k < 4; ++k)
-                camp->setSubcampPost(subcamp, k, s.officers[static_cast<std::size_t>(k)]);
+        const Slot& s = slot(id - 1);
+        order.slots.push_back({s.seat, s.cities, s.officers});
     }
+    orders::setSubcampSlots(order);
     loadSlots();
     refreshSlots();
     confirmTalk(kSlotsDoneText);
