@@ -8,7 +8,10 @@
 #include "game/RewardList.h"
 #include "world/CampaignInPlay.h"
 #include "general/CGeneral.h"
+#include "general/CGameItemManager.h"
 #include "general/CGeneralManager.h"
+#include "general/CItemManager.h"
+#include "general/ItemStoreLinks.h"
 #include "platform/CCImage.h"
 #include "common/ReportLog.h"
 #include "world/CCamp.h"
@@ -186,6 +189,14 @@ void WorldFixture::addCity(int id, int x, int y, int area)
     c->Area = area;
     c->strname = "City" + std::to_string(id);
     CCityManager::getInstance()->addCity(std::move(c));
+}
+
+bool WorldFixture::loadItems(const char* itemsJson)
+{
+    installItemStoreLinks();
+    CItemManager::getInstance();
+    CGameItemManager::getInstance()->releaseAll();
+    return CItemManager::getInstance()->loadItemsFromText(itemsJson, R"({"sets": []})", R"({"cp": []})");
 }
 
 CCity* WorldFixture::addExtraCity(int id, int x, int y)

@@ -35,6 +35,10 @@ protected:
     // A general record put in play with that id, with no camp or city.
     CGeneral* general(int id);
 
+    // Real items from the item table's text (with no sets and no pictures), the item links installed and the
+    // pool emptied first; false when the text does not load.
+    static bool loadItems(const char* itemsJson);
+
     // Adds an empty extra city (id above 107) at the cell (x, y).
     CCity* addExtraCity(int id, int x, int y);
     // An intruder camp (a special camp, made active) whose seat is the occupied special city 108 at (22, 5).

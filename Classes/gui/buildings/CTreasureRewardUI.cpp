@@ -7,6 +7,7 @@
 #include "common/TextConvert.h"
 #include "game/ItemRewards.h"
 #include "game/WorkAwards.h"
+#include "game/orders/Treasury.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "general/CItemManager.h"
@@ -27,7 +28,6 @@
 #include "gui/pages/PageColumns.h"
 #include "gui/pages/PageTalk.h"
 #include "gui/widgets/MyRichText.h"
-#include "story/CAchievementManager.h"
 #include "ui/UIButton.h"
 #include "ui/UIImageView.h"
 #include "ui/UIText.h"
@@ -80,10 +80,6 @@ constexpr int kTreasureItemTypeColumn = 406;
 constexpr int kTreasureEffectTraining = 124;
 constexpr int kTreasureEffectJoin = 123;
 constexpr int kTreasureEffectChild = 56;
-constexpr int kTreasureEffectRandomAbility = 87;
-constexpr int kTreasureEffectRandomSkill = 107;
-constexpr int kTreasureAbilityKinds = 30;
-constexpr int kTreasureSkillKinds = 19;
 
 constexpr int kTreasureMessageSpeaker = 9033;
 constexpr int kTreasureDefaultSpeaker = 9000;
@@ -847,10 +843,10 @@ void CTreasureRewardUI::giveItem(bool equip)
     const std::string receiver = pagetext::fullName(general);
     const std::string name = treasureItemName(item);
 
+    const orders::TTreasureOutcome given = orders::giveTreasure({player, general, item, count, equip});
+    const int relationGain = given.relationGain;
     if (kind == kTreasureEffectTraining) {
-        std::vector<int> trained;
-        distributeAbilityExp(general, trained);
-        trained.resize(5, 0);
+        const std::vector<int>& trained = given.trained;
         speak(nullptr, kTreasureDefaultSpeaker,
               pagetext::formatTextPlain(72013, receiver, pagetext::columnCaption(kTreasureAbilityColumn + trained[0]),
                                         pagetext::columnCaption(kTreasureAbilityColumn + trained[1]),
@@ -858,34 +854,25 @@ void CTreasureRewardUI::giveItem(bool equip)
                                         pagetext::columnCaption(kTreasureAbilityColumn + trained[3]),
                                         pagetext::columnCaption(kTreasureAbilityColumn + trained[4])));
     } else if (kind == kTreasureEffectJoin) {
-        CampItemEntry card{item, 1};
-        if (CGeneral* joined = summonCardGeneral(&card)) {
+        if (CGeneral* joined = given.joined) {
             const std::string words = pagetext::formatTextPlain(71919, receiver, pagetext::fullName(joined));
             showPageIllustration(123, [words](const TIllustrationInfo&) { return words; });
         }
     } else if (kind == kTreasureEffectChild) {
-        if (CGeneral* child = createChildOf(general)) {
+        if (CGeneral* child = given.child) {
             const std::string words = pagetext::formatTextPlain(9226, receiver, pagetext::fullName(child));
             showPageIllustration(94, [words](const TIllustrationInfo&) { return words; });
         }
     } else if (kind == 7 || (kind >= 11 && kind <= 13)) {
         const int textId = kind == 7 ? 71616 : 8254 + (kind - 11);
         speak(nullptr, kTreasureMessageSpeaker, pagetext::formatTextPlain(textId, receiver, value * count));
-    } else if (kind >= 57 && kind <= kTreasureEffectRandomAbility) {
-        // The drawn ability is stored where the receiver reads it, before the hand-over, where a stored value
-        // below 1 would be drawn anew: drawing from 1 keeps the named and the trained ability the same.
-        if (kind == kTreasureEffectRandomAbility)
-            item->ability[0] = randomRange(1, kTreasureAbilityKinds);
-        const int ability = kind == kTreasureEffectRandomAbility ? item->ability[0] : kind - 57;
+    } else if (given.ability >= 0) {
         speak(nullptr, kTreasureMessageSpeaker,
-              pagetext::formatTextPlain(9228, receiver, name, pagetext::columnCaption(kTreasureAbilityColumn + ability),
+              pagetext::formatTextPlain(9228, receiver, name, pagetext::columnCaption(kTreasureAbilityColumn + given.ability),
                                         treasureEffectValue(item, 0) * count));
-    } else if (kind >= 88 && kind <= kTreasureEffectRandomSkill) {
-        if (kind == kTreasureEffectRandomSkill)
-            item->skill[0] = randomRange(1, kTreasureSkillKinds);
-        const int skill = kind == kTreasureEffectRandomSkill ? item->skill[0] : kind - 88;
+    } else if (given.skill >= 0) {
         speak(nullptr, kTreasureMessageSpeaker,
-              pagetext::formatTextPlain(9227, receiver, name, pagetext::columnCaption(kTreasureSkillColumn + skill)));
+              pagetext::formatTextPlain(9227, receiver, name, pagetext::columnCaption(kTreasureSkillColumn + given.skill)));
     } else if (treasureIsPlayerLeader(general)) {
         speak(general, 0, pagetext::text(1724));
         general->playVoice(5);
@@ -894,11 +881,6 @@ void CTreasureRewardUI::giveItem(bool equip)
         general->playVoice(22 + randomBelow(3));
     }
 
-    const int relationGain = itemRelationGain(itemTraitsOf(item), general);
-    for (int n = 0; n < count; ++n) {
-        player->giveItemToGeneral(item, general, equip ? 1 : 0);
-        CAchievementManager::getInstance()->countItemHandedOut();
-    }
     CGeneral* leader = treasureLeaderOf(general);
     if (leader != nullptr && leader != general) {
         const std::string line = pagetext::formatTextPlain(5143, pagetext::fullName(leader), name, receiver) +

@@ -6,6 +6,7 @@
 #include "common/GameRandom.h"
 #include "common/ReportLog.h"
 #include "common/SoundManager.h"
+#include "game/orders/Treasury.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
@@ -67,7 +68,6 @@ constexpr int kMakeFilterNames[4] = {6066, 6065, 6068, 6070};
 constexpr int kMakeStarTitles[3] = {80924, 80925, 80926};
 constexpr int kMakeEnoughStyle = 12;
 constexpr int kMakeMissingStyle = 82;
-constexpr int kMakeExpenseKind = 12;
 // Where the star marks of one, two and three stars stand.
 constexpr float kMakeStarX[3][3] = {{366.36f, 0, 0}, {329.48f, 398.16f, 0}, {307.84f, 366.36f, 422.88f}};
 constexpr float kMakeStarY = 11.76f;
@@ -683,18 +683,17 @@ void CWeaponMakeUI::makeWeapon()
         return;
     const TForgeRule rule = *m_recipe;
     CGameItemManager* items = CGameItemManager::getInstance();
-    if (items->findItem(rule.material1))
-        camp->removeItemById(rule.material1, rule.materialCount1);
-    if (items->findItem(rule.material2))
-        camp->removeItemById(rule.material2, rule.materialCount2);
-    city->addCityMoney(-recipeCost(rule), 0);
-    // A failed forge keeps what it cost: the smith's materials and fee are gone either way.
-    CGameItem* made = items->forgeItem(m_kind + 1, rule.itemType, m_level + 1, false, false);
+    orders::TForgeOrder order;
+    order.camp = camp;
+    order.city = city;
+    order.rule = rule;
+    order.itemClass = m_kind + 1;
+    order.forgeLevel = m_level + 1;
+    CGameItem* made = orders::forgeItem(order);
     std::string line;
     if (made) {
         line = pagetext::formatTextPlain(5203, smithName(), buildingItemName(made));
         report(line);
-        camp->addItem(made, 1);
         appendLog(line);
         std::vector<const TForgeTemplate*> templates;
         items->collectForgeTemplates(templates, rule);
@@ -810,31 +809,23 @@ void CWeaponMakeUI::fuseWeapons()
     if (camp == nullptr || !inputs[0] || !inputs[1] || !inputs[2])
         return;
     const int type = selectedType();
-    CGameItem* made = items->fuseItems(m_kind + 1, type, inputs[0], inputs[1], inputs[2], false);
-    std::string line;
-    if (made) {
-        line = pagetext::formatTextPlain(5204, smithName(), buildingItemName(made));
-        report(line);
-        camp->addItem(made, 1);
-    } else {
-        line = pagetext::formatTextPlain(5206, smithName(), buildingTypeName(type));
-        report(line);
-    }
-    appendLog(line);
-    // The pooled table may still list the inputs it offered: it lets them go before the made ones are freed.
+    // The pooled table may still list the inputs it offered: it lets them go before the melted ones are freed.
     if (CGameElementList* table = CGameElementList::getEquipList()) {
         if (!table->isOpen()) {
             table->clearSelection();
             table->getInnerList()->clearItems();
         }
     }
-    for (CGameItem* input : inputs) {
-        const int id = input->id;
-        camp->removeItemById(id, 1);
-        // The same item may fill two slots: it is freed once, when the last slot naming it is taken.
-        if (items->findItem(id) == input && std::count(std::begin(inputs), std::end(inputs), input) == 1)
-            items->deleteItem(input);
-    }
+    orders::TFusionOrder order;
+    order.camp = camp;
+    order.itemClass = m_kind + 1;
+    order.itemType = type;
+    std::copy(std::begin(inputs), std::end(inputs), std::begin(order.inputs));
+    CGameItem* made = orders::fuseItems(order);
+    const std::string line = made ? pagetext::formatTextPlain(5204, smithName(), buildingItemName(made))
+                                  : pagetext::formatTextPlain(5206, smithName(), buildingTypeName(type));
+    report(line);
+    appendLog(line);
     for (int n = 0; n < kFusionSlots; ++n)
         setFusionSlot(n, -1);
     refreshFusion();
@@ -1099,14 +1090,12 @@ void CWeaponMakeUI::refineItemNow()
     CCity* city = capital();
     if (m_refineItem == nullptr || camp == nullptr || city == nullptr)
         return;
-    const TUpgradeCostGroup* cost = refineCost();
-    const int money = cost ? cost->currencyAmount : 0;
-    city->addCityMoney(-money, 0);
-    city->addMoneyExpenseStat(kMakeExpenseKind, std::abs(money));
-    for (int k = kMakeFirstMaterialEntry; k < kMakeFirstMaterialEntry + 3 && cost; ++k)
-        if (cost->materialCount[k] > 0)
-            camp->addItemById(cost->materialItem[k], -cost->materialCount[k]);
-    m_refineItem->equiplevel += 1;
+    orders::TRefineOrder order;
+    order.camp = camp;
+    order.city = city;
+    order.item = m_refineItem;
+    order.cost = refineCost();
+    orders::refineItem(order);
     refreshRefine();
     updateConfirmButton();
 }

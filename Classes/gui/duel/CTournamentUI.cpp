@@ -12,14 +12,13 @@
 #include "duel/DuelRound.h"
 #include "game/CGameSaveTask.h"
 #include "game/TournamentRules.h"
+#include "game/orders/Treasury.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "general/CGameItemManager.h"
 #include "general/CItem.h"
 #include "general/CItemManager.h"
-#include "general/CItemRewardTables.h"
-#include "common/GameRandom.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/duel/CSoloReadyUI.h"
 #include "gui/elements/CCommonCellList.h"
@@ -514,10 +513,7 @@ void CTournamentTask::onPlayerMatchResult(int result)
     CGeneral* a = m_screen->slot(m_match).general;
     CGeneral* b = m_screen->slot(m_match + 1).general;
     CGeneral* opponent = a == m_playerGeneral ? b : a;
-    if (m_playerGeneral != nullptr)
-        m_playerGeneral->addAbilityExp(8, 1000);
-    if (opponent != nullptr)
-        opponent->addAbilityExp(8, 1000);
+    orders::rewardTournamentMatch(m_playerGeneral, opponent);
     const bool lost = result == 1 || static_cast<unsigned>(result) > 3u;
     m_winner = lost ? opponent : m_playerGeneral;
     m_loser = lost ? m_playerGeneral : opponent;
@@ -553,21 +549,8 @@ void CTournamentTask::advanceWinner()
 void CTournamentTask::awardPrizes()
 {
     CGeneral* speaker = CGeneralManager::getInstance()->getGeneral(CTournamentUI::kAnnouncer);
-    CCampManager* camps = CCampManager::getInstance();
-    if (camps->counters.tournamentitems.empty())
-        CItemRewardTables::getInstance()->seedTournamentItems();
     CGeneral* champion = m_winner;
-    CGeneral* runnerUp = m_loser;
-    // The runner-up's item is drawn whether or not it is given, so the draws stay in their order.
-    const int definition = randomRange(90130, 90138);
-    CCamp* runnerUpCamp = runnerUp != nullptr ? runnerUp->getCamp() : nullptr;
-    if (runnerUpCamp != nullptr && CCamp::isValid(runnerUpCamp))
-        if (CGameItem* item = CGameItemManager::getInstance()->createItemFromDefinition(definition))
-            runnerUpCamp->addItem(item, 1);
-    CGameItem* prize = camps->drawTournamentItem();
-    CCamp* championCamp = champion != nullptr ? champion->getCamp() : nullptr;
-    if (prize != nullptr && championCamp != nullptr && CCamp::isValid(championCamp))
-        championCamp->addItem(prize, 1);
+    CGameItem* prize = orders::awardTournamentPrizes(champion, m_loser);
     if (champion != nullptr && champion->isInPlayerCamp())
         CPlatformSdk::getInstance()->reportMilestone(kMilestoneChampion);
     char prizeName[256] = "---";

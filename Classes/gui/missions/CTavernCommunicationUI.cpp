@@ -2,13 +2,12 @@
 
 #include "gui/framework/CPublicLayer.h"
 #include "common/Delegate.h"
-#include "common/GameRandom.h"
 #include "common/ReportLog.h"
 #include "game/orders/Service.h"
+#include "game/orders/Treasury.h"
 #include "game/works/AwayServices.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
-#include "general/ItemTraits.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/ElementRecords.h"
@@ -23,7 +22,6 @@
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
-#include "general/RelationRules.h"
 
 #include <sstream>
 
@@ -51,7 +49,6 @@ constexpr int kHeadKind = 4;
 // The storehouse rows are holder records: their item-name column (the item table's 405).
 constexpr int kStoreSortColumn = 508;
 constexpr int kStoreTableLayout = 18;
-constexpr float kGiftFactor = 1.2f;
 // Gifts are anything but the classes the storehouse keeps for war and the court.
 constexpr int kNoGiftClasses[] = {11, 12, 13};
 
@@ -290,11 +287,9 @@ void CTavernCommunicationUI::onDrinkPicked(CGameElementList* table, int answer, 
     const auto* row = static_cast<const TItemHolderRecord*>(table->getSelected(0));
     CGeneral* leader = playerLeader();
     if (row && row->item && m_general && leader) {
-        const int level = row->item->getLevel();
-        playerCamp()->removeItemById(row->item->id, 1);
-        m_winChance += static_cast<float>(level) * kChancePerDrinkLevel;
-        m_general->addRelationWith(leader, level);
-        leader->addRelationWith(m_general, level);
+        const orders::TTavernOutcome poured =
+            orders::actInTavern({orders::TavernAct::kDrink, playerCamp(), leader, m_general, row->item, 0.f});
+        m_winChance += static_cast<float>(poured.regard) * kChancePerDrinkLevel;
     }
     talk();
 }
@@ -323,11 +318,7 @@ void CTavernCommunicationUI::onGiftPicked(CGameElementList* table, int answer, i
             *keepOpen = 1;
         return;
     }
-    const ItemTraits traits = itemTraitsOf(row->item);
-    const int gain = static_cast<int>(giftRelationGain(leader, m_general, &traits) * kGiftFactor);
-    m_general->addRelationWith(leader, gain);
-    leader->addRelationWith(m_general, gain);
-    playerCamp()->removeItemById(row->item->id, 1);
+    orders::actInTavern({orders::TavernAct::kGift, playerCamp(), leader, m_general, row->item, 0.f});
     // One gift a visit: the thanks say so, and the next offer is answered with that.
     m_giftGiven = 1;
     say(kThanks);
@@ -344,12 +335,12 @@ void CTavernCommunicationUI::talk()
     const int level = relationLevel(leader->getRelation(m_general->getId()));
     if (level <= 1) {
         say(kCold);
-    } else if (m_general->communicationsign == 0 && randomUnit() < m_winChance) {
-        m_general->communicationsign = 1;
+    } else if (const orders::TTavernOutcome talked =
+                   orders::actInTavern({orders::TavernAct::kTalk, playerCamp(), leader, m_general, nullptr, m_winChance});
+               talked.won) {
         say(kWon, [this] { startContest(); });
     } else {
-        say(m_general->communicationsign == 0 ? kRefuses : kTalkedEnough);
-        m_general->communicationsign = 1;
+        say(talked.talkedBefore ? kTalkedEnough : kRefuses);
     }
     refresh();
 }
@@ -361,8 +352,7 @@ void CTavernCommunicationUI::startContest()
         return;
     IAwayScreens* screens = awayservices::screens();
     if (m_general->getOfficeClass() == 1) {
-        leader->worsenHealth(0);
-        m_general->worsenHealth(0);
+        orders::actInTavern({orders::TavernAct::kDuel, playerCamp(), leader, m_general, nullptr, 0.f});
         screens->showDuelReady(leader, m_general, [this](int result) { onDuelResult(result); });
         return;
     }

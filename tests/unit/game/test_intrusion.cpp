@@ -8,8 +8,6 @@
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
-#include "general/CItemManager.h"
-#include "general/ItemStoreLinks.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
@@ -27,11 +25,7 @@ protected:
     void SetUp() override
     {
         WorldFixture::SetUp();
-        installItemStoreLinks();
-        CItemManager::getInstance();
-        CGameItemManager::getInstance()->releaseAll();
-        ASSERT_TRUE(CItemManager::getInstance()->loadItemsFromText(
-            R"({"items": [{"ID": 501, "Class": 3, "Type": 1, "Price": 1000}]})", R"({"sets": []})", R"({"cp": []})"));
+        ASSERT_TRUE(loadItems(R"({"items": [{"ID": 501, "Class": 3, "Type": 1, "Price": 1000}]})"));
         intruder = addIntruderSeat(1001, seat);
         raider = general(60);
         seat->addOfficer(raider);

@@ -1,0 +1,210 @@
+#include "game/orders/Treasury.h"
+
+#include "common/GameRandom.h"
+#include "game/ItemRewards.h"
+#include "game/WorkAwards.h"
+#include "general/CGameItem.h"
+#include "general/CGameItemManager.h"
+#include "general/CGeneral.h"
+#include "general/CItemRewardTables.h"
+#include "general/EquipmentTables.h"
+#include "general/GeneralBirths.h"
+#include "general/ItemTraits.h"
+#include "general/RelationRules.h"
+#include "story/CAchievementManager.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+#include "world/RecordsChanged.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+
+namespace orders {
+
+namespace {
+
+constexpr int kForgeExpenseKind = 12;
+constexpr int kFirstMaterialEntry = 1;
+constexpr float kGiftFactor = 1.2f;
+constexpr int kMatchExperience = 1000;
+constexpr int kMatchAbility = 8;
+constexpr int kFirstRunnerUpItem = 90130;
+constexpr int kLastRunnerUpItem = 90138;
+constexpr int kEffectTraining = 124;
+constexpr int kEffectJoin = 123;
+constexpr int kEffectChild = 56;
+constexpr int kEffectFirstAbility = 57;
+constexpr int kEffectRandomAbility = 87;
+constexpr int kEffectFirstSkill = 88;
+constexpr int kEffectRandomSkill = 107;
+constexpr int kAbilityKinds = 30;
+constexpr int kSkillKinds = 19;
+
+void regardBothWays(CGeneral* a, CGeneral* b, int amount)
+{
+    a->addRelationWith(b, amount);
+    b->addRelationWith(a, amount);
+}
+
+} // namespace
+
+CGameItem* forgeItem(const TForgeOrder& order)
+{
+    if (order.camp == nullptr || order.city == nullptr)
+        return nullptr;
+    const TForgeRule& rule = order.rule;
+    CGameItemManager* items = CGameItemManager::getInstance();
+    if (items->findItem(rule.material1))
+        order.camp->removeItemById(rule.material1, rule.materialCount1);
+    if (items->findItem(rule.material2))
+        order.camp->removeItemById(rule.material2, rule.materialCount2);
+    order.city->addCityMoney(-std::max(rule.costMoney, 0), 0);
+    // A failed forge keeps what it cost: the smith's materials and fee are gone either way.
+    CGameItem* made = items->forgeItem(order.itemClass, rule.itemType, order.forgeLevel, false, false);
+    if (made)
+        order.camp->addItem(made, 1);
+    records::noteChanged();
+    return made;
+}
+
+CGameItem* fuseItems(const TFusionOrder& order)
+{
+    CGameItem* const* inputs = order.inputs;
+    if (order.camp == nullptr || !inputs[0] || !inputs[1] || !inputs[2])
+        return nullptr;
+    CGameItemManager* items = CGameItemManager::getInstance();
+    CGameItem* made = items->fuseItems(order.itemClass, order.itemType, inputs[0], inputs[1], inputs[2], false);
+    if (made)
+        order.camp->addItem(made, 1);
+    for (CGameItem* input : order.inputs) {
+        const int id = input->id;
+        order.camp->removeItemById(id, 1);
+        // The same item may fill two slots: it is freed once, when the last slot naming it is taken.
+        if (items->findItem(id) == input && std::count(std::begin(order.inputs), std::end(order.inputs), input) == 1)
+            items->deleteItem(input);
+    }
+    records::noteChanged();
+    return made;
+}
+
+void refineItem(const TRefineOrder& order)
+{
+    if (order.item == nullptr || order.camp == nullptr || order.city == nullptr)
+        return;
+    const TUpgradeCostGroup* cost = order.cost;
+    const int money = cost ? cost->currencyAmount : 0;
+    order.city->addCityMoney(-money, 0);
+    order.city->addMoneyExpenseStat(kForgeExpenseKind, std::abs(money));
+    for (int k = kFirstMaterialEntry; k < kFirstMaterialEntry + 3 && cost; ++k)
+        if (cost->materialCount[k] > 0)
+            order.camp->addItemById(cost->materialItem[k], -cost->materialCount[k]);
+    order.item->equiplevel += 1;
+    records::noteChanged();
+}
+
+TTavernOutcome actInTavern(const TTavernOrder& order)
+{
+    TTavernOutcome outcome;
+    CGeneral* host = order.host;
+    CGeneral* guest = order.guest;
+    if (host == nullptr || guest == nullptr)
+        return outcome;
+    switch (order.act) {
+    case TavernAct::kDrink:
+        if (order.item == nullptr || order.camp == nullptr)
+            return outcome;
+        outcome.regard = order.item->getLevel();
+        order.camp->removeItemById(order.item->id, 1);
+        regardBothWays(guest, host, outcome.regard);
+        break;
+    case TavernAct::kGift: {
+        if (order.item == nullptr || order.camp == nullptr)
+            return outcome;
+        const ItemTraits traits = itemTraitsOf(order.item);
+        outcome.regard = static_cast<int>(giftRelationGain(host, guest, &traits) * kGiftFactor);
+        regardBothWays(guest, host, outcome.regard);
+        order.camp->removeItemById(order.item->id, 1);
+        break;
+    }
+    case TavernAct::kTalk:
+        outcome.talkedBefore = guest->communicationsign != 0;
+        // Only a first talk draws: a guest who has talked once is not won by talking again.
+        outcome.won = !outcome.talkedBefore && randomUnit() < order.winChance;
+        guest->communicationsign = 1;
+        break;
+    case TavernAct::kDuel:
+        host->worsenHealth(0);
+        guest->worsenHealth(0);
+        break;
+    }
+    records::noteChanged();
+    return outcome;
+}
+
+void rewardTournamentMatch(CGeneral* player, CGeneral* opponent)
+{
+    for (CGeneral* fighter : {player, opponent})
+        if (fighter != nullptr)
+            fighter->addAbilityExp(kMatchAbility, kMatchExperience);
+    records::noteChanged();
+}
+
+CGameItem* awardTournamentPrizes(CGeneral* champion, CGeneral* runnerUp)
+{
+    CCampManager* camps = CCampManager::getInstance();
+    if (camps->counters.tournamentitems.empty())
+        CItemRewardTables::getInstance()->seedTournamentItems();
+    // The runner-up's item is drawn whether or not it is given, so the draws stay in their order.
+    const int definition = randomRange(kFirstRunnerUpItem, kLastRunnerUpItem);
+    CCamp* runnerUpCamp = runnerUp != nullptr ? runnerUp->getCamp() : nullptr;
+    if (runnerUpCamp != nullptr && CCamp::isValid(runnerUpCamp))
+        if (CGameItem* item = CGameItemManager::getInstance()->createItemFromDefinition(definition))
+            runnerUpCamp->addItem(item, 1);
+    CGameItem* prize = camps->drawTournamentItem();
+    CCamp* championCamp = champion != nullptr ? champion->getCamp() : nullptr;
+    if (prize != nullptr && championCamp != nullptr && CCamp::isValid(championCamp))
+        championCamp->addItem(prize, 1);
+    records::noteChanged();
+    return prize;
+}
+
+TTreasureOutcome giveTreasure(const TTreasureOrder& order)
+{
+    TTreasureOutcome outcome;
+    CGameItem* item = order.item;
+    CGeneral* general = order.general;
+    if (order.camp == nullptr || item == nullptr || general == nullptr)
+        return outcome;
+    const int kind = item->effect[0];
+    outcome.kind = kind;
+    if (kind == kEffectTraining) {
+        distributeAbilityExp(general, outcome.trained);
+        outcome.trained.resize(5, 0);
+    } else if (kind == kEffectJoin) {
+        CampItemEntry card{item, 1};
+        outcome.joined = summonCardGeneral(&card);
+    } else if (kind == kEffectChild) {
+        outcome.child = createChildOf(general);
+    } else if (kind >= kEffectFirstAbility && kind <= kEffectRandomAbility) {
+        // The drawn ability is stored where the receiver reads it, before the hand-over, where a stored value
+        // below 1 would be drawn anew: drawing from 1 keeps the named and the trained ability the same.
+        if (kind == kEffectRandomAbility)
+            item->ability[0] = randomRange(1, kAbilityKinds);
+        outcome.ability = kind == kEffectRandomAbility ? item->ability[0] : kind - kEffectFirstAbility;
+    } else if (kind >= kEffectFirstSkill && kind <= kEffectRandomSkill) {
+        if (kind == kEffectRandomSkill)
+            item->skill[0] = randomRange(1, kSkillKinds);
+        outcome.skill = kind == kEffectRandomSkill ? item->skill[0] : kind - kEffectFirstSkill;
+    }
+    outcome.relationGain = itemRelationGain(itemTraitsOf(item), general);
+    for (int n = 0; n < order.count; ++n) {
+        order.camp->giveItemToGeneral(item, general, order.equip ? 1 : 0);
+        CAchievementManager::getInstance()->countItemHandedOut();
+    }
+    records::noteChanged();
+    return outcome;
+}
+
+} // namespace orders

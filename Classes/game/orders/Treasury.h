@@ -1,0 +1,120 @@
+#pragma once
+
+#include "general/ForgeTables.h"
+
+#include <vector>
+
+class CCamp;
+class CCity;
+class CGameItem;
+class CGeneral;
+struct TUpgradeCostGroup;
+
+// The treasury's orders: what the storehouse and the capital's purse pay for and what they receive. The
+// screens fill them and use the outcomes for their texts.
+namespace orders {
+
+// ---- the forge
+
+struct TForgeOrder {
+    CCamp* camp = nullptr;
+    // The purse that pays the smith's fee.
+    CCity* city = nullptr;
+    TForgeRule rule;
+    int itemClass = 0;
+    int forgeLevel = 0;
+};
+
+// The materials and the fee are spent whatever comes of it; the made item, if any, goes to the storehouse.
+CGameItem* forgeItem(const TForgeOrder& order);
+
+struct TFusionOrder {
+    CCamp* camp = nullptr;
+    int itemClass = 0;
+    int itemType = 0;
+    // The three items melted down (one item may fill two slots).
+    CGameItem* inputs[3] = {};
+};
+
+// The inputs leave the storehouse and are freed whatever comes of it; the made item goes to the storehouse.
+CGameItem* fuseItems(const TFusionOrder& order);
+
+struct TRefineOrder {
+    CCamp* camp = nullptr;
+    CCity* city = nullptr;
+    CGameItem* item = nullptr;
+    // What the next star costs; none: nothing but the star.
+    const TUpgradeCostGroup* cost = nullptr;
+};
+
+// The item gains a star for the cost's money (booked as a forge expense) and materials.
+void refineItem(const TRefineOrder& order);
+
+// ---- the tavern
+
+enum class TavernAct {
+    // A drink of the storehouse poured for the guest: regard both ways by its level.
+    kDrink,
+    // A gift of the storehouse: regard both ways by what it means to the guest.
+    kGift,
+    // The host talks with the guest, who may be won for a contest (one draw of the game generator).
+    kTalk,
+    // A duel for the guest's service: both fighters come to it worn.
+    kDuel,
+};
+
+struct TTavernOrder {
+    TavernAct act = TavernAct::kTalk;
+    CCamp* camp = nullptr;
+    CGeneral* host = nullptr;
+    CGeneral* guest = nullptr;
+    CGameItem* item = nullptr;
+    // For a talk: the chance to win the guest for a contest.
+    float winChance = 0.f;
+};
+
+struct TTavernOutcome {
+    // For a drink or a gift: the regard it brought; for a talk: won for a contest.
+    int regard = 0;
+    bool won = false;
+    // For a talk: the guest had talked before (he will not be won again).
+    bool talkedBefore = false;
+};
+
+TTavernOutcome actInTavern(const TTavernOrder& order);
+
+// ---- the tournament
+
+// Both fighters of a match learn from it.
+void rewardTournamentMatch(CGeneral* player, CGeneral* opponent);
+// The runner-up's camp receives a drawn item, then the champion's camp the drawn prize (drawn in that order
+// whether given or not); returns the prize.
+CGameItem* awardTournamentPrizes(CGeneral* champion, CGeneral* runnerUp);
+
+// ---- the treasure
+
+struct TTreasureOrder {
+    CCamp* camp = nullptr;
+    CGeneral* general = nullptr;
+    CGameItem* item = nullptr;
+    int count = 0;
+    bool equip = false;
+};
+
+struct TTreasureOutcome {
+    // The item's effect kind and what it brought.
+    int kind = 0;
+    std::vector<int> trained; // five abilities for a training
+    CGeneral* joined = nullptr;
+    CGeneral* child = nullptr;
+    int ability = -1;
+    int skill = -1;
+    // The receiver's regard change toward his leader for one item.
+    int relationGain = 0;
+};
+
+// The item's effect by its kind (a training, a general joining, a child, a drawn ability or skill), then count
+// items handed to the general.
+TTreasureOutcome giveTreasure(const TTreasureOrder& order);
+
+} // namespace orders
