@@ -1,10 +1,9 @@
 #include "game/orders/Captives.h"
 
-#include "common/FormatText.h"
 #include "common/GameRandom.h"
-#include "common/LanguageManager.h"
 #include "common/ReportLog.h"
 #include "game/orders/Service.h"
+#include "game/orders/OrderTexts.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "general/CWork.h"
@@ -16,12 +15,14 @@
 #include "world/RecordsChanged.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <string>
 
 namespace orders {
 
 namespace {
+
+using texts::line;
+using texts::nameOf;
 
 constexpr int kHostileRelation = -500;
 constexpr int kCaptiveReportKind = 2;
@@ -37,23 +38,6 @@ constexpr int kExecutedText = 5156;
 constexpr int kDismissReportText = 5164;
 constexpr int kDismissRelationLoss = 550;
 constexpr int kDismissPrestigeLoss = 50;
-
-std::string nameOf(const CGeneral* general)
-{
-    if (general == nullptr)
-        return "---";
-    char name[256] = "";
-    return general->getFullName(name, sizeof name);
-}
-
-// A language text filled in; the texts are the language table's, so they go through the checked formatter.
-template <class... Args> std::string line(int textId, const Args&... args)
-{
-    const char* format = CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(textId));
-    char words[1024] = "";
-    formatText(words, sizeof words, format ? format : "", args...);
-    return words;
-}
 
 void report(const std::string& words)
 {

@@ -4,6 +4,7 @@
 #include "common/Delegate.h"
 #include "common/SoundManager.h"
 #include "gui/widgets/MyRichText.h"
+#include "game/orders/Officers.h"
 #include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "gui/elements/CGameElementList.h"
@@ -45,7 +46,6 @@ constexpr int kMoveChangedCityText = 2301;
 constexpr int kMoveNoDestinationText = 8299;
 constexpr int kMoveAnnouncementText = 8745;
 constexpr int kMoveMoreText = 8472;
-constexpr int kMoveMainSubcamp = 1;
 constexpr const char* kMoveNone = "--";
 // As many officers as a camp can have: the page sends any number at once.
 constexpr int kMoveAnyNumber = 10000;
@@ -283,31 +283,17 @@ std::vector<CGeneral*> CGeneralMoveUI::sendSelected()
         return sent;
     std::vector<void*> chosen;
     m_list->getSelectedItemsInOrder(chosen);
-    std::vector<CGeneral*> named;
-    for (void* element : chosen) {
-        auto* officer = static_cast<CGeneral*>(element);
-        CCity* from = officer->getCity();
-        named.push_back(officer);
-        if (from == nullptr)
-            continue;
-        const int subcamp = from->subcampid;
-        // A post of a further sub-camp is held from its cities; the camp's own posts go wherever he goes.
-        if (subcamp != m_destination->subcampid && subcamp != kMoveMainSubcamp)
-            if (CCamp* camp = officer->getCamp())
-                if (CSubcamp* record = camp->findSubcamp(subcamp))
-                    for (int post = 1; post <= 3; ++post)
-                        if (record->getSubcampOfficer(post) == officer)
-                            camp->clearSubcampPost(subcamp, post);
-        if (!officer->isAwayOnWork())
-            officer->getWork()->cancel();
-        if (!officer->isIdle())
-            continue;
-        officer->startGoToCityWork(m_destination);
+    orders::TOfficerMoveOrder order;
+    order.destination = m_destination;
+    for (void* element : chosen)
+        order.officers.push_back(static_cast<CGeneral*>(element));
+    const std::vector<CGeneral*>& named = order.officers;
+    for (const orders::TOfficerMoved& moved : orders::moveOfficers(order)) {
         ++m_movedCount;
-        const int id = from->getId();
+        const int id = moved.from->getId();
         if (id >= 0 && id < static_cast<int>(m_currentCounts.size()))
             --m_currentCounts[static_cast<std::size_t>(id)];
-        sent.push_back(officer);
+        sent.push_back(moved.officer);
     }
     m_lastAnnouncement = moveAnnouncement(named, m_destination);
     const std::string announcement = m_lastAnnouncement;

@@ -1,7 +1,7 @@
 #include "gui/officers/CInheritUI.h"
 
 #include "common/Delegate.h"
-#include "common/ReportLog.h"
+#include "game/orders/Officers.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "gui/elements/CGameElementList.h"
@@ -42,10 +42,6 @@ constexpr int kFirstAptitudeColumn = 134;
 constexpr int kKinshipRankColumn = 144;
 constexpr int kHeirTableLayout = 91;
 constexpr int kEstimateCaptions[2] = {8490, 9119};
-constexpr int kRemovedText = 5132;
-constexpr int kRemovedLine = 5174;
-constexpr int kPlacedText = 5136;
-constexpr int kPlacedLine = 5154;
 constexpr const char* kEstimateLine = "<codelist><code ts=\"1\">%s: </code><code ts=\"22\">%s</code></codelist>";
 
 CCamp* heirCamp()
@@ -233,64 +229,11 @@ void CInheritUI::onAutoFillClicked()
 
 void CInheritUI::applyOrder()
 {
-    CCamp* camp = heirCamp();
-    if (camp == nullptr)
-        return;
-    int before[kSlotCount];
-    int after[kSlotCount];
-    for (int i = 0; i < kSlotCount; ++i) {
-        before[i] = camp->inheritorder[i];
-        after[i] = m_heirs[static_cast<std::size_t>(i)] ? m_heirs[static_cast<std::size_t>(i)]->getId() : 0;
-    }
-    for (int i = 0; i < kSlotCount; ++i)
-        if (before[i] > 0 && before[i] != after[i])
-            reportRemoved(before[i], i);
-    for (int i = 0; i < kSlotCount; ++i)
-        if (after[i] > 0 && after[i] != before[i])
-            reportPlaced(after[i], i);
-    // The order keeps no gaps: a heir below an empty rank moves up, paying the move as a removal and a new
-    // placement.
-    struct Move {
-        int id, from, to;
-    };
-    std::vector<Move> moves;
-    for (int i = 0; i < kSlotCount; ++i)
-        if (after[i] != 0)
-            moves.push_back({after[i], i, static_cast<int>(moves.size())});
-    for (int i = 0; i < kSlotCount; ++i)
-        camp->inheritorder[i] = 0;
-    for (const Move& m : moves)
-        camp->inheritorder[m.to] = m.id;
-    for (const Move& m : moves)
-        if (m.to < m.from) {
-            reportRemoved(m.id, m.from);
-            reportPlaced(m.id, m.to);
-        }
-    camp->inheritorder[4] = 0;
+    orders::THeirOrder order;
+    order.camp = heirCamp();
+    std::copy_n(m_heirs.begin(), order.heirs.size(), order.heirs.begin());
+    orders::setHeirOrder(order);
     loadFromCamp();
-}
-
-void CInheritUI::reportRemoved(int id, int position)
-{
-    report(id, -kPlacing[position], kRemovedText, kRemovedLine);
-}
-
-void CInheritUI::reportPlaced(int id, int position)
-{
-    report(id, kPlacing[position], kPlacedText, kPlacedLine);
-}
-
-void CInheritUI::report(int id, int delta, int firstText, int secondText)
-{
-    CGeneral* g = CGeneralManager::getInstance()->getGeneral(id);
-    CCamp* camp = heirCamp();
-    CGeneral* leader = camp ? camp->getLeader() : nullptr;
-    if (g == nullptr || leader == nullptr)
-        return;
-    g->addRelationWith(leader, delta);
-    const std::string first = pagetext::formatTextPlain(firstText, pagetext::fullName(g), pagetext::fullName(leader), std::abs(delta));
-    const std::string line = pagetext::formatTextPlain(secondText, pagetext::fullName(g), first);
-    CCityTaskReport::getInstance()->addReport(nullptr, kReportKind, line.c_str(), false);
 }
 
 std::string CInheritUI::nameText(int i) const

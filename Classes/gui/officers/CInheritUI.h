@@ -21,7 +21,6 @@ public:
     static constexpr int kMenuRow = 20;
     static constexpr int kSlotCount = 4;
     static constexpr int kReportKind = 6;
-    static constexpr int kPlacing[5] = {100, 70, 40, 20, 0};
 
     void loadFromCamp();
     void refreshSlot(int slot);
@@ -48,9 +47,6 @@ private:
     friend class TabPageBase<CInheritUI>;
     CInheritUI() = default;
 
-    void reportRemoved(int id, int position);
-    void reportPlaced(int id, int position);
-    void report(int id, int delta, int firstText, int secondText);
     void markChanged();
 
     std::array<CGeneral*, 5> m_heirs{};
