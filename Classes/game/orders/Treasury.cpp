@@ -1,11 +1,13 @@
 #include "game/orders/Treasury.h"
 
 #include "common/GameRandom.h"
+#include "game/BanquetRules.h"
 #include "game/ItemRewards.h"
 #include "game/WorkAwards.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
 #include "general/CItemRewardTables.h"
 #include "general/EquipmentTables.h"
 #include "general/GeneralBirths.h"
@@ -102,6 +104,74 @@ void refineItem(const TRefineOrder& order)
             order.camp->addItemById(cost->materialItem[k], -cost->materialCount[k]);
     order.item->equiplevel += 1;
     records::noteChanged();
+}
+
+int holdBanquet(const TBanquetOrder& order)
+{
+    if (order.camp == nullptr || order.city == nullptr || order.item == nullptr)
+        return 0;
+    const int cost = banquet::kCostPerGuest * order.guests;
+    order.city->addCityMoney(-cost, 0);
+    order.city->addCityFood(-cost, 0);
+    const int grade = banquet::grade(order.guests, order.item->getLevel());
+    order.camp->removeItemById(order.item->id, 1);
+    CCampManager::getInstance()->addItemType2(-1);
+    records::noteChanged();
+    return grade;
+}
+
+CGeneral* playBanquetScene(const TBanquetSceneOrder& order)
+{
+    const std::vector<CGeneral*>& in = order.participants;
+    CGeneral* drawn = nullptr;
+    if (order.kind <= 4 && in.size() == 2) {
+        regardBothWays(in[0], in[1], order.kind <= 1 ? -kBanquetSceneRegard : kBanquetSceneRegard);
+        if (order.kind == 2) {
+            in[0]->setDrunkState(1);
+            in[1]->setDrunkState(1);
+        }
+    } else if (order.kind == 5 && !in.empty() && order.guests != nullptr) {
+        CGeneral* g = in.back();
+        for (int id : *order.guests)
+            g->addRelationWith(CGeneralManager::getInstance()->getGeneral(id), kBanquetSceneRegard);
+    } else if ((order.kind == 6 || order.kind == 7) && order.available != nullptr) {
+        // Who leaves the table is drawn as the scene plays, the leader among them.
+        std::list<int>& left = *order.available;
+        const int index = randomBelow(static_cast<int>(left.size()));
+        if (left.empty())
+            return nullptr;
+        auto it = left.begin();
+        std::advance(it, std::clamp(index, 0, static_cast<int>(left.size()) - 1));
+        drawn = CGeneralManager::getInstance()->getGeneral(*it);
+        left.erase(it);
+        if (drawn != nullptr && order.kind == 7)
+            drawn->setDrunkState(1);
+    } else {
+        return nullptr;
+    }
+    records::noteChanged();
+    return drawn;
+}
+
+std::vector<TBanquetGain> giveBanquetGains(const std::list<int>& guests, CGeneral* leader, int grade)
+{
+    std::vector<TBanquetGain> gains;
+    for (int id : guests) {
+        CGeneral* g = CGeneralManager::getInstance()->getGeneral(id);
+        if (g == nullptr || g == leader)
+            continue;
+        const banquet::Gains gained = banquet::gains(*g, leader, grade);
+        g->addRelationWithLeader(gained.relation);
+        g->addLoyalty(gained.loyalty);
+        const float roll = randomUnit();
+        const bool drunk = banquet::drunkChance(banquet::interestIndex(*g)) >= roll || g->getDrunkState() != 0;
+        if (drunk)
+            g->setDrunkState(1);
+        gains.push_back({g, gained.relation, gained.loyalty, drunk});
+    }
+    if (!gains.empty())
+        records::noteChanged();
+    return gains;
 }
 
 TTavernOutcome actInTavern(const TTavernOrder& order)

@@ -2,6 +2,7 @@
 
 #include "general/ForgeTables.h"
 
+#include <list>
 #include <vector>
 
 class CCamp;
@@ -49,6 +50,48 @@ struct TRefineOrder {
 
 // The item gains a star for the cost's money (booked as a forge expense) and materials.
 void refineItem(const TRefineOrder& order);
+
+// ---- the banquet
+
+struct TBanquetOrder {
+    CCamp* camp = nullptr;
+    // The purse that pays for the guests' food and wine.
+    CCity* city = nullptr;
+    // The banquet item the storehouse gives up.
+    CGameItem* item = nullptr;
+    int guests = 0;
+};
+
+// Pays for the banquet and returns its grade (0 without a camp, a city or an item).
+int holdBanquet(const TBanquetOrder& order);
+
+// How much a scene of the banquet moves the regard between those in it.
+constexpr int kBanquetSceneRegard = 10;
+
+struct TBanquetSceneOrder {
+    // 0..4 two guests (0 and 1 quarrel, 2 drink together), 5 one guest toasts everyone, 6 and 7 one guest drawn
+    // from those left leaves the table (7 drunk).
+    int kind = 0;
+    std::vector<CGeneral*> participants;
+    // Every guest's id, and the ids not yet drawn, from which scenes 6 and 7 draw (one draw of the game
+    // generator) and remove the one they take.
+    const std::list<int>* guests = nullptr;
+    std::list<int>* available = nullptr;
+};
+
+// Plays the scene; returns the guest drawn by scenes 6 and 7, none for the others.
+CGeneral* playBanquetScene(const TBanquetSceneOrder& order);
+
+struct TBanquetGain {
+    CGeneral* guest = nullptr;
+    int relation = 0;
+    int loyalty = 0;
+    bool drunk = false;
+};
+
+// Each guest but the leader gains regard for him and loyalty by the grade, and may get drunk (one draw of the
+// game generator each).
+std::vector<TBanquetGain> giveBanquetGains(const std::list<int>& guests, CGeneral* leader, int grade);
 
 // ---- the tavern
 

@@ -6,7 +6,8 @@
 #include "general/RelationRules.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
-#include "gui/buildings/BanquetRules.h"
+#include "game/BanquetRules.h"
+#include "game/orders/Treasury.h"
 #include "gui/widgets/MyRichScrollView2.h"
 #include "gui/framework/PageMarkup.h"
 #include "gui/pages/PageSingleton.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr int kCloseTag = 3;
 constexpr int kLogHostTag = 100;
-constexpr int kSceneRelation = 10;
 // Pairs of these kinds quarrel when their natures lie 30 or more apart; the others need to be at least on
 // cold terms (relation level 2) to drink or toast together.
 constexpr int kQuarrelDistance = 30;
@@ -165,17 +165,6 @@ void CBanquetReportUI::removeAvailable(const CGeneral* guest)
         m_available.erase(it);
 }
 
-CGeneral* CBanquetReportUI::takeAvailableAt(int index)
-{
-    if (m_available.empty())
-        return nullptr;
-    auto it = m_available.begin();
-    std::advance(it, std::clamp(index, 0, static_cast<int>(m_available.size()) - 1));
-    CGeneral* g = CGeneralManager::getInstance()->getGeneral(*it);
-    m_available.erase(it);
-    return g;
-}
-
 void CBanquetReportUI::addPairScene(int kind)
 {
     CGeneral* a = drawGuest(nullptr);
@@ -255,57 +244,26 @@ void CBanquetReportUI::appendLog(const std::string& line)
 void CBanquetReportUI::playScene(const BanquetScene& scene)
 {
     const int text = kFirstSceneText + scene.kind;
-    if (scene.kind <= 4 && scene.participants.size() == 2) {
-        CGeneral* a = scene.participants[0];
-        CGeneral* b = scene.participants[1];
-        const int delta = scene.kind <= 1 ? -kSceneRelation : kSceneRelation;
-        a->addRelationWith(b, delta);
-        b->addRelationWith(a, delta);
-        if (scene.kind == 2) {
-            a->setDrunkState(1);
-            b->setDrunkState(1);
-        }
-        appendLine(text, a, b, kSceneRelation, 3);
-        return;
-    }
-    if (scene.kind == 5 && !scene.participants.empty()) {
-        CGeneral* g = scene.participants.back();
-        for (int id : m_guests)
-            g->addRelationWith(CGeneralManager::getInstance()->getGeneral(id), kSceneRelation);
-        appendLine(text, g, nullptr, kSceneRelation, 2);
-        return;
-    }
-    if (scene.kind == 6 || scene.kind == 7) {
-        // Who leaves the table is drawn as the scene plays, the leader among them.
-        CGeneral* drawn = takeAvailableAt(randomBelow(static_cast<int>(m_available.size())));
-        if (drawn == nullptr)
-            return;
-        if (scene.kind == 7)
-            drawn->setDrunkState(1);
+    orders::TBanquetSceneOrder order;
+    order.kind = scene.kind;
+    order.participants = scene.participants;
+    order.guests = &m_guests;
+    order.available = &m_available;
+    CGeneral* drawn = orders::playBanquetScene(order);
+    if (scene.kind <= 4 && scene.participants.size() == 2)
+        appendLine(text, scene.participants[0], scene.participants[1], orders::kBanquetSceneRegard, 3);
+    else if (scene.kind == 5 && !scene.participants.empty())
+        appendLine(text, scene.participants.back(), nullptr, orders::kBanquetSceneRegard, 2);
+    else if ((scene.kind == 6 || scene.kind == 7) && drawn != nullptr)
         appendLine(text, drawn, nullptr, 0, 1);
-    }
 }
 
 void CBanquetReportUI::giveGains(bool withLines)
 {
-    CGeneral* leader = playerLeader();
-    for (int id : m_guests) {
-        CGeneral* g = CGeneralManager::getInstance()->getGeneral(id);
-        if (g == nullptr || g == leader)
-            continue;
-        const banquet::Gains gained = banquet::gains(*g, leader, m_grade);
-        g->addRelationWithLeader(gained.relation);
-        g->addLoyalty(gained.loyalty);
-        const float roll = randomUnit();
-        const bool drunk = banquet::drunkChance(banquet::interestIndex(*g)) >= roll || g->getDrunkState() != 0;
-        if (drunk)
-            g->setDrunkState(1);
-        if (!withLines)
-            continue;
-        const std::string line = pagetext::formatTextPlain(drunk ? kDrunkText : kSoberText, pagetext::fullName(g),
-                                                           gained.relation, gained.loyalty);
-        appendLog(line);
-    }
+    for (const orders::TBanquetGain& gained : orders::giveBanquetGains(m_guests, playerLeader(), m_grade))
+        if (withLines)
+            appendLog(pagetext::formatTextPlain(gained.drunk ? kDrunkText : kSoberText, pagetext::fullName(gained.guest),
+                                                gained.relation, gained.loyalty));
 }
 
 void CBanquetReportUI::settle()

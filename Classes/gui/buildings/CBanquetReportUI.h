@@ -67,7 +67,6 @@ private:
     void addGuestScene(int kind, CGeneral* guest);
     void addFallbackScene(CGeneral* guest);
     void removeAvailable(const CGeneral* guest);
-    CGeneral* takeAvailableAt(int index);
     void appendLog(const std::string& line);
     void appendLine(int textId, const CGeneral* a, const CGeneral* b, int value, int argumentCount);
 

@@ -5,7 +5,8 @@
 #include "common/SoundManager.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
-#include "gui/buildings/BanquetRules.h"
+#include "game/BanquetRules.h"
+#include "game/orders/Treasury.h"
 #include "gui/buildings/CBanquetReportUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/lists/CGeneralListVertical.h"
@@ -381,13 +382,8 @@ void CBanquetUI::holdBanquet()
     std::list<int> ids;
     for (const CGeneral* guest : m_guests)
         ids.push_back(guest->id);
-    const int cost = banquet::kCostPerGuest * static_cast<int>(m_guests.size());
-    CCity* city = capital();
-    city->addCityMoney(-cost, 0);
-    city->addCityFood(-cost, 0);
-    const int grade = banquet::grade(static_cast<int>(m_guests.size()), m_item->getLevel());
-    playerCamp()->removeItemById(m_item->id, 1);
-    CCampManager::getInstance()->addItemType2(-1);
+    const int grade =
+        orders::holdBanquet({playerCamp(), capital(), m_item, static_cast<int>(m_guests.size())});
     clearSelection();
     refreshCounter();
     refreshGuestList();

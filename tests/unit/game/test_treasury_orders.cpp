@@ -14,6 +14,7 @@
 #include "world/CCity.h"
 #include "world/GameSettings.h"
 
+#include <list>
 #include <utility>
 
 namespace {
@@ -115,6 +116,35 @@ TEST_F(TreasuryOrders, BothFightersOfAMatchLearnFromIt)
     const auto after = learning(opponent);
     orders::rewardTournamentMatch(nullptr, opponent);
     EXPECT_NE(learning(opponent), after) << "a match against nobody still teaches the one who fought";
+}
+
+TEST_F(TreasuryOrders, ABanquetPaysPerGuestAndItsScenesAndGainsReachTheGuests)
+{
+    city(1)->setMoney(5000);
+    city(1)->setFood(5000);
+    const int wines = camp(0)->getItemCount(kWine);
+    EXPECT_GT(orders::holdBanquet({camp(0), city(1), wine, 3}), 0);
+    EXPECT_EQ(city(1)->getMoney(), 5000 - 600) << "200 a guest";
+    EXPECT_EQ(city(1)->getFood(), 5000 - 600);
+    EXPECT_EQ(camp(0)->getItemCount(kWine), wines - 1);
+    EXPECT_EQ(orders::holdBanquet({camp(0), city(1), nullptr, 3}), 0) << "no dish, no banquet";
+
+    CGeneral* a = officer(1);
+    CGeneral* b = officer(2);
+    const std::list<int> guests = {leader(0)->getId(), a->getId(), b->getId()};
+    std::list<int> available = guests;
+    const int toB = a->getRelation(b->getId());
+    orders::playBanquetScene({2, {a, b}, &guests, &available});
+    EXPECT_EQ(a->getRelation(b->getId()), toB + orders::kBanquetSceneRegard) << "drinking together";
+    EXPECT_NE(a->getDrunkState(), 0);
+    CGeneral* left = orders::playBanquetScene({6, {}, &guests, &available});
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(available.size(), 2u) << "the one who left the table is drawn no more";
+
+    const std::vector<orders::TBanquetGain> gains = orders::giveBanquetGains(guests, leader(0), 5);
+    ASSERT_EQ(gains.size(), 2u) << "every guest but the leader";
+    for (const orders::TBanquetGain& g : gains)
+        EXPECT_TRUE(g.drunk || g.guest != a) << "a drunk guest stays drunk";
 }
 
 } // namespace

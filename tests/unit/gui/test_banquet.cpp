@@ -9,7 +9,7 @@
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
-#include "gui/buildings/BanquetRules.h"
+#include "game/BanquetRules.h"
 #include "gui/buildings/CBanquetReportUI.h"
 #include "gui/buildings/CBanquetUI.h"
 #include "gui/generals/CGernalDetailsUI.h"

@@ -1,4 +1,4 @@
-#include "gui/buildings/BanquetRules.h"
+#include "game/BanquetRules.h"
 
 #include "general/RelationRules.h"
 #include "general/CGeneral.h"
