@@ -9,6 +9,7 @@
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/ElementCellText.h"
 #include "gui/framework/PageMarkup.h"
+#include "gui/state/SubCampPageParts.h"
 #include "gui/framework/StyleCodes.h"
 #include "gui/pages/PageTalk.h"
 #include "gui/widgets/CCampFlagIcon.h"
@@ -32,7 +33,6 @@ namespace {
 constexpr int kTabsTag = 243;
 constexpr int kSlotViewTag = 0;
 constexpr int kPolicyViewTag = 368;
-constexpr int kHeadSection = 101;
 constexpr int kLeaderLevel = 10;
 constexpr int kCityCountText = 25009;
 constexpr int kNumberLineText = 9991;
@@ -42,42 +42,22 @@ constexpr int kNoPolicyText = 25007;
 constexpr int kNoLeaderText = 25008;
 constexpr int kPostsLostText = 25026;
 constexpr int kSlotsDoneText = 25041;
-constexpr int kPolicyDoneText = 25042;
-constexpr int kFirstNameText = 25034;
 constexpr int kSpeakerOffice = 1;
 constexpr int kPostLayout = 13;
 constexpr int kSeatLayout = 1003;
-constexpr int kCampLayout = 1006;
-constexpr int kSubcampLayout = 200;
-constexpr const char* kNone = "---";
 constexpr int kRowStep = 40;
 constexpr int kSlotGap = 7;
 // Per post 1..4 of a new sub-camp: the column its table sorts by (highest first).
 constexpr int kPostSortColumns[] = {125, 114, 115, 112};
 constexpr int kMilitaryColumn = 112;
 
-CCamp* playerCamp()
-{
-    return CCampManager::getInstance()->getPlayerCamp();
-}
-
 std::string fullName(const CGeneral* g)
 {
     if (g == nullptr)
-        return kNone;
+        return subcamppage::kNone;
     char buffer[128] = "";
     const char* name = g->getFullName(buffer, sizeof buffer);
-    return name && *name ? name : kNone;
-}
-
-std::string subcampName(int id)
-{
-    return pagetext::formatPlain("%s", pagetext::text(kFirstNameText + id));
-}
-
-void setNodeText(Node* node, const std::string& words)
-{
-    setPageText(dynamic_cast<ui::Text*>(node), words);
+    return name && *name ? name : subcamppage::kNone;
 }
 
 void enableWidget(Node* node, bool on)
@@ -86,15 +66,6 @@ void enableWidget(Node* node, bool on)
         widget->setEnabled(on);
         widget->setBright(on);
     }
-}
-
-void setPolicyBox(ui::CheckBox* box, bool checked, bool enabled)
-{
-    if (box == nullptr)
-        return;
-    box->setEnabled(true);
-    box->setSelected(checked);
-    box->setEnabled(enabled);
 }
 
 bool contains(const std::vector<CCity*>& list, const CCity* city)
@@ -185,8 +156,9 @@ ui::CheckBox* CSubCampUI::policyBox(int section, int tag) const
 
 MySlider* CSubCampUI::policySlider(int section, int row) const
 {
-    return section >= 1 && section <= 3 ? m_sliders[static_cast<std::size_t>(section - 1)][static_cast<std::size_t>(row)]
-                                        : nullptr;
+    return section >= 1 && section <= 3
+               ? m_sliders[static_cast<std::size_t>(section - 1)][static_cast<std::size_t>(row)]
+               : nullptr;
 }
 
 std::string CSubCampUI::policyText(std::initializer_list<int> path) const
@@ -284,7 +256,7 @@ bool CSubCampUI::buildPolicy()
     m_policyView = pageWidgetAt<ui::ScrollView>(pageRoot(), {2, kPolicyViewTag});
     if (m_policyView == nullptr)
         return false;
-    auto* choose = pageWidgetAt<ui::Button>(m_policyView, {kHeadSection, 0});
+    auto* choose = pageWidgetAt<ui::Button>(m_policyView, {subcamppage::kHeadSection, 0});
     if (choose == nullptr)
         return false;
     choose->addClickEventListener([this](Ref*) { onChooseSubcampClicked(); });
@@ -299,7 +271,7 @@ bool CSubCampUI::buildPolicy()
     };
     bool ok = true;
     for (int k = 0; k <= kCustomKind; ++k)
-        ok = onBox(kHeadSection, 200 + k, [this, k](bool) { onPolicyKindClicked(k); }) && ok;
+        ok = onBox(subcamppage::kHeadSection, 200 + k, [this, k](bool) { onPolicyKindClicked(k); }) && ok;
     for (int tag : {200, 201, 202})
         ok = onBox(0, tag, [this, tag](bool) { onAttackBoxClicked(tag); }) && ok;
     ok = onBox(1, 200, [this](bool) { onAutoUpgradeClicked(); }) && ok;
@@ -323,7 +295,8 @@ bool CSubCampUI::buildPolicy()
             slider->setStep(0);
             holder->addChild(slider, 30);
             slider->setCallback([this, section](MySlider* s, int step) {
-                const int row = s->getParent() && s->getParent()->getParent() ? s->getParent()->getParent()->getTag() : 0;
+                const int row =
+                    s->getParent() && s->getParent()->getParent() ? s->getParent()->getParent()->getTag() : 0;
                 if (section == 1)
                     onDevelopSliderChanged(row, step);
                 else if (section == 2)
@@ -363,7 +336,7 @@ void CSubCampUI::clearPage()
 
 void CSubCampUI::selectTab(int tab)
 {
-    CCamp* camp = playerCamp();
+    CCamp* camp = subcamppage::playerCamp();
     if (camp && camp->getSubcampCountWithMain() == 1 && tab > 0) {
         // The box the player pressed stays as the shown tab has it.
         for (int k = 0; k < 3; ++k)
@@ -419,7 +392,7 @@ void CSubCampUI::applyChanges()
 
 void CSubCampUI::confirmTalk(int textId)
 {
-    CCamp* camp = playerCamp();
+    CCamp* camp = subcamppage::playerCamp();
     CGeneral* leader = m_edited ? m_edited->getSubcampOfficer(0) : nullptr;
     if (leader == nullptr) {
         speakPageRefusalText(camp, kSpeakerOffice, textId);
@@ -438,7 +411,7 @@ void CSubCampUI::confirmTalk(int textId)
 std::vector<CCity*> CSubCampUI::newSubcampCandidates()
 {
     std::vector<CCity*> out;
-    CCamp* camp = playerCamp();
+    CCamp* camp = subcamppage::playerCamp();
     if (camp == nullptr)
         return out;
     for (CCity* city : camp->getCities())
@@ -450,7 +423,7 @@ std::vector<CCity*> CSubCampUI::newSubcampCandidates()
 std::string CSubCampUI::formatCityList(const std::vector<CCity*>& cities)
 {
     if (cities.empty())
-        return kNone;
+        return subcamppage::kNone;
     if (cities.size() == 1)
         return cities[0]->getName();
     std::string out = std::string(cities[0]->getName()) + "," + cities[1]->getName();
@@ -463,7 +436,7 @@ void CSubCampUI::clearNewTab()
 {
     for (std::initializer_list<int> path : {std::initializer_list<int>{0, 0, 1, 0}, {0, 1, 1, 0}, {0, 2, 1, 0},
                                             {0, 3, 1, 0}, {0, 4, 1, 0}, {0, 0, 3, 0}, {0, 202, 0}})
-        setNodeText(pageNodeAt(pageRoot(), path), kNone);
+        subcamppage::setNodeText(pageNodeAt(pageRoot(), path), subcamppage::kNone);
     m_newSeat = nullptr;
     m_newPosts = {};
     m_newCities.clear();
@@ -473,7 +446,7 @@ void CSubCampUI::clearNewTab()
 
 void CSubCampUI::refreshNewTab()
 {
-    CCamp* camp = playerCamp();
+    CCamp* camp = subcamppage::playerCamp();
     const int n = camp ? camp->nextFreeSubcampId() : 0;
     enableWidget(buttonAt({0, 0, 2}), !m_newCities.empty());
     for (int k = 1; k <= 4; ++k)
@@ -487,11 +460,12 @@ void CSubCampUI::refreshNewTab()
     }
     updateConfirmButton();
     Node* root = pageRoot();
-    setNodeText(pageNodeAt(root, {0, 0, 1, 0}), formatCityList(m_newCities));
+    subcamppage::setNodeText(pageNodeAt(root, {0, 0, 1, 0}), formatCityList(m_newCities));
     for (int k = 1; k <= 4; ++k)
-        setNodeText(pageNodeAt(root, {0, k, 1, 0}), fullName(m_newPosts[static_cast<std::size_t>(k - 1)]));
-    setNodeText(pageNodeAt(root, {0, 0, 3, 0}), m_newSeat ? m_newSeat->getName() : kNone);
-    setNodeText(pageNodeAt(root, {0, 202, 0}), pagetext::formatTextPlain(kNumberLineText, n, camp->getSubcampCountWithMain()));
+        subcamppage::setNodeText(pageNodeAt(root, {0, k, 1, 0}), fullName(m_newPosts[static_cast<std::size_t>(k - 1)]));
+    subcamppage::setNodeText(pageNodeAt(root, {0, 0, 3, 0}), m_newSeat ? m_newSeat->getName() : subcamppage::kNone);
+    subcamppage::setNodeText(pageNodeAt(root, {0, 202, 0}),
+                             pagetext::formatTextPlain(kNumberLineText, n, camp->getSubcampCountWithMain()));
     Node* holder = m_rows->getChildByTag(0);
     Node* headers = pageNodeAt(root, {0, 5, 1509});
     holder->removeAllChildren();
@@ -524,7 +498,7 @@ void CSubCampUI::refreshNewTab()
 void CSubCampUI::onCreateClicked()
 {
     SoundManager::getInstance()->playUISound(0);
-    CCamp* camp = playerCamp();
+    CCamp* camp = subcamppage::playerCamp();
     if (camp == nullptr)
         return;
     if (camp->getSubcampCountWithMain() >= kSlots) {
@@ -558,7 +532,8 @@ void CSubCampUI::beginPick(int mode, int number, std::vector<CCity*> candidates,
     picks.setSubcampFinish([this, newPick](int code) { newPick ? onNewPickFinished(code) : onSlotPickFinished(code); });
     tintSlotCities();
     tintSelection(number);
-    showHint(number, newPick ? static_cast<int>(m_selection.size()) : slotFixedCount() + static_cast<int>(m_selection.size()));
+    showHint(number,
+             newPick ? static_cast<int>(m_selection.size()) : slotFixedCount() + static_cast<int>(m_selection.size()));
 }
 
 void CSubCampUI::showHint(int number, int count)
@@ -691,7 +666,7 @@ void CSubCampUI::onNewPostClicked(int post)
         if (post != 1 || canLead(g))
             candidates.push_back(g);
     if (post == 1 && candidates.empty()) {
-        speakPageRefusalText(playerCamp(), kSpeakerOffice, kNoLeaderText);
+        speakPageRefusalText(subcamppage::playerCamp(), kSpeakerOffice, kNoLeaderText);
         return;
     }
     // The holders of the other posts are marked for every post, the leader's too, so no one holds two.
@@ -708,7 +683,7 @@ void CSubCampUI::onNewPostClicked(int post)
 
 void CSubCampUI::applyNewTab()
 {
-    CCamp* camp = playerCamp();
+    CCamp* camp = subcamppage::playerCamp();
     if (camp == nullptr || !confirmAllowed())
         return;
     CSubcamp* made = orders::createSubcamp(camp, {m_newSeat, m_newCities, m_newPosts});
@@ -733,7 +708,7 @@ void CSubCampUI::clearSlots()
         s.cities.clear();
         s.officers = {};
         clearSlotView(i);
-        setNodeText(s.item->getChildByTag(0), kNone);
+        subcamppage::setNodeText(s.item->getChildByTag(0), subcamppage::kNone);
     }
     updateSlotButtons();
 }
@@ -747,9 +722,9 @@ void CSubCampUI::clearSlotView(int n)
     s.flag->setCamp(nullptr);
     s.flag->setVisible(false);
     for (int tag : {3, 5})
-        setNodeText(s.item->getChildByTag(tag), kNone);
+        subcamppage::setNodeText(s.item->getChildByTag(tag), subcamppage::kNone);
     for (int k = 8; k <= 10; ++k)
-        setNodeText(pageNodeAt(s.item, {k, 0}), kNone);
+        subcamppage::setNodeText(pageNodeAt(s.item, {k, 0}), subcamppage::kNone);
 }
 
 void CSubCampUI::loadSlots()
@@ -759,7 +734,7 @@ void CSubCampUI::loadSlots()
         s.cities.clear();
         s.officers = {};
     }
-    CCamp* camp = playerCamp();
+    CCamp* camp = subcamppage::playerCamp();
     if (camp == nullptr)
         return;
     for (int id = 1; id <= kSlots; ++id) {
@@ -794,13 +769,13 @@ void CSubCampUI::refreshSlot(int n)
         return;
     s.head->setGeneral(s.officers[0], 0);
     s.head->setVisible(true);
-    s.flag->setCamp(playerCamp());
+    s.flag->setCamp(subcamppage::playerCamp());
     s.flag->setVisible(true);
-    setNodeText(s.item->getChildByTag(0), subcampName(n + 1));
-    setNodeText(s.item->getChildByTag(5), pagetext::formatPlain("%d", static_cast<int>(s.cities.size())));
-    setNodeText(s.item->getChildByTag(3), fullName(s.officers[0]));
+    subcamppage::setNodeText(s.item->getChildByTag(0), subcamppage::subcampName(n + 1));
+    subcamppage::setNodeText(s.item->getChildByTag(5), pagetext::formatPlain("%d", static_cast<int>(s.cities.size())));
+    subcamppage::setNodeText(s.item->getChildByTag(3), fullName(s.officers[0]));
     for (int k = 1; k <= 3; ++k)
-        setNodeText(pageNodeAt(s.item, {7 + k, 0}), fullName(s.officers[static_cast<std::size_t>(k)]));
+        subcamppage::setNodeText(pageNodeAt(s.item, {7 + k, 0}), fullName(s.officers[static_cast<std::size_t>(k)]));
 }
 
 void CSubCampUI::refreshSlots()
@@ -845,7 +820,7 @@ void CSubCampUI::onSlotOfficerClicked(int n, int officer)
     m_currentSlot = n;
     Slot& s = slot(n);
     std::vector<CGeneral*> generals;
-    CCamp* camp = playerCamp();
+    CCamp* camp = subcamppage::playerCamp();
     if (n == 0 && officer == 1 && camp && camp->getCapital())
         generals = officersOf({camp->getCapital()});
     else
@@ -973,7 +948,7 @@ void CSubCampUI::setSlotCities(const std::vector<CCity*>& list)
     if (leaderCity && leaderCity != edited.seat && !contains(edited.cities, leaderCity))
         edited.cities.push_back(const_cast<CCity*>(leaderCity));
     if (removed)
-        speakPageRefusalText(playerCamp(), kSpeakerOffice, kPostsLostText);
+        speakPageRefusalText(subcamppage::playerCamp(), kSpeakerOffice, kPostsLostText);
     refreshSlots();
 }
 
@@ -992,7 +967,7 @@ void CSubCampUI::onDissolveClicked(int n)
 
 void CSubCampUI::applySlotsTab()
 {
-    CCamp* camp = playerCamp();
+    CCamp* camp = subcamppage::playerCamp();
     if (camp == nullptr)
         return;
     orders::TSubcampSlotsOrder order;
@@ -1005,398 +980,4 @@ void CSubCampUI::applySlotsTab()
     loadSlots();
     refreshSlots();
     confirmTalk(kSlotsDoneText);
-}
-
-// ---- tab 2
-
-CSubcamp* CSubCampUI::findPlayerSubcamp(int id) const
-{
-    CCamp* camp = playerCamp();
-    return camp && id > 0 ? camp->findSubcamp(id) : nullptr;
-}
-
-void CSubCampUI::clearPolicyTab()
-{
-    for (std::initializer_list<int> path : {std::initializer_list<int>{kHeadSection, 1}, {kHeadSection, 2},
-                                            {kHeadSection, 3, 0}, {0, 203, 0}, {3, 203, 0}})
-        setNodeText(pageNodeAt(m_policyView, path), kNone);
-    const int rows[] = {5, 3, 2};
-    for (int section = 1; section <= 3; ++section)
-        for (int k = 0; k < rows[section - 1]; ++k) {
-            setNodeText(pageNodeAt(m_policyView, {section, k, 2, 0}), kNone);
-            MySlider* slider = policySlider(section, k);
-            slider->setEnabled(true);
-            slider->setStep(0);
-            slider->setEnabled(false);
-        }
-    for (int k = 0; k <= kCustomKind; ++k)
-        setPolicyBox(policyBox(kHeadSection, 200 + k), false, false);
-    for (auto [section, tag] : {std::pair{0, 200}, {0, 201}, {0, 202}, {1, 200}, {2, 200}, {2, 201}, {3, 200},
-                                {3, 201}, {3, 202}, {4, 200}})
-        setPolicyBox(policyBox(section, tag), false, false);
-}
-
-void CSubCampUI::loadPolicy(const CSubcamp* subcamp)
-{
-    m_policy = CSubcampPolicy{};
-    if (subcamp == nullptr)
-        return;
-    for (int n = 0; n < CSubcampPolicy::kTransportFieldsFrom; ++n)
-        m_policy.field(n) = subcamp->policy.field(n);
-}
-
-bool CSubCampUI::isPolicyChanged() const
-{
-    if (m_edited == nullptr)
-        return false;
-    for (int n = 0; n < CSubcampPolicy::kTransportFieldsFrom; ++n)
-        if (m_policy.field(n) != m_edited->policy.field(n))
-            return true;
-    return m_kindChanged;
-}
-
-void CSubCampUI::refreshPolicyTab()
-{
-    updateConfirmButton();
-    if (m_edited == nullptr)
-        return;
-    showPolicyControls();
-    showPolicyFigures();
-}
-
-void CSubCampUI::showPolicyControls()
-{
-    clearPolicyTab();
-    const int kind = m_policy.subcamppolicytype;
-    for (int k = 0; k <= kCustomKind; ++k)
-        setPolicyBox(policyBox(kHeadSection, 200 + k), k == kind, true);
-    const CSubcampPolicy& p = m_policy;
-    const bool attackEdit = kind == 1 || kind == kCustomKind;
-    setPolicyBox(policyBox(0, 200), p.isopenattack != 0, attackEdit);
-    if (attackEdit && p.isopenattack == 0) {
-        setPolicyBox(policyBox(0, 201), false, false);
-        setPolicyBox(policyBox(0, 202), false, false);
-    } else {
-        setPolicyBox(policyBox(0, 201), p.selectattackcampid == -1, attackEdit);
-        setPolicyBox(policyBox(0, 202), p.selectattackcampid != -1, attackEdit);
-    }
-    const bool developEdit = kind == 2 || kind == kCustomKind;
-    for (int k = 0; k < 5; ++k) {
-        MySlider* slider = policySlider(1, k);
-        slider->setEnabled(true);
-        slider->setStep(p.developmentLevel(k));
-        slider->setEnabled(developEdit);
-    }
-    setPolicyBox(policyBox(1, 200), p.isautoupcity != 0, developEdit);
-    const bool armsEdit = kind == 3 || kind == kCustomKind;
-    for (int k = 0; k < 3; ++k) {
-        MySlider* slider = policySlider(2, k);
-        slider->setEnabled(true);
-        slider->setStep(p.storeLevel(k));
-        slider->setEnabled(armsEdit);
-    }
-    setPolicyBox(policyBox(2, 200), p.firstseniorsoldier != 0, armsEdit);
-    setPolicyBox(policyBox(2, 201), p.firstspecialsoldier != 0, armsEdit);
-    const bool custom = kind == kCustomKind;
-    setPolicyBox(policyBox(3, 200), p.isarmstransport != 0, custom);
-    const bool transportEdit = custom && p.isarmstransport != 0;
-    for (int k = 0; k < 2; ++k) {
-        MySlider* slider = policySlider(3, k);
-        slider->setEnabled(true);
-        slider->setStep(p.transportLevel(k));
-        slider->setEnabled(transportEdit);
-    }
-    bool toSubcamp = p.isarmstransport != 0 && p.transportsubcampId > 0;
-    if (custom)
-        toSubcamp = p.isarmstransport != 0 && findPlayerSubcamp(p.transportsubcampId) != nullptr;
-    if (custom && p.isarmstransport == 0) {
-        setPolicyBox(policyBox(3, 201), false, false);
-        setPolicyBox(policyBox(3, 202), false, false);
-    } else {
-        setPolicyBox(policyBox(3, 201), p.isarmstransport != 0 && !toSubcamp, transportEdit);
-        setPolicyBox(policyBox(3, 202), toSubcamp, transportEdit);
-    }
-    // The presets decide employing too: their box shows what the preset does, and only the own orders edit it.
-    CSubcampPolicy preset;
-    CSubcamp::applyPolicyPreset(preset, kind);
-    setPolicyBox(policyBox(4, 200), (custom ? p.isopenemploy : preset.isopenemploy) != 0, custom);
-}
-
-void CSubCampUI::showPolicyFigures()
-{
-    CSubcamp* s = m_edited;
-    CCamp* camp = playerCamp();
-    TSubcampRecord record{camp, s->getSubcampPolicy(), s->getId(), s->getSeat()};
-    const int columns[] = {831, 851, 845};
-    const std::initializer_list<int> paths[] = {{kHeadSection, 1}, {kHeadSection, 2}, {kHeadSection, 3, 0}};
-    for (int n = 0; n < 3; ++n) {
-        char buffer[256] = "";
-        const char* words = getElementCellText(&record, columns[n], buffer, sizeof buffer, nullptr);
-        setNodeText(pageNodeAt(m_policyView, paths[n]), words && *words ? words : kNone);
-    }
-    if (m_policy.selectattackcampid >= 0) {
-        // A camp that has fallen since (or an id a save carries) has no name to show.
-        CCamp* target = CCampManager::getInstance()->findCampById(m_policy.selectattackcampid);
-        char buffer[256] = "";
-        const char* name = target ? target->getName(buffer, sizeof buffer) : nullptr;
-        setNodeText(pageNodeAt(m_policyView, {0, 203, 0}), name && *name ? name : kNone);
-    }
-    const bool preview = isPolicyChanged();
-    for (int k = 0; k < 5; ++k)
-        setNodeText(pageNodeAt(m_policyView, {1, k, 2, 0}),
-                pagetext::formatPlain("%d", CSubcamp::getDevelopmentGoal(k, s->getId(), m_policy, camp, preview)));
-    for (int k = 0; k < 3; ++k)
-        setNodeText(pageNodeAt(m_policyView, {2, k, 2, 0}),
-                pagetext::formatPlain("%d", CSubcamp::getStoreGoal(k, s->getId(), m_policy, camp, preview)));
-    for (int k = 0; k < 2; ++k)
-        setNodeText(pageNodeAt(m_policyView, {3, k, 2, 0}),
-                pagetext::formatPlain("%d", CSubcamp::getTransportGoal(k, s->getId(), m_policy, camp, preview)));
-    if (m_policy.transportsubcampId != 0 && findPlayerSubcamp(m_policy.transportsubcampId) == nullptr) {
-        m_policy.isarmstransport = 0;
-        m_policy.transportsubcampId = 0;
-        s->policy.isarmstransport = 0;
-        s->policy.transportsubcampId = 0;
-        return;
-    }
-    if (m_policy.transportsubcampId > 0)
-        setNodeText(pageNodeAt(m_policyView, {3, 203, 0}), subcampName(m_policy.transportsubcampId));
-}
-
-void CSubCampUI::openSubcampTable(const std::vector<CSubcamp*>& list, CSubcamp* preselected, bool transport)
-{
-    CGameElementList* table = CGameElementList::getSubCampList();
-    if (table == nullptr)
-        return;
-    m_records.clear();
-    std::vector<void*> elements;
-    std::vector<void*> chosen;
-    for (CSubcamp* s : list) {
-        m_records.push_back(TSubcampRecord{s->getOwner() ? s->getOwner() : playerCamp(), s->getSubcampPolicy(),
-                                           s->getId(), s->getSeat()});
-        elements.push_back(&m_records.back());
-        if (s == preselected)
-            chosen.push_back(&m_records.back());
-    }
-    CGameElementList::sortElements(elements, 831, true);
-    table->setResultDelegate(new galehold::CFunctionDelegate<CGameElementList*, int, int*>(
-        [this, transport](CGameElementList* t, int, int*) {
-            if (t == nullptr || t->getSelectedCount() == 0)
-                return;
-            const auto* record = static_cast<const TSubcampRecord*>(t->getSelected(0));
-            CSubcamp* picked = findPlayerSubcamp(record->subcampId);
-            if (picked == nullptr)
-                return;
-            if (transport)
-                onTransportSubcampPicked(picked);
-            else
-                choosePolicySubcamp(picked);
-        }));
-    std::vector<ColumnGroup> groups;
-    CGameElementList::setupColumns(kSubcampLayout, groups);
-    table->openList(elements, groups, 1, &chosen, nullptr, 0, true, false, 0);
-}
-
-void CSubCampUI::onChooseSubcampClicked()
-{
-    SoundManager::getInstance()->playUISound(0);
-    CCamp* camp = playerCamp();
-    if (camp == nullptr)
-        return;
-    std::vector<CSubcamp*> others;
-    camp->copySubcampList(others);
-    openSubcampTable(others, nullptr, false);
-}
-
-void CSubCampUI::choosePolicySubcamp(CSubcamp* subcamp)
-{
-    if (subcamp == nullptr)
-        return;
-    if (m_edited != nullptr)
-        m_kindChanged = false;
-    loadPolicy(subcamp);
-    // Looking at a policy changes nothing: its plans are written into the cities only by the confirm.
-    m_edited = subcamp;
-    clearPolicyTab();
-    refreshPolicyTab();
-}
-
-void CSubCampUI::onPolicyKindClicked(int kind)
-{
-    SoundManager::getInstance()->playUISound(0);
-    if (kind != m_policy.subcamppolicytype)
-        m_kindChanged = true;
-    if (kind < kCustomKind)
-        CSubcamp::applyPolicyPreset(m_policy, kind);
-    setKind(kind);
-    refreshPolicyTab();
-}
-
-void CSubCampUI::onAttackBoxClicked(int tag)
-{
-    SoundManager::getInstance()->playUISound(0);
-    if (tag == 200) {
-        setKind(kCustomKind);
-        m_policy.isopenattack = m_policy.isopenattack ? 0 : 1;
-        if (m_policy.isopenattack == 0)
-            m_policy.selectattackcampid = -1;
-    } else if (tag == 201) {
-        if (m_policy.selectattackcampid != -1)
-            setKind(kCustomKind);
-        m_policy.selectattackcampid = -1;
-    } else {
-        setPolicyBox(policyBox(0, 201), false, true);
-        setPolicyBox(policyBox(0, 202), true, true);
-        CGameElementList* table = CGameElementList::getCampList();
-        if (table == nullptr)
-            return;
-        std::vector<void*> camps;
-        CCamp* player = playerCamp();
-        for (CCamp* camp : CCampManager::getInstance()->getCampsInPlay())
-            if (camp && camp != player)
-                camps.push_back(camp);
-        CGameElementList::sortElements(camps, 285, true);
-        std::vector<void*> chosen;
-        if (CCamp* current = CCampManager::getInstance()->findCampById(m_policy.selectattackcampid))
-            if (std::find(camps.begin(), camps.end(), current) != camps.end())
-                chosen.push_back(current);
-        table->setResultDelegate(new galehold::CFunctionDelegate<CGameElementList*, int, int*>(
-            [this](CGameElementList* t, int, int*) {
-                if (t && t->getSelectedCount() > 0)
-                    onAttackCampPicked(static_cast<CCamp*>(t->getSelected(0)));
-                else
-                    refreshPolicyTab();
-            }));
-        std::vector<ColumnGroup> groups;
-        CGameElementList::setupColumns(kCampLayout, groups);
-        table->openList(camps, groups, 1, &chosen, nullptr, 0, false, true, 0);
-        return;
-    }
-    refreshPolicyTab();
-}
-
-void CSubCampUI::onAttackCampPicked(CCamp* camp)
-{
-    if (camp == nullptr)
-        return;
-    if (camp->id != m_policy.selectattackcampid)
-        setKind(kCustomKind);
-    m_policy.selectattackcampid = camp->id;
-    refreshPolicyTab();
-}
-
-void CSubCampUI::setPolicyStep(int first, int count, int k, int step, bool ownOrders)
-{
-    if (k < 0 || k >= count)
-        return;
-    if (ownOrders && m_policy.field(first + k) != step)
-        setKind(kCustomKind);
-    m_policy.field(first + k) = step;
-    refreshPolicyTab();
-}
-
-void CSubCampUI::onDevelopSliderChanged(int k, int step)
-{
-    setPolicyStep(3, CSubcamp::kDevelopmentKinds, k, step, true);
-}
-
-void CSubCampUI::onArmsSliderChanged(int k, int step)
-{
-    setPolicyStep(9, CSubcamp::kStoreKinds, k, step, true);
-}
-
-// Transport steps are no preset's business: the kind stays.
-void CSubCampUI::onTransportSliderChanged(int k, int step)
-{
-    setPolicyStep(14, 2, k, step, false);
-}
-
-void CSubCampUI::onAutoUpgradeClicked()
-{
-    SoundManager::getInstance()->playUISound(0);
-    setKind(kCustomKind);
-    m_policy.isautoupcity = m_policy.isautoupcity ? 0 : 1;
-    refreshPolicyTab();
-}
-
-void CSubCampUI::onFirstSoldierClicked(int tag, bool checked)
-{
-    CSubcampPolicy& p = m_policy;
-    if (tag == 200) {
-        if (p.firstseniorsoldier == 0 && p.firstspecialsoldier != 0)
-            setKind(kCustomKind);
-        if (checked) {
-            p.firstspecialsoldier = 0;
-            p.firstseniorsoldier = 1;
-        } else {
-            p.firstseniorsoldier = 0;
-        }
-    } else {
-        if (p.firstseniorsoldier != 0 && p.firstspecialsoldier == 0)
-            setKind(kCustomKind);
-        if (checked) {
-            p.firstseniorsoldier = 0;
-            p.firstspecialsoldier = 1;
-        } else {
-            p.firstspecialsoldier = 0;
-        }
-    }
-    refreshPolicyTab();
-}
-
-std::vector<CSubcamp*> CSubCampUI::transportTargets() const
-{
-    std::vector<CSubcamp*> out;
-    CCamp* camp = playerCamp();
-    if (camp == nullptr)
-        return out;
-    std::vector<CSubcamp*> all;
-    camp->collectSubcamps(all);
-    for (CSubcamp* s : all)
-        if (s != m_edited)
-            out.push_back(s);
-    return out;
-}
-
-void CSubCampUI::onTransportBoxClicked(int tag)
-{
-    SoundManager::getInstance()->playUISound(0);
-    if (tag == 200) {
-        m_policy.isarmstransport = m_policy.isarmstransport ? 0 : 1;
-        if (m_policy.isarmstransport == 0)
-            m_policy.transportsubcampId = 0;
-    } else if (tag == 201) {
-        m_policy.transportsubcampId = 0;
-    } else {
-        setPolicyBox(policyBox(3, 201), false, true);
-        setPolicyBox(policyBox(3, 202), true, true);
-        openSubcampTable(transportTargets(), findPlayerSubcamp(m_policy.transportsubcampId), true);
-        return;
-    }
-    refreshPolicyTab();
-}
-
-void CSubCampUI::onTransportSubcampPicked(CSubcamp* target)
-{
-    if (target == nullptr || target == m_edited)
-        return;
-    m_policy.transportsubcampId = target->getId();
-    refreshPolicyTab();
-}
-
-void CSubCampUI::onEmployClicked()
-{
-    SoundManager::getInstance()->playUISound(0);
-    m_policy.isopenemploy = m_policy.isopenemploy ? 0 : 1;
-    refreshPolicyTab();
-}
-
-void CSubCampUI::applyPolicyTab()
-{
-    if (m_edited == nullptr)
-        return;
-    m_edited->applyPolicy(m_policy);
-    loadPolicy(m_edited);
-    m_kindChanged = false;
-    refreshPolicyTab();
-    confirmTalk(kPolicyDoneText);
 }
