@@ -18,13 +18,12 @@ class IDesk {
 public:
     virtual ~IDesk() = default;
     virtual void updateFrame(float seconds) = 0;
-    // A desk that does not say otherwise neither steps aside, comes back nor opens the leader's details.
-    virtual void hideForWorld();
-    virtual void backToMainScreen();
+    virtual void hideForWorld() = 0;
+    virtual void backToMainScreen() = 0;
     // The city track of the month's season.
     virtual void playSeasonMusic(int year, int month) = 0;
     // The leader's details, as the desk's own satrap portrait opens them.
-    virtual void onSatrapIcon(cocos2d::Ref* sender);
+    virtual void onSatrapIcon(cocos2d::Ref* sender) = 0;
     virtual void enterCity(CCity* city) = 0;
 };
 
