@@ -1,4 +1,5 @@
 #include "gui/battle/CBattleFieldUI.h"
+#include "gui/framework/ScreenSingleton.h"
 
 #include "battlefield/CBattleFieldManager.h"
 #include "gui/framework/CPublicLayer.h"
@@ -62,17 +63,16 @@ CMapLayer* battleLayer(const CBattleFieldManager* manager)
 
 CBattleFieldUI* CBattleFieldUI::getInstance()
 {
+    // The reference of new keeps it for the rest of the run.
     static CBattleFieldUI* screen = nullptr;
-    if (screen == nullptr) {
-        auto* made = new CBattleFieldUI;
-        if (!made->init() || !made->BuildUI()) {
-            delete made;
-            return nullptr;
-        }
-        made->day = 1;
-        screen = made; // the reference of new keeps it for the rest of the run
-    }
-    return screen;
+    return screenSingleton(
+        screen, [] { return new (std::nothrow) CBattleFieldUI; },
+        [](CBattleFieldUI* made) {
+            if (!made->init() || !made->BuildUI())
+                return false;
+            made->day = 1;
+            return true;
+        });
 }
 
 const char* CBattleFieldUI::weatherPicture(int a)
