@@ -118,12 +118,9 @@ private:
 template <class... Args>
 void addOnce(TurnListenerList<Args...>& list, CMainUI* screen, void (CMainUI::*method)(Args...))
 {
-    auto* delegate = galehold::newDelegate(screen, method);
-    if (list.contains(delegate)) {
-        delete delegate;
-        return;
-    }
-    list.add(delegate);
+    std::unique_ptr<galehold::IDelegate<Args...>> delegate(galehold::newDelegate(screen, method));
+    if (!list.contains(delegate.get()))
+        list.add(delegate.release());
 }
 
 } // namespace

@@ -121,7 +121,7 @@ TEST_F(WindowScreensTest, AGarrisonedMarchWaitsOnThePolicyPageInItsFrame)
     EXPECT_EQ(released, 0);
     CBaseLayerMapUI::getInstance()->closeFrame(nullptr);
     EXPECT_EQ(released, 1);
-    EXPECT_EQ(page->closeDelegate(), nullptr);
+    EXPECT_FALSE(page->hasCloseDelegate());
     destroyTabFrames();
     resetTabPageDescriptors();
     CPolicyUI::destroyInstance();

@@ -101,7 +101,7 @@ TEST_F(PolicyMarch, TheGarrisonedCitysPageHoldsTheMarchUntilItsDelegateIsCalled)
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->isVisible());
     EXPECT_EQ(page->currentCity(), city(3)) << "the city the march garrisoned";
-    EXPECT_NE(page->closeDelegate(), nullptr);
+    EXPECT_TRUE(page->hasCloseDelegate());
     EXPECT_EQ(CBaseLayerMapUI::getInstance()->currentDescriptor(), &tabPageDescriptor(CPolicyUI::kPageKind));
     for (int held = 0; held < 3; ++held, ++day) {
         EXPECT_EQ(runDay(march, day), CWork::kCallAgain) << "the march waits for the page";
@@ -109,7 +109,7 @@ TEST_F(PolicyMarch, TheGarrisonedCitysPageHoldsTheMarchUntilItsDelegateIsCalled)
     }
     // The player leaves the page by the frame's close button.
     CBaseLayerMapUI::getInstance()->closeFrame(nullptr);
-    EXPECT_EQ(page->closeDelegate(), nullptr) << "the holder took its delegate back";
+    EXPECT_FALSE(page->hasCloseDelegate()) << "the holder took its delegate back";
     for (int more = 0; more < 3 && !march.isIdle(); ++more, ++day)
         runDay(march, day);
     EXPECT_TRUE(march.isIdle());

@@ -340,7 +340,7 @@ TEST_F(PolicyPage, ConfirmCloseAndTheFramesRightClickReleaseAWaitingMarchOnce)
             CBaseLayerMapUI::getInstance()->onMouseRightUp(nullptr, 1);
         EXPECT_EQ(march.calls, 1);
         EXPECT_EQ(march.lastCode, 0);
-        EXPECT_EQ(page->closeDelegate(), nullptr);
+        EXPECT_FALSE(page->hasCloseDelegate());
         open(home());
     }
 }
