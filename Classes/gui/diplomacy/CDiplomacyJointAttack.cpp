@@ -176,7 +176,7 @@ void CDiplomacyUI::requestJointAttack()
     if (m_success) {
         const std::string words = pagetext::formatTextPlain(kJointAttackCaption, m_targetCity->getName());
         showPageIllustration(kJointAttackIllustration, [words](const TIllustrationInfo&) {
-            CCityTaskReport::getInstance()->addReport(nullptr, 4, words.c_str(), false);
+            CReportLog::getInstance()->addReport(nullptr, 4, words.c_str(), false);
             return words;
         });
         return;
@@ -197,5 +197,5 @@ void CDiplomacyUI::requestJointAttack()
         talk->show(new galehold::CFunctionDelegate<>([] {}), false);
     }
     if (m_attempted)
-        CCityTaskReport::getInstance()->addReport(nullptr, 4, words.c_str(), false);
+        CReportLog::getInstance()->addReport(nullptr, 4, words.c_str(), false);
 }

@@ -318,7 +318,7 @@ void CDiplomacyUI::announceMission()
     CCity* capital = envoyCapital();
     showPageIllustration(kMissionIllustration, [this, envoy, camp, capital](const TIllustrationInfo&) {
         const std::string report = pagetext::formatTextPlain(kMissionReport, envoy, camp);
-        CCityTaskReport::getInstance()->addReport(capital, 4, report.c_str(), false);
+        CReportLog::getInstance()->addReport(capital, 4, report.c_str(), false);
         m_page = -1;
         return pagetext::formatTextPlain(kMissionCaption, envoy, camp);
     });

@@ -748,7 +748,7 @@ void CTributaryuiUI::showActionResult()
         const std::string a = pagetext::fullName(m_sides[0]);
         const std::string b = pagetext::fullName(m_sides[1]);
         speakFigurehead(pagetext::formatTextMarkup(25106, a, b));
-        CCityTaskReport::getInstance()->addReport(tributarypage::capital(), court::kReportKind,
+        CReportLog::getInstance()->addReport(tributarypage::capital(), court::kReportKind,
                                                   pagetext::formatTextPlain(25107, a, b).c_str(), false);
         break;
     }

@@ -319,7 +319,7 @@ protected:
         }
         camp(0)->addItem(items[0].get(), 3);
         byId(22)->giveExtItem(items[1].get());
-        CCityTaskReport::getInstance()->clear();
+        CReportLog::getInstance()->clear();
     }
     void TearDown() override
     {
@@ -348,7 +348,7 @@ TEST_F(AppointmentRewards, EachPieceIsARowAndAHeldTreasureIsListedMarkedAndGives
     page->onRewardGeneralChosen(byId(20));
     page->confirmPage(0);
     EXPECT_EQ(byId(20)->getExtItem(0), nullptr);
-    EXPECT_TRUE(CCityTaskReport::getInstance()->lines().empty());
+    EXPECT_TRUE(CReportLog::getInstance()->lines().empty());
 }
 
 TEST_F(AppointmentRewards, AGivenTreasureLeavesTheStoreAndRaisesTheRelation)
@@ -363,7 +363,7 @@ TEST_F(AppointmentRewards, AGivenTreasureLeavesTheStoreAndRaisesTheRelation)
     EXPECT_EQ(byId(21)->getExtItem(0), items[0].get());
     EXPECT_EQ(camp(0)->getItemList().front().count, 2);
     EXPECT_GE(byId(21)->findRelation(leader(0)->id, found) - before, 50) << "the treasure's worth may add more";
-    ASSERT_EQ(CCityTaskReport::getInstance()->lines().size(), 1u);
+    ASSERT_EQ(CReportLog::getInstance()->lines().size(), 1u);
     EXPECT_EQ(itemsOf(page->rewardItems()).size(), 4u) << "two pieces left in store and two held";
     EXPECT_EQ(markedOf(page->rewardItems()).size(), 2u);
 }

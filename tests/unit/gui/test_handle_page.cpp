@@ -84,7 +84,7 @@ protected:
     }
     int reportsOfKind2() const
     {
-        const CCityTaskReport* log = CCityTaskReport::getInstance();
+        const CReportLog* log = CReportLog::getInstance();
         int n = 0;
         for (const auto& line : log->lines())
             n += line.kind == 2 ? 1 : 0;
@@ -344,8 +344,8 @@ TEST_F(HandleExtraItems, AReclaimTakesTheItemIntoTheStorehouseAndReportsTheRealL
     EXPECT_EQ(holder->getRelation(ruler->getId()), 300 - 120);
     EXPECT_EQ(holder->getLoyalty(), 50);
     ASSERT_EQ(reportsOfKind2(), reports + 1);
-    EXPECT_NE(CCityTaskReport::getInstance()->lines().back().text.find("(-120)"), std::string::npos)
-        << CCityTaskReport::getInstance()->lines().back().text;
+    EXPECT_NE(CReportLog::getInstance()->lines().back().text.find("(-120)"), std::string::npos)
+        << CReportLog::getInstance()->lines().back().text;
     ASSERT_FALSE(illustrations.shown.empty());
     EXPECT_EQ(illustrations.shown.back(), CHandleUI::kReclaimIllustration);
     EXPECT_EQ(entryOf(holder), nullptr) << "the list is filled anew";

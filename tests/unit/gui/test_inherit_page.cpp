@@ -35,7 +35,7 @@ protected:
             g->camp = camp(0);
             heirs.push_back(g);
         }
-        CCityTaskReport::getInstance()->clear();
+        CReportLog::getInstance()->clear();
     }
     void TearDown() override
     {
@@ -50,7 +50,7 @@ protected:
         page->loadFromCamp();
     }
     int regard(CGeneral* g) const { return g->getRelation(leader(0)->getId()); }
-    static std::size_t reportLines() { return CCityTaskReport::getInstance()->lines().size(); }
+    static std::size_t reportLines() { return CReportLog::getInstance()->lines().size(); }
 
     CInheritUI* page = nullptr;
     std::vector<CGeneral*> heirs;
@@ -103,7 +103,7 @@ TEST_F(InheritPage, SwappingTheFirstTwoReportsTwoRemovalsThenTwoPlacements)
     page->setSlot(1, heirs[0]);
     const std::size_t before = reportLines();
     page->applyOrder();
-    const auto& lines = CCityTaskReport::getInstance()->lines();
+    const auto& lines = CReportLog::getInstance()->lines();
     ASSERT_EQ(lines.size() - before, 4u);
     const std::string removed = pagetext::text(5174), placed = pagetext::text(5154);
     const std::string off = removed.substr(removed.find("%s") + 2, 10), on = placed.substr(placed.find("%s") + 2, 10);
@@ -128,7 +128,7 @@ TEST_F(InheritPage, ADepartedHeirLeavesTheSlotsWithoutAReport)
     EXPECT_EQ(reportLines() - before, 2u);
     const std::string gone = pagetext::fullName(heirs[2]);
     for (std::size_t k = before; k < reportLines(); ++k)
-        EXPECT_EQ(CCityTaskReport::getInstance()->lines()[k].text.find(gone), std::string::npos);
+        EXPECT_EQ(CReportLog::getInstance()->lines()[k].text.find(gone), std::string::npos);
     EXPECT_EQ(camp(0)->inheritorder[0], heirs[0]->getId());
     EXPECT_EQ(camp(0)->inheritorder[1], 0);
 }

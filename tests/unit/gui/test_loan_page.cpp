@@ -42,7 +42,7 @@ protected:
         c->lmr = c->lfr = 0;
         campaignInPlay().year = 190;
         campaignInPlay().month = 9;
-        CCityTaskReport::getInstance()->clear();
+        CReportLog::getInstance()->clear();
         leader(0)->setTotalNotoriety(0);
         leader(0)->setTotalPrestige(0);
         city(1)->setMoney(50000);
@@ -62,7 +62,7 @@ protected:
         npcs()->reset();
         camps()->counters.shopItems.clear();
         camp(0)->getItemList().clear();
-        CCityTaskReport::getInstance()->clear();
+        CReportLog::getInstance()->clear();
         PageTest::TearDown();
     }
     static CNpcInfoManager* npcs() { return CNpcInfoManager::getInstance(); }
@@ -169,7 +169,7 @@ TEST_F(LoanPage, BorrowingShowsTheTermsAndConfirmRecordsReportsAndIllustratesOnc
     EXPECT_EQ(camps()->lmnpcid, 9003);
     EXPECT_FLOAT_EQ(camps()->lmr, 2.4f);
     ASSERT_EQ(illustrations.shown, std::vector<int>{CLoanUI::kFirstIllustration});
-    const std::vector<CCityTaskReport::Line>& lines = CCityTaskReport::getInstance()->lines();
+    const std::vector<CReportLog::Line>& lines = CReportLog::getInstance()->lines();
     ASSERT_EQ(lines.size(), 1u) << "the report is logged once, by the confirm";
     EXPECT_EQ(lines[0].kind, CLoanUI::kReportKind);
     EXPECT_EQ(lines[0].text, pagetext::formatTextPlain(8595, pagetext::fullName(npc->getGeneral()), 10000, 12));
@@ -178,7 +178,7 @@ TEST_F(LoanPage, BorrowingShowsTheTermsAndConfirmRecordsReportsAndIllustratesOnc
     // Asking for the caption again writes it again and logs nothing more.
     char caption[256] = "";
     CIllustrationManager::getInstance()->writeCaption(TIllustrationInfo{}, caption, sizeof caption);
-    EXPECT_EQ(CCityTaskReport::getInstance()->lines().size(), 1u);
+    EXPECT_EQ(CReportLog::getInstance()->lines().size(), 1u);
 
     // The list is rebuilt: with the money loan running nobody can lend money, food is unaffected.
     EXPECT_EQ(page->selectedNpc(), nullptr);
@@ -201,7 +201,7 @@ TEST_F(LoanPage, ALoanPastTheStoreCapCannotBeConfirmed)
     EXPECT_EQ(city(1)->getMoney(), CCity::kMaxStore - 5000);
     EXPECT_EQ(camps()->lmnpcid, -1);
     EXPECT_TRUE(illustrations.shown.empty());
-    EXPECT_TRUE(CCityTaskReport::getInstance()->lines().empty());
+    EXPECT_TRUE(CReportLog::getInstance()->lines().empty());
 }
 
 TEST_F(LoanPage, RepayingAnOverdueLoanPaysThePenaltyAndLiftsIntimacy)

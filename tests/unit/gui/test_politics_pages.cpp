@@ -87,7 +87,7 @@ protected:
     static std::vector<std::string> reportTexts(int kind)
     {
         std::vector<std::string> out;
-        for (const auto& line : CCityTaskReport::getInstance()->lines())
+        for (const auto& line : CReportLog::getInstance()->lines())
             if (line.kind == kind)
                 out.push_back(line.text);
         return out;

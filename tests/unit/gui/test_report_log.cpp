@@ -7,7 +7,7 @@
 #include "gui/framework/CPublicLayer.h"
 #include "common/ReportLog.h"
 #include "gui/reports/ReportLogPages.h"
-#include "gui/reports/CCityTaskReportScreen.h"
+#include "gui/reports/CReportLogScreen.h"
 #include "gui/widgets/MyRichScrollView2.h"
 #include "ui/UICheckBox.h"
 
@@ -63,7 +63,7 @@ protected:
         report()->clearAll();
         report()->autoShow = true;
     }
-    static CCityTaskReport* report() { return CCityTaskReport::getInstance(); }
+    static CReportLog* report() { return CReportLog::getInstance(); }
     static ReportLogPages* pages() { return ReportLogPages::getInstance(); }
 };
 
@@ -82,9 +82,9 @@ TEST_F(ReportLogTest, KindLinesShowAtOnceAndReachTheSummaryUnderTheirHeadingsAtM
                                               shown(8432), "spy caught", shown(1740)};
     EXPECT_EQ(rows(pages()->tab(0)), summary);
     EXPECT_NE(shown(8429), "(dropped)");
-    for (int tab = 1; tab < CCityTaskReport::kTabCount; ++tab)
+    for (int tab = 1; tab < CReportLog::kTabCount; ++tab)
         EXPECT_EQ(rows(pages()->tab(tab)).back(), shown(1740)) << tab;
-    for (int kind = 0; kind < CCityTaskReport::kTabCount; ++kind)
+    for (int kind = 0; kind < CReportLog::kTabCount; ++kind)
         EXPECT_TRUE(report()->pending(kind).empty());
     EXPECT_TRUE(pages()->hasSummaryLines());
 }
@@ -126,7 +126,7 @@ TEST_F(ReportLogTest, MonthHeaderGoesToEveryTabWithTheMonthsName)
     const std::string header = rows(pages()->tab(0)).at(0);
     EXPECT_NE(header.find("190"), std::string::npos);
     EXPECT_NE(header.find(CLanguageManager::getInstance()->getText(143)), std::string::npos);
-    for (int tab = 0; tab < CCityTaskReport::kTabCount; ++tab)
+    for (int tab = 0; tab < CReportLog::kTabCount; ++tab)
         EXPECT_EQ(rows(pages()->tab(tab)), (std::vector<std::string>{header})) << tab;
 }
 
@@ -160,7 +160,7 @@ TEST_F(ReportLogTest, TheScreenShowsTheTabsRowsAndClosesOnTheRightButton)
     CPublicLayer::getInstance()->moveToScene(scene);
     report()->addReport(nullptr, 2, markup("before the screen").c_str(), false);
     pages()->show(-1);
-    CCityTaskReportScreen* screen = pages()->screen();
+    CReportLogScreen* screen = pages()->screen();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->isVisible());
     ASSERT_NE(topOpenScreen(), nullptr);

@@ -163,7 +163,7 @@ TEST_F(TemperingPage, AJobOnAnEmptySlotPaysTheCostAndThreeMonthStepsMakeTheItem)
     // A running job keeps the confirm off for him.
     page->onGeneralSelected(child);
     EXPECT_FALSE(page->confirmAllowed());
-    CCityTaskReport::getInstance()->clear();
+    CReportLog::getInstance()->clear();
     for (int month = 0; month < 3; ++month) {
         EXPECT_EQ(child->getTemperingItemId(0), 0) << "month " << month;
         monthrules::veterans();
@@ -178,7 +178,7 @@ TEST_F(TemperingPage, AJobOnAnEmptySlotPaysTheCostAndThreeMonthStepsMakeTheItem)
     child->getFullName(name, sizeof name);
     made->getName(itemName, sizeof itemName);
     bool told = false;
-    for (const CCityTaskReport::Line& line : CCityTaskReport::getInstance()->lines())
+    for (const CReportLog::Line& line : CReportLog::getInstance()->lines())
         told = told || (line.text.find(std::string(name) + " has been given " + itemName) != std::string::npos);
     EXPECT_TRUE(told) << "no report line of the new item";
 }

@@ -374,13 +374,13 @@ TEST_F(WorldOrders, SowingDiscordIsLoggedFromTheConfirmEvenWithoutItsIllustratio
     ASSERT_TRUE(clickItem(page->list(), officer(1)));
     const std::string report = page->reportText();
     CIllustrationManager::getInstance()->setScreen(nullptr);
-    const std::size_t before = CCityTaskReport::getInstance()->lines().size();
+    const std::size_t before = CReportLog::getInstance()->lines().size();
     page->confirmPage(0);
     EXPECT_EQ(officer(1)->getWork()->getType(), CAlienateUI::kWorkType);
     EXPECT_EQ(city(1)->getMoney(), 10000 - alienateMoneyCost());
-    ASSERT_EQ(CCityTaskReport::getInstance()->lines().size(), before + 1);
-    EXPECT_EQ(CCityTaskReport::getInstance()->lines().back().text, report);
-    EXPECT_EQ(CCityTaskReport::getInstance()->lines().back().kind, 5);
+    ASSERT_EQ(CReportLog::getInstance()->lines().size(), before + 1);
+    EXPECT_EQ(CReportLog::getInstance()->lines().back().text, report);
+    EXPECT_EQ(CReportLog::getInstance()->lines().back().kind, 5);
     EXPECT_EQ(page->campA(), nullptr);
     officer(1)->getWork()->reset();
 }

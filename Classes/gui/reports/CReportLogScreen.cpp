@@ -1,4 +1,4 @@
-#include "gui/reports/CCityTaskReportScreen.h"
+#include "gui/reports/CReportLogScreen.h"
 
 #include "gui/framework/CPublicLayer.h"
 #include "common/SoundManager.h"
@@ -12,9 +12,9 @@
 
 using namespace cocos2d;
 
-CCityTaskReportScreen* CCityTaskReportScreen::create(ReportLogPages* report)
+CReportLogScreen* CReportLogScreen::create(ReportLogPages* report)
 {
-    auto* screen = new (std::nothrow) CCityTaskReportScreen(report);
+    auto* screen = new (std::nothrow) CReportLogScreen(report);
     if (screen == nullptr || !screen->initScreen()) {
         delete screen;
         return nullptr;
@@ -22,7 +22,7 @@ CCityTaskReportScreen* CCityTaskReportScreen::create(ReportLogPages* report)
     return screen; // the reference of new keeps it for the rest of the run
 }
 
-bool CCityTaskReportScreen::initScreen()
+bool CReportLogScreen::initScreen()
 {
     if (!Layer::init())
         return false;
@@ -36,7 +36,7 @@ bool CCityTaskReportScreen::initScreen()
     Node* pages = panel->getChildByTag(kPagesTag);
     if (pages == nullptr)
         return false;
-    for (int tab = 0; tab < CCityTaskReport::kTabCount; ++tab) {
+    for (int tab = 0; tab < CReportLog::kTabCount; ++tab) {
         if (!initTab(panel, pages, tab))
             return false;
     }
@@ -50,7 +50,7 @@ bool CCityTaskReportScreen::initScreen()
     return true;
 }
 
-bool CCityTaskReportScreen::initTab(Node* panel, Node* pages, int tab)
+bool CReportLogScreen::initTab(Node* panel, Node* pages, int tab)
 {
     const auto index = static_cast<std::size_t>(tab);
     m_tabs[index] = dynamic_cast<ui::CheckBox*>(panel->getChildByTag(kFirstTabTag + tab));
@@ -63,8 +63,8 @@ bool CCityTaskReportScreen::initTab(Node* panel, Node* pages, int tab)
     if (log == nullptr)
         return false;
     log->bindLines(&m_report->tab(tab));
-    log->setFontSize(CCityTaskReport::kFontSize);
-    log->setMaxLines(CCityTaskReport::kMaxLinesPerTab);
+    log->setFontSize(CReportLog::kFontSize);
+    log->setMaxLines(CReportLog::kMaxLinesPerTab);
     log->setItemSpacing(8);
     log->setAnchorPoint(Vec2(0.5f, 0.5f));
     log->setPositionType(ui::Widget::PositionType::PERCENT);
@@ -74,7 +74,7 @@ bool CCityTaskReportScreen::initTab(Node* panel, Node* pages, int tab)
     return true;
 }
 
-void CCityTaskReportScreen::showOnTop()
+void CReportLogScreen::showOnTop()
 {
     // A test or a program end may have dropped the shared layer; the screen goes onto the one in use.
     if (getParent() == nullptr)
@@ -82,14 +82,14 @@ void CCityTaskReportScreen::showOnTop()
     showScreen(this, this);
 }
 
-void CCityTaskReportScreen::hideScreen()
+void CReportLogScreen::hideScreen()
 {
     closeScreen(this);
 }
 
-void CCityTaskReportScreen::selectTab(int tab)
+void CReportLogScreen::selectTab(int tab)
 {
-    for (int i = 0; i < CCityTaskReport::kTabCount; ++i) {
+    for (int i = 0; i < CReportLog::kTabCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
         m_tabs[index]->setSelected(i == tab);
         m_pages[index]->setVisible(i == tab);
@@ -97,27 +97,27 @@ void CCityTaskReportScreen::selectTab(int tab)
     }
 }
 
-void CCityTaskReportScreen::onTabClicked(Ref* sender)
+void CReportLogScreen::onTabClicked(Ref* sender)
 {
     SoundManager::getInstance()->playUISound(0);
     if (auto* button = dynamic_cast<Node*>(sender))
         selectTab(button->getTag() - kFirstTabTag);
 }
 
-void CCityTaskReportScreen::onAutoShowClicked(Ref* sender)
+void CReportLogScreen::onAutoShowClicked(Ref* sender)
 {
     SoundManager::getInstance()->playUISound(0);
     // The click arrives before the box toggles: the flag becomes the state the box is about to take.
     if (auto* box = dynamic_cast<ui::CheckBox*>(sender))
-        CCityTaskReport::getInstance()->autoShow = !box->isSelected();
+        CReportLog::getInstance()->autoShow = !box->isSelected();
 }
 
-void CCityTaskReportScreen::onCloseClicked(Ref*)
+void CReportLogScreen::onCloseClicked(Ref*)
 {
     m_report->close();
 }
 
-void CCityTaskReportScreen::onMouseRightUp(EventMouse*, int)
+void CReportLogScreen::onMouseRightUp(EventMouse*, int)
 {
     m_report->close();
 }

@@ -15,7 +15,7 @@ class MyRichScrollView2;
 
 // The report log's screen (citytaskreport.csb): seven tab buttons and seven pages, each with a log that shows
 // one of the report's tabs. Built once, kept hidden while closed.
-class CCityTaskReportScreen : public cocos2d::Layer, public CMouseProtocol {
+class CReportLogScreen : public cocos2d::Layer, public CMouseProtocol {
 public:
     // The pages of the screen file are this wide; the report breaks its rows to fit them.
     static constexpr float kPageWidth = 1300.f;
@@ -25,7 +25,7 @@ public:
     static constexpr int kPagesTag = 100;
 
     // Retained for the rest of the run; null when the screen file cannot be loaded.
-    static CCityTaskReportScreen* create(ReportLogPages* report);
+    static CReportLogScreen* create(ReportLogPages* report);
 
     void showOnTop();
     void hideScreen();
@@ -41,7 +41,7 @@ public:
     void onMouseRightUp(cocos2d::EventMouse* event, int kind) override;
 
 private:
-    explicit CCityTaskReportScreen(ReportLogPages* report) : m_report(report) {}
+    explicit CReportLogScreen(ReportLogPages* report) : m_report(report) {}
     bool initScreen();
     bool initTab(cocos2d::Node* panel, cocos2d::Node* pages, int tab);
 
