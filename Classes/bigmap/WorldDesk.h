@@ -7,7 +7,7 @@ class Ref;
 
 // What the world screens ask of the main screen they open over: its step on the world's clock, standing aside
 // while the map is shown and coming back with the season's music, the leader's details from the map's portrait
-// and entering a city clicked on the map. The main screen puts itself here while it exists (city/CMainUI);
+// and entering a city clicked on the map; and what the battle screen asks of it, leaving for the title menu. The main screen puts itself here while it exists (city/CMainUI);
 // while none exists nothing is asked, as a world screen without a desk always did.
 namespace worlddesk {
 
@@ -25,6 +25,9 @@ public:
     // The leader's details, as the desk's own satrap portrait opens them.
     virtual void onSatrapIcon(cocos2d::Ref* sender) = 0;
     virtual void enterCity(CCity* city) = 0;
+    // The answer to the question whether to leave for the title menu: 1 tears the campaign down and shows the
+    // title menu, any other only closes the question.
+    virtual void returnToTitle(int answer) = 0;
 };
 
 // Null: no main screen. The main screen sets itself and takes itself off when it goes.

@@ -1,9 +1,8 @@
 #include "gui/battle/CBattleFieldUI.h"
-#include "gui/framework/ScreenSingleton.h"
 
 #include "battlefield/CBattleFieldManager.h"
 #include "gui/framework/CPublicLayer.h"
-#include "city/CMainUI.h"
+#include "bigmap/WorldDesk.h"
 #include "common/Delegate.h"
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
@@ -11,6 +10,7 @@
 #include "general/CGeneral.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/framework/OpenScreenStack.h"
+#include "gui/framework/ScreenSingleton.h"
 #include "map/CMapLayer.h"
 #include "map/IBattleRoundParts.h"
 #include "world/CCamp.h"
@@ -252,8 +252,8 @@ void CBattleFieldUI::askQuitToTitle()
     box->setQueryGeneral(player ? player->getLeader() : nullptr, CLanguageManager::getInstance()->getText(kQuitText),
                          0);
     box->setResultCallback([](int answer) {
-        if (CMainUI* main = CMainUI::existing())
-            main->returnToTitle(answer);
+        if (worlddesk::IDesk* desk = worlddesk::desk())
+            desk->returnToTitle(answer);
     });
     box->setVisibilityCallback([this](bool shown) {
         if (!manager)

@@ -7,6 +7,7 @@
 
 #include "battlefield/CArmyCorps.h"
 #include "battlefield/CBattleFieldManager.h"
+#include "bigmap/WorldDesk.h"
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"
 #include "game/AffairsServices.h"
@@ -17,6 +18,7 @@
 #include "gui/battle/BattleFieldScreens.h"
 #include "gui/battle/CBattleFieldUI.h"
 #include "gui/battle/CBattlefieldLoading.h"
+#include "gui/dialogs/CQueryMissionUI.h"
 #include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
 #include "map/IBattleHud.h"
@@ -105,6 +107,36 @@ protected:
     IBattleHud* previousHud = nullptr;
     std::vector<CGeneral*> made;
 };
+
+// The desk as the battle screen sees it: only its answers to the question of leaving for the title menu.
+class TitleAnswerDesk final : public worlddesk::IDesk {
+public:
+    void updateFrame(float) override {}
+    void hideForWorld() override {}
+    void backToMainScreen() override {}
+    void playSeasonMusic(int, int) override {}
+    void onSatrapIcon(cocos2d::Ref*) override {}
+    void enterCity(CCity*) override {}
+    void returnToTitle(int answer) override { answers.push_back(answer); }
+    std::vector<int> answers;
+};
+
+TEST_F(BattleFieldScreen, TheQuitQuestionsAnswerGoesToTheDesk)
+{
+    ASSERT_NE(screen, nullptr);
+    TitleAnswerDesk desk;
+    worlddesk::IDesk* previous = worlddesk::desk();
+    worlddesk::setDesk(&desk);
+    CQueryMissionUI* box = CQueryMissionUI::getInstance();
+    ASSERT_NE(box, nullptr);
+    screen->askQuitToTitle();
+    box->pressButton(CQueryMissionUI::kCancelTag);
+    screen->askQuitToTitle();
+    box->pressButton(CQueryMissionUI::kOkTag);
+    EXPECT_EQ(desk.answers, (std::vector<int>{0, 1}));
+    box->closeQuery();
+    worlddesk::setDesk(previous);
+}
 
 TEST_F(BattleFieldScreen, ClosingWithNoBattleOnlyHidesTheScreen)
 {
