@@ -6,14 +6,9 @@
 
 namespace {
 
-class BigMapTurnCalls final : public IBigMapCalls {
+// Without the big-map screen only the month's city marks and sprites are drawn.
+class BigMapTurnCalls final : public QuietBigMap {
 public:
-    void showCampTurn(CCamp*) override {}
-    void setContinueMarker(bool) override {}
-    void refreshContinueControl() override {}
-    void setTurnButtonEnabled(bool) override {}
-    void clearSatrapPanel() override {}
-    void setCityAreaBlink(CCity*, bool) override {}
     void markEventCity(CCity* city) override
     {
         if (!city)

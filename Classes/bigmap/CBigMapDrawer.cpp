@@ -38,6 +38,7 @@
 #include "renderer/CCRenderer.h"
 #include "renderer/CCTexture2D.h"
 #include "renderer/CCTextureCache.h"
+#include "gui/framework/ScreenSingleton.h"
 
 #include <epoxy/gl.h>
 
@@ -92,16 +93,10 @@ CBigMapDrawer::~CBigMapDrawer()
 
 CBigMapDrawer* CBigMapDrawer::getInstance()
 {
-    if (!s_drawer) {
-        auto* drawer = new CBigMapDrawer();
-        if (!drawer->init()) {
-            delete drawer;
-            return nullptr;
-        }
-        // The reference of new is the run's: the drawer is never destroyed.
-        s_drawer = drawer;
-    }
-    return s_drawer;
+    // The reference of new is the run's: the drawer is never destroyed.
+    return screenSingleton(
+        s_drawer, [] { return new (std::nothrow) CBigMapDrawer(); },
+        [](CBigMapDrawer* drawer) { return drawer->init(); });
 }
 
 CBigMapDrawer* CBigMapDrawer::existingInstance()

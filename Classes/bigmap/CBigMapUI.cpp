@@ -40,6 +40,7 @@
 #include "ui/UIImageView.h"
 #include "ui/UILayout.h"
 #include "ui/UIText.h"
+#include "gui/framework/ScreenSingleton.h"
 
 #include <cstdio>
 
@@ -85,15 +86,8 @@ void setShown(Node* node, bool shown)
 
 CBigMapUI* CBigMapUI::getInstance()
 {
-    if (s_instance == nullptr) {
-        auto* screen = new CBigMapUI();
-        if (!screen->init()) {
-            delete screen;
-            return nullptr;
-        }
-        s_instance = screen;
-    }
-    return s_instance;
+    return screenSingleton(
+        s_instance, [] { return new (std::nothrow) CBigMapUI(); }, [](CBigMapUI* screen) { return screen->init(); });
 }
 
 CBigMapUI* CBigMapUI::existing()

@@ -17,10 +17,4 @@ IDesk* desk()
     return s_desk;
 }
 
-void IDesk::hideForWorld() {}
-
-void IDesk::backToMainScreen() {}
-
-void IDesk::onSatrapIcon(cocos2d::Ref* /*sender*/) {}
-
 } // namespace worlddesk

@@ -10,6 +10,7 @@
 #include "game/RulerQuestions.h"
 #include "gui/widgets/CCampFlagIcon.h"
 #include "gui/framework/OpenScreenStack.h"
+#include "gui/framework/ScreenSingleton.h"
 #include "gui/framework/StyleCodes.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "platform/CPlatformSdk.h"
@@ -118,12 +119,9 @@ private:
 template <class... Args>
 void addOnce(TurnListenerList<Args...>& list, CMainUI* screen, void (CMainUI::*method)(Args...))
 {
-    auto* delegate = galehold::newDelegate(screen, method);
-    if (list.contains(delegate)) {
-        delete delegate;
-        return;
-    }
-    list.add(delegate);
+    std::unique_ptr<galehold::IDelegate<Args...>> delegate(galehold::newDelegate(screen, method));
+    if (!list.contains(delegate.get()))
+        list.add(delegate.release());
 }
 
 } // namespace
@@ -141,16 +139,14 @@ CMainUI::~CMainUI()
 
 CMainUI* CMainUI::getInstance()
 {
-    if (s_instance)
-        return s_instance;
-    auto* screen = new CMainUI();
-    if (!screen->init()) {
-        screen->release();
-        return nullptr;
-    }
-    s_instance = screen;
-    worlddesk::setDesk(screen);
-    return s_instance;
+    return screenSingleton(
+        s_instance, [] { return new (std::nothrow) CMainUI(); },
+        [](CMainUI* screen) {
+            if (!screen->init())
+                return false;
+            worlddesk::setDesk(screen);
+            return true;
+        });
 }
 
 CMainUI* CMainUI::existing()

@@ -148,7 +148,7 @@ public:
     void updateFrame(float seconds) override;
     void askQuitGame();
     void onQuitAnswer(int answer);
-    void returnToTitle(int answer);
+    void returnToTitle(int answer) override;
     // Tears the campaign down and releases the main screen; nothing of it may be used afterwards.
     static void clearGameState();
     void showSupremeOfficeIllustration(std::function<void()> onClosed);

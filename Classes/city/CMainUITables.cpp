@@ -174,11 +174,11 @@ RowDelegate* viewOnly()
 void CMainUI::openTable(CGameElementList* table, std::vector<void*> elements, const TableLayout& layout,
                         RowDelegate* rowDelegate, bool emptyLists)
 {
-    if (!table) {
-        delete rowDelegate;
+    // The table takes the delegate; without one it goes here.
+    std::unique_ptr<RowDelegate> owned(rowDelegate);
+    if (!table)
         return;
-    }
-    table->setResultDelegate(rowDelegate);
+    table->setResultDelegate(owned.release());
     std::vector<ColumnGroup> groups;
     CGameElementList::setupColumns(layout.kind, groups);
     if (layout.sortKey >= 0)

@@ -70,7 +70,7 @@ void CMilitaryUI::reportJointAttack(CCity* city, const CGeneral* leader, int sol
         formatText(line, sizeof line, text(25087), satrap.c_str(), city->getName());
     else
         formatText(line, sizeof line, text(25086), city->getName(), satrap.c_str(), soldiers);
-    CCityTaskReport::getInstance()->addReport(city, 3, line, false);
+    CReportLog::getInstance()->addReport(city, 3, line, false);
 }
 
 std::vector<CCity*> CMilitaryUI::sourceCandidates()

@@ -40,10 +40,6 @@ private:
 
 } // namespace
 
-void IIllustrationScreen::present(const TIllustrationEntry& /*illustration*/) {}
-
-void IIllustrationScreen::setFinished(bool /*finished*/) {}
-
 std::string TIllustrationInfo::picturePath() const
 {
     const size_t length = strnlen(Resource, sizeof Resource);

@@ -38,9 +38,8 @@ class IIllustrationScreen {
 public:
     virtual ~IIllustrationScreen() = default;
     // Clears the finished mark and shows the pages; at the end the screen calls finishIllustration.
-    // A screen that does not say otherwise shows nothing and keeps no mark.
-    virtual void present(const TIllustrationEntry& illustration);
-    virtual void setFinished(bool finished);
+    virtual void present(const TIllustrationEntry& illustration) = 0;
+    virtual void setFinished(bool finished) = 0;
     virtual bool isFinished() const = 0;
 };
 
@@ -81,6 +80,8 @@ public:
     void setScreen(IIllustrationScreen* screen);
     // Restores the stand-in when that screen is the one installed (a screen going away).
     void releaseScreen(const IIllustrationScreen* screen);
+    // The screen installed, null while the headless stand-in shows the pictures.
+    const IIllustrationScreen* installedScreen() const { return m_screen; }
 
     int pageCount() const { return static_cast<int>(m_pages.size()); }
     int illustrationCount() const { return static_cast<int>(m_illustrations.size()); }

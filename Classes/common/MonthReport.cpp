@@ -4,5 +4,5 @@
 
 void monthReport(const CCity* city, int kind, const std::string& text)
 {
-    CCityTaskReport::getInstance()->addReport(city, kind, reportLineMarkup(text).c_str(), false);
+    CReportLog::getInstance()->addReport(city, kind, reportLineMarkup(text).c_str(), false);
 }

@@ -27,26 +27,26 @@ std::string reportLineMarkup(const std::string& text)
     return text.rfind('<', 0) == 0 ? text : "<codelist><code>" + escapeXmlText(text) + "</code></codelist>";
 }
 
-CCityTaskReport* CCityTaskReport::getInstance()
+CReportLog* CReportLog::getInstance()
 {
-    static CCityTaskReport instance;
+    static CReportLog instance;
     return &instance;
 }
 
-void CCityTaskReport::append(int tab, const char* markup)
+void CReportLog::append(int tab, const char* markup)
 {
     if (tab < 0 || tab >= kTabCount || m_tabs == nullptr)
         return;
     m_tabs->append(tab, markup);
 }
 
-void CCityTaskReport::scrollToEnd(int tab)
+void CReportLog::scrollToEnd(int tab)
 {
     if (m_tabs != nullptr)
         m_tabs->scrollToEnd(tab);
 }
 
-void CCityTaskReport::addReport(const CCity* city, int kind, const char* text, bool immediate)
+void CReportLog::addReport(const CCity* city, int kind, const char* text, bool immediate)
 {
     if (!reportLogEnabled)
         return;
@@ -67,7 +67,7 @@ void CCityTaskReport::addReport(const CCity* city, int kind, const char* text, b
     scrollToEnd(kind);
 }
 
-void CCityTaskReport::addMonthHeader(int year, int month)
+void CReportLog::addMonthHeader(int year, int month)
 {
     if (!reportLogEnabled)
         return;
@@ -79,7 +79,7 @@ void CCityTaskReport::addMonthHeader(int year, int month)
     }
 }
 
-void CCityTaskReport::flushSummary()
+void CReportLog::flushSummary()
 {
     for (int kind = 1; kind < kTabCount; ++kind) {
         const std::vector<std::string>& lines = m_pending[static_cast<std::size_t>(kind)];
@@ -97,7 +97,7 @@ void CCityTaskReport::flushSummary()
         lines.clear();
 }
 
-void CCityTaskReport::clearAll()
+void CReportLog::clearAll()
 {
     // Cleared whatever the report switch says: a campaign left while the switch was off must not carry its
     // lines into the next one.

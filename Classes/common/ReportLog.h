@@ -27,7 +27,7 @@ inline bool reportLogEnabled = true;
 // The report log: seven tabs of rich text rows (0 the summary, 1..6 the report kinds) and the lines of the
 // month waiting for the summary. The rules report here while no screen exists; the rows go to the tabs that
 // the screens install.
-class CCityTaskReport {
+class CReportLog {
 public:
     static constexpr int kTabCount = 7;
     static constexpr int kMaxLinesPerTab = 500;
@@ -40,7 +40,7 @@ public:
         bool immediate;
     };
 
-    static CCityTaskReport* getInstance();
+    static CReportLog* getInstance();
 
     void addReport(const CCity* city, int kind, const char* text, bool immediate);
     const std::vector<Line>& lines() const { return m_lines; }
@@ -60,7 +60,7 @@ public:
     bool autoShow = true;
 
 private:
-    CCityTaskReport() = default;
+    CReportLog() = default;
     void append(int tab, const char* markup);
     void scrollToEnd(int tab);
 
@@ -68,3 +68,7 @@ private:
     std::array<std::vector<std::string>, kTabCount> m_pending;
     ReportLogTabs* m_tabs = nullptr;
 };
+
+// The log's former name, kept while the screens being moved onto the orders still write it; it goes once they
+// say CReportLog.
+using CCityTaskReport = CReportLog;

@@ -19,11 +19,6 @@ TSaveTime getLocalSaveTime()
     return TSaveTime{now.year - 2000, now.month, now.day, now.hour, now.minute, now.second};
 }
 
-std::size_t ISaveSource::campCount() const
-{
-    return 0;
-}
-
 bool ISaveSource::saveItems(CTextBuffer& buffer) const
 {
     return appendEmptyBlock(buffer, "<gameiteminfo>\n</gameiteminfo>\n");

@@ -86,8 +86,7 @@ public:
     virtual TSaveCampaignInfo campaign() const = 0;
     virtual TSaveTime localTime() const { return getLocalSaveTime(); }
     virtual const ISaveCamp* playerCamp() const = 0; // null in observer mode
-    // 0 for a source that does not say otherwise: no camps.
-    virtual std::size_t campCount() const;
+    virtual std::size_t campCount() const = 0;
     virtual const ISaveCamp* camp(std::size_t index) const = 0;
 
     virtual bool saveItems(CTextBuffer& buffer) const;

@@ -44,20 +44,17 @@ CAutoBattleFiled::~CAutoBattleFiled()
     for (CAutoBattleWatch* canvas : m_canvases)
         canvas->m_field = nullptr;
     m_canvases.clear();
-    delete m_logDelegate;
 }
 
 void CAutoBattleFiled::setLogDelegate(galehold::IDelegate1<const char*>* delegate)
 {
-    if (delegate != m_logDelegate)
-        delete m_logDelegate;
-    m_logDelegate = delegate;
+    m_logDelegate.reset(delegate);
 }
 
 void CAutoBattleFiled::writeLog(const char* line)
 {
-    if (m_logDelegate && line)
-        m_logDelegate->invoke(line);
+    if (line)
+        m_logDelegate.call(line);
 }
 
 void CAutoBattleFiled::setUp(CArmyUnit* const (&attackers)[kSlots], CArmyUnit* const (&defenders)[kSlots], int mode,

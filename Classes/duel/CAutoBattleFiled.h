@@ -93,7 +93,7 @@ public:
     const std::vector<CAutoBattleWatch*>& canvases() const { return m_canvases; }
     // Owned; the old one is deleted. Told every line of the battle's log.
     void setLogDelegate(galehold::IDelegate1<const char*>* delegate);
-    bool hasLogDelegate() const { return m_logDelegate != nullptr; }
+    bool hasLogDelegate() const { return !m_logDelegate.empty(); }
     void writeLog(const char* line);
 
     int getDay() const { return m_day; }
@@ -103,7 +103,7 @@ public:
 private:
     friend class CAutoBattleWatch;
     std::vector<CAutoBattleWatch*> m_canvases;
-    galehold::IDelegate1<const char*>* m_logDelegate = nullptr;
+    galehold::COwnedDelegate<const char*> m_logDelegate;
     std::vector<CArmyUnit*> m_sides[2];
     std::vector<CWork*> m_works[2];
     int m_positions[2] = {0, 0};

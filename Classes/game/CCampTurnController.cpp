@@ -48,7 +48,7 @@ void reportGroup(const std::vector<CGeneral*>& group, int frameText)
     formatText(count, sizeof count, text(8472), static_cast<int>(group.size()));
     formatText(gain, sizeof gain, text(5137), kCoWorkRelationGain);
     formatText(line, sizeof line, text(frameText), names.c_str(), count, gain);
-    CCityTaskReport::getInstance()->addReport(nullptr, 3, line, false);
+    CReportLog::getInstance()->addReport(nullptr, 3, line, false);
 }
 
 void bondGroup(const std::vector<CGeneral*>& group, int frameText)
@@ -252,5 +252,5 @@ void courtGeneralByCamp(CGeneral* general, CCamp* courtingCamp)
     if (leader)
         leader->getFullName(leaderName, sizeof leaderName);
     formatText(line, sizeof line, text(9270), generalName, leaderName);
-    CCityTaskReport::getInstance()->addReport(nullptr, 5, line, false);
+    CReportLog::getInstance()->addReport(nullptr, 5, line, false);
 }

@@ -69,8 +69,3 @@ IGarrisonPolicyScreen* policyScreen()
 }
 
 } // namespace fightworkservices
-
-bool IFightManualRun::involves(const CWork* /*work*/) const
-{
-    return false;
-}

@@ -53,8 +53,8 @@ public:
     virtual void finish() = 0;
     virtual int getFightResult() const = 0;
     virtual void reportStatistics() = 0;
-    // The work fights in this battle: either side or a reinforcement. False for a run that does not say.
-    virtual bool involves(const CWork* work) const;
+    // The work fights in this battle: either side or a reinforcement.
+    virtual bool involves(const CWork* work) const = 0;
 };
 
 // What a fight work needs of the battlefield subsystem and of the screens. The battlefield subsystem installs

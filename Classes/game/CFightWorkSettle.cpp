@@ -222,7 +222,7 @@ int CFightWork::walkHome(CWork& w)
             w.general->getFullName(name, sizeof name);
         char line[1024];
         formatText(line, sizeof line, CLanguageManager::getInstance()->getText(kHomeReportText), name, home->getName());
-        CCityTaskReport::getInstance()->addReport(home, w.getClass(), line, false);
+        CReportLog::getInstance()->addReport(home, w.getClass(), line, false);
     }
     d.walkBack.reset();
     return dissolve(w);

@@ -46,7 +46,6 @@ CManualAffairs::CManualAffairs()
 
 CManualAffairs::~CManualAffairs()
 {
-    delete extraDelegate;
     delete deputy;
     if (s_current == this)
         s_current = nullptr;

@@ -44,5 +44,4 @@ public:
     void endTurnSaveFailed(int failedStep);
 
     CDeputeAffairs* deputy = nullptr;
-    galehold::IDelegate0* extraDelegate = nullptr;
 };

@@ -144,7 +144,7 @@ void AwayWorkSteps::setOut(CWork& work, int& cityx, int& cityy, const CCity* tar
 
 void AwayWorkSteps::report(const CWork& work, const CCity* city, int kind, const char* text)
 {
-    CCityTaskReport::getInstance()->addReport(city, kind, text, false);
+    CReportLog::getInstance()->addReport(city, kind, text, false);
     (void)work;
 }
 

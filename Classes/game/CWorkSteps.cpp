@@ -267,5 +267,5 @@ void CWork::refundToCity(CCity* city, int amount)
 
 void CWork::reportToCity(const CCity* city, const char* text) const
 {
-    CCityTaskReport::getInstance()->addReport(city, workClass, text, false);
+    CReportLog::getInstance()->addReport(city, workClass, text, false);
 }

@@ -98,7 +98,7 @@ void report(const CWork& work, const TTransportData& d, float rate, int money, i
         appendAmount(line, kSoldiersText, soldiers);
     appendText(line, kEndText);
     line += "</codelist>";
-    CCityTaskReport::getInstance()->addReport(camp->getCapital(), work.getClass(), line.c_str(), false);
+    CReportLog::getInstance()->addReport(camp->getCapital(), work.getClass(), line.c_str(), false);
 }
 
 // The units' generals followed this force; it is gone now.

@@ -55,7 +55,7 @@ std::string nameOf(const CGeneral* g)
 
 void conquestReport(const CCity* city, int kind, const char* line)
 {
-    CCityTaskReport::getInstance()->addReport(city, kind, line, false);
+    CReportLog::getInstance()->addReport(city, kind, line, false);
 }
 
 // Sum of ability 16 of the main and vice generals of the march's units.

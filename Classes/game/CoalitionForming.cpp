@@ -150,7 +150,7 @@ void announceCoalition(CCampManager& camps, CCamp* target)
     formatText(message, sizeof message, textById(kWorldMessageText), members, count, line);
     CWorldNotices::getInstance()->addWorldMessage(kWorldMessageText, message);
     formatText(message, sizeof message, textById(kReportText), members, count, line);
-    CCityTaskReport::getInstance()->addReport(nullptr, 4, message, false);
+    CReportLog::getInstance()->addReport(nullptr, 4, message, false);
     CIllustrationManager* illustrations = CIllustrationManager::getInstance();
     illustrations->clearTextCallback();
     illustrations->setTextCallback(new galehold::CFunctionDelegate<const TIllustrationInfo*, char*, int>(

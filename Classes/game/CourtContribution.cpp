@@ -38,7 +38,7 @@ const char* language(int id)
 
 void report(const CCamp* camp, const char* line)
 {
-    CCityTaskReport::getInstance()->addReport(camp ? camp->getCapital() : nullptr, kReportKind, line, false);
+    CReportLog::getInstance()->addReport(camp ? camp->getCapital() : nullptr, kReportKind, line, false);
 }
 
 CCampaignCounters& counters()

@@ -49,7 +49,7 @@ template <class... Args> void report(int textId, const Args&... args)
 {
     char line[kFormatBufferSize];
     formatText(line, sizeof line, CLanguageManager::getInstance()->getText(textId), args...);
-    CCityTaskReport::getInstance()->addReport(nullptr, kReportClass, line, false);
+    CReportLog::getInstance()->addReport(nullptr, kReportClass, line, false);
 }
 
 struct Ruler {

@@ -137,6 +137,8 @@ private:
 // shown. The programs install the screens' own at their start.
 class ScreenlessBattle final : public ITurnBattle {
 public:
+    void setTurnStop(bool) override {}
+    void setPanelShown(bool) override {}
     void leaveBattleMap() override {}
     void showLoading() override {}
     bool loadingReady() override { return true; }
@@ -164,8 +166,7 @@ public:
 
 WorldTurnSteps s_worldSteps;
 QuietScreens s_quietScreens;
-// The bare interface is the quiet map: every call does nothing.
-IBigMapCalls s_quietBigMap;
+QuietBigMap s_quietBigMap;
 ManagerSound s_managerSound;
 ScreenlessBattle s_screenlessBattle;
 RecordWorks s_recordWorks;
@@ -260,27 +261,3 @@ int ITurnBattle::combinedAnswer()
     const CWork* fight = campaignInPlay().battleWork;
     return fight ? CFightWork::getFightQueryResult(*fight) : 2;
 }
-
-void IBigMapCalls::showCampTurn(CCamp* /*camp*/) {}
-
-void IBigMapCalls::setContinueMarker(bool /*shown*/) {}
-
-void IBigMapCalls::refreshContinueControl() {}
-
-void IBigMapCalls::setTurnButtonEnabled(bool /*enabled*/) {}
-
-void IBigMapCalls::clearSatrapPanel() {}
-
-void IBigMapCalls::setCityAreaBlink(CCity* /*city*/, bool /*on*/) {}
-
-void IBigMapCalls::markEventCity(CCity* /*city*/) {}
-
-void IBigMapCalls::clearCityMarks() {}
-
-void IBigMapCalls::refreshSideList() {}
-
-void IBigMapCalls::refreshSprites() {}
-
-void ITurnBattle::setTurnStop(bool /*on*/) {}
-
-void ITurnBattle::setPanelShown(bool /*shown*/) {}

@@ -129,24 +129,39 @@ public:
     virtual void envoyProposal(CWork* work, DiplomacyResult* result, bool ownEnvoy, std::function<void()> onClosed) = 0;
 };
 
-// What the turn loop asks of the big map. Without a map every call does nothing.
+// What the turn loop asks of the big map.
 class IBigMapCalls {
 public:
     virtual ~IBigMapCalls() = default;
-    virtual void showCampTurn(CCamp* camp);
-    virtual void setContinueMarker(bool shown);
-    virtual void refreshContinueControl();
-    virtual void setTurnButtonEnabled(bool enabled);
-    virtual void clearSatrapPanel();
+    virtual void showCampTurn(CCamp* camp) = 0;
+    virtual void setContinueMarker(bool shown) = 0;
+    virtual void refreshContinueControl() = 0;
+    virtual void setTurnButtonEnabled(bool enabled) = 0;
+    virtual void clearSatrapPanel() = 0;
     // The city areas' turn blink (shown) and its stop (hidden).
-    virtual void setCityAreaBlink(CCity* city, bool on);
+    virtual void setCityAreaBlink(CCity* city, bool on) = 0;
     // The marks of the month's city events on the map's cities, cleared before the next month's.
-    virtual void markEventCity(CCity* city);
-    virtual void clearCityMarks();
+    virtual void markEventCity(CCity* city) = 0;
+    virtual void clearCityMarks() = 0;
     // The side list of the player's cities and marches, rebuilt when they change.
-    virtual void refreshSideList();
+    virtual void refreshSideList() = 0;
     // The city sprites after the month changed owners and sizes.
-    virtual void refreshSprites();
+    virtual void refreshSprites() = 0;
+};
+
+// No map: the turn loop's calls show nothing. A map that draws only part of them starts from this one.
+class QuietBigMap : public IBigMapCalls {
+public:
+    void showCampTurn(CCamp*) override {}
+    void setContinueMarker(bool) override {}
+    void refreshContinueControl() override {}
+    void setTurnButtonEnabled(bool) override {}
+    void clearSatrapPanel() override {}
+    void setCityAreaBlink(CCity*, bool) override {}
+    void markEventCity(CCity*) override {}
+    void clearCityMarks() override {}
+    void refreshSideList() override {}
+    void refreshSprites() override {}
 };
 
 // The battle map around the campaign: its loading screens, and what the month start does with a battle on it
@@ -154,12 +169,11 @@ public:
 class ITurnBattle {
 public:
     virtual ~ITurnBattle() = default;
-    // Without a battle screen the turn stop and the panel show nothing.
-    virtual void setTurnStop(bool on);
+    virtual void setTurnStop(bool on) = 0;
     // Both camps are asked whether the battle goes on; the combined answer is 0 until both have answered.
     virtual void askContinue();
     virtual int combinedAnswer();
-    virtual void setPanelShown(bool shown);
+    virtual void setPanelShown(bool shown) = 0;
     // Pauses and hides the battle map and shows the loading screen before the big map.
     virtual void leaveBattleMap() = 0;
     virtual void showLoading() = 0;

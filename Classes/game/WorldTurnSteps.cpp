@@ -81,7 +81,7 @@ bool staysPut(const CGeneral* heir, const CCamp* camp)
 void beginReportMonth()
 {
     const TCampaignInPlay& calendar = campaignInPlay();
-    CCityTaskReport::getInstance()->addMonthHeader(calendar.year, calendar.month);
+    CReportLog::getInstance()->addMonthHeader(calendar.year, calendar.month);
 }
 
 // The rules the camp manager runs once a month beside the camps' own steps.
@@ -183,7 +183,7 @@ void WorldTurnSteps::run(TurnStep step)
         forEachCity(&CCity::shareRewards);
         break;
     case TurnStep::ReportEndMonth:
-        CCityTaskReport::getInstance()->flushSummary();
+        CReportLog::getInstance()->flushSummary();
         break;
     case TurnStep::RelationsMonthly:
         CCampRelationManager::getInstance()->monthlyUpdate();

@@ -37,11 +37,11 @@ std::vector<CGameItem*> stepCommissions()
     const CCity* capital = player ? player->getCapital() : nullptr;
     for (const CGameItem* item : made) {
         item->getName(name, sizeof name);
-        CCityTaskReport::getInstance()->addReport(capital, 6, formatText(line, sizeof line, textById(71684), name),
+        CReportLog::getInstance()->addReport(capital, 6, formatText(line, sizeof line, textById(71684), name),
                                                   false);
         names += names.empty() ? "" : ", ";
         names += name;
     }
-    CCityTaskReport::getInstance()->addReport(capital, 6, formatText(line, sizeof line, textById(71818), names), false);
+    CReportLog::getInstance()->addReport(capital, 6, formatText(line, sizeof line, textById(71818), names), false);
     return made;
 }

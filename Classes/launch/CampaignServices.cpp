@@ -106,7 +106,7 @@ void installCampaignServices(CampaignFront front)
     // The headless run has no application delegate: the AI programs' system calls are bound here too (once).
     registerSystemCalls();
     // The month's report lines fill the log's tabs from the first month on, before its screen is first shown.
-    CCityTaskReport::getInstance()->setTabs(ReportLogPages::getInstance());
+    CReportLog::getInstance()->setTabs(ReportLogPages::getInstance());
     affairsservices::setAI(&campModuleAffairs());
     // The records' floors cancel, walk and read works through the work types' rules; an army unit's attack
     // power is the camp module's formula.

@@ -427,10 +427,10 @@ private:
     }
     static bool reportLogHasPendingLines()
     {
-        const CCityTaskReport* log = CCityTaskReport::getInstance();
+        const CReportLog* log = CReportLog::getInstance();
         if (!log->lines().empty())
             return true;
-        for (int kind = 1; kind < CCityTaskReport::kTabCount; ++kind)
+        for (int kind = 1; kind < CReportLog::kTabCount; ++kind)
             if (!log->pending(kind).empty())
                 return true;
         return false;

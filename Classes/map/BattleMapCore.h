@@ -748,59 +748,58 @@ void ResetUnitConstruction();
 class IMapLayerQueries {
 public:
     virtual ~IMapLayerQueries() = default;
-    // With no layer built the answers are null, 0, false, a factor of 1 and no units; orders do nothing.
 
-    virtual int CurrentWeather() const; // 0 fine .. 5 snow
-    virtual int SiegeRole(int side) const;
-    virtual const std::vector<CMapSprite*>& UnitSprites() const;
-    virtual bool HasBackground() const;
-    virtual void SetHasBackground(bool value);
+    virtual int CurrentWeather() const = 0; // 0 fine .. 5 snow
+    virtual int SiegeRole(int side) const = 0;
+    virtual const std::vector<CMapSprite*>& UnitSprites() const = 0;
+    virtual bool HasBackground() const = 0;
+    virtual void SetHasBackground(bool value) = 0;
     // The gate tile of a siege map, or null.
-    virtual CMapTile* GateTile() const;
-    virtual bool IsSurrounded() const;
-    virtual CMapSprite* SelectedUnit() const;
+    virtual CMapTile* GateTile() const = 0;
+    virtual bool IsSurrounded() const = 0;
+    virtual CMapSprite* SelectedUnit() const = 0;
 
     // What the battle formulas ask of the layer.
-    virtual bool IsOnlineBattle() const;
+    virtual bool IsOnlineBattle() const = 0;
     // The campaign setting factor of a kind (the rules' table), for the player's values when forPlayer is 1.
-    virtual float SettingFactor(int kind, int forPlayer) const;
-    virtual bool SideHasArmyType45(int side) const;
+    virtual float SettingFactor(int kind, int forPlayer) const = 0;
+    virtual bool SideHasArmyType45(int side) const = 0;
     // Units of the side removed while the side had special skill 75.
-    virtual int RemovedUnderSkill75(int side) const;
+    virtual int RemovedUnderSkill75(int side) const = 0;
     // Whether reinforcements have joined the side in this battle (a corps deployed at its edge).
-    virtual bool SideReinforced(int side) const;
+    virtual bool SideReinforced(int side) const = 0;
     // No other unit of the unit's side stands within the range of special skill 104.
-    virtual bool HasNoAllyNear(const CMapSprite* unit) const;
-    virtual int SpecialBattle(int entry) const;
-    virtual CTileManager* Tiles() const;
+    virtual bool HasNoAllyNear(const CMapSprite* unit) const = 0;
+    virtual int SpecialBattle(int entry) const = 0;
+    virtual CTileManager* Tiles() const = 0;
 
     // What units, skills and the battle AI ask of the layer.
     // The weather plan's entry of the round (taken modulo 360); rounds are 0 and above.
-    virtual void GetRoundWeather(int round, int& kind, int& wind) const;
-    virtual int GetBattleSpeed() const;
+    virtual void GetRoundWeather(int round, int& kind, int& wind) const = 0;
+    virtual int GetBattleSpeed() const = 0;
     // The first positive id of the side's pool, which it empties; 0 when the pool is spent.
-    virtual int TakeUnitId(int side);
-    virtual CMapSprite* FindUnitById(int id) const;
+    virtual int TakeUnitId(int side) = 0;
+    virtual CMapSprite* FindUnitById(int id) const = 0;
     // The last unit in list order led by the general.
-    virtual CMapSprite* FindUnitByGeneral(int generalId) const;
+    virtual CMapSprite* FindUnitByGeneral(int generalId) const = 0;
     // A fighting unit of the side drawn with the game generator; null when the side has none.
-    virtual CMapSprite* PickRandomUnit(int side) const;
+    virtual CMapSprite* PickRandomUnit(int side) const = 0;
     // The unit of the list nearest to the unit's tile; the first of equals; null for an empty list.
-    virtual CMapSprite* FindNearestUnit(const CMapSprite* unit, const std::vector<CMapSprite*>& list) const;
+    virtual CMapSprite* FindNearestUnit(const CMapSprite* unit, const std::vector<CMapSprite*>& list) const = 0;
     // Every fighting unit of another side (neutral ones included), in list order.
-    virtual void CollectOpponents(int side, std::vector<CMapSprite*>& out) const;
-    virtual bool CanUseTactics(const CMapSprite* unit) const;
+    virtual void CollectOpponents(int side, std::vector<CMapSprite*>& out) const = 0;
+    virtual bool CanUseTactics(const CMapSprite* unit) const = 0;
     // Appends the effect; the owner is held by a weak link.
-    virtual void AddEffectSprite(CMapEffectSprite* effect, CMapSprite* owner);
-    virtual void AddTileBuff(CBuffer* buff);
+    virtual void AddEffectSprite(CMapEffectSprite* effect, CMapSprite* owner) = 0;
+    virtual void AddTileBuff(CBuffer* buff) = 0;
 
     // What the units ask besides; a layer that does not keep them answers as before the first round.
     // The round under way, from 1; 0 before the first.
-    virtual int CurrentRound() const;
+    virtual int CurrentRound() const { return 0; }
     // Whether the deployment layout is still open (the units are being placed).
-    virtual bool IsDeploymentOpen() const;
+    virtual bool IsDeploymentOpen() const { return false; }
     // A called machine of the army type (38, 39, 40) of the side left the battle.
-    virtual void ReleaseCalledMachine(int armyType, int side);
+    virtual void ReleaseCalledMachine(int /*armyType*/, int /*side*/) {}
 };
 
 // The battle layer every battle rule reaches; null outside a battle.

@@ -4,16 +4,6 @@ namespace {
 IBattleUnitAi* s_ai = nullptr;
 }
 
-void IBattleUnitAi::BindLayer(CMapLayer* /*layer*/) {}
-
-void IBattleUnitAi::Reset() {}
-
-std::unique_ptr<IRoundAction> IBattleUnitAi::CreateTurn(ERoundAction /*kind*/, CMapLayer* /*layer*/,
-                                                        const TRoundActionArgs& /*args*/)
-{
-    return nullptr;
-}
-
 IBattleUnitAi* battleUnitAi()
 {
     return s_ai;

@@ -27,17 +27,16 @@ public:
     // A battle of the battle test screen: commanders by their units' group, no money or food shown.
     void SetTestBattle(bool test) { m_testBattle = test; }
 
-    // With no panel built each of these does nothing.
     // Recomputes and shows both sides' figures.
-    virtual void Refresh();
+    virtual void Refresh() = 0;
     // Describes the tile under the mouse (null leaves the texts as they are).
-    virtual void ShowTileInfo(const CMapTile* tile);
+    virtual void ShowTileInfo(const CMapTile* tile) = 0;
     // The battle log: one line of markup (or plain text) at the end, scrolled into view; and emptied.
-    virtual void AppendMarkup(const std::string& markup);
-    virtual void AppendText(const std::string& text);
-    virtual void ClearLog();
+    virtual void AppendMarkup(const std::string& markup) = 0;
+    virtual void AppendText(const std::string& text) = 0;
+    virtual void ClearLog() = 0;
     // The end of the battle; nothing to undo.
-    virtual void Release();
+    virtual void Release() {}
 
 protected:
     int* m_foodPtrA = nullptr;
@@ -51,14 +50,13 @@ protected:
 class IBattleTroopPanel {
 public:
     virtual ~IBattleTroopPanel() = default;
-    // With no panel built nothing is bound or shown.
     // Binds the panel's widgets and hides it.
-    virtual void Init();
-    virtual void Release();
+    virtual void Init() = 0;
+    virtual void Release() {}
     // Shows or hides the panel for the unit on the tile (null hides it).
-    virtual void ShowTile(const CMapTile* tile);
+    virtual void ShowTile(const CMapTile* tile) = 0;
     // The two side emblems of the information panel (pictures of the element sheet); the troop panel only.
-    virtual void SetSideEmblems(const std::string& pictureA, const std::string& pictureB);
+    virtual void SetSideEmblems(const std::string& /*pictureA*/, const std::string& /*pictureB*/) {}
     // Whether the panel shows a unit now.
-    virtual bool IsShown() const;
+    virtual bool IsShown() const = 0;
 };

@@ -14,12 +14,11 @@ class CMapLayer;
 class IBattleUnitAi {
 public:
     virtual ~IBattleUnitAi() = default;
-    // With no battle AI built the layer's news is ignored and every action is left to the round parts.
-    virtual void BindLayer(CMapLayer* layer);
-    virtual void Reset();
+    virtual void BindLayer(CMapLayer* layer) = 0;
+    virtual void Reset() = 0;
     // ERoundAction::EnemyAi or ERoundAction::Appoint (side in the arguments); null leaves it to the round parts.
     virtual std::unique_ptr<IRoundAction> CreateTurn(ERoundAction kind, CMapLayer* layer,
-                                                     const TRoundActionArgs& args);
+                                                     const TRoundActionArgs& args) = 0;
 };
 
 // Null when none is installed. The setter returns the one it replaces.

@@ -10,27 +10,26 @@ class CMapSprite;
 
 class IBuffCarrier {
 public:
-    // With no unit they carry no buff and show nothing.
     // The unit's buffs (mapsprite/CMapSpriteBuffs.cpp).
-    virtual int AddBuff(CBuffer* buff, int replace);
-    virtual int RemoveBuff(int type);
-    virtual int RemoveBuffObject(CBuffer* buff);
-    virtual bool DetachBuff(CBuffer* buff);
-    virtual CBuffer* GetBuff(int type) const;
-    virtual bool CarriesBuff(int type) const;
-    virtual void SetAttachmentsVisible(bool visible);
-    virtual void ChangeMorale(int n);
-    virtual void ShowSkillText(int skillId);
+    virtual int AddBuff(CBuffer* buff, int replace) = 0;
+    virtual int RemoveBuff(int type) = 0;
+    virtual int RemoveBuffObject(CBuffer* buff) = 0;
+    virtual bool DetachBuff(CBuffer* buff) = 0;
+    virtual CBuffer* GetBuff(int type) const = 0;
+    virtual bool CarriesBuff(int type) const = 0;
+    virtual void SetAttachmentsVisible(bool visible) = 0;
+    virtual void ChangeMorale(int n) = 0;
+    virtual void ShowSkillText(int skillId) = 0;
     // A battle message line about the unit, with a further text id (0 none).
-    virtual void LogBattleMessage(int textId, int extraText);
+    virtual void LogBattleMessage(int textId, int extraText) = 0;
     // Its losses, its state and its skills.
-    virtual void TakeDamage(CMapSprite* attacker, int amount, int hitKind);
-    virtual bool IsDefeated() const;
-    virtual bool IsImmuneToControl() const;
+    virtual void TakeDamage(CMapSprite* attacker, int amount, int hitKind) = 0;
+    virtual bool IsDefeated() const = 0;
+    virtual bool IsImmuneToControl() const = 0;
     // Its picture and its general's voice.
-    virtual void SetAnimationAction(int id);
-    virtual void PlayGeneralVoice(int voice);
-    virtual void ShowSpeechBubble(int textId);
+    virtual void SetAnimationAction(int id) = 0;
+    virtual void PlayGeneralVoice(int voice) = 0;
+    virtual void ShowSpeechBubble(int textId) = 0;
 
 protected:
     ~IBuffCarrier() = default;

@@ -43,6 +43,6 @@ void CBlockPestilence::leave()
     char line[kFormatBufferSize];
     formatText(line, sizeof line, CLanguageManager::getInstance()->getText(kPlagueEndedText), leader, names.c_str(),
                count);
-    CCityTaskReport::getInstance()->addReport(camp->getCapital(), kReportKind, line, false);
+    CReportLog::getInstance()->addReport(camp->getCapital(), kReportKind, line, false);
     missionscreens::screens()->refreshTaskMarkers();
 }

@@ -269,7 +269,7 @@ void CMissionManager::expireCityMissions()
             if (m->important == 1 && !m->punish.empty() && playerCity) {
                 char text[kRewardTextSize];
                 applyMissionRewardList(m->city, nullptr, m->name.c_str(), m->punish, text, sizeof text, kCityExpiryText);
-                CCityTaskReport::getInstance()->addReport(m->city, kExpiryReportKind, text, false);
+                CReportLog::getInstance()->addReport(m->city, kExpiryReportKind, text, false);
             }
         } else if (m->publish == 1 || m->complate == 0) {
             kept.push_back(id);

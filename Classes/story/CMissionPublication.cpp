@@ -181,7 +181,7 @@ void CMissionManager::expireGeneralMission(TMissionInfo& m)
         return;
     char text[kRewardTextSize];
     applyMissionRewardList(m.city, nullptr, m.name.c_str(), m.punish, text, sizeof text, kGeneralExpiryText);
-    CCityTaskReport::getInstance()->addReport(nullptr, kExpiryReportKind, text, false);
+    CReportLog::getInstance()->addReport(nullptr, kExpiryReportKind, text, false);
 }
 
 void CMissionManager::monthEnd()

@@ -177,7 +177,7 @@ void CNpcInfoManager::reportCapitalVisitors()
         CLanguageManager* texts = CLanguageManager::getInstance();
         for (const CNpcInfo& npc : m_npcs)
             if (npc.city == capital && generalIdle(npc))
-                CCityTaskReport::getInstance()->addReport(
+                CReportLog::getInstance()->addReport(
                     capital, kVisitorReportKind,
                     texts->getText(static_cast<std::uint32_t>(kVisitorReportText + npc.id)), true);
     }

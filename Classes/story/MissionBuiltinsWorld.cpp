@@ -163,7 +163,7 @@ void npcTaskComplete(CFunctionMission& f)
 
 void addTaskReportText(CFunctionMission& f)
 {
-    CCityTaskReport::getInstance()->addReport(playerCapital(), kReportKindTask, f.t(0).c_str(), false);
+    CReportLog::getInstance()->addReport(playerCapital(), kReportKindTask, f.t(0).c_str(), false);
 }
 
 void addItems(CFunctionMission& f)

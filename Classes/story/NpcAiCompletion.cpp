@@ -50,7 +50,7 @@ template <class... Args> void report(int textId, const Args&... args)
         return;
     char line[1024];
     formatText(line, sizeof line, format, args...);
-    CCityTaskReport::getInstance()->addReport(player->getCapital(), kReportKind, line, false);
+    CReportLog::getInstance()->addReport(player->getCapital(), kReportKind, line, false);
 }
 
 std::vector<CGeneral*> officersAtHome(CCity& city)

@@ -51,8 +51,6 @@ IWeatherSounds* g_sounds = nullptr;
 
 } // namespace
 
-void IWeatherLight::setLightColour(float /*red*/, float /*green*/, float /*blue*/, float /*alpha*/) {}
-
 IWeatherLight* setWeatherLight(IWeatherLight* light)
 {
     IWeatherLight* previous = g_light;

@@ -14,8 +14,7 @@ class CGeometryRegistry;
 class IWeatherLight {
 public:
     virtual ~IWeatherLight() = default;
-    // With no battle layer nothing is tinted.
-    virtual void setLightColour(float red, float green, float blue, float alpha);
+    virtual void setLightColour(float red, float green, float blue, float alpha) = 0;
 };
 
 // The sounds of the weathers: battle sounds by number (61 light rain, 62 heavy rain) and one-off effects.

@@ -46,7 +46,7 @@ void reportDeathLine(const CCity* city, int textId, const std::string& argument)
 {
     char text[1024];
     formatText(text, sizeof text, CLanguageManager::getInstance()->getText(textId), argument);
-    CCityTaskReport::getInstance()->addReport(city, 2, text, false);
+    CReportLog::getInstance()->addReport(city, 2, text, false);
 }
 
 void worldMessage(int textId, const std::string& a, const std::string& b = {})
@@ -71,7 +71,7 @@ void leaveSubcampPosts(CCamp* camp, CGeneral* g, const CCity* city)
     if (g->holdsSubcampPost(0)) {
         char text[1024];
         formatText(text, sizeof text, CLanguageManager::getInstance()->getText(kSubcampHeadLostText), u, nameOf(g));
-        CCityTaskReport::getInstance()->addReport(nullptr, 2, text, false);
+        CReportLog::getInstance()->addReport(nullptr, 2, text, false);
         camp->removeSubcamp(u);
         return;
     }
@@ -195,6 +195,6 @@ void CCampManager::onGeneralDeath(CGeneral* g)
     if (m_playerCamp && g->score >= 8) {
         char text[1024];
         formatText(text, sizeof text, CLanguageManager::getInstance()->getText(kNotableDiedText), nameOf(g));
-        CCityTaskReport::getInstance()->addReport(m_playerCamp->getCapital(), 2, text, false);
+        CReportLog::getInstance()->addReport(m_playerCamp->getCapital(), 2, text, false);
     }
 }

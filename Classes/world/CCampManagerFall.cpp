@@ -133,7 +133,7 @@ bool leaveRelations(CCampManager& manager, CCamp* camp)
 
 void reportSealHanded(CCamp* player)
 {
-    CCityTaskReport::getInstance()->addReport(player->getCapital(), 3,
+    CReportLog::getInstance()->addReport(player->getCapital(), 3,
                                               CLanguageManager::getInstance()->getText(kSealHandedText), false);
 }
 

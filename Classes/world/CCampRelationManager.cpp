@@ -236,7 +236,7 @@ void CCampRelationManager::monthlyPairStep(int i, int j)
             camps[j]->getName(nameB, sizeof nameB);
             formatText(line, sizeof line, CLanguageManager::getInstance()->getText(kArmisticeEndedText), nameA,
                        nameB);
-            CCityTaskReport::getInstance()->addReport(nullptr, 4, line, false);
+            CReportLog::getInstance()->addReport(nullptr, 4, line, false);
         }
     } else if (armistice < 0) {
         ++armistice;

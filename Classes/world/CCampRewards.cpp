@@ -88,7 +88,7 @@ CGameItem* grantLimitedSpecialItem(std::vector<int>& pool, CCamp* player)
 
 void report(const CCity* city, int kind, const char* text)
 {
-    CCityTaskReport::getInstance()->addReport(city, kind, text, false);
+    CReportLog::getInstance()->addReport(city, kind, text, false);
 }
 
 } // namespace

@@ -185,7 +185,7 @@ void CCamp::grantSpecialProduce()
             char name[256], line[kFormatBufferSize];
             links.itemName(item, name, sizeof name);
             formatText(line, sizeof line, CLanguageManager::getInstance()->getText(kProduceReportText), added, name);
-            CCityTaskReport::getInstance()->addReport(nullptr, 3, line, false);
+            CReportLog::getInstance()->addReport(nullptr, 3, line, false);
         }
     }
 }

@@ -37,10 +37,6 @@ void CCityArea::setMapButton(cocos2d::ui::Button* button)
     replaceRetained(m_mapButton, button);
 }
 
-void CCityArea::showOwner(CCity& /*city*/) {}
-
-void CCityArea::showRelation(CCity& /*city*/, bool /*show*/) {}
-
 void CCityAreaDeleter::operator()(CCityArea* area) const
 {
     delete area;

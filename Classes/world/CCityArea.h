@@ -27,9 +27,9 @@ public:
     void setMapButton(cocos2d::ui::Button* button);
 
     // Cities past 67 take the owner's colour on the button, the others carry the owner's flag; then the capital
-    // marker. An area that draws nothing leaves both the owner and the relation icon alone.
-    virtual void showOwner(CCity& city);
-    virtual void showRelation(CCity& city, bool show);
+    // marker.
+    virtual void showOwner(CCity& city) = 0;
+    virtual void showRelation(CCity& city, bool show) = 0;
     // Numbers 1..6 have a picture; any other hides the icon.
     virtual void showSubcamp(CCity& city, bool show, int number) = 0;
     // The intelligence bar, filled as far as the city is known.

@@ -324,7 +324,7 @@ void CCityManager::updateSpecialCities(int year, int month, int day)
             char name[256], line[1024];
             city->formatName(name, sizeof name);
             formatText(line, sizeof line, CLanguageManager::getInstance()->getText(kSpecialCityAppearedText), name);
-            CCityTaskReport::getInstance()->addReport(city, 3, line, false);
+            CReportLog::getInstance()->addReport(city, 3, line, false);
         }
     }
     if (day >= 30) {

@@ -57,7 +57,7 @@ bool eraseFirst(std::vector<CGeneral*>& list, const CGeneral* general)
 
 void reportPlayerPost(const CCity* city, int textId)
 {
-    CCityTaskReport::getInstance()->addReport(city, 2, CLanguageManager::getInstance()->getText(textId), false);
+    CReportLog::getInstance()->addReport(city, 2, CLanguageManager::getInstance()->getText(textId), false);
 }
 
 // A sub-camp whose head leaves is dissolved; its officers only lose their posts. Sub-camp 1 is the camp itself:
@@ -71,7 +71,7 @@ void endSubcampPostsOf(const CCity* city, CCamp* owner, CGeneral* general)
         char name[128], line[1024];
         general->getFullName(name, sizeof name);
         formatText(line, sizeof line, CLanguageManager::getInstance()->getText(25136), number, name);
-        CCityTaskReport::getInstance()->addReport(nullptr, 2, line, false);
+        CReportLog::getInstance()->addReport(nullptr, 2, line, false);
         owner->removeSubcamp(number);
         return;
     }

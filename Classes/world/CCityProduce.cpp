@@ -48,7 +48,7 @@ void storeProduce(const CCity& city, int itemId)
     city.formatName(cityName, sizeof cityName);
     storeItemLinks().itemName(item, itemName, sizeof itemName);
     formatText(text, sizeof text, CLanguageManager::getInstance()->getText(kProduceFoundText), cityName, itemName);
-    CCityTaskReport::getInstance()->addReport(nullptr, 6, text, false);
+    CReportLog::getInstance()->addReport(nullptr, 6, text, false);
     CCampManager::getInstance()->itemsFoundThisMonth.push_back(item);
 }
 
@@ -142,7 +142,7 @@ void CCity::checkSpecialAttributeUnlocks()
             CLanguageManager* texts = CLanguageManager::getInstance();
             formatText(text, sizeof text, texts->getText(kAttributeUnlockedText), name,
                        texts->getText(record->nameText));
-            CCityTaskReport::getInstance()->addReport(nullptr, 1, text, false);
+            CReportLog::getInstance()->addReport(nullptr, 1, text, false);
         }
     }
 }

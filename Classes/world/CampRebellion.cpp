@@ -96,7 +96,7 @@ void reportRising(const CCity* city, CGeneral* satrap, const CCamp* oldCamp)
     char tail[1024];
     formatText(tail, sizeof tail, CLanguageManager::getInstance()->getText(kFollowersText), names);
     std::string text = std::string(line) + tail + "</codelist>";
-    CCityTaskReport::getInstance()->addReport(nullptr, 3, text.c_str(), false);
+    CReportLog::getInstance()->addReport(nullptr, 3, text.c_str(), false);
 }
 
 // A loyal officer leaves for the refuge, or for the old camp's capital without one.

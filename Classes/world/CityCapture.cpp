@@ -27,7 +27,7 @@ constexpr float kDissolveChance = 0.8f;
 
 void reportPost(int textId)
 {
-    CCityTaskReport::getInstance()->addReport(nullptr, 2, CLanguageManager::getInstance()->getText(textId), false);
+    CReportLog::getInstance()->addReport(nullptr, 2, CLanguageManager::getInstance()->getText(textId), false);
 }
 
 // A leader moving his capital takes the capital's officers along; their party breaks up with the loss.

@@ -13,5 +13,5 @@ inline CCity* playerCapital()
 // A line of the report log's kind, filed under the player's capital (under no city while there is none).
 inline void reportToPlayerCapital(const char* text, int kind)
 {
-    CCityTaskReport::getInstance()->addReport(playerCapital(), kind, text, false);
+    CReportLog::getInstance()->addReport(playerCapital(), kind, text, false);
 }

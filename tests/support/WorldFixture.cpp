@@ -98,7 +98,7 @@ void WorldFixture::SetUp()
     campaignInPlay().campaignStartYear = 200;
     // A fresh turn object waits before its first month (month 0); the world's tests play in January.
     campaignInPlay().month = 1;
-    CCityTaskReport::getInstance()->clear();
+    CReportLog::getInstance()->clear();
 
     for (int index = 0; index < kCampCount; ++index) {
         CCamp* c = camps->createCamp(index);
@@ -139,7 +139,7 @@ void WorldFixture::TearDown()
         generals->getPooledGeneral(id)->city = nullptr;
         generals->getSlots()[id] = nullptr;
     }
-    CCityTaskReport::getInstance()->clear();
+    CReportLog::getInstance()->clear();
     cocos2d::setLogSink(m_previousSink);
     cocos2d::setLogToStderr(m_previousToStderr);
     setRewardListRule(m_previousRewardRule);

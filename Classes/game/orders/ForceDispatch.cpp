@@ -49,7 +49,7 @@ void freeGenerals(const CTroops& troops)
             if (g == nullptr)
                 continue;
             if (g->getCamp() && g->getCamp() == player && capitalIntelligenceOfficer(g->getCamp()) == g)
-                CCityTaskReport::getInstance()->addReport(g->getCity(), 2, orderText(kIntelligenceEndedText), false);
+                CReportLog::getInstance()->addReport(g->getCity(), 2, orderText(kIntelligenceEndedText), false);
             g->cancelWork();
         }
 }
@@ -93,7 +93,7 @@ TForceOutcome chargeFriendlyAttack(const TForceOrder& order)
     char report[1024];
     formatText(report, sizeof report, orderText(cost.allied ? kAllyAttackReportText : kFriendAttackReportText), name,
                -cost.prestige, cost.notoriety);
-    CCityTaskReport::getInstance()->addReport(order.source, 3, report, false);
+    CReportLog::getInstance()->addReport(order.source, 3, report, false);
     return outcome;
 }
 

@@ -2,7 +2,7 @@
 
 #include "battlefield/CBattleFieldManager.h"
 #include "gui/framework/CPublicLayer.h"
-#include "city/CMainUI.h"
+#include "bigmap/WorldDesk.h"
 #include "common/Delegate.h"
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
@@ -10,6 +10,7 @@
 #include "general/CGeneral.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/framework/OpenScreenStack.h"
+#include "gui/framework/ScreenSingleton.h"
 #include "map/CMapLayer.h"
 #include "map/IBattleRoundParts.h"
 #include "world/CCamp.h"
@@ -62,17 +63,16 @@ CMapLayer* battleLayer(const CBattleFieldManager* manager)
 
 CBattleFieldUI* CBattleFieldUI::getInstance()
 {
+    // The reference of new keeps it for the rest of the run.
     static CBattleFieldUI* screen = nullptr;
-    if (screen == nullptr) {
-        auto* made = new CBattleFieldUI;
-        if (!made->init() || !made->BuildUI()) {
-            delete made;
-            return nullptr;
-        }
-        made->day = 1;
-        screen = made; // the reference of new keeps it for the rest of the run
-    }
-    return screen;
+    return screenSingleton(
+        screen, [] { return new (std::nothrow) CBattleFieldUI; },
+        [](CBattleFieldUI* made) {
+            if (!made->init() || !made->BuildUI())
+                return false;
+            made->day = 1;
+            return true;
+        });
 }
 
 const char* CBattleFieldUI::weatherPicture(int a)
@@ -252,8 +252,8 @@ void CBattleFieldUI::askQuitToTitle()
     box->setQueryGeneral(player ? player->getLeader() : nullptr, CLanguageManager::getInstance()->getText(kQuitText),
                          0);
     box->setResultCallback([](int answer) {
-        if (CMainUI* main = CMainUI::existing())
-            main->returnToTitle(answer);
+        if (worlddesk::IDesk* desk = worlddesk::desk())
+            desk->returnToTitle(answer);
     });
     box->setVisibilityCallback([this](bool shown) {
         if (!manager)

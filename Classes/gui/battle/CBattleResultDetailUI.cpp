@@ -14,7 +14,6 @@
 #include "gui/framework/ScreenPattern.h"
 #include "gui/framework/ScreenSingleton.h"
 #include "gui/framework/StyleCodes.h"
-#include "gui/pages/PageSingleton.h"
 #include "gui/widgets/CCampFlagIcon.h"
 #include "world/CCity.h"
 

@@ -10,7 +10,6 @@
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/ScreenPattern.h"
 #include "gui/framework/ScreenSingleton.h"
-#include "gui/pages/PageSingleton.h"
 
 #include "ui/UIButton.h"
 #include "ui/UIImageView.h"

@@ -16,7 +16,6 @@
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/ScreenPattern.h"
 #include "gui/framework/ScreenSingleton.h"
-#include "gui/pages/PageSingleton.h"
 #include "gui/framework/StyleCodes.h"
 #include "gui/widgets/CCampFlagIcon.h"
 #include "world/CCamp.h"

@@ -13,7 +13,6 @@
 #include "gui/framework/ScreenPattern.h"
 #include "gui/framework/ScreenSingleton.h"
 #include "gui/framework/StyleCodes.h"
-#include "gui/pages/PageSingleton.h"
 #include "gui/widgets/MyRichText.h"
 #include "world/CCity.h"
 

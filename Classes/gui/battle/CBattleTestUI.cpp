@@ -1,20 +1,16 @@
 #include "gui/battle/CBattleTestUI.h"
+#include "gui/framework/ScreenSingleton.h"
 
 #include "common/SoundManager.h"
 #include "ui/UIWidget.h"
 
 CBattleTestUI* CBattleTestUI::getInstance()
 {
+    // The reference of new keeps it for the rest of the run.
     static CBattleTestUI* screen = nullptr;
-    if (screen == nullptr) {
-        auto* made = new CBattleTestUI;
-        if (!made->init() || !made->BuildUI()) {
-            delete made;
-            return nullptr;
-        }
-        screen = made; // the reference of new keeps it for the rest of the run
-    }
-    return screen;
+    return screenSingleton(
+        screen, [] { return new (std::nothrow) CBattleTestUI; },
+        [](CBattleTestUI* made) { return made->init() && made->BuildUI(); });
 }
 
 void CBattleTestUI::onForecastClicked()

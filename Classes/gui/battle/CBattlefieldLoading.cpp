@@ -1,4 +1,5 @@
 #include "gui/battle/CBattlefieldLoading.h"
+#include "gui/framework/ScreenSingleton.h"
 
 #include "bigmap/CBigMapUI.h"
 #include "gui/framework/CPublicLayer.h"
@@ -33,30 +34,24 @@ ui::ImageView* firstImageUnder(Node* node)
 
 } // namespace
 
-CBattlefieldLoading* CBattlefieldLoading::make()
+CBattlefieldLoading* CBattlefieldLoading::make(CBattlefieldLoading*& slot)
 {
-    auto* made = new CBattlefieldLoading;
-    if (!made->init()) {
-        delete made;
-        return nullptr;
-    }
-    return made; // the reference of new keeps it for the rest of the run
+    // The reference of new keeps it for the rest of the run.
+    return screenSingleton(
+        slot, [] { return new (std::nothrow) CBattlefieldLoading; },
+        [](CBattlefieldLoading* made) { return made->init(); });
 }
 
 CBattlefieldLoading* CBattlefieldLoading::getInstance()
 {
     static CBattlefieldLoading* instance = nullptr;
-    if (instance == nullptr)
-        instance = make();
-    return instance;
+    return make(instance);
 }
 
 CBattlefieldLoading* CBattlefieldLoading::getSecondInstance()
 {
     static CBattlefieldLoading* instance = nullptr;
-    if (instance == nullptr)
-        instance = make();
-    return instance;
+    return make(instance);
 }
 
 bool CBattlefieldLoading::init()

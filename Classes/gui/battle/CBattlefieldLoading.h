@@ -44,7 +44,7 @@ public:
     cocos2d::ui::Text* tipText() const { return m_tip; }
 
 private:
-    static CBattlefieldLoading* make();
+    static CBattlefieldLoading* make(CBattlefieldLoading*& slot);
 
     cocos2d::ui::Text* m_tip = nullptr;
     int m_ticks = 0;

@@ -13,7 +13,6 @@
 #include "gui/elements/CGameElementList.h"
 #include "gui/widgets/MyRichScrollView2.h"
 #include "gui/framework/OpenScreenStack.h"
-#include "gui/pages/PageSingleton.h"
 #include "gui/framework/ScreenPattern.h"
 #include "gui/framework/ScreenSingleton.h"
 #include "gui/battle/TroopsDetails.h"

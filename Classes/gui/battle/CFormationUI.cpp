@@ -20,7 +20,6 @@
 #include "gui/widgets/CGeneralHead.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/framework/OpenScreenStack.h"
-#include "gui/pages/PageSingleton.h"
 #include "gui/framework/ScreenPattern.h"
 #include "gui/framework/ScreenSingleton.h"
 #include "gui/framework/WindowFit.h"

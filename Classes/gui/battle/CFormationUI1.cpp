@@ -8,7 +8,6 @@
 #include "gui/elements/CGameListVertical5.h"
 #include "gui/framework/LayoutHelpers.h"
 #include "gui/framework/OpenScreenStack.h"
-#include "gui/pages/PageSingleton.h"
 #include "gui/framework/ScreenPattern.h"
 #include "gui/framework/ScreenSingleton.h"
 #include "gui/framework/WindowFit.h"

@@ -70,10 +70,7 @@ void CBanquetReportUI::destroyInstance()
     dropScreenSingleton(s_banquetReportUI);
 }
 
-CBanquetReportUI::~CBanquetReportUI()
-{
-    delete m_closeDelegate;
-}
+CBanquetReportUI::~CBanquetReportUI() = default;
 
 bool CBanquetReportUI::initScreen()
 {
@@ -107,9 +104,7 @@ bool CBanquetReportUI::initScreen()
 
 void CBanquetReportUI::setCloseDelegate(galehold::IDelegate1<unsigned>* delegate)
 {
-    if (delegate != m_closeDelegate)
-        delete m_closeDelegate;
-    m_closeDelegate = delegate;
+    m_closeDelegate.reset(delegate);
 }
 
 void CBanquetReportUI::open(const std::list<int>& guests, int grade)
@@ -282,8 +277,7 @@ void CBanquetReportUI::close(Ref*)
         giveGains(false);
         m_settled = true;
     }
-    if (m_closeDelegate)
-        m_closeDelegate->invoke(1);
+    m_closeDelegate.call(1u);
     closeScreen(this);
     SoundManager::getInstance()->playUISound(1);
     records::noteChanged();

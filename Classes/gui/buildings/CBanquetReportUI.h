@@ -70,7 +70,7 @@ private:
     void appendLog(const std::string& line);
     void appendLine(int textId, const CGeneral* a, const CGeneral* b, int value, int argumentCount);
 
-    galehold::IDelegate1<unsigned>* m_closeDelegate = nullptr;
+    galehold::COwnedDelegate<unsigned> m_closeDelegate;
     std::list<int> m_guests;
     std::list<int> m_available;
     std::vector<BanquetScene> m_scenes;

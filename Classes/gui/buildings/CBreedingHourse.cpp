@@ -11,7 +11,6 @@
 #include "gui/buildings/CHorseRanchUI.h"
 #include "gui/dialogs/CQueryMissionUI2.h"
 #include "gui/framework/PageMarkup.h"
-#include "gui/pages/PageSingleton.h"
 #include "gui/framework/ScreenPattern.h"
 #include "gui/framework/ScreenSingleton.h"
 #include "gui/framework/WindowFit.h"

@@ -3,7 +3,6 @@
 #include "2d/CCLayer.h"
 #include "gui/pages/CComboProtocol.h"
 #include "gui/framework/CMouseProtocol.h"
-#include "gui/pages/PageSingleton.h"
 #include "gui/framework/ScreenSingleton.h"
 
 #include <new>

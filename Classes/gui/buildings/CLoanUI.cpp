@@ -426,7 +426,7 @@ void CLoanUI::confirmLoan(int mode)
     const int reportText = kLoanReportTexts[mode];
     const std::string line = borrowing ? pagetext::formatTextPlain(reportText, name, amount, term)
                                        : pagetext::formatTextPlain(reportText, name, due);
-    CCityTaskReport::getInstance()->addReport(city, kReportKind, line.c_str(), false);
+    CReportLog::getInstance()->addReport(city, kReportKind, line.c_str(), false);
     showPageIllustration(kFirstIllustration + mode, [borrowing, name, amount, term, due](const TIllustrationInfo& page) {
         return borrowing ? pagetext::formatTextPlain(page.TextID, name, amount, term)
                          : pagetext::formatTextPlain(page.TextID, name, due);

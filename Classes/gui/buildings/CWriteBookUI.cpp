@@ -406,11 +406,11 @@ void CWriteBookUI::writeBook(int roll)
         line = outcome == 2
                    ? pagetext::formatTextPlain(71646, writer, buildingItemName(item), pagetext::fullName(scholar))
                    : pagetext::formatTextPlain(outcome == 0 ? 71644 : 71645, writer, buildingItemName(item));
-        CCityTaskReport::getInstance()->addReport(bookCapital(), kReportKind, line.c_str(), false);
+        CReportLog::getInstance()->addReport(bookCapital(), kReportKind, line.c_str(), false);
         camp->addItem(item, 1);
     } else {
         line = pagetext::formatTextPlain(kFailText, writer);
-        CCityTaskReport::getInstance()->addReport(bookCapital(), kReportKind, line.c_str(), false);
+        CReportLog::getInstance()->addReport(bookCapital(), kReportKind, line.c_str(), false);
     }
     appendBuildingPageLog(m_logView, m_log, line);
     // One of each material goes into the work, whatever came of it; a slot whose stock ran out is emptied.

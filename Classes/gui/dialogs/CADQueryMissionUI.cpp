@@ -3,7 +3,6 @@
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"
 #include "common/TextConvert.h"
-#include "gui/pages/PageSingleton.h"
 #include "gui/framework/ScreenPattern.h"
 #include "gui/framework/ScreenSingleton.h"
 #include "ui/UIButton.h"

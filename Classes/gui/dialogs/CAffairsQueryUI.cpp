@@ -3,7 +3,6 @@
 #include "gui/framework/CPublicLayer.h"
 #include "common/LanguageManager.h"
 #include "gui/framework/OpenScreenStack.h"
-#include "gui/pages/PageSingleton.h"
 #include "gui/framework/ScreenPattern.h"
 #include "gui/framework/ScreenSingleton.h"
 #include "gui/framework/WindowFit.h"

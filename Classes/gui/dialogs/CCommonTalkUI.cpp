@@ -47,11 +47,7 @@ CCommonTalkUI* CCommonTalkUI::getInstance()
         [](CCommonTalkUI* screen) { return screen->initBox(); });
 }
 
-CCommonTalkUI::~CCommonTalkUI()
-{
-    delete m_onClose;
-    delete m_contextDelegate;
-}
+CCommonTalkUI::~CCommonTalkUI() = default;
 
 bool CCommonTalkUI::initBox()
 {
@@ -166,13 +162,10 @@ void CCommonTalkUI::takeDelegate(galehold::IDelegate0* onClose)
 {
     // A show that brings no delegate of its own while the turn loop still waits for the last one carries the
     // wait over: the turn resumes once, when this show closes.
-    if (onClose == nullptr && m_onClose != nullptr && m_onCloseIsResume)
+    if (onClose == nullptr && !m_onClose.empty() && m_onCloseIsResume)
         return;
-    delete m_onClose;
-    m_onClose = onClose;
     m_onCloseIsResume = onClose == nullptr;
-    if (m_onClose == nullptr)
-        m_onClose = new ResumeTurnDelegate();
+    m_onClose.reset(onClose != nullptr ? onClose : new ResumeTurnDelegate());
 }
 
 void CCommonTalkUI::show(galehold::IDelegate0* onClose, bool autoClose)
@@ -230,13 +223,10 @@ void CCommonTalkUI::closeBox()
 {
     cancelTimers();
     hide();
-    galehold::IDelegate0* onClose = m_onClose;
-    m_onClose = nullptr;
+    std::unique_ptr<galehold::IDelegate0> onClose = m_onClose.take();
     m_onCloseIsResume = false;
-    if (onClose != nullptr) {
+    if (onClose != nullptr)
         onClose->invoke();
-        delete onClose;
-    }
 }
 
 void CCommonTalkUI::hide()
@@ -246,12 +236,9 @@ void CCommonTalkUI::hide()
     if (m_context != nullptr) {
         void* context = m_context;
         m_context = nullptr;
-        galehold::IDelegate1<void*>* delegate = m_contextDelegate;
-        m_contextDelegate = nullptr;
-        if (delegate != nullptr) {
+        // Handed over before it runs: the answer may set the next talk's delegate.
+        if (std::unique_ptr<galehold::IDelegate1<void*>> delegate = m_contextDelegate.take())
             delegate->invoke(context);
-            delete delegate;
-        }
     }
     m_context = nullptr;
     removeOpenScreen(this);
@@ -259,9 +246,7 @@ void CCommonTalkUI::hide()
 
 void CCommonTalkUI::setContextDelegate(galehold::IDelegate1<void*>* delegate)
 {
-    if (delegate != m_contextDelegate)
-        delete m_contextDelegate;
-    m_contextDelegate = delegate;
+    m_contextDelegate.reset(delegate);
 }
 
 void CCommonTalkUI::onBackdropClicked(Ref*)

@@ -56,8 +56,8 @@ public:
     bool userCanClose = true;
 
     // For checks.
-    bool hasOnCloseDelegate() const { return m_onClose != nullptr; }
-    bool resumesTurnOnClose() const { return m_onClose != nullptr && m_onCloseIsResume; }
+    bool hasOnCloseDelegate() const { return !m_onClose.empty(); }
+    bool resumesTurnOnClose() const { return !m_onClose.empty() && m_onCloseIsResume; }
     bool isTimerArmed() const;
     CGeneralHead* portrait() const { return m_portrait; }
     cocos2d::ui::Text* nameText() const { return m_name; }
@@ -79,9 +79,9 @@ private:
     CGeneralHead* m_portrait = nullptr;
     cocos2d::ui::Text* m_name = nullptr;
     MyRichScrollView2* m_log = nullptr;
-    galehold::IDelegate0* m_onClose = nullptr;
+    galehold::COwnedDelegate<> m_onClose;
     bool m_onCloseIsResume = false;
-    galehold::IDelegate1<void*>* m_contextDelegate = nullptr;
+    galehold::COwnedDelegate<void*> m_contextDelegate;
     void* m_context = nullptr;
     bool m_timerArmed = false;
 };

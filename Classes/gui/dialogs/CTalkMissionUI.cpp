@@ -7,7 +7,6 @@
 #include "gui/framework/ScreenPattern.h"
 #include "gui/framework/ScreenSingleton.h"
 #include "gui/framework/WindowFit.h"
-#include "gui/pages/PageSingleton.h"
 #include "gui/widgets/CGeneralHead.h"
 #include "gui/widgets/MyRichScrollView2.h"
 #include "story/CTalkMission.h"

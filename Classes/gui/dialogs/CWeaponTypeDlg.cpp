@@ -7,7 +7,6 @@
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/ScreenSingleton.h"
 #include "gui/framework/WindowFit.h"
-#include "gui/pages/PageSingleton.h"
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"
 #include "ui/UILayout.h"

@@ -408,7 +408,7 @@ void CAlienateUI::confirmPage(int)
     m_agent->startAlienateWork(m_campA, m_campB, alienateMoneyCost(), 0);
     // The news goes to the report log from here: the caption writer runs only when the picture is shown.
     const std::string report = reportText();
-    CCityTaskReport::getInstance()->addReport(playerCapital(), kDiscordReportKind, report.c_str(), false);
+    CReportLog::getInstance()->addReport(playerCapital(), kDiscordReportKind, report.c_str(), false);
     const std::string caption = captionText();
     showPageIllustration(kIllustration, [caption](const TIllustrationInfo&) { return caption; });
     clearChoice();

@@ -364,7 +364,7 @@ void CDestoryCityUI::confirmPage(int)
     }
     // Logged from here: the caption writer runs only when the picture can be shown.
     const std::string caption = captionText();
-    CCityTaskReport::getInstance()->addReport(playerCapital(), kStrikeReportKind, caption.c_str(), false);
+    CReportLog::getInstance()->addReport(playerCapital(), kStrikeReportKind, caption.c_str(), false);
     showPageIllustration(kIllustration, [caption](const TIllustrationInfo&) { return caption; });
     m_general->startDestroyCityWork(m_target, army);
     m_list->resetFilters();

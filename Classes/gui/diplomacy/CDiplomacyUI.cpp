@@ -1,4 +1,5 @@
 #include "gui/diplomacy/CDiplomacyUI.h"
+#include "gui/diplomacy/DiplomacyScreenParts.h"
 #include "gui/elements/TechnologyIcons.h"
 
 #include "2d/CCSpriteFrameCache.h"
@@ -32,7 +33,6 @@
 #include "gui/framework/WidgetTips.h"
 #include "gui/pages/PageCaptions.h"
 #include "gui/pages/PageColumns.h"
-#include "gui/pages/PageSingleton.h"
 #include "gui/pages/PageWidgets.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/widgets/CGeneralHead.h"
@@ -71,8 +71,6 @@ constexpr int kBarTag = 5;
 constexpr int kTipHolderTag = 789;
 constexpr int kTipTag = 345;
 constexpr int kActionsText = 8455;
-constexpr int kNoItemText = 8299;
-constexpr int kAllianceStateText = 8448;
 constexpr int kBrokenText = 8450;
 constexpr int kMonthsText = 8462;
 constexpr int kRelationLevelText = 8528;
@@ -81,18 +79,7 @@ constexpr int kUnmetText = 1028;
 constexpr int kMissionCaption = 8547;
 constexpr int kMissionReport = 8628;
 constexpr int kCapitulationRefused = 71989;
-constexpr int kJointAttackCaption = 71953;
-constexpr int kLaunchingLabel = 71943;
-constexpr int kOfficersLabel = 5614;
-constexpr int kTroopsLabel = 5633;
-constexpr int kEnemyLabel = 71948;
-constexpr int kMarchText = 6672;
 constexpr int kEquipLayout = 18;
-constexpr int kTechLayout = 1028;
-constexpr int kTechSortColumn = 529;
-constexpr int kCityLayout = 49;
-constexpr int kTargetPickMode = 39;
-constexpr int kTargetPickHint = 3;
 constexpr int kExcludedItemClass = 11;
 constexpr int kCaptiveListTag = 413;
 constexpr int kMaxRansomed = 90;
@@ -112,12 +99,6 @@ std::string arrow()
     return "\xE2\x86\x92";
 }
 
-std::string campName(const CCamp* camp)
-{
-    char buffer[256] = "";
-    return camp ? camp->getName(buffer, sizeof buffer) : "---";
-}
-
 // A line of markup on its holder: right-aligned ones end 20 points inside the holder's right edge, centred
 // ones stand in its middle.
 MyRichText* addLine(Node* holder, int horizontal, int fontSize, float anchorX)
@@ -131,6 +112,12 @@ MyRichText* addLine(Node* holder, int horizontal, int fontSize, float anchorX)
 }
 
 } // namespace
+
+std::string diplomacyscreen::campName(const CCamp* camp)
+{
+    char buffer[256] = "";
+    return camp ? camp->getName(buffer, sizeof buffer) : "---";
+}
 
 CDiplomacyUI* CDiplomacyUI::getInstance()
 {
@@ -327,11 +314,11 @@ void CDiplomacyUI::announceMission()
 {
     m_page = 0;
     const std::string envoy = pagetext::fullName(m_envoy);
-    const std::string camp = campName(m_target);
+    const std::string camp = diplomacyscreen::campName(m_target);
     CCity* capital = envoyCapital();
     showPageIllustration(kMissionIllustration, [this, envoy, camp, capital](const TIllustrationInfo&) {
         const std::string report = pagetext::formatTextPlain(kMissionReport, envoy, camp);
-        CCityTaskReport::getInstance()->addReport(capital, 4, report.c_str(), false);
+        CReportLog::getInstance()->addReport(capital, 4, report.c_str(), false);
         m_page = -1;
         return pagetext::formatTextPlain(kMissionCaption, envoy, camp);
     });
@@ -641,13 +628,13 @@ void CDiplomacyUI::refreshHeader()
 {
     m_heads[0]->setGeneral(m_envoy, 0);
     m_heads[1]->setGeneral(m_target ? m_target->getLeader() : nullptr, 0);
-    setPageText(headerText(101), campName(envoyCamp()));
+    setPageText(headerText(101), diplomacyscreen::campName(envoyCamp()));
     for (const auto& [tag, column] : {std::pair{102, 77}, std::pair{103, 76}})
         setPageText(headerText(tag), m_envoy ? pagetext::formatPlain("%s:%s", pagetext::columnCaption(column),
                                                                      pagetext::cellText(m_envoy, column))
                                              : "---");
     setPageText(headerText(104), pagetext::formatPlain("%s:%d", pagetext::text(kActionsText), 21));
-    setPageText(headerText(201), campName(m_target));
+    setPageText(headerText(201), diplomacyscreen::campName(m_target));
     for (const auto& [tag, column] : {std::pair{202, 396}, std::pair{203, 397}, std::pair{204, 398}})
         setPageText(headerText(tag), m_target ? pagetext::cellText(m_target, column) : "---");
 }
@@ -673,7 +660,7 @@ void CDiplomacyUI::refreshGoods(Node* page, int moneyRow, int foodRow, int itemI
     char name[256] = "";
     image->loadTexture(m_item ? m_item->getIconPath(path, sizeof path) : kNoItemPicture);
     setPageText(frameChild<ui::Text>(image, itemImage == 31 ? 1 : 0),
-                m_item ? m_item->getName(name, sizeof name) : pagetext::text(kNoItemText));
+                m_item ? m_item->getName(name, sizeof name) : pagetext::text(diplomacyscreen::kNoItemText));
 }
 
 void CDiplomacyUI::refreshGiftPage()
@@ -745,8 +732,10 @@ void CDiplomacyUI::refreshBreakAlliancePage()
     const CCamp* own = envoyCamp();
     CCampRelationManager* relations = CCampRelationManager::getInstance();
     const int value = relations->getRelationValue(own, m_target);
-    setPageMarkup(m_breakLines[0], pagetext::formatMarkup(kWordsLine, pagetext::text(kAllianceStateText + allianceState()),
-                                                          arrow(), pagetext::text(kBrokenText)));
+    setPageMarkup(m_breakLines[0],
+                  pagetext::formatMarkup(kWordsLine,
+                                         pagetext::text(diplomacyscreen::kAllianceStateText + allianceState()), arrow(),
+                                         pagetext::text(kBrokenText)));
     setPageMarkup(m_breakLines[1],
                   pagetext::formatMarkup(kWordsLine, pagetext::text(kRelationLevelText + relations->getRelationLevel(own, m_target)),
                                          arrow(),
@@ -787,257 +776,6 @@ void CDiplomacyUI::refreshCapitulationPage()
         condition(t.leaderHome)};
     for (int k = 0; k < 10; ++k)
         setPageMarkup(m_capitulationLines[static_cast<std::size_t>(k)], lines[k]);
-}
-
-// ---- technology exchange
-
-void CDiplomacyUI::refreshTechExchangePage()
-{
-    Node* page = pagePanel(visit::kTechExchange);
-    refreshGoods(page, 11, 21, -1);
-    const long long worth = static_cast<long long>(getTechnologyCost(m_offeredTech)) + m_food / 5 + m_money;
-    showTechSlot(m_offeredTech, static_cast<int>(std::min<long long>(worth, std::numeric_limits<int>::max())),
-                 page->getChildByTag(2));
-    showTechSlot(m_requestedTech, getTechnologyCost(m_requestedTech), page->getChildByTag(3));
-}
-
-void CDiplomacyUI::showTechSlot(int tech, int value, Node* slot)
-{
-    auto* button = slot ? dynamic_cast<ui::Button*>(slot->getChildByTag(1)) : nullptr;
-    if (button == nullptr)
-        return;
-    auto* icon = dynamic_cast<ui::ImageView*>(button->getChildByTag(1));
-    auto* name = frameChild<ui::Text>(button, 2);
-    auto* valueText = frameChild<ui::Text>(slot->getChildByTag(2), 1);
-    const TTechnology* row = tech != 0 ? CTechnologyTable::getInstance()->find(tech) : nullptr;
-    if (row != nullptr) {
-        const std::string frame = pagetext::formatPlain("technologicon/%d.png", tech);
-        if (icon != nullptr) {
-            icon->ignoreContentAdaptWithSize(true);
-            if (SpriteFrameCache::getInstance()->getSpriteFrameByName(frame))
-                icon->loadTexture(frame, ui::Widget::TextureResType::PLIST);
-            icon->setVisible(true);
-        }
-        setPageText(name, pagetext::formatPlain("%s", pagetext::text(row->Name)));
-        setPageText(valueText, pagetext::formatPlain("%d", value));
-    } else {
-        if (icon != nullptr)
-            icon->setVisible(false);
-        setPageText(name, "---");
-        setPageText(valueText, "---");
-    }
-    static const char* const kNormal[] = {"internal_scene_2_3.png", "internal_scene_2_1.png", "internal_scene_2_2.png"};
-    static const char* const kPressed[] = {"internal_scene_2_7.png", "internal_scene_2_5.png", "internal_scene_2_7.png"};
-    const bool known = row != nullptr && row->Class >= 0 && row->Class <= 2;
-    const std::string normal = std::string("elements/a1/") + (known ? kNormal[row->Class] : "internal_scene_2.png");
-    const std::string pressed = std::string("elements/a1/") + (known ? kPressed[row->Class] : "internal_scene_2_4.png");
-    if (SpriteFrameCache::getInstance()->getSpriteFrameByName(normal) &&
-        SpriteFrameCache::getInstance()->getSpriteFrameByName(pressed))
-        button->loadTextures(normal, pressed, normal, ui::Widget::TextureResType::PLIST);
-}
-
-void CDiplomacyUI::openTechList(int side)
-{
-    m_techSide = side;
-    CGameElementList* table = CGameElementList::getTechnologyList();
-    if (table == nullptr)
-        return;
-    std::vector<int> ids;
-    if (side == 1)
-        visit::collectTransferableTechs(m_target, envoyCamp(), ids);
-    else
-        visit::collectTransferableTechs(envoyCamp(), m_target, ids);
-    const int current = side == 1 ? m_requestedTech : m_offeredTech;
-    std::vector<void*> elements;
-    std::vector<void*> preselected;
-    for (int id : ids)
-        if (const TTechnology* row = CTechnologyTable::getInstance()->find(id)) {
-            elements.push_back(const_cast<TTechnology*>(row));
-            if (id == current)
-                preselected.push_back(const_cast<TTechnology*>(row));
-        }
-    table->setResultDelegate(new galehold::CFunctionDelegate<CGameElementList*, int, int*>(
-        [this](CGameElementList* list, int answer, int* keep) { onTechChosen(list, answer, keep); }));
-    std::vector<ColumnGroup> groups;
-    CGameElementList::setupColumns(kTechLayout, groups);
-    CGameElementList::sortElements(elements, kTechSortColumn, true);
-    table->openList(elements, groups, 1, &preselected, nullptr, 0, true, false, 0);
-}
-
-void CDiplomacyUI::onTechChosen(CGameElementList* table, int answer, int* keepOpen)
-{
-    if (keepOpen)
-        *keepOpen = 0;
-    if (answer != CGameElementList::kConfirm || table == nullptr || table->getSelectedCount() == 0)
-        return;
-    const auto* row = static_cast<const TTechnology*>(table->getSelected(0));
-    if (row == nullptr) {
-        if (keepOpen)
-            *keepOpen = 1;
-        return;
-    }
-    (m_techSide == 1 ? m_requestedTech : m_offeredTech) = row->ID;
-    refreshTechExchangePage();
-    updateChance();
-}
-
-// ---- joint attack
-
-void CDiplomacyUI::refreshJointAttackPage()
-{
-    refreshGoods(pagePanel(visit::kJointAttack), 11, 21, 31);
-    refreshTargetCityPanel();
-    refreshJointAttackTerms();
-}
-
-void CDiplomacyUI::refreshTargetCityPanel()
-{
-    Node* panel = pagePanel(visit::kJointAttack)->getChildByTag(3);
-    if (panel == nullptr)
-        return;
-    setPageText(frameChild<ui::Text>(panel->getChildByTag(100), 2),
-                m_targetCity ? std::string(m_targetCity->getName()) : pagetext::text(kNoItemText));
-    for (int tag = 250; tag <= 254; ++tag)
-        setPageText(frameChild<ui::Text>(panel, tag), "---");
-    if (m_targetCity == nullptr || m_launchingCity == nullptr)
-        return;
-    const int columns[] = {173, 174, 179, 192};
-    for (int k = 0; k < 4; ++k)
-        setPageText(frameChild<ui::Text>(panel, 250 + k), pagetext::cellText(m_targetCity, columns[k]));
-    const int distance = CCityManager::getInstance()->getDistance(m_launchingCity, m_targetCity);
-    setPageText(frameChild<ui::Text>(panel, 254), pagetext::formatTextPlain(kMarchText, visit::marchMonths(distance)));
-}
-
-void CDiplomacyUI::refreshJointAttackTerms()
-{
-    Node* terms = pagePanel(visit::kJointAttack)->getChildByTag(4);
-    if (terms == nullptr)
-        return;
-    for (int row = 1; row <= 4; ++row)
-        for (int child = 0; child < 2; ++child)
-            setPageText(frameChild<ui::Text>(terms->getChildByTag(row), child), "---");
-    if (m_targetCity == nullptr || m_launchingCity == nullptr)
-        return;
-    const std::string launching = m_launchingCity->getName();
-    const auto row = [terms](int n, const std::string& label, const std::string& value, int style) {
-        Node* line = terms->getChildByTag(n);
-        setPageText(frameChild<ui::Text>(line, 0), label);
-        setPageText(frameChild<ui::Text>(line, 1), value);
-        if (style >= 0)
-            applyTextStyle(frameChild<ui::Text>(line, 1), style);
-    };
-    row(1, pagetext::text(kLaunchingLabel), launching, -1);
-    const int officers = static_cast<int>(m_launchingCity->getOfficerList().size());
-    row(2, launching + pagetext::text(kOfficersLabel), pagetext::cellText(m_launchingCity, 179),
-        officers < visit::kMinOfficers ? 21 : 18);
-    row(3, launching + pagetext::text(kTroopsLabel), pagetext::cellText(m_launchingCity, 192),
-        m_launchingCity->getTotalTroops() < visit::kMinTroops ? 21 : 18);
-    const CCamp* enemy = m_targetCity->getCityOwner();
-    const int state =
-        CCampRelationManager::getInstance()->getAllianceState(m_launchingCity->getCityOwner(), enemy);
-    row(4, pagetext::formatTextPlain(kEnemyLabel, campName(enemy)),
-        pagetext::formatPlain("%s", pagetext::text(kAllianceStateText + state)), state == 0 ? 21 : 18);
-}
-
-void CDiplomacyUI::pickTargetCity()
-{
-    const std::vector<CCity*> candidates = visit::jointAttackCandidates(m_target, envoyCamp());
-    militaryui::IWorldPicks& picks = militaryui::worldPicks();
-    m_pickHandlers.reset();
-    picks.clearSelection();
-    picks.open(kTargetPickMode, kTargetPickHint, [this] { openTargetCityList(); });
-    CCityManager* cities = CCityManager::getInstance();
-    cities->enableOnlyCities(candidates);
-    m_pickHandlers.emplace();
-    cities->setWorldCityHandler(picks.newCityMarker());
-    cities->setMainCityHandler(new galehold::CFunctionDelegate<CCity*>([this](CCity* city) { onTargetCityChosen(city); }));
-    picks.setCancel([this] { onCityPickClosed(); });
-    setVisible(false);
-}
-
-void CDiplomacyUI::onCityPickClosed()
-{
-    // The pick may already be over: the table's answer and the world screen's close both come here.
-    if (!m_pickHandlers)
-        return;
-    m_pickHandlers.reset();
-    setVisible(true);
-    CCityManager::getInstance()->enableAllCities();
-    militaryui::IWorldPicks& picks = militaryui::worldPicks();
-    picks.setCancel(nullptr);
-    picks.close();
-}
-
-void CDiplomacyUI::openTargetCityList()
-{
-    CGameElementList* table = CGameElementList::getCityList();
-    if (table == nullptr)
-        return;
-    const std::vector<CCity*> candidates = visit::jointAttackCandidates(m_target, envoyCamp());
-    std::vector<void*> elements(candidates.begin(), candidates.end());
-    std::vector<void*> preselected;
-    if (m_targetCity && std::find(candidates.begin(), candidates.end(), m_targetCity) != candidates.end())
-        preselected.push_back(m_targetCity);
-    table->setResultDelegate(new galehold::CFunctionDelegate<CGameElementList*, int, int*>(
-        [this](CGameElementList* list, int answer, int* keep) {
-            *keep = 0;
-            if (answer == CGameElementList::kConfirm && list->getSelectedCount() > 0)
-                onTargetCityChosen(static_cast<CCity*>(list->getSelected(0)));
-            else
-                onCityPickClosed();
-        }));
-    std::vector<ColumnGroup> groups;
-    CGameElementList::setupColumns(kCityLayout, groups);
-    table->openList(elements, groups, 1, &preselected, nullptr, 0, true, false, 0);
-}
-
-void CDiplomacyUI::onTargetCityChosen(CCity* city)
-{
-    if (!CCity::isValid(city) || !CCamp::isValid(city->getCityOwner()))
-        return;
-    m_targetCity = city;
-    m_launchingCity = visit::launchingCityFor(m_target, city);
-    refreshJointAttackPage();
-    updateChance();
-    onCityPickClosed();
-    setVisible(true);
-}
-
-void CDiplomacyUI::requestJointAttack()
-{
-    m_attempted = false;
-    m_success = false;
-    if (m_targetCity == nullptr || m_launchingCity == nullptr)
-        return;
-    const visit::JointAttackOutcome outcome = visit::requestJointAttack(
-        envoyCamp(), m_launchingCity, m_targetCity, m_money, m_food, chosenItemId(), chosenItemCount());
-    m_attempted = outcome.attempted;
-    m_success = outcome.success;
-    if (m_success) {
-        const std::string words = pagetext::formatTextPlain(kJointAttackCaption, m_targetCity->getName());
-        showPageIllustration(kJointAttackIllustration, [words](const TIllustrationInfo&) {
-            CCityTaskReport::getInstance()->addReport(nullptr, 4, words.c_str(), false);
-            return words;
-        });
-        return;
-    }
-    std::string words;
-    if (outcome.message == 71950)
-        words = pagetext::formatTextPlain(outcome.message, campName(m_targetCity->getCityOwner()),
-                                          m_targetCity->getName());
-    else if (outcome.message == 71949)
-        words = pagetext::formatTextPlain(outcome.message, m_targetCity->getName());
-    else
-        words = pagetext::formatTextPlain(outcome.message);
-    if (CCommonTalkUI* talk = CCommonTalkUI::getInstance()) {
-        talk->setMarkup(pagetext::codelist("<code>" + pagetext::markupText(words) + "</code>").c_str());
-        const CCamp* ally = m_launchingCity->getCityOwner();
-        talk->setSpeaker(ally ? ally->getLeader() : nullptr);
-        // The visit holds the turn: closing the box must not resume it.
-        talk->show(new galehold::CFunctionDelegate<>([] {}), false);
-    }
-    if (m_attempted)
-        CCityTaskReport::getInstance()->addReport(nullptr, 4, words.c_str(), false);
 }
 
 // ---- the offer's inputs

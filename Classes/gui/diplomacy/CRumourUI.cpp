@@ -388,7 +388,7 @@ std::string CRumourUI::writeRumourText(std::size_t size) const
     caption.resize(std::char_traits<char>::length(caption.c_str()));
     char report[kReportSize] = "";
     formatText(report, sizeof report, pagetext::text(kReportText), agentName, ownerName, m_target->getName());
-    CCityTaskReport::getInstance()->addReport(rumourPlayerCapital(), kReportKind, report, false);
+    CReportLog::getInstance()->addReport(rumourPlayerCapital(), kReportKind, report, false);
     return caption;
 }
 

@@ -1,4 +1,5 @@
 #include "gui/diplomacy/CTributaryuiUI.h"
+#include "gui/diplomacy/TributaryPageParts.h"
 
 #include "common/Delegate.h"
 #include "common/IllustrationManager.h"
@@ -43,14 +44,7 @@ constexpr int kFirstPanelTag = 100;
 constexpr int kEnvoyHolderTag = 200;
 constexpr int kEnvoyLayout = 45;
 constexpr int kLeaderLayout = 1002;
-constexpr int kItemLayout = 18;
-constexpr int kOfficeLayout = 1027;
-constexpr int kCountryLayout = 99;
-constexpr int kSideLayout = 0;
 constexpr int kSortColumn = 139;
-constexpr int kItemSortColumn = 405;
-constexpr int kOfficeSortColumn = 548;
-constexpr int kSideSortColumn = 117;
 // 8665 names a column of the element tables; the envoy's bonus has a caption of its own.
 constexpr int kEnvoyBonusCaption = 9949;
 // Text 134 names a tab of the element tables: an empty choice reads "None".
@@ -61,25 +55,7 @@ constexpr int kTargetPortraitKind = 4;
 constexpr int kLeaderRuledOffice = 337;
 constexpr const char* kNoIcon = "res/itemicon/0.jpg";
 constexpr const char* kNone = "---";
-// Item classes the court does not take: the kinds that are not treasures.
-constexpr int kRefusedClasses[] = {9, 11, 12, 13};
 constexpr int kSpeakerOffice = 0;
-
-CCamp* playerCamp()
-{
-    return CCampManager::getInstance()->getPlayerCamp();
-}
-
-CCity* capital()
-{
-    CCamp* camp = playerCamp();
-    return camp ? camp->getCapital() : nullptr;
-}
-
-int contributionPoints()
-{
-    return CCampManager::getInstance()->counters.contribute;
-}
 
 std::string pointsMarkup(int value)
 {
@@ -100,19 +76,6 @@ void setText(ui::Text* text, const std::string& words)
 {
     if (text)
         text->setString(words);
-}
-
-int percentOf(int value, int limit)
-{
-    if (limit <= 0)
-        return 0;
-    return std::clamp(static_cast<int>(static_cast<long long>(value) * 100 / limit), 0, 100);
-}
-
-void setSlider(ui::Slider* slider, int percent)
-{
-    if (slider)
-        slider->setPercent(std::clamp(percent, 0, 100));
 }
 
 // A stable sort of generals by their diplomacy, best first.
@@ -138,6 +101,28 @@ std::string officeName(const COfficial* office)
 }
 
 } // namespace
+
+CCamp* tributarypage::playerCamp()
+{
+    return CCampManager::getInstance()->getPlayerCamp();
+}
+
+CCity* tributarypage::capital()
+{
+    CCamp* camp = tributarypage::playerCamp();
+    return camp ? camp->getCapital() : nullptr;
+}
+
+int tributarypage::contributionPoints()
+{
+    return CCampManager::getInstance()->counters.contribute;
+}
+
+void tributarypage::setSlider(ui::Slider* slider, int percent)
+{
+    if (slider)
+        slider->setPercent(std::clamp(percent, 0, 100));
+}
 
 bool CTributaryuiUI::buildPage()
 {
@@ -341,24 +326,24 @@ void CTributaryuiUI::resetTab(int tab)
     case kTribute: {
         m_money = 0;
         m_item = nullptr;
-        setSlider(slider(kTribute, 0), 0);
-        setPageMarkup(line(kTribute), pointsMarkup(contributionPoints()));
+        tributarypage::setSlider(slider(kTribute, 0), 0);
+        setPageMarkup(line(kTribute), pointsMarkup(tributarypage::contributionPoints()));
         CGeneralManager* generals = CGeneralManager::getInstance();
         const CGeneral* figurehead = generals->getGeneral(court::kFigureheadId);
         const bool placed = figurehead != nullptr && !generals->isFigureheadUnplaced() && figurehead->getCity();
         m_figureheadHead->setGeneral(placed ? figurehead : nullptr, 0);
-        const CCamp* camp = playerCamp();
+        const CCamp* camp = tributarypage::playerCamp();
         const CGeneral* leader = camp ? camp->getLeader() : nullptr;
         const bool ruled = leader && leader->getOfficial() && leader->getOfficial()->ID == kLeaderRuledOffice;
         setText(textNode({100, 3, 2, 0}), placed && !ruled ? figurehead->getCity()->getName() : kNone);
-        setText(textNode({100, 3, 3, 0}), std::to_string(contributionPoints()));
+        setText(textNode({100, 3, 3, 0}), std::to_string(tributarypage::contributionPoints()));
         break;
     }
     case kFame:
         m_prestige = 0;
         m_notoriety = 0;
-        setSlider(slider(kFame, 0), 0);
-        setSlider(slider(kFame, 3), 0);
+        tributarypage::setSlider(slider(kFame, 0), 0);
+        tributarypage::setSlider(slider(kFame, 3), 0);
         setPageMarkup(line(kFame), pointsMarkup(0));
         break;
     case kOffice:
@@ -431,19 +416,20 @@ void CTributaryuiUI::refreshTribute()
         m_itemPicture->loadTexture(kNoIcon);
     }
     if (m_money <= 0 && item == nullptr) {
-        setPageMarkup(line(kTribute), pointsMarkup(contributionPoints()));
+        setPageMarkup(line(kTribute), pointsMarkup(tributarypage::contributionPoints()));
         return;
     }
     const int earned = getActionPoints();
     if (m_general != nullptr)
         setPageMarkup(line(kTribute),
-                      pagetext::formatMarkup("<codelist><code ts=\"4\">%d</code><code ts=\"4\"> + </code><code "
-                                             "ts=\"18\">%d</code><code ts=\"4\"> + </code><code ts=\"18\">%d</code></codelist>",
-                                             contributionPoints(), earned, court::applyEnvoyBonus(m_general, earned)));
+                      pagetext::formatMarkup(
+                          "<codelist><code ts=\"4\">%d</code><code ts=\"4\"> + </code><code "
+                          "ts=\"18\">%d</code><code ts=\"4\"> + </code><code ts=\"18\">%d</code></codelist>",
+                          tributarypage::contributionPoints(), earned, court::applyEnvoyBonus(m_general, earned)));
     else
-        setPageMarkup(line(kTribute),
-                      pagetext::formatMarkup("<codelist><code ts=\"4\">%d + </code><code ts=\"18\">%d</code></codelist>",
-                                             contributionPoints(), earned));
+        setPageMarkup(line(kTribute), pagetext::formatMarkup(
+                                          "<codelist><code ts=\"4\">%d + </code><code ts=\"18\">%d</code></codelist>",
+                                          tributarypage::contributionPoints(), earned));
 }
 
 void CTributaryuiUI::refreshFame()
@@ -454,11 +440,12 @@ void CTributaryuiUI::refreshFame()
         setPageMarkup(line(kFame),
                       pagetext::formatMarkup("<codelist><code ts=\"4\">0</code><code ts=\"4\">/</code><code "
                                              "ts=\"4\">%d</code></codelist>",
-                                             contributionPoints()));
+                                             tributarypage::contributionPoints()));
         return;
     }
     const int cost = getActionPoints();
-    setPageMarkup(line(kFame), costMarkup(cost - court::applyEnvoyBonus(m_general, cost), contributionPoints()));
+    setPageMarkup(line(kFame),
+                  costMarkup(cost - court::applyEnvoyBonus(m_general, cost), tributarypage::contributionPoints()));
 }
 
 void CTributaryuiUI::refreshOffice()
@@ -467,8 +454,9 @@ void CTributaryuiUI::refreshOffice()
     if (m_office == nullptr)
         return;
     const int cost = m_office->ContributionsCost;
-    setPageMarkup(line(kOffice), costMarkup(cost - court::applyEnvoyBonus(m_general, cost), contributionPoints()));
-    const CCamp* camp = playerCamp();
+    setPageMarkup(line(kOffice),
+                  costMarkup(cost - court::applyEnvoyBonus(m_general, cost), tributarypage::contributionPoints()));
+    const CCamp* camp = tributarypage::playerCamp();
     setText(textNode({102, 3, 1}), camp ? std::to_string(camp->countTowns()) : kNone);
 }
 
@@ -483,7 +471,8 @@ void CTributaryuiUI::refreshEnemy()
     setText(textNode({103, 104, 1}), camp ? camp->getCountryName(country, sizeof country) : kNone);
     setText(textNode({103, 105, 1}), camp ? pagetext::cellText(camp, 310) : kNone);
     setText(textNode({103, 106, 1}), camp ? pagetext::cellText(camp, 291) : kNone);
-    setText(textNode({103, 107, 1}), pagetext::formatPlain("%d/%d", court::kCourtEnemyCost, contributionPoints()));
+    setText(textNode({103, 107, 1}),
+            pagetext::formatPlain("%d/%d", court::kCourtEnemyCost, tributarypage::contributionPoints()));
     m_targetHead->setGeneral(m_general, 0);
     m_targetFlag->setCamp(camp);
     m_targetFlag->setVisible(camp != nullptr);
@@ -507,7 +496,7 @@ void CTributaryuiUI::refreshArmistice()
     }
     if (m_sides[0] == nullptr || m_sides[1] == nullptr)
         return;
-    const int held = contributionPoints();
+    const int held = tributarypage::contributionPoints();
     setPageMarkup(line(kArmistice),
                   pagetext::formatMarkup(held >= court::kArmisticeCost
                                              ? "<codelist><code ts=\"21\">-%d </code><code ts=\"5\">/</code><code "
@@ -555,8 +544,8 @@ int CTributaryuiUI::getActionPoints() const
 void CTributaryuiUI::fillEnvoyList()
 {
     std::vector<CGeneral*> envoys;
-    CCamp* camp = playerCamp();
-    CCity* city = capital();
+    CCamp* camp = tributarypage::playerCamp();
+    CCity* city = tributarypage::capital();
     // Without a capital no envoy stands at the court's door.
     if (camp != nullptr && city != nullptr)
         for (CGeneral* officer : city->getOfficerList())
@@ -569,7 +558,7 @@ void CTributaryuiUI::fillEnvoyList()
 void CTributaryuiUI::fillLeaderList()
 {
     std::vector<CGeneral*> leaders;
-    CCamp* player = playerCamp();
+    CCamp* player = tributarypage::playerCamp();
     for (CCamp* camp : CCampManager::getInstance()->getCampsInPlay())
         if (CCamp::isValid(camp) && camp != player && camp->getLeader() != nullptr)
             leaders.push_back(camp->getLeader());
@@ -625,319 +614,6 @@ void CTributaryuiUI::onLeaderChosen(CGeneral* general)
     refreshTab();
 }
 
-// ---- tribute inputs
-
-int CTributaryuiUI::moneyLimit() const
-{
-    return court::tributeMoneyLimit(capital(), court::tributeMoneyBase());
-}
-
-void CTributaryuiUI::onMoneySlider(int percent)
-{
-    m_money = static_cast<int>(static_cast<long long>(moneyLimit()) * std::clamp(percent, 0, 100) / 100);
-    refreshTab();
-}
-
-void CTributaryuiUI::onMoneyEntered(int value)
-{
-    m_money = std::clamp(value, 0, moneyLimit());
-    const CCity* city = capital();
-    const int money = city ? city->getMoney() : 0;
-    setSlider(slider(kTribute, 0), percentOf(m_money, std::min(money > 0 ? money : 1, court::tributeMoneyBase())));
-    refreshTab();
-}
-
-void CTributaryuiUI::openPad(int most, int iconKind, void (CTributaryuiUI::*entered)(int))
-{
-    CNumberInputdlgUI* pad = CNumberInputdlgUI::getInstance();
-    if (pad == nullptr)
-        return;
-    pad->setResultDelegate(new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>(
-        [this, entered](CNumberInputdlgUI*, int v) { (this->*entered)(v); }));
-    pad->clearCancelDelegate();
-    pad->showNumberInput(0, most, 0, iconKind, 0);
-}
-
-void CTributaryuiUI::openMoneyPad()
-{
-    SoundManager::getInstance()->playUISound(0);
-    openPad(moneyLimit(), 1, &CTributaryuiUI::onMoneyEntered);
-}
-
-void CTributaryuiUI::openItemTable()
-{
-    SoundManager::getInstance()->playUISound(0);
-    CCamp* camp = playerCamp();
-    CGameElementList* table = CGameElementList::getEquipList();
-    if (camp == nullptr || table == nullptr)
-        return;
-    m_itemChoices.clear();
-    m_itemEntries.clear();
-    std::vector<void*> elements;
-    for (CampItemEntry& entry : camp->getItemList()) {
-        if (entry.item == nullptr)
-            continue;
-        const int itemClass = entry.item->getClass();
-        if (std::find(std::begin(kRefusedClasses), std::end(kRefusedClasses), itemClass) != std::end(kRefusedClasses))
-            continue;
-        m_itemChoices.push_back(TItemHolderRecord{entry.item, entry.count, nullptr, nullptr});
-        m_itemEntries.push_back(&entry);
-        elements.push_back(&m_itemChoices.back());
-    }
-    CGameElementList::sortElements(elements, kItemSortColumn, true);
-    table->setResultDelegate(new galehold::CFunctionDelegate<CGameElementList*, int, int*>(
-        [this](CGameElementList* list, int, int* keep) { onItemChosen(list, keep); }));
-    std::vector<ColumnGroup> groups;
-    CGameElementList::setupColumns(kItemLayout, groups);
-    table->openList(elements, groups, 1, nullptr, nullptr, 0, false, false, 0);
-}
-
-void CTributaryuiUI::onItemChosen(CGameElementList* table, int* keepOpen)
-{
-    const auto* record =
-        table && table->getSelectedCount() > 0 ? static_cast<const TItemHolderRecord*>(table->getSelected(0)) : nullptr;
-    m_item = nullptr;
-    for (std::size_t k = 0; record != nullptr && k < m_itemChoices.size(); ++k)
-        if (&m_itemChoices[k] == record)
-            m_item = m_itemEntries[k];
-    if (keepOpen)
-        *keepOpen = m_item == nullptr ? 1 : 0;
-    if (m_item != nullptr)
-        refreshTab();
-}
-
-void CTributaryuiUI::clearItem()
-{
-    m_item = nullptr;
-    refreshTab();
-}
-
-// ---- fame inputs
-
-int CTributaryuiUI::prestigeLimit() const
-{
-    return std::min(contributionPoints(), court::kPrestigeCap);
-}
-
-int CTributaryuiUI::notorietyLimit() const
-{
-    return court::notorietySliderLimit(contributionPoints());
-}
-
-void CTributaryuiUI::onFameSlider(int percent, int& amount, int limit)
-{
-    SoundManager::getInstance()->playUISound(0);
-    if (contributionPoints() == 0)
-        return;
-    amount = static_cast<int>(static_cast<float>(percent) / 100.f * static_cast<float>(limit));
-    refreshTab();
-}
-
-void CTributaryuiUI::onPrestigeSlider(int percent)
-{
-    onFameSlider(percent, m_prestige, prestigeLimit());
-}
-
-void CTributaryuiUI::onPrestigeEntered(int value)
-{
-    if (contributionPoints() == 0)
-        return;
-    m_prestige = std::clamp(value, 0, prestigeLimit());
-    setSlider(slider(kFame, 3), percentOf(m_prestige, prestigeLimit()));
-    refreshTab();
-}
-
-void CTributaryuiUI::openPrestigePad()
-{
-    SoundManager::getInstance()->playUISound(0);
-    openPad(prestigeLimit(), 4, &CTributaryuiUI::onPrestigeEntered);
-}
-
-void CTributaryuiUI::onNotorietySlider(int percent)
-{
-    onFameSlider(percent, m_notoriety, notorietyLimit());
-}
-
-void CTributaryuiUI::onNotorietyEntered(int value)
-{
-    const int divisor = court::notorietyPadDivisor(contributionPoints());
-    if (divisor == 0)
-        return;
-    m_notoriety = std::max(0, value);
-    setSlider(slider(kFame, 0), percentOf(m_notoriety, divisor));
-    refreshTab();
-}
-
-void CTributaryuiUI::openNotorietyPad()
-{
-    SoundManager::getInstance()->playUISound(0);
-    const CCamp* camp = playerCamp();
-    const CGeneral* leader = camp ? camp->getLeader() : nullptr;
-    if (leader == nullptr)
-        return;
-    openPad(std::max(0, std::min(notorietyLimit(), leader->getTotalNotoriety())), 4, &CTributaryuiUI::onNotorietyEntered);
-}
-
-// ---- office inputs
-
-std::vector<COfficial*> CTributaryuiUI::saleOffices() const
-{
-    std::vector<COfficial*> out;
-    COfficialManager* table = COfficialManager::getInstance();
-    for (const court::PurchasableOffice& sale : court::purchasableOffices()) {
-        // Looked up by id, not by place: a shorter table simply does not have the office for sale.
-        COfficial* found = nullptr;
-        for (int index = 0; index < table->count() && found == nullptr; ++index) {
-            COfficial* office = table->getOfficial(index);
-            if (office != nullptr && office->ID == sale.id)
-                found = office;
-        }
-        if (found != nullptr)
-            out.push_back(found);
-    }
-    return out;
-}
-
-COfficial* CTributaryuiUI::nextOffice() const
-{
-    const CCamp* camp = playerCamp();
-    const CGeneral* leader = camp ? camp->getLeader() : nullptr;
-    const COfficial* own = leader ? leader->getOfficial() : nullptr;
-    if (own == nullptr)
-        return nullptr;
-    for (COfficial* office : saleOffices())
-        if (office->ID > own->ID)
-            return office;
-    return nullptr;
-}
-
-void CTributaryuiUI::openOfficeTable()
-{
-    SoundManager::getInstance()->playUISound(0);
-    CGameElementList* table = CGameElementList::getOfficeList();
-    if (table == nullptr)
-        return;
-    const COfficial* next = nextOffice();
-    std::vector<void*> elements;
-    std::vector<void*> marked;
-    std::vector<void*> preselected;
-    for (COfficial* office : saleOffices()) {
-        elements.push_back(office);
-        if (office != next)
-            marked.push_back(office);
-        else if (office == m_office)
-            preselected.push_back(office);
-    }
-    CGameElementList::sortElements(elements, kOfficeSortColumn, false);
-    table->setResultDelegate(new galehold::CFunctionDelegate<CGameElementList*, int, int*>(
-        [this](CGameElementList* list, int, int* keep) { onOfficeChosen(list, keep); }));
-    std::vector<ColumnGroup> groups;
-    CGameElementList::setupColumns(kOfficeLayout, groups);
-    table->openList(elements, groups, 1, &preselected, &marked, 0, false, false, 0);
-}
-
-void CTributaryuiUI::onOfficeChosen(CGameElementList* table, int* keepOpen)
-{
-    if (keepOpen)
-        *keepOpen = 0;
-    auto* office = table && table->getSelectedCount() > 0 ? static_cast<COfficial*>(table->getSelected(0)) : nullptr;
-    if (office == nullptr)
-        return;
-    m_office = office;
-    refreshTab();
-    if (office->ID == kRulerOffice)
-        openCountryTable();
-}
-
-void CTributaryuiUI::openCountryTable()
-{
-    CCamp* camp = playerCamp();
-    CGameElementList* table = CGameElementList::getCountryList();
-    if (camp == nullptr || table == nullptr)
-        return;
-    m_titles.clear();
-    std::vector<std::pair<int, bool>> ids;
-    CCampManager::getInstance()->listCountryIds(ids, camp);
-    std::vector<void*> elements;
-    std::vector<void*> marked;
-    for (const auto& [id, free] : ids) {
-        m_titles.push_back(TCountryTitleRecord{id, free ? 0 : 1});
-        elements.push_back(&m_titles.back());
-        if (!free)
-            marked.push_back(&m_titles.back());
-    }
-    table->setResultDelegate(new galehold::CFunctionDelegate<CGameElementList*, int, int*>(
-        [this](CGameElementList* list, int, int* keep) { onCountryChosen(list, keep); }));
-    std::vector<ColumnGroup> groups;
-    CGameElementList::setupColumns(kCountryLayout, groups);
-    table->openList(elements, groups, 1, nullptr, &marked, 0, true, false, 0);
-    table->setCancelable(false);
-}
-
-void CTributaryuiUI::onCountryChosen(CGameElementList* table, int* keepOpen)
-{
-    const auto* title =
-        table && table->getSelectedCount() > 0 ? static_cast<const TCountryTitleRecord*>(table->getSelected(0)) : nullptr;
-    const int id = title ? title->titleId : 0;
-    if (keepOpen)
-        *keepOpen = id == 0 ? 1 : 0;
-    if (id != 0)
-        m_countryId = id;
-}
-
-void CTributaryuiUI::clearOffice()
-{
-    SoundManager::getInstance()->playUISound(0);
-    showPanel(kOffice);
-    fillEnvoyList();
-}
-
-// ---- armistice inputs
-
-void CTributaryuiUI::openSideTable(int side)
-{
-    SoundManager::getInstance()->playUISound(0);
-    CGameElementList* table = CGameElementList::getMain();
-    if (table == nullptr)
-        return;
-    std::vector<void*> leaders;
-    for (CCamp* camp : CCampManager::getInstance()->getCampsInPlay())
-        if (CCamp::isValid(camp) && camp->getLeader() != nullptr)
-            leaders.push_back(camp->getLeader());
-    CGameElementList::sortElements(leaders, kSideSortColumn, false);
-    std::vector<void*> preselected;
-    std::vector<void*> marked;
-    if (m_sides[static_cast<std::size_t>(side)])
-        preselected.push_back(m_sides[static_cast<std::size_t>(side)]);
-    if (m_sides[static_cast<std::size_t>(1 - side)])
-        marked.push_back(m_sides[static_cast<std::size_t>(1 - side)]);
-    table->setResultDelegate(new galehold::CFunctionDelegate<CGameElementList*, int, int*>(
-        [this, side](CGameElementList* list, int, int* keep) { onSideChosen(side, list, keep); }));
-    std::vector<ColumnGroup> groups;
-    CGameElementList::setupColumns(kSideLayout, groups);
-    table->openList(leaders, groups, 1, &preselected, &marked, 0, true, false, 0);
-}
-
-void CTributaryuiUI::onSideChosen(int side, CGameElementList* table, int* keepOpen)
-{
-    auto* leader = table && table->getSelectedCount() > 0 ? static_cast<CGeneral*>(table->getSelected(0)) : nullptr;
-    if (leader == nullptr) {
-        if (keepOpen)
-            *keepOpen = 1;
-        return;
-    }
-    if (keepOpen)
-        *keepOpen = 0;
-    m_sides[static_cast<std::size_t>(side)] = leader;
-    CGeneral* a = m_sides[0];
-    CGeneral* b = m_sides[1];
-    if (a && b && CCampRelationManager::getInstance()->hasArmistice(a->getCamp(), b->getCamp())) {
-        speakPageRefusal(nullptr, 0, pagetext::formatTextMarkup(25104, 0), true);
-        m_sides[static_cast<std::size_t>(side)] = nullptr;
-    }
-    refreshTab();
-}
-
 // ---- confirm
 
 void CTributaryuiUI::onConfirm()
@@ -947,7 +623,7 @@ void CTributaryuiUI::onConfirm()
 
 void CTributaryuiUI::executeAction()
 {
-    CCamp* camp = playerCamp();
+    CCamp* camp = tributarypage::playerCamp();
     if (camp == nullptr)
         return;
     auto refuse = [](int textId) { speakPageRefusal(nullptr, 0, pagetext::formatTextPlain(textId, 0)); };
@@ -1035,7 +711,7 @@ void CTributaryuiUI::speakFigurehead(const std::string& words)
 
 void CTributaryuiUI::showActionResult()
 {
-    CCamp* camp = playerCamp();
+    CCamp* camp = tributarypage::playerCamp();
     const CGeneral* leader = camp ? camp->getLeader() : nullptr;
     const std::string name = pagetext::fullName(leader);
     switch (m_tab) {
@@ -1072,7 +748,7 @@ void CTributaryuiUI::showActionResult()
         const std::string a = pagetext::fullName(m_sides[0]);
         const std::string b = pagetext::fullName(m_sides[1]);
         speakFigurehead(pagetext::formatTextMarkup(25106, a, b));
-        CCityTaskReport::getInstance()->addReport(capital(), court::kReportKind,
+        CReportLog::getInstance()->addReport(tributarypage::capital(), court::kReportKind,
                                                   pagetext::formatTextPlain(25107, a, b).c_str(), false);
         break;
     }
@@ -1084,13 +760,13 @@ void CTributaryuiUI::showActionResult()
 
 void CTributaryuiUI::announceTitle()
 {
-    CCamp* camp = playerCamp();
+    CCamp* camp = tributarypage::playerCamp();
     const CGeneral* leader = camp ? camp->getLeader() : nullptr;
     const COfficial* office = leader ? leader->getOfficial() : nullptr;
     if (office == nullptr)
         return;
     const std::string name = pagetext::fullName(leader);
-    const CCity* city = capital();
+    const CCity* city = tributarypage::capital();
     const std::string seat = city ? city->getName() : kNone;
     showPageIllustration(office->ID == kKingOffice ? kKingIllustration : kEmperorIllustration,
                          [name, seat](const TIllustrationInfo& info) {

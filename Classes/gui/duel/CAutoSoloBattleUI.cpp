@@ -9,7 +9,6 @@
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/ScreenPattern.h"
 #include "gui/framework/ScreenSingleton.h"
-#include "gui/pages/PageSingleton.h"
 #include "gui/widgets/CGeneralHead.h"
 #include "gui/widgets/MyRichScrollView2.h"
 

@@ -1,4 +1,5 @@
 #include "gui/duel/CSoloBattleUI.h"
+#include "gui/framework/ScreenSingleton.h"
 
 #include "2d/CCActionInstant.h"
 #include "2d/CCActionInterval.h"
@@ -174,18 +175,14 @@ Node* createEffect(const std::string& file, int startFrame, bool loop, bool remo
 
 CSoloBattleUI* CSoloBattleUI::getInstance()
 {
-    if (s_soloBattleUI == nullptr) {
-        auto* screen = new (std::nothrow) CSoloBattleUI();
-        if (screen == nullptr)
-            return nullptr;
-        if (!screen->init()) {
-            delete screen;
-            return nullptr;
-        }
-        screen->autorelease();
-        s_soloBattleUI = screen;
-    }
-    return s_soloBattleUI;
+    return screenSingleton(
+        s_soloBattleUI, [] { return new (std::nothrow) CSoloBattleUI(); },
+        [](CSoloBattleUI* screen) {
+            if (!screen->init())
+                return false;
+            screen->autorelease();
+            return true;
+        });
 }
 
 CSoloBattleUI* CSoloBattleUI::existing()

@@ -1,4 +1,5 @@
 #include "gui/flow/CGameEndAnimationUI.h"
+#include "gui/framework/ScreenSingleton.h"
 
 #include "2d/CCActionInterval.h"
 #include "2d/CCActionInstant.h"
@@ -67,19 +68,15 @@ template <class Each> void forImageViews(Node* panel, Each each)
 
 CGameEndAnimationUI* CGameEndAnimationUI::getInstance()
 {
-    if (s_gameEndAnimationUI == nullptr) {
-        auto* screen = new (std::nothrow) CGameEndAnimationUI();
-        if (screen == nullptr)
-            return nullptr;
-        if (!screen->init()) {
-            delete screen;
-            return nullptr;
-        }
-        // The public layer holds it; the screen removes itself at its end.
-        screen->autorelease();
-        s_gameEndAnimationUI = screen;
-    }
-    return s_gameEndAnimationUI;
+    return screenSingleton(
+        s_gameEndAnimationUI, [] { return new (std::nothrow) CGameEndAnimationUI(); },
+        [](CGameEndAnimationUI* screen) {
+            if (!screen->init())
+                return false;
+            // The public layer holds it; the screen removes itself at its end.
+            screen->autorelease();
+            return true;
+        });
 }
 
 CGameEndAnimationUI* CGameEndAnimationUI::current()

@@ -1,4 +1,5 @@
 #include "gui/flow/CGameOverUI.h"
+#include "gui/framework/ScreenSingleton.h"
 
 #include "2d/CCActionInstant.h"
 #include "2d/CCActionInterval.h"
@@ -75,19 +76,15 @@ void addSection(std::vector<GameOverLine>& lines, int headingText)
 
 CGameOverUI* CGameOverUI::getInstance()
 {
-    if (s_gameOverUI == nullptr) {
-        auto* roll = new (std::nothrow) CGameOverUI();
-        if (roll == nullptr)
-            return nullptr;
-        if (!roll->init()) {
-            delete roll;
-            return nullptr;
-        }
-        // Held by the ending animation's panel from here on.
-        roll->autorelease();
-        s_gameOverUI = roll;
-    }
-    return s_gameOverUI;
+    return screenSingleton(
+        s_gameOverUI, [] { return new (std::nothrow) CGameOverUI(); },
+        [](CGameOverUI* screen) {
+            if (!screen->init())
+                return false;
+            // Held by the ending animation's panel from here on.
+            screen->autorelease();
+            return true;
+        });
 }
 
 // The roll dies with the animation, whichever ends first.

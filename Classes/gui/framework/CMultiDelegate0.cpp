@@ -1,34 +1,33 @@
 #include "gui/framework/CMultiDelegate0.h"
 
-CMultiDelegate0::~CMultiDelegate0()
-{
-    for (galehold::IDelegate0* item : m_items)
-        delete item;
-}
+#include <utility>
+
+CMultiDelegate0::~CMultiDelegate0() = default;
 
 CMultiDelegate0& CMultiDelegate0::add(galehold::IDelegate0* delegate)
 {
     if (delegate == nullptr)
         return *this;
-    for (galehold::IDelegate0* item : m_items) {
-        if (item != nullptr && (item == delegate || item->equals(delegate))) {
-            if (item != delegate)
-                delete delegate;
+    for (const std::unique_ptr<galehold::IDelegate0>& item : m_items) {
+        if (item.get() == delegate)
+            return *this;
+        if (item != nullptr && item->equals(delegate)) {
+            // The caller gave its ownership away: the copy goes.
+            std::unique_ptr<galehold::IDelegate0> copy(delegate);
             return *this;
         }
     }
-    m_items.push_back(delegate);
+    m_items.emplace_back(delegate);
     return *this;
 }
 
 void CMultiDelegate0::remove(const galehold::IDelegate0* delegate)
 {
-    for (galehold::IDelegate0*& item : m_items) {
-        if (item != nullptr && delegate != nullptr && (item == delegate || item->equals(delegate))) {
-            delete item;
-            item = nullptr;
-        }
-    }
+    if (delegate == nullptr)
+        return;
+    for (std::unique_ptr<galehold::IDelegate0>& item : m_items)
+        if (item != nullptr && (item.get() == delegate || item->equals(delegate)))
+            item.reset();
 }
 
 void CMultiDelegate0::fire()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <memory>
 
 #include "common/Delegate.h"
 
@@ -22,5 +23,5 @@ public:
     std::size_t size() const { return m_items.size(); }
 
 private:
-    std::list<galehold::IDelegate0*> m_items;
+    std::list<std::unique_ptr<galehold::IDelegate0>> m_items;
 };

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "gui/framework/OpenScreenStack.h"
+
+#include <new>
+
 namespace cocos2d {
 class Node;
 }
 
-// Builds a dialog once: make gives a new screen holding one reference, init sets it up. A failed set-up lets
-// the screen go and leaves the slot empty, so the next call tries again.
+// The one way a screen or dialog is made once: make gives a new screen holding one reference (a nothrow new),
+// init sets it up. A failed set-up lets the screen go and leaves the slot empty, so the next call tries again.
 template <class T, class Make, class Init> T* screenSingleton(T*& slot, Make make, Init init)
 {
     if (slot == nullptr) {
@@ -28,3 +32,15 @@ bool loadDialogLayout(cocos2d::Node* screen, const char* fileName, int backdropT
 // The same for a file whose panel has another tag.
 bool loadDialogLayout(cocos2d::Node* screen, const char* fileName, int backdropTag, int panelTag,
                       cocos2d::Node*& backdrop, cocos2d::Node*& panel);
+
+// Takes the singleton off the open-screen stack and out of its parent, lets it go and empties the slot (the
+// end of the campaign, tests that load another world).
+template <class Screen> void dropScreenSingleton(Screen*& slot)
+{
+    if (slot == nullptr)
+        return;
+    removeOpenScreen(slot);
+    slot->removeFromParent();
+    slot->release();
+    slot = nullptr;
+}

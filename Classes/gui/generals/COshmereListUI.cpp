@@ -12,7 +12,6 @@
 #include "general/PortraitPaths.h"
 #include "gui/elements/CCommonCellList.h"
 #include "gui/framework/PageMarkup.h"
-#include "gui/pages/PageSingleton.h"
 #include "gui/framework/ScreenPattern.h"
 #include "gui/framework/ScreenSingleton.h"
 #include "gui/framework/StyleCodes.h"

@@ -17,7 +17,6 @@
 #include "gui/framework/ScreenSingleton.h"
 #include "gui/framework/StyleCodes.h"
 #include "gui/framework/WindowFit.h"
-#include "gui/pages/PageSingleton.h"
 #include "gui/pages/PageWidgets.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/widgets/MyRichText.h"

@@ -20,7 +20,6 @@
 #include "gui/widgets/CGeneralHead.h"
 #include "gui/widgets/MyRichText.h"
 #include "gui/framework/OpenScreenStack.h"
-#include "gui/pages/PageSingleton.h"
 #include "gui/framework/ScreenSingleton.h"
 #include "world/CCity.h"
 

@@ -20,7 +20,6 @@
 #include "gui/framework/LayoutHelpers.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/PageMarkup.h"
-#include "gui/pages/PageSingleton.h"
 #include "gui/elements/RecordCellText.h"
 #include "gui/framework/ScreenPattern.h"
 #include "gui/framework/ScreenSingleton.h"

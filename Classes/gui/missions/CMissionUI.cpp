@@ -16,7 +16,6 @@
 #include "gui/framework/StyleCodes.h"
 #include "gui/framework/WindowFit.h"
 #include "gui/lists/CMissionSelectList.h"
-#include "gui/pages/PageSingleton.h"
 #include "gui/pages/PageWidgets.h"
 #include "gui/widgets/CGeneralHead.h"
 #include "gui/widgets/MyRichText.h"

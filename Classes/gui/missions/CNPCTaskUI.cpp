@@ -7,7 +7,6 @@
 #include "gui/framework/ScreenSingleton.h"
 #include "gui/framework/WindowFit.h"
 #include "gui/lists/CNpcTaskSelectList.h"
-#include "gui/pages/PageSingleton.h"
 #include "story/CNpcInfo.h"
 #include "story/CNpcInfoManager.h"
 #include "world/PlayerCapital.h"

@@ -251,7 +251,7 @@ void CAppointmentUI::giveReward()
     const std::string gain = pagetext::formatTextPlain(kRelationReport, pagetext::fullName(receiver),
                                                        pagetext::fullName(head), kRelationGain);
     const std::string line = pagetext::formatTextPlain(kRewardReport, pagetext::fullName(receiver), gain);
-    CCityTaskReport::getInstance()->addReport(receiver->getCity(), 2, line.c_str(), false);
+    CReportLog::getInstance()->addReport(receiver->getCity(), 2, line.c_str(), false);
 }
 
 void CAppointmentUI::confirmReward()

@@ -363,7 +363,7 @@ void CHandleUI::confiscateEquipment()
             formatText(loss, sizeof loss, pagetext::text(kConfiscateLossText), std::abs(gain));
             char line[1024] = "";
             formatText(line, sizeof line, pagetext::text(kConfiscateReportText), pagetext::fullName(p), loss);
-            CCityTaskReport::getInstance()->addReport(nullptr, kEquipReportKind, line, false);
+            CReportLog::getInstance()->addReport(nullptr, kEquipReportKind, line, false);
         }
     }
     if (CCommonTalkUI* talk = CCommonTalkUI::getInstance()) {

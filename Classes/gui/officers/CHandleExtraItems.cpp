@@ -314,7 +314,7 @@ void CHandleUI::reclaimExtraItem()
                    pagetext::fullName(hisLeader), loss);
         char line[1024] = "";
         formatText(line, sizeof line, pagetext::text(kReclaimReportText), pagetext::fullName(holder), lossLine);
-        CCityTaskReport::getInstance()->addReport(nullptr, kExtraReportKind, line, false);
+        CReportLog::getInstance()->addReport(nullptr, kExtraReportKind, line, false);
     }
     const std::string name = pagetext::fullName(holder);
     showPageIllustration(kReclaimIllustration, [name](const TIllustrationInfo&) {

@@ -10,7 +10,6 @@
 #include "gui/framework/StyleCodes.h"
 #include "gui/framework/WindowFit.h"
 #include "gui/lists/CTaskSelectList.h"
-#include "gui/pages/PageSingleton.h"
 #include "story/MissionScreens.h"
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"

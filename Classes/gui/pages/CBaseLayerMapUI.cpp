@@ -1,4 +1,5 @@
 #include "gui/pages/CBaseLayerMapUI.h"
+#include "gui/framework/ScreenSingleton.h"
 
 #include "gui/framework/CPublicLayer.h"
 #include "common/LanguageManager.h"
@@ -25,11 +26,8 @@ constexpr float kShiftedContentX = -1034.f;
 
 CBaseLayerMapUI* CBaseLayerMapUI::getInstance()
 {
-    if (s_baseLayerMapUI == nullptr) {
-        s_baseLayerMapUI = new CBaseLayerMapUI();
-        s_baseLayerMapUI->init();
-    }
-    return s_baseLayerMapUI;
+    return screenSingleton(
+        s_baseLayerMapUI, [] { return new (std::nothrow) CBaseLayerMapUI(); }, [](CBaseLayerMapUI* frame) { return frame->init(); });
 }
 
 void CBaseLayerMapUI::destroyInstance()

@@ -1,4 +1,5 @@
 #include "gui/pages/CBaseLayerUI.h"
+#include "gui/framework/ScreenSingleton.h"
 
 #include "gui/framework/CPublicLayer.h"
 #include "common/LanguageManager.h"
@@ -25,11 +26,8 @@ CBaseLayerUI* s_baseLayerUI = nullptr;
 
 CBaseLayerUI* CBaseLayerUI::getInstance()
 {
-    if (s_baseLayerUI == nullptr) {
-        s_baseLayerUI = new CBaseLayerUI();
-        s_baseLayerUI->init();
-    }
-    return s_baseLayerUI;
+    return screenSingleton(
+        s_baseLayerUI, [] { return new (std::nothrow) CBaseLayerUI(); }, [](CBaseLayerUI* frame) { return frame->init(); });
 }
 
 void CBaseLayerUI::destroyInstance()

@@ -1,4 +1,5 @@
 #include "gui/pages/CBaseLayerUI2.h"
+#include "gui/framework/ScreenSingleton.h"
 
 #include "gui/framework/CPublicLayer.h"
 #include "common/LanguageId.h"
@@ -32,11 +33,8 @@ constexpr int kDispatchRefusedText = 81104;
 
 CBaseLayerUI2* CBaseLayerUI2::getInstance()
 {
-    if (s_baseLayerUI2 == nullptr) {
-        s_baseLayerUI2 = new CBaseLayerUI2();
-        s_baseLayerUI2->init();
-    }
-    return s_baseLayerUI2;
+    return screenSingleton(
+        s_baseLayerUI2, [] { return new (std::nothrow) CBaseLayerUI2(); }, [](CBaseLayerUI2* frame) { return frame->init(); });
 }
 
 void CBaseLayerUI2::destroyInstance()

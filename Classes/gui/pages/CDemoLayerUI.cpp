@@ -1,4 +1,5 @@
 #include "gui/pages/CDemoLayerUI.h"
+#include "gui/framework/ScreenSingleton.h"
 
 #include "cocostudio/CSLoader.h"
 #include "common/TextConvert.h"
@@ -6,11 +7,8 @@
 CDemoLayerUI* CDemoLayerUI::getInstance()
 {
     static CDemoLayerUI* instance = nullptr;
-    if (instance == nullptr) {
-        instance = new CDemoLayerUI();
-        instance->init();
-    }
-    return instance;
+    return screenSingleton(
+        instance, [] { return new (std::nothrow) CDemoLayerUI(); }, [](CDemoLayerUI* page) { return page->init(); });
 }
 
 void CDemoLayerUI::getPage(cocos2d::Node*& page, CComboProtocol*& pageInterface)

@@ -2,7 +2,7 @@
 
 #include "common/SoundManager.h"
 #include "gui/duel/TournamentOffer.h"
-#include "gui/reports/CCityTaskReportScreen.h"
+#include "gui/reports/CReportLogScreen.h"
 #include "gui/widgets/MyRichScrollView2.h"
 
 ReportLogPages* ReportLogPages::getInstance()
@@ -14,13 +14,13 @@ ReportLogPages* ReportLogPages::getInstance()
 ReportLogPages::ReportLogPages()
 {
     for (RichLogLines& tab : m_tabs) {
-        tab.maxLines = CCityTaskReport::kMaxLinesPerTab;
-        tab.defaults.fontSize = CCityTaskReport::kFontSize;
-        tab.wrapWidth = CCityTaskReportScreen::kPageWidth - MyRichScrollView2::kScrollBarColumn;
+        tab.maxLines = CReportLog::kMaxLinesPerTab;
+        tab.defaults.fontSize = CReportLog::kFontSize;
+        tab.wrapWidth = CReportLogScreen::kPageWidth - MyRichScrollView2::kScrollBarColumn;
         // A campaign without a window reports every month into tabs nobody reads.
         tab.setLaidOutWhenRead(true);
     }
-    CCityTaskReport::getInstance()->setTabs(this);
+    CReportLog::getInstance()->setTabs(this);
 }
 
 void ReportLogPages::append(int tab, const char* markup)
@@ -48,7 +48,7 @@ void ReportLogPages::clearRows(int tab)
 void ReportLogPages::show(int closeMode)
 {
     if (m_screen == nullptr) {
-        m_screen = CCityTaskReportScreen::create(this);
+        m_screen = CReportLogScreen::create(this);
         if (m_screen == nullptr)
             return;
     }

@@ -5,7 +5,7 @@
 #include "common/ReportLog.h"
 #include "gui/widgets/RichLogLines.h"
 
-class CCityTaskReportScreen;
+class CReportLogScreen;
 
 // The report log's tabs as the screens keep them: the rows of each tab live here, so the log fills while no
 // screen exists; the screen that shows them is built on the first show and binds its logs to these rows.
@@ -29,12 +29,12 @@ public:
     void selectTab(int tab);
     int closeMode() const { return m_closeMode; }
     // The screen, once shown; null before.
-    CCityTaskReportScreen* screen() const { return m_screen; }
+    CReportLogScreen* screen() const { return m_screen; }
 
 private:
     ReportLogPages();
 
-    std::array<RichLogLines, CCityTaskReport::kTabCount> m_tabs;
+    std::array<RichLogLines, CReportLog::kTabCount> m_tabs;
     int m_closeMode = -1;
-    CCityTaskReportScreen* m_screen = nullptr;
+    CReportLogScreen* m_screen = nullptr;
 };

@@ -21,7 +21,6 @@
 #include "gui/framework/LayoutHelpers.h"
 #include "gui/widgets/MyRichText.h"
 #include "gui/framework/PageMarkup.h"
-#include "gui/pages/PageSingleton.h"
 #include "gui/pages/PageWidgets.h"
 #include "gui/framework/ScreenPattern.h"
 #include "gui/framework/ScreenSingleton.h"

@@ -19,7 +19,6 @@
 #include "gui/framework/LayoutHelpers.h"
 #include "gui/widgets/MyRichText.h"
 #include "gui/framework/OpenScreenStack.h"
-#include "gui/pages/PageSingleton.h"
 #include "gui/framework/PageMarkup.h"
 #include "gui/pages/PageWidgets.h"
 #include "gui/framework/ScreenPattern.h"

@@ -5,7 +5,6 @@
 #include "bigmap/CBigMapMiniMap.h"
 #include "gui/framework/CPublicLayer.h"
 #include "bigmap/CWorldMapUI.h"
-#include "city/CMainUI.h"
 #include "common/Delegate.h"
 #include "common/GameRandom.h"
 #include "common/SoundManager.h"
@@ -33,6 +32,7 @@
 #include "world/CCity.h"
 #include "world/CCityManager.h"
 #include "world/PlayerCapital.h"
+#include "world/RecordsChanged.h"
 
 #include <new>
 
@@ -210,8 +210,8 @@ void CIntelligenceUI::close()
     if (CWorldMapUI* map = CWorldMapUI::existing(); map && map->getParent() == m_mapHolder)
         map->returnHome();
     CBigMapMiniMap::getInstance()->setInputPaused(false);
-    if (CMainUI* desk = CMainUI::existing(); desk && playerCapital())
-        desk->refreshForCity(playerCapital());
+    // The order given here started a work and may have called the running one off: the desk redraws.
+    records::noteChanged();
 }
 
 void CIntelligenceUI::onCityChanged(CCity* city)

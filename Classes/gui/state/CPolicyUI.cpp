@@ -7,7 +7,6 @@ using namespace cocos2d;
 CPolicyUI::~CPolicyUI()
 {
     m_session.end();
-    delete m_closeDelegate;
 }
 
 int CPolicyUI::shownTaxPercent(float rate)
@@ -180,9 +179,7 @@ void CPolicyUI::closePage(Ref*, int)
 
 void CPolicyUI::setCloseDelegate(galehold::IDelegate1<int>* delegate)
 {
-    if (delegate != m_closeDelegate)
-        delete m_closeDelegate;
-    m_closeDelegate = delegate;
+    m_closeDelegate.reset(delegate);
 }
 
 void CPolicyUI::openForMarch(CCity* city, std::function<void()> onClosed)
@@ -206,9 +203,8 @@ void CPolicyUI::openForMarch(CCity* city, std::function<void()> onClosed)
 
 void CPolicyUI::callCloseDelegate()
 {
-    // The holder deletes the delegate and clears the field during the call: neither is touched after it.
-    if (galehold::IDelegate1<int>* delegate = m_closeDelegate)
-        delegate->invoke(0);
+    // The holder may take its delegate back during the call: the slot frees it once the call returned.
+    m_closeDelegate.call(0);
 }
 
 void CPolicyUI::updateFrameButton()

@@ -97,7 +97,7 @@ public:
     // Whoever waits for the page (a march that garrisoned a city) installs this; the page deletes the one
     // installed before and keeps the new one until it is called.
     void setCloseDelegate(galehold::IDelegate1<int>* delegate);
-    galehold::IDelegate1<int>* closeDelegate() const { return m_closeDelegate; }
+    bool hasCloseDelegate() const { return !m_closeDelegate.empty(); }
 
     // ---- what the page shows and does
     void showCity(CCity* city);
@@ -229,7 +229,7 @@ private:
     int m_fixedCount = 0;
     int m_pendingButton = -1;
     int m_pendingArmyRow = -1;
-    galehold::IDelegate1<int>* m_closeDelegate = nullptr;
+    galehold::COwnedDelegate<int> m_closeDelegate;
     WorldPickSession m_session;
 
     cocos2d::ui::ScrollView* m_scroll = nullptr;

@@ -16,7 +16,6 @@
 #include "gui/framework/ScreenPattern.h"
 #include "gui/framework/ScreenSingleton.h"
 #include "gui/framework/StyleCodes.h"
-#include "gui/pages/PageSingleton.h"
 #include "gui/pages/PageWidgets.h"
 #include "gui/state/CCityDetailInfoUI.h"
 #include "gui/widgets/CCampFlagIcon.h"

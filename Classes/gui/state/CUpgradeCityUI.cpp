@@ -5,7 +5,6 @@
 #include "common/SoundManager.h"
 #include "gui/widgets/MyRichText.h"
 #include "gui/framework/PageMarkup.h"
-#include "gui/pages/PageSingleton.h"
 #include "gui/pages/PageWidgets.h"
 #include "gui/framework/ScreenPattern.h"
 #include "gui/framework/ScreenSingleton.h"

@@ -1,6 +1,5 @@
 #include "gui/visitors/CCaravanVisitUI.h"
 
-#include "city/CMainUI.h"
 #include "common/Delegate.h"
 #include "common/SoundManager.h"
 #include "common/TextConvert.h"
@@ -213,8 +212,7 @@ void CCaravanVisitUI::showSequence()
 
 void CCaravanVisitUI::hidePage()
 {
-    if (CMainUI* desk = CMainUI::existing())
-        desk->setCityInfoPanel(playerCapital());
+    records::noteChanged();
 }
 
 void CCaravanVisitUI::collectCaravans()

@@ -6,16 +6,11 @@
 
 CFliterAndSort::CFliterAndSort(cocos2d::Node* barNode) : _barNode(barNode) {}
 
-CFliterAndSort::~CFliterAndSort()
-{
-    delete _changeDelegate;
-}
+CFliterAndSort::~CFliterAndSort() = default;
 
 void CFliterAndSort::setChangeDelegate(galehold::IDelegate2<CFliterAndSort*, int>* delegate)
 {
-    if (delegate != _changeDelegate)
-        delete _changeDelegate;
-    _changeDelegate = delegate;
+    _changeDelegate.reset(delegate);
 }
 
 void CFliterAndSort::configureForList()
@@ -113,12 +108,10 @@ void CFliterAndSort::onOptionsChosen(int filterIndex, int sortIndex, bool direct
         _sortIndex = sortIndex;
         _direction = direction ? 1 : 0;
     }
-    if (_changeDelegate == nullptr)
-        return;
     if (_mode == kFilterOnly)
-        _changeDelegate->invoke(this, kFilterChanged);
+        _changeDelegate.call(this, kFilterChanged);
     else if (_mode == kSortOnly)
-        _changeDelegate->invoke(this, kSortChanged);
+        _changeDelegate.call(this, kSortChanged);
     else if (_mode == kBoth)
-        _changeDelegate->invoke(this, kBothChanged);
+        _changeDelegate.call(this, kBothChanged);
 }

@@ -55,7 +55,7 @@ public:
     void onOptionsChosen(int filterIndex, int sortIndex, bool direction);
 
 private:
-    galehold::IDelegate2<CFliterAndSort*, int>* _changeDelegate = nullptr;
+    galehold::COwnedDelegate<CFliterAndSort*, int> _changeDelegate;
     std::vector<std::string> _filterCaptions;
     std::vector<std::uint64_t> _filterValues;
     int _filterIndex = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <new>
+#include "gui/framework/ScreenSingleton.h"
 
 #include "gui/framework/CMouseProtocol.h"
 #include "gui/widgets/OptionBoxes.h"
@@ -30,15 +31,8 @@ protected:
     // The shared instance in slot, created on first use; null when it cannot be built.
     template <typename T> static T* sharedInstance(T*& slot)
     {
-        if (slot == nullptr) {
-            T* popup = new (std::nothrow) T();
-            if (popup == nullptr || !popup->init()) {
-                delete popup;
-                return nullptr;
-            }
-            slot = popup;
-        }
-        return slot;
+        return screenSingleton(
+            slot, [] { return new (std::nothrow) T(); }, [](T* popup) { return popup->init(); });
     }
     template <typename T> static void dropInstance(T*& slot)
     {

@@ -16,8 +16,7 @@ public:
     CHeldSkill& operator=(const CHeldSkill&) = delete;
 
     // The skill object the battle layer's list keeps.
-    // A held skill that is no skill object answers null.
-    virtual CSpecialSkill* SpecialSkill();
+    virtual CSpecialSkill* SpecialSkill() = 0;
 
     void SetRounds(int rounds) { m_rounds = rounds; }
     void SetInactive() { m_active = 0; }

@@ -127,7 +127,7 @@ TEST(Journey, ALargeForceSettlesItsFightAtOnceAndTakesTheSmallGarrisonsCity)
     // The report log, opened from the desk, tells of the taking.
     ASSERT_TRUE(j.pressText("Events", "desk events"));
     ASSERT_TRUE(j.pressText("Report log", "events report log"));
-    EXPECT_EQ(j.topScreenName(), "CCityTaskReportScreen");
+    EXPECT_EQ(j.topScreenName(), "CReportLogScreen");
     char campName[256] = "";
     char line[1024];
     formatText(line, sizeof line, CMainUI::languageText(2214), player->getName(campName, sizeof campName),

@@ -46,7 +46,7 @@ int sectionNow()
 
 bool reportHolds(const std::string& part)
 {
-    for (const CCityTaskReport::Line& line : CCityTaskReport::getInstance()->lines())
+    for (const CReportLog::Line& line : CReportLog::getInstance()->lines())
         if (line.text.find(part) != std::string::npos)
             return true;
     return false;

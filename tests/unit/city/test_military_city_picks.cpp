@@ -146,10 +146,10 @@ TEST_F(MilitaryCityPicks, AJointCityWithoutASatrapReportsWithItsOwnName)
     CMilitaryUI::reportJointAttack(city(2), leader(0), 0);
     char expected[1024];
     formatText(expected, sizeof expected, textById(25087), city(2)->getName(), city(2)->getName());
-    ASSERT_FALSE(CCityTaskReport::getInstance()->lines().empty());
-    EXPECT_EQ(CCityTaskReport::getInstance()->lines().back().text, expected);
+    ASSERT_FALSE(CReportLog::getInstance()->lines().empty());
+    EXPECT_EQ(CReportLog::getInstance()->lines().back().text, expected);
     CMilitaryUI::reportJointAttack(city(2), nullptr, 0);
-    EXPECT_EQ(CCityTaskReport::getInstance()->lines().size(), 1u) << "no leader, no line";
+    EXPECT_EQ(CReportLog::getInstance()->lines().size(), 1u) << "no leader, no line";
 }
 
 } // namespace

@@ -48,7 +48,7 @@ protected:
     }
     std::string lastReport() const
     {
-        const auto& lines = CCityTaskReport::getInstance()->lines();
+        const auto& lines = CReportLog::getInstance()->lines();
         return lines.empty() ? std::string() : lines.back().text;
     }
 

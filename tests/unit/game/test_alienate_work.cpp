@@ -107,7 +107,7 @@ TEST_F(AlienateWork, AFailureCostsTheOwnCampAndItsLeaderAndOnlyThePlayersSideGet
         {"a computer agent against the player", 5, 0, 1, 2, false},
     };
     for (const Case& c : cases) {
-        CCityTaskReport::getInstance()->clear();
+        CReportLog::getInstance()->clear();
         setRelation(c.target, c.own, 10);
         setRelation(c.against, c.own, 10);
         setRelation(c.target, c.against, 40);

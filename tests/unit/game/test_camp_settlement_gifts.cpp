@@ -177,12 +177,12 @@ TEST_F(CampGiftsTest, ExtraCapitalsHighInRegardSendThePlayerAnItemInJanuary)
         m->yimingzucof[cityId - 108] = c.regard;
         if (!c.playerCamp)
             m->setPlayerCamp(-1, false);
-        CCityTaskReport::getInstance()->clear();
+        CReportLog::getInstance()->clear();
         const int before = camp(0)->getItemCount(91500);
 
         EXPECT_EQ(campsettlement::specialCityRewards(), c.gifts) << c.what;
         EXPECT_EQ(camp(0)->getItemCount(91500) - before, c.gifts) << c.what;
-        const auto& lines = CCityTaskReport::getInstance()->lines();
+        const auto& lines = CReportLog::getInstance()->lines();
         ASSERT_EQ(lines.size(), static_cast<size_t>(c.gifts)) << c.what;
         if (c.gifts) {
             EXPECT_EQ(lines[0].kind, 4) << c.what;
@@ -206,7 +206,7 @@ TEST_F(CampGiftsTest, AnEmptyRewardListGivesAndReportsNothing)
     camps->counters.ymzitemidlist.clear();
     EXPECT_EQ(campsettlement::specialCityRewards(), 1);
     EXPECT_EQ(camp(0)->getTotalStoredItems(), 0);
-    EXPECT_TRUE(CCityTaskReport::getInstance()->lines().empty());
+    EXPECT_TRUE(CReportLog::getInstance()->lines().empty());
 }
 
 TEST_F(CampGiftsTest, EveryActiveComputerCampGetsOneYearlyItem)

@@ -69,7 +69,7 @@ TEST_F(CitySettlementTest, OnlyTheSlotsAfterTheStockRunsOutDesert)
         }
         const int people = c->people;
         const int notoriety = officer(2)->getNotoriety();
-        CCityTaskReport::getInstance()->clear();
+        CReportLog::getInstance()->clear();
 
         campsettlement::payGarrisonUpkeep(camp(0), c);
 
@@ -85,7 +85,7 @@ TEST_F(CitySettlementTest, OnlyTheSlotsAfterTheStockRunsOutDesert)
         EXPECT_EQ(c->money, 1000) << "food " << k.food;
         const bool short_ = deserters > 0;
         EXPECT_EQ(officer(2)->getNotoriety() - notoriety, short_ ? 100 : 0) << "food " << k.food;
-        EXPECT_EQ(CCityTaskReport::getInstance()->lines().size(), short_ ? 1u : 0u) << "food " << k.food;
+        EXPECT_EQ(CReportLog::getInstance()->lines().size(), short_ ? 1u : 0u) << "food " << k.food;
     }
 }
 
@@ -178,13 +178,13 @@ TEST_F(CitySettlementTest, TheFigureheadsUpkeepBuysFavourWhileTheCapitalCanPay)
         capital->money = k.money;
         capital->food = k.food;
         const int favour = camps->counters.contribute;
-        CCityTaskReport::getInstance()->clear();
+        CReportLog::getInstance()->clear();
         EXPECT_EQ(campsettlement::payFigureheadUpkeep(camp(0)), k.pays) << k.money << "/" << k.food;
         EXPECT_EQ(capital->money, k.money - k.moneyCost) << k.money << "/" << k.food;
         EXPECT_EQ(capital->food, k.food - k.foodCost) << k.money << "/" << k.food;
         EXPECT_EQ(camps->counters.contribute - favour, k.favour) << k.money << "/" << k.food;
-        ASSERT_EQ(CCityTaskReport::getInstance()->lines().size(), 1u) << k.money << "/" << k.food;
-        EXPECT_EQ(CCityTaskReport::getInstance()->lines()[0].kind, 6);
+        ASSERT_EQ(CReportLog::getInstance()->lines().size(), 1u) << k.money << "/" << k.food;
+        EXPECT_EQ(CReportLog::getInstance()->lines()[0].kind, 6);
     }
     figurehead->city = city(3);
     EXPECT_FALSE(campsettlement::payFigureheadUpkeep(camp(0))) << "kept in another camp's city";

@@ -95,10 +95,10 @@ protected:
     // The officer of the player's second city.
     CGeneral* challenged() const { return officer(2); }
 
-    static std::vector<CCityTaskReport::Line> reportsOfKind(int kind)
+    static std::vector<CReportLog::Line> reportsOfKind(int kind)
     {
-        std::vector<CCityTaskReport::Line> lines;
-        for (const auto& line : CCityTaskReport::getInstance()->lines())
+        std::vector<CReportLog::Line> lines;
+        for (const auto& line : CReportLog::getInstance()->lines())
             if (line.kind == kind)
                 lines.push_back(line);
         return lines;

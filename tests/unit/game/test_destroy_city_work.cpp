@@ -120,7 +120,7 @@ TEST_F(DestroyCity, TheDuelCodeDecidesTheRaidForEitherRaider)
         target->setAgriculture(1000);
         target->setBusiness(800);
         target->setIrrigation(600);
-        CCityTaskReport::getInstance()->clear();
+        CReportLog::getInstance()->clear();
         // Every roll fails: the raid needs the duel, and a beaten raider gets away.
         freezeDraws(32767);
         screens.duelResult = c.code;

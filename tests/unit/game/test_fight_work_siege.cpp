@@ -121,7 +121,7 @@ TEST_P(SettledAtOnce, TheTwoForcesFightItOutAndTheStrongerWins)
     screens.answerStatement(FWQ_GARRISON);
     runDayOf({&march(), &sortie()}, day);
     bool reported = false;
-    for (const CCityTaskReport::Line& line : CCityTaskReport::getInstance()->lines())
+    for (const CReportLog::Line& line : CReportLog::getInstance()->lines())
         reported = reported || line.text.find(city(3)->getName()) != std::string::npos;
     if (c.weWin) {
         EXPECT_EQ(city(3)->getCityOwner(), camp(0));

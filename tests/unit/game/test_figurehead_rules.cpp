@@ -59,7 +59,7 @@ protected:
     static std::vector<std::string> reports()
     {
         std::vector<std::string> texts;
-        for (const auto& line : CCityTaskReport::getInstance()->lines()) {
+        for (const auto& line : CReportLog::getInstance()->lines()) {
             EXPECT_EQ(line.kind, 6);
             texts.push_back(line.text);
         }
@@ -98,7 +98,7 @@ TEST_F(FigureheadTest, TakingHisCityMakesItTheCapital)
 {
     seat(4);
     CCampManager::getInstance()->counters.haseveraskedabandonment = 1;
-    CCityTaskReport::getInstance()->clear();
+    CReportLog::getInstance()->clear();
     takeGeneral8007(*camp(1));
     EXPECT_EQ(camp(1)->getCapital(), city(4));
     EXPECT_EQ(CCampManager::getInstance()->counters.haseveraskedabandonment, 0);
@@ -129,7 +129,7 @@ TEST_F(FigureheadTest, ReceivedWithTheSealWhenNobodyHoldsIt)
         int stored;
     };
     for (const Case c : {Case{"free seal", false, 1}, Case{"seal held by a camp", true, 0}}) {
-        CCityTaskReport::getInstance()->clear();
+        CReportLog::getInstance()->clear();
         camp(0)->getItemList().clear();
         leader(0)->prestige = 0;
         seat(3);
@@ -158,7 +158,7 @@ TEST_F(FigureheadTest, ProclaimedCostsNotorietyOnlyWhileHeSitsInACity)
     EXPECT_EQ(m_figurehead->getCity(), nullptr);
     EXPECT_FALSE(listedAnywhere());
 
-    CCityTaskReport::getInstance()->clear();
+    CReportLog::getInstance()->clear();
     proclaimThrone(); // he is gone now
     EXPECT_EQ(leader(0)->getNotoriety(), 7000);
     EXPECT_EQ(reports(), std::vector<std::string>{text(71731)});

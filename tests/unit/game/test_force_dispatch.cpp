@@ -37,7 +37,7 @@ protected:
             city(id)->getArmySlot(kType).armyType = kType;
             city(id)->getArmySlot(kType).soldiers = 5000;
         }
-        CCityTaskReport::getInstance()->clear();
+        CReportLog::getInstance()->clear();
     }
 
     // The order of city 1's officer marching on city 3 with 1,000 soldiers.
@@ -54,7 +54,7 @@ protected:
     static std::vector<std::string> reports()
     {
         std::vector<std::string> out;
-        for (const auto& line : CCityTaskReport::getInstance()->lines())
+        for (const auto& line : CReportLog::getInstance()->lines())
             out.push_back(line.text);
         return out;
     }
@@ -130,7 +130,7 @@ TEST_F(ForceDispatch, GeneralsAreTakenOffTheirWorksUnlessTheTroopBuilderDidIt)
     // ended; where the camp AI's troop builder already took him off, nothing is asked twice.
     for (const bool freed : {false, true}) {
         SCOPED_TRACE(freed ? "freed by the troop builder" : "freed by the order");
-        CCityTaskReport::getInstance()->clear();
+        CReportLog::getInstance()->clear();
         CGeneral* vice = leader(0);
         vice->getWork()->startIntelligence(1, 0);
         ASSERT_EQ(vice->getWork()->getType(), kIntelligenceWork);
@@ -168,7 +168,7 @@ TEST_F(ForceDispatch, AFriendlyTargetCostsThePlayersAttackByItsTerms)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CCityTaskReport::getInstance()->clear();
+        CReportLog::getInstance()->clear();
         relations->setAllianceMonths(camp(0), camp(1), c.allianceMonths);
         relations->setRelationValue(camp(0), camp(1), c.relation);
         std::vector<CGeneral*> officers;

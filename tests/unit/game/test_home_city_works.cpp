@@ -60,7 +60,7 @@ protected:
         *COfficeRatioTable::getInstance() = m_savedRatio;
         WorksFixture::TearDown();
     }
-    const std::vector<CCityTaskReport::Line>& reports() const { return CCityTaskReport::getInstance()->lines(); }
+    const std::vector<CReportLog::Line>& reports() const { return CReportLog::getInstance()->lines(); }
     CCity* home() const { return city(1); }
     CWork& work() { return workOf(officer(1)); }
     static std::string text(int id) { return CLanguageManager::getInstance()->getText(id); }
@@ -123,7 +123,7 @@ TEST_F(HomeCityWorks, ADevelopmentMonthPaysRollsGainsAndRenews)
 TEST_F(HomeCityWorks, ADevelopmentReachingTheLimitStopsAtTheMonthEnd)
 {
     for (int type : {0, 1, 4}) {
-        CCityTaskReport::getInstance()->clear();
+        CReportLog::getInstance()->clear();
         home()->setAgriculture(8990);
         home()->setBusiness(8990);
         home()->setDefence(8990);
@@ -214,7 +214,7 @@ TEST_F(HomeCityWorks, ConscriptionJoinsTheGarrisonOnDayThirty)
         int report;
     };
     for (const Case& c : {Case{0, 400, 1730}, Case{1, 1000, 71964}}) {
-        CCityTaskReport::getInstance()->clear();
+        CReportLog::getInstance()->clear();
         home()->setSoldiers(0);
         home()->addSoldiers(1000);
         home()->setSupport(1000);

@@ -299,11 +299,11 @@ TEST_F(MonthRulesFamilyTest, EachFamilyEventIsShownOnceAndTheListEmpties)
     CGeneral* born = child(3100, city(1), nullptr, 0);
     monthrules::lists().familyEvents = {TBirthRecord{officer(1), fresh(30), born, 1},
                                         TBirthRecord{officer(2), fresh(31), nullptr, 0}};
-    const size_t before = CCityTaskReport::getInstance()->lines().size();
+    const size_t before = CReportLog::getInstance()->lines().size();
     monthrules::announceFamilyEvents();
     EXPECT_TRUE(monthrules::lists().familyEvents.empty());
     // One report line per record; the first picture is on screen, the second waits for it.
-    EXPECT_EQ(CCityTaskReport::getInstance()->lines().size(), before + 2);
+    EXPECT_EQ(CReportLog::getInstance()->lines().size(), before + 2);
     ASSERT_FALSE(announcements::shownLog().empty());
     EXPECT_EQ(announcements::shownLog().front().first, 38);
 }

@@ -45,7 +45,7 @@ protected:
     {
         TurnFixture::SetUp();
         cityevents::clear();
-        CCityTaskReport::getInstance()->clear();
+        CReportLog::getInstance()->clear();
         CLanguageManager::getInstance()->mainTable().addRecords("99990:%s|%s\n105882:ours %s|%s\n");
         CIllustrationManager::getInstance()->setScreen(&screen);
         page.TextID = kPageText;
@@ -55,7 +55,7 @@ protected:
         CIllustrationManager::getInstance()->setScreen(nullptr);
         CIllustrationManager::getInstance()->clearTextCallback();
         cityevents::clear();
-        CCityTaskReport::getInstance()->clear();
+        CReportLog::getInstance()->clear();
         TurnFixture::TearDown();
     }
 
@@ -74,7 +74,7 @@ protected:
         return buffer;
     }
 
-    const std::vector<CCityTaskReport::Line>& reports() const { return CCityTaskReport::getInstance()->lines(); }
+    const std::vector<CReportLog::Line>& reports() const { return CReportLog::getInstance()->lines(); }
 
     HeldIllustrationScreen screen;
     TIllustrationInfo page;
@@ -109,7 +109,7 @@ TEST_F(CityEventsTest, TheReportLineNamesOnlyThePlayersCities)
     EXPECT_NE(line.find(std::string("ours ") + city(2)->getName() + text(2811)), std::string::npos) << line;
     EXPECT_EQ(line.find(city(3)->getName()), std::string::npos) << line;
 
-    CCityTaskReport::getInstance()->clear();
+    CReportLog::getInstance()->clear();
     caption(2, {city(3), city(5)}, true);
     caption(2, {city(2)}, false);
     EXPECT_TRUE(reports().empty());
@@ -172,7 +172,7 @@ TEST_F(CityEventsTest, TheShippedIllustrationOfEveryKindHasItsReportLine)
         ASSERT_TRUE(entry && !entry->pages.empty()) << kind;
         const int reportText = entry->pages[0]->TextID + cityevents::kReportTextOffset;
         EXPECT_NE(text(reportText), "XXX") << kind;
-        CCityTaskReport::getInstance()->clear();
+        CReportLog::getInstance()->clear();
         char buffer[CIllustrationManager::kCaptionSize];
         cityevents::writeCityEventText(entry->pages[0], kind, {city(1)}, buffer, sizeof buffer, true);
         EXPECT_NE(std::string(buffer).find(city(1)->getName()), std::string::npos) << buffer;

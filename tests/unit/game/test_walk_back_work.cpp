@@ -18,7 +18,7 @@ protected:
         WorksFixture::SetUp();
         testtexts::useTexts("1718:%s is home\n");
     }
-    const std::vector<CCityTaskReport::Line>& reports() const { return CCityTaskReport::getInstance()->lines(); }
+    const std::vector<CReportLog::Line>& reports() const { return CReportLog::getInstance()->lines(); }
     static int tileX(const CWork& w) { return w.posx / 36; }
 };
 
@@ -48,7 +48,7 @@ TEST_F(WalkBackWork, WalksAtMostTwoRoutePointsADayAndReportsAtTheCapital)
 TEST_F(WalkBackWork, AGeneralAlreadyHomeEndsOnHisFirstUpdate)
 {
     for (int id : {1, 2}) {
-        CCityTaskReport::getInstance()->clear();
+        CReportLog::getInstance()->clear();
         CWork& w = workOf(officer(id));
         const auto at = city(id)->getMapPosition();
         if (id == 1) {

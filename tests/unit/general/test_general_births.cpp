@@ -424,10 +424,10 @@ TEST_F(GeneralBirthsTest, ChildOfOneParentAndTheBirthReport)
     }
 
     // The birth's line goes into the report log.
-    const std::size_t before = CCityTaskReport::getInstance()->lines().size();
+    const std::size_t before = CReportLog::getInstance()->lines().size();
     char talk[512];
     reportBirth(TBirthRecord{husband, woman, child, child->sex}, talk, sizeof talk);
-    EXPECT_EQ(CCityTaskReport::getInstance()->lines().size(), before + 1);
+    EXPECT_EQ(CReportLog::getInstance()->lines().size(), before + 1);
     EXPECT_NE(talk[0], '\0');
 }
 

@@ -12,6 +12,7 @@
 #include "bigmap/BigMapMenuCalls.h"
 #include "bigmap/BigMapPopmenuLink.h"
 #include "city/MilitaryLinks.h"
+#include "common/IllustrationManager.h"
 #include "common/InputDialogs.h"
 #include "platform/FileIO.h"
 #include "game/AffairsServices.h"
@@ -29,6 +30,7 @@
 #include "map/IBattleMenuScreens.h"
 #include "map/IBattleRoundParts.h"
 #include "map/IBattleRounds.h"
+#include "map/IBattleUnitAi.h"
 #include "map/mapsprite/UnitWorld.h"
 #include "platform/CCFileCalls.h"
 #include "launch/StartupTables.h"
@@ -111,6 +113,12 @@ const Seam kSeams[] = {
     {"battle units' round actions", [] { return static_cast<const void*>(battleRoundParts()); }, Holds::Real,
      Holds::Real},
     {"battle units' campaign", [] { return static_cast<const void*>(battleUnitWorld()); }, Holds::Real, Holds::Real},
+    // The computer side's and the appointed units' turns; a layer without one leaves them to the round parts.
+    {"battle AI", [] { return static_cast<const void*>(battleUnitAi()); }, Holds::Real, Holds::Real},
+    // The pictures of a work's scene; the headless run's stand-in marks each one shown at once.
+    {"pictures' screen",
+     [] { return static_cast<const void*>(CIllustrationManager::getInstance()->installedScreen()); }, Holds::Real,
+     Holds::Quiet},
     // The month's city marks and sprites; the window's world puts the big-map screen in their place.
     {"world map calls", [] { return static_cast<const void*>(turnservices::bigMap()); }, Holds::Real, Holds::Real},
     // The big map's command menu; nobody taps the map of the headless run.

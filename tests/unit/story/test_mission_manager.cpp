@@ -53,12 +53,12 @@ protected:
     void SetUp() override
     {
         MissionFixture::SetUp();
-        CCityTaskReport::getInstance()->clear();
+        CReportLog::getInstance()->clear();
         m = CMissionManager::getInstance();
     }
     void TearDown() override
     {
-        CCityTaskReport::getInstance()->clear();
+        CReportLog::getInstance()->clear();
         CCampManager::getInstance()->setSetting(kAllDifficulty, 0);
         MissionFixture::TearDown();
     }
@@ -108,14 +108,14 @@ TEST_F(MissionManagerTest, AnOfferedMissionLastsTwoMonthEndsAndAnImportantOneIsP
     m->monthEnd();
     EXPECT_EQ(d->live, 30);
     EXPECT_TRUE(CMissionManager::isOffered(*d));
-    EXPECT_TRUE(CCityTaskReport::getInstance()->lines().empty());
+    EXPECT_TRUE(CReportLog::getInstance()->lines().empty());
     m->monthEnd();
     EXPECT_EQ(d->live, 0);
     EXPECT_EQ(d->publish, 0);
     EXPECT_EQ(d->complate, 1);
-    ASSERT_EQ(CCityTaskReport::getInstance()->lines().size(), 1u);
-    EXPECT_EQ(CCityTaskReport::getInstance()->lines()[0].kind, 6);
-    EXPECT_EQ(CCityTaskReport::getInstance()->lines()[0].city, nullptr);
+    ASSERT_EQ(CReportLog::getInstance()->lines().size(), 1u);
+    EXPECT_EQ(CReportLog::getInstance()->lines()[0].kind, 6);
+    EXPECT_EQ(CReportLog::getInstance()->lines()[0].city, nullptr);
 }
 
 TEST_F(MissionManagerTest, OneMissionPerClassAndTypeOneBeforeTypeThree)
@@ -394,7 +394,7 @@ TEST_F(MissionManagerTest, TwoMonthsGiveTheirTrace)
         trace += when;
         for (const TMissionInfo* d : offered)
             trace += " " + std::to_string(d->id) + "/" + std::to_string(d->live);
-        trace += " reports " + std::to_string(CCityTaskReport::getInstance()->lines().size()) + "\n";
+        trace += " reports " + std::to_string(CReportLog::getInstance()->lines().size()) + "\n";
     };
     for (int month = 1; month <= 3; ++month) {
         campaignInPlay().month = month;

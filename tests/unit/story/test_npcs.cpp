@@ -141,12 +141,12 @@ TEST_F(NpcMonth, TheComputerCompletesOnlyShownNpcsTasksInCitiesWithASatrap)
     officer(2)->worsenHealth(2);
     placed(17, city(2), 36);
     reportLogEnabled = true;
-    const std::size_t before = CCityTaskReport::getInstance()->lines().size();
+    const std::size_t before = CReportLog::getInstance()->lines().size();
     npcs()->completeCityTasksByAi(city(2));
     EXPECT_EQ(officer(2)->getHealthState(), 0);
-    ASSERT_EQ(CCityTaskReport::getInstance()->lines().size(), before + 1);
-    EXPECT_EQ(CCityTaskReport::getInstance()->lines().back().kind, 6);
-    EXPECT_EQ(CCityTaskReport::getInstance()->lines().back().city, city(1));
+    ASSERT_EQ(CReportLog::getInstance()->lines().size(), before + 1);
+    EXPECT_EQ(CReportLog::getInstance()->lines().back().kind, 6);
+    EXPECT_EQ(CReportLog::getInstance()->lines().back().city, city(1));
 }
 
 TEST_F(NpcMonth, RouteCostsAndTheNoRouteCost)
@@ -175,13 +175,13 @@ TEST_F(NpcMonth, TheCapitalsVisitorsAreReportedAndTheLogWritesAgain)
     placed(9, city(1))->getGeneral()->startPresentWork();
     // While the log is off the report is lost; the step turns it on afterwards.
     reportLogEnabled = false;
-    const std::size_t before = CCityTaskReport::getInstance()->lines().size();
+    const std::size_t before = CReportLog::getInstance()->lines().size();
     turnservices::steps()->run(TurnStep::NpcReportVisitors);
     EXPECT_TRUE(reportLogEnabled);
-    EXPECT_EQ(CCityTaskReport::getInstance()->lines().size(), before);
+    EXPECT_EQ(CReportLog::getInstance()->lines().size(), before);
     turnservices::steps()->run(TurnStep::NpcReportVisitors);
-    ASSERT_EQ(CCityTaskReport::getInstance()->lines().size(), before + 1) << "the idle visitor of the capital";
-    EXPECT_TRUE(CCityTaskReport::getInstance()->lines().back().immediate);
+    ASSERT_EQ(CReportLog::getInstance()->lines().size(), before + 1) << "the idle visitor of the capital";
+    EXPECT_TRUE(CReportLog::getInstance()->lines().back().immediate);
 
     // The month's step of the world's runner is the NPCs' month.
     npc(8)->taskList = {10};

@@ -26,7 +26,7 @@ bool CampFallFixture::hasWorldMessage(int textId)
 
 bool CampFallFixture::hasReport(int kind, const std::string& wanted)
 {
-    const auto& lines = CCityTaskReport::getInstance()->lines();
+    const auto& lines = CReportLog::getInstance()->lines();
     return std::any_of(lines.begin(), lines.end(),
                        [&](const auto& line) { return line.kind == kind && line.text == wanted; });
 }

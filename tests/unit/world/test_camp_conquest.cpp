@@ -92,7 +92,7 @@ TEST_F(ConquestTest, LosingTheLastTownCapturesEveryoneAtHomeAndTheCampFalls)
     EXPECT_EQ(loser->getTeacher(0), nullptr);
     EXPECT_EQ(loser->getLeader(), nullptr);
     EXPECT_TRUE(hasWorldMessage(2201));
-    const auto& lines = CCityTaskReport::getInstance()->lines();
+    const auto& lines = CReportLog::getInstance()->lines();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& l) { return l.kind == 6; }));
     EXPECT_EQ(loser->active, 0);
     EXPECT_EQ(CCampManager::getInstance()->findCampById(1), loser);

@@ -101,7 +101,7 @@ TEST_F(CampRelationTest, OneMonthArmisticeEndsWithExactlyOneReport)
     relations->setArmisticeMonths(camp(0), camp(2), 0);
     relations->monthlyUpdate();
     relations->monthlyUpdate();
-    const auto& lines = CCityTaskReport::getInstance()->lines();
+    const auto& lines = CReportLog::getInstance()->lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].kind, 4);
     EXPECT_FALSE(lines[0].immediate);

@@ -87,8 +87,8 @@ TEST_F(CampRewardsTest, AHorseGrowsAtTwentyFourMonthsAndItsSlotEmpties)
     EXPECT_EQ(bred.lvl, 1);
     EXPECT_EQ(bred.namefrontid, -1);
     EXPECT_EQ(camps->counters.horses[1].time, 40);
-    ASSERT_EQ(CCityTaskReport::getInstance()->lines().size(), 1u);
-    EXPECT_EQ(CCityTaskReport::getInstance()->lines()[0].kind, 6);
+    ASSERT_EQ(CReportLog::getInstance()->lines().size(), 1u);
+    EXPECT_EQ(CReportLog::getInstance()->lines()[0].kind, 6);
     EXPECT_NE(camps->breedingSummary.find("Horse95001"), std::string::npos);
 
     camps->advanceHorseBreeding();
@@ -124,8 +124,8 @@ TEST_F(CampRewardsTest, SpecialCityProgressIsClampedAndRewardsOnce)
     EXPECT_EQ(home.exp, 40);
     EXPECT_EQ(home.morale, 40);
     EXPECT_EQ(camps->yimingzucofon_off[2], 0);
-    ASSERT_EQ(CCityTaskReport::getInstance()->lines().size(), 1u);
-    EXPECT_EQ(CCityTaskReport::getInstance()->lines()[0].kind, 4);
+    ASSERT_EQ(CReportLog::getInstance()->lines().size(), 1u);
+    EXPECT_EQ(CReportLog::getInstance()->lines()[0].kind, 4);
 
     camps->setSpecialCapitalProgress(special, 100);
     EXPECT_EQ(home.soldiers, 10000);

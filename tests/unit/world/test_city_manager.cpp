@@ -150,12 +150,12 @@ TEST_F(CityManagerTest, SpecialCitiesComeIntoPlayOnTheirDates)
         EXPECT_FALSE(id >= 108 && id <= 114) << id;
 
     // Year start + 2, month 7, day 30: every empty one of 108..114, reported once each.
-    CCityTaskReport::getInstance()->clear();
+    CReportLog::getInstance()->clear();
     campaignInPlay().year = start + 2;
     manager->updateSpecialCities(campaignInPlay().year, 7, 30);
     EXPECT_EQ(campaignInPlay().appearedSpecialCities, (std::vector<int>{108, 109, 110, 111, 112, 113, 114}));
     int reports = 0;
-    for (const auto& line : CCityTaskReport::getInstance()->lines())
+    for (const auto& line : CReportLog::getInstance()->lines())
         if (line.kind == 3 && line.city && line.city->id >= 108 && line.city->id <= 114)
             ++reports;
     EXPECT_EQ(reports, 7);
@@ -163,7 +163,7 @@ TEST_F(CityManagerTest, SpecialCitiesComeIntoPlayOnTheirDates)
         EXPECT_EQ(city(id)->isnull, 0) << id;
 
     // A second call the same month finds them occupied: nothing more is reported.
-    CCityTaskReport::getInstance()->clear();
+    CReportLog::getInstance()->clear();
     manager->updateSpecialCities(campaignInPlay().year, 7, 30);
     EXPECT_TRUE(campaignInPlay().appearedSpecialCities.empty());
 }
@@ -177,11 +177,11 @@ TEST_F(CityManagerTest, CitiesOf127To130ComeInSilentlyAtExactly120Months)
     manager->updateSpecialCities(campaignInPlay().year, 11, 1);
     EXPECT_EQ(city(127)->isnull, 1);
     campaignInPlay().month = 12; // 120 months
-    CCityTaskReport::getInstance()->clear();
+    CReportLog::getInstance()->clear();
     manager->updateSpecialCities(campaignInPlay().year, 12, 1);
     for (int id = 127; id <= 130; ++id)
         EXPECT_EQ(city(id)->isnull, 0) << id;
-    EXPECT_TRUE(CCityTaskReport::getInstance()->lines().empty());
+    EXPECT_TRUE(CReportLog::getInstance()->lines().empty());
     EXPECT_TRUE(campaignInPlay().appearedSpecialCities.empty());
 }
 
@@ -198,7 +198,7 @@ TEST_F(CityManagerTest, SpecialCitiesStayEmptyWithTheSwitchOff)
     manager->updateSpecialCities(campaignInPlay().year, 12, 30);
     EXPECT_TRUE(occupiedSpecialCities().empty());
     EXPECT_EQ(campaignInPlay().appearedRandomCities, std::vector<int>{999}); // not even emptied
-    EXPECT_TRUE(CCityTaskReport::getInstance()->lines().empty());
+    EXPECT_TRUE(CReportLog::getInstance()->lines().empty());
 }
 
 TEST_F(CityManagerTest, AreasAndKeyCities)

@@ -241,11 +241,11 @@ TEST_F(CityOperationsTest, RemovingAPostHolderReportsOnlyForThePlayer)
     camp(0)->setDs(officer(1));
     camp(1)->setDs(officer(3));
     city(3)->removeGeneral(officer(3), false);
-    EXPECT_TRUE(CCityTaskReport::getInstance()->lines().empty());
+    EXPECT_TRUE(CReportLog::getInstance()->lines().empty());
     EXPECT_EQ(camp(1)->getDs(), nullptr);
     city(1)->removeGeneral(officer(1), false);
-    ASSERT_EQ(CCityTaskReport::getInstance()->lines().size(), 1u);
-    EXPECT_EQ(CCityTaskReport::getInstance()->lines()[0].city, city(1));
+    ASSERT_EQ(CReportLog::getInstance()->lines().size(), 1u);
+    EXPECT_EQ(CReportLog::getInstance()->lines()[0].city, city(1));
     EXPECT_EQ(camp(0)->getDs(), nullptr);
 }
 

@@ -113,7 +113,7 @@ TEST_F(CityProduceTest, AnUnlockedAttributeGivesAProduceItemAndTellsThePlayer)
     CCity* c = cityWithAttribute(2);
     c->checkSpecialAttributeUnlocks();
     EXPECT_EQ(camp(0)->getItemCount(70001), 1);
-    const auto& lines = CCityTaskReport::getInstance()->lines();
+    const auto& lines = CReportLog::getInstance()->lines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].kind, 6);
     EXPECT_EQ(lines[1].kind, 1);

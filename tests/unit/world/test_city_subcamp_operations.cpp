@@ -28,8 +28,8 @@ TEST_F(CitySubcampOperationsTest, HeadLeavingDissolvesTheSubcampWithAReport)
     city(4)->removeGeneral(officer(4), true);
     EXPECT_EQ(camp(1)->findSubcamp(id), nullptr);
     EXPECT_EQ(city(4)->subcampid, 1);
-    ASSERT_EQ(CCityTaskReport::getInstance()->lines().size(), 1u);
-    EXPECT_EQ(CCityTaskReport::getInstance()->lines()[0].city, nullptr);
+    ASSERT_EQ(CReportLog::getInstance()->lines().size(), 1u);
+    EXPECT_EQ(CReportLog::getInstance()->lines()[0].city, nullptr);
 }
 
 TEST_F(CitySubcampOperationsTest, OfficerLeavingOnlyLosesHisPost)
@@ -40,7 +40,7 @@ TEST_F(CitySubcampOperationsTest, OfficerLeavingOnlyLosesHisPost)
     city(4)->removeGeneral(helper, true);
     EXPECT_EQ(camp(1)->findSubcamp(subcamp->getId()), subcamp);
     EXPECT_FALSE(helper->holdsSubcampPost(2));
-    EXPECT_TRUE(CCityTaskReport::getInstance()->lines().empty());
+    EXPECT_TRUE(CReportLog::getInstance()->lines().empty());
 }
 
 TEST_F(CitySubcampOperationsTest, WithoutTheFlagPostsStay)

@@ -185,7 +185,7 @@ TEST_F(StorehouseTest, ProduceGrowsOnlyAboveWhatWasGranted)
     camp(0)->grantSpecialProduce();
     EXPECT_EQ(countOf(camp(0), 529), 2);
     EXPECT_EQ(c3->specialAttributeFlags[180], 1);
-    EXPECT_EQ(CCityTaskReport::getInstance()->lines().size(), 1u);
+    EXPECT_EQ(CReportLog::getInstance()->lines().size(), 1u);
 }
 
 TEST_F(StorehouseTest, TechnologyBonusesAndResearchableList)

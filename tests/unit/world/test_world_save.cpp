@@ -438,7 +438,7 @@ void runMonth()
 std::string reportLines()
 {
     std::string text;
-    for (const CCityTaskReport::Line& line : CCityTaskReport::getInstance()->lines())
+    for (const CReportLog::Line& line : CReportLog::getInstance()->lines())
         text += std::to_string(line.kind) + ":" + line.text + "\n";
     return text;
 }
@@ -461,7 +461,7 @@ TEST_F(WorldSaveTest, SameSaveAndSeedReplayTheSameMonth)
         readWorld(save, 0);
         // The year's outbreaks are not saved: each run starts from none, whatever a test before left.
         CDisasterManager::getInstance()->resetOutbreaks();
-        CCityTaskReport::getInstance()->clear();
+        CReportLog::getInstance()->clear();
         seedRandom(777);
         runMonth();
         results[run] = writeWorld();

@@ -52,6 +52,10 @@ public:
     void setTurnButtonEnabled(bool enabled) override;
     void clearSatrapPanel() override { trace.push_back("satrapPanel cleared"); }
     void setCityAreaBlink(CCity*, bool) override {}
+    void markEventCity(CCity*) override {}
+    void clearCityMarks() override {}
+    void refreshSideList() override {}
+    void refreshSprites() override {}
     void playEffect(const std::string& path) override { trace.push_back("effect " + path); }
     void playMusic(const std::string& path, bool loop) override { trace.push_back("music " + path); }
     int beginDay(CWork& work, int day) override;

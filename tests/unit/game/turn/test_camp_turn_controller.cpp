@@ -81,20 +81,20 @@ TEST_F(CampTurnControllerTest, GeneralsWhoConscriptTogetherGrowCloserAndALoneOne
     a->getWork()->type = 5;
     b->getWork()->type = 5;
     officer(2)->getWork()->type = 5; // alone in city 2
-    CCityTaskReport::getInstance()->clear();
+    CReportLog::getInstance()->clear();
     controller(0).lastDayStep(campaignInPlay().month);
     EXPECT_EQ(a->getRelation(b->getId()), 2);
     EXPECT_EQ(b->getRelation(a->getId()), 2);
     EXPECT_TRUE(officer(2)->getRelationMap().empty());
-    ASSERT_EQ(CCityTaskReport::getInstance()->lines().size(), 1u);
-    EXPECT_EQ(CCityTaskReport::getInstance()->lines()[0].kind, 3);
+    ASSERT_EQ(CReportLog::getInstance()->lines().size(), 1u);
+    EXPECT_EQ(CReportLog::getInstance()->lines()[0].kind, 3);
 
     // A computer camp's pair grows closer without a report to the player.
     leader(1)->getWork()->type = 5;
     officer(3)->getWork()->type = 5;
     controller(1).lastDayStep(campaignInPlay().month);
     EXPECT_EQ(leader(1)->getRelation(officer(3)->getId()), 2);
-    EXPECT_EQ(CCityTaskReport::getInstance()->lines().size(), 1u);
+    EXPECT_EQ(CReportLog::getInstance()->lines().size(), 1u);
 }
 
 TEST_F(CampTurnControllerTest, CourtingTouchesOnlyGeneralsOfThePlayersCamp)

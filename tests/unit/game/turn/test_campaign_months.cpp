@@ -130,7 +130,7 @@ CGeneral* heirAwayFromCapital(CCamp*& camp)
 TEST_F(CampaignMonths, ThirtySixMonthsRunWhatIsBuilt)
 {
     CCampManager* camps = CCampManager::getInstance();
-    CCityTaskReport* report = CCityTaskReport::getInstance();
+    CReportLog* report = CReportLog::getInstance();
     ReportLogPages* pages = ReportLogPages::getInstance(); // the log's tabs, as the start-up installs them
 
     // Marks for the steps to leave.

@@ -91,7 +91,7 @@ TEST(SampleMarchRoute, AMarchGoesAroundACityOfAnotherCampOnItsRoadAndMeetsOnlyIt
         formatText(line, sizeof line, CLanguageManager::getInstance()->getText(kReturnedText),
                    marcher->getFullName(name, sizeof name), home->getName());
         bool reported = false;
-        for (const CCityTaskReport::Line& l : CCityTaskReport::getInstance()->lines())
+        for (const CReportLog::Line& l : CReportLog::getInstance()->lines())
             reported = reported || l.text == line;
         EXPECT_TRUE(reported) << "no line \"" << line << "\"";
     }

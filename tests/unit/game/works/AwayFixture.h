@@ -65,7 +65,7 @@ protected:
     int runUntilDone(CWork& work, int from = 1, int limit = 60);
     // Runs days until the work's state reaches `state`; that day, or -1.
     int runUntilState(CWork& work, int state, int from = 1, int limit = 60);
-    const std::vector<CCityTaskReport::Line>& reports() const { return CCityTaskReport::getInstance()->lines(); }
+    const std::vector<CReportLog::Line>& reports() const { return CReportLog::getInstance()->lines(); }
     bool reported(const std::string& part) const;
 
     ScriptedAwayScreens screens;

@@ -34,5 +34,5 @@ protected:
     // Runs the day loop's calls for one day.
     static int runDay(CWork& work, int day);
     bool logged(const std::string& part) const;
-    int reportCount() const { return static_cast<int>(CCityTaskReport::getInstance()->lines().size()); }
+    int reportCount() const { return static_cast<int>(CReportLog::getInstance()->lines().size()); }
 };

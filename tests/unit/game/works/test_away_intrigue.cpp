@@ -219,7 +219,7 @@ TEST_F(EnvoyAnswers, TheOutcomeFollowsWhoAnswersForTheEnvoysCity)
         {"a computer camp's envoy", 3, 2, 5, 5, ""},
     };
     for (const Case& c : cases) {
-        CCityTaskReport::getInstance()->clear();
+        CReportLog::getInstance()->clear();
         CWork& w = workOf(officer(c.fromCity));
         loadInto(w, envoyLine(c.fromCity, c.targetCamp, c.targetCity));
         ASSERT_GT(runUntilState(w, 2), 0) << c.name;

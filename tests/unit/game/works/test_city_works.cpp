@@ -22,7 +22,7 @@ protected:
         for (int k = 0; k < 30; ++k)
             officer(1)->ability[k] = 90;
     }
-    const std::vector<CCityTaskReport::Line>& reports() const { return CCityTaskReport::getInstance()->lines(); }
+    const std::vector<CReportLog::Line>& reports() const { return CReportLog::getInstance()->lines(); }
 };
 
 TEST_F(CityWorks, DevelopmentCostOfSmallCities)

@@ -24,7 +24,7 @@ protected:
                 return day;
         return -1;
     }
-    const std::vector<CCityTaskReport::Line>& reports() const { return CCityTaskReport::getInstance()->lines(); }
+    const std::vector<CReportLog::Line>& reports() const { return CReportLog::getInstance()->lines(); }
 };
 
 TEST_F(TripWorks, GoingToACityMovesTheOfficerOnTheFirstDayAndReportsOnArrival)
@@ -81,7 +81,7 @@ TEST_F(TripWorks, AConvoyReportsOnlyWhatItCarries)
                           {0, 200, {"City1 received City2's food: "}},
                           {300, 200, {"City1 received City2's money: ", "City1 received City2's food: "}}};
     for (const Case& c : cases) {
-        CCityTaskReport::getInstance()->clear();
+        CReportLog::getInstance()->clear();
         city(2)->addOfficer(carrier);
         CWork& w = workOf(carrier);
         w.startConvoy(c.money, c.food);

@@ -1,6 +1,0 @@
-#include "map/mapsprite/CHeldSkill.h"
-
-CSpecialSkill* CHeldSkill::SpecialSkill()
-{
-    return nullptr;
-}

@@ -1,0 +1,268 @@
+// The settings screen's difficulty page and its game and display page.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "HeadlessDirector.h"
+#include "../SettingsScreenFixture.h"
+#include "SoundFiles.h"
+#include "audio/include/AudioEngine.h"
+#include "common/SoundManager.h"
+#include "gui/elements/CCommonCellList.h"
+#include "gui/widgets/MySlider.h"
+#include "gui/setsystemui/DifficultyOptions.h"
+#include "ui/UICheckBox.h"
+#include "ui/UIText.h"
+
+using namespace cocos2d;
+using cocos2d::experimental::AudioEngine;
+
+namespace {
+
+class SettingsDifficulty : public SettingsScreenTest {
+protected:
+    std::string shownValue(int option) { return screen->optionValueText(option)->getString(); }
+    std::vector<int> levels()
+    {
+        return std::vector<int>(screen->working().gameOptions, screen->working().gameOptions + 30);
+    }
+};
+
+struct PresetCase {
+    int preset;
+    int score;
+};
+
+TEST_F(SettingsDifficulty, EachPresetHasItsScore)
+{
+    const PresetCase cases[] = {{1, 43}, {2, 184}, {3, 268}, {4, 334}, {5, 521}};
+    screen->showSettings(CSetSystemUI::kNewGameMask);
+    for (const PresetCase& c : cases) {
+        screen->onPresetClicked(screen->presetBox(c.preset + 1));
+        EXPECT_EQ(screen->working().difficultyScore, c.score) << "preset " << c.preset;
+        EXPECT_EQ(screen->scoreText()->getString(), std::to_string(c.score));
+        EXPECT_TRUE(screen->presetBox(c.preset + 1)->isSelected());
+        EXPECT_EQ(CSetSystemUI::getDifficultyItem(31), c.preset);
+    }
+}
+
+TEST_F(SettingsDifficulty, PresetAndSliderShowTheSameValues)
+{
+    screen->showSettings(CSetSystemUI::kNewGameMask);
+    screen->onPresetClicked(screen->presetBox(4));
+    EXPECT_EQ(screen->working().gameOptions[0], 3);
+    EXPECT_EQ(shownValue(1), "130");
+    EXPECT_EQ(shownValue(2), "100");
+    EXPECT_EQ(screen->optionSlider(18)->getStep(), 4);
+    EXPECT_EQ(shownValue(18), "7");
+    screen->onPresetClicked(screen->presetBox(2));
+    screen->onOptionSliderChanged(screen->optionSlider(18), 4);
+    EXPECT_EQ(shownValue(18), "7");
+    screen->onOptionSliderChanged(screen->optionSlider(27), 0);
+    EXPECT_EQ(shownValue(27), "0");
+}
+
+TEST_F(SettingsDifficulty, ASliderMakesACustomSelectionAndTheCustomBoxChangesNothing)
+{
+    screen->showSettings(CSetSystemUI::kNewGameMask);
+    screen->onPresetClicked(screen->presetBox(3));
+    const std::vector<int> before = levels();
+    const int scoreBefore = screen->working().difficultyScore;
+    screen->optionSlider(5)->setStep(4);
+    screen->onOptionSliderChanged(screen->optionSlider(5), 4);
+    EXPECT_EQ(screen->working().difficultyPreset, 6);
+    EXPECT_TRUE(screen->presetBox(7)->isSelected());
+    EXPECT_FALSE(screen->presetBox(3)->isSelected());
+    std::vector<int> expected = before;
+    expected[4] = 4;
+    EXPECT_EQ(levels(), expected);
+    const int weightChange = difficultyOption(5)->weights[4] - difficultyOption(5)->weights[before[4]];
+    EXPECT_EQ(screen->working().difficultyScore, scoreBefore + weightChange);
+
+    const int custom = screen->working().difficultyScore;
+    screen->onPresetClicked(screen->presetBox(7));
+    EXPECT_EQ(levels(), expected);
+    EXPECT_EQ(screen->working().difficultyScore, custom);
+    EXPECT_EQ(screen->optionSlider(5)->getStep(), 4);
+}
+
+TEST_F(SettingsDifficulty, ACustomSelectionComesBackBeforeTheNextNewGameAPresetOneDoesNot)
+{
+    screen->showSettings(CSetSystemUI::kNewGameMask);
+    screen->onPresetClicked(screen->presetBox(4));
+    screen->optionSlider(9)->setStep(1);
+    screen->onOptionSliderChanged(screen->optionSlider(9), 1);
+    const std::vector<int> custom = levels();
+    const int score = screen->working().difficultyScore;
+    screen->onClose(nullptr);
+
+    screen->showSettings(CSetSystemUI::kNewGameMask);
+    EXPECT_EQ(screen->working().difficultyPreset, 6);
+    EXPECT_TRUE(screen->presetBox(7)->isSelected());
+    EXPECT_EQ(levels(), custom);
+    EXPECT_EQ(screen->optionSlider(9)->getStep(), 1);
+    EXPECT_EQ(screen->working().difficultyScore, score);
+
+    screen->onPresetClicked(screen->presetBox(5));
+    screen->onClose(nullptr);
+    screen->showSettings(CSetSystemUI::kNewGameMask);
+    EXPECT_EQ(screen->working().difficultyPreset, 1);
+    EXPECT_TRUE(screen->presetBox(2)->isSelected());
+    EXPECT_EQ(screen->working().difficultyScore, 43);
+}
+
+TEST_F(SettingsDifficulty, InACampaignThePageShowsTheCampaignsLevelsAndRecordsNothing)
+{
+    CCampManager* camps = CCampManager::getInstance();
+    camps->setSetting(kGameDifficulty, 2);
+    int campaign[30];
+    for (int k = 1; k <= 30; ++k) {
+        campaign[k - 1] = k % 6;
+        for (int i = 0; i < kGameSettingCount; ++i)
+            if (std::string(kGameSettingNames[i]) == difficultyOption(k)->campaignKey)
+                camps->setSetting(i, campaign[k - 1]);
+    }
+    for (int n = 1; n <= 31; ++n)
+        CSetSystemUI::setDifficultyItem(n, static_cast<std::uint8_t>(n));
+    CSetSystemUI::setDifficultyItem(32, 1);
+
+    screen->showSettings(CSetSystemUI::kCampaignMask);
+    EXPECT_EQ(CSetSystemUI::getDifficultyItem(32), 0);
+    for (int n = 1; n <= 31; ++n)
+        EXPECT_EQ(CSetSystemUI::getDifficultyItem(n), n) << "byte " << n;
+    for (int k = 1; k <= 30; ++k) {
+        EXPECT_EQ(screen->optionSlider(k)->getStep(), campaign[k - 1]) << "option " << k;
+        EXPECT_EQ(shownValue(k), std::to_string(CSetSystemUI::optionLevelValue(k, campaign[k - 1])));
+    }
+    EXPECT_EQ(screen->working().difficultyScore, difficultyScoreOf(campaign));
+}
+
+class SettingsGamePage : public SettingsScreenTest {
+protected:
+    ui::CheckBox* box(int row, int tag)
+    {
+        return dynamic_cast<ui::CheckBox*>(screen->gameRow(row)->getChildByTag(tag));
+    }
+    void chooseMode(int index)
+    {
+        screen->onGameOptionClicked(box(1, 2));
+        screen->chooseDisplayMode(index);
+        screen->onDisplayModeOk();
+    }
+};
+
+TEST_F(SettingsGamePage, TheCurrentModeAgainShowsNoApplyLayer)
+{
+    screen->showSettings(CSetSystemUI::kLaunchMask);
+    screen->onGameOptionClicked(box(1, 2));
+    EXPECT_TRUE(screen->isDisplayModeListOpen());
+    EXPECT_EQ(screen->displayModeList()->getItemCount(), 3);
+    EXPECT_TRUE(screen->displayModeList()->isIndexSelected(0));
+    screen->chooseDisplayMode(0);
+    screen->onDisplayModeOk();
+    EXPECT_FALSE(screen->isDisplayModeListOpen());
+    EXPECT_FALSE(screen->isApplyLayerShown());
+    EXPECT_EQ(dynamic_cast<ui::Text*>(screen->gameRow(1)->getChildByTag(3))->getString(), "1280*720 " + text(7036));
+}
+
+TEST_F(SettingsGamePage, AnotherModeIsDroppedByCloseUnlessApplied)
+{
+    for (bool apply : {false, true}) {
+        SCOPED_TRACE(apply ? "applied" : "not applied");
+        theSetInfo() = SetInfo();
+        theSetInfo().displayModeIndex = 0;
+        screen->showSettings(CSetSystemUI::kLaunchMask);
+        chooseMode(2);
+        EXPECT_TRUE(screen->isApplyLayerShown());
+        EXPECT_EQ(dynamic_cast<ui::Text*>(screen->gameRow(1)->getChildByTag(3))->getString(),
+                  "1920*1080 " + text(7037));
+        if (apply)
+            screen->onApplyDisplayMode();
+        screen->onClose(nullptr);
+        EXPECT_EQ(theSetInfo().resolutionwidth, apply ? 1920 : 1280);
+        EXPECT_EQ(theSetInfo().iswindowed, apply ? 0 : 1);
+        EXPECT_EQ(fileExists(), apply);
+        if (apply) {
+            EXPECT_EQ(storedFile().resolutionwidth, 1920);
+            EXPECT_EQ(storedFile().iswindowed, 0);
+        }
+    }
+}
+
+TEST_F(SettingsGamePage, RadioRowsStoreTheirValuesAndContentRowsFollowTheSwitch)
+{
+    screen->showSettings(CSetSystemUI::kLaunchMask);
+    screen->onGameOptionClicked(box(4, 3));
+    screen->onGameOptionClicked(box(13, 3));
+    screen->onGameOptionClicked(box(11, 3));
+    EXPECT_EQ(screen->working().tacticsEffect, 1);
+    EXPECT_EQ(screen->working().functionMode, 2);
+    EXPECT_EQ(screen->working().isAutoShowHelp, 0u);
+    EXPECT_TRUE(box(13, 3)->isSelected());
+    EXPECT_FALSE(box(13, 2)->isSelected());
+    for (int tag = 2; tag <= 13; ++tag)
+        EXPECT_FALSE(box(12, tag)->isEnabled());
+    EXPECT_FALSE(screen->gameRow(14)->isVisible());
+    screen->onConfirm(nullptr);
+    EXPECT_EQ(theSetInfo().functionMode, 2);
+
+    for (bool on : {false, true}) {
+        CCampManager::getInstance()->dlcinfo = 0;
+        CCampManager::getInstance()->setDlcBit(4, on);
+        screen->showSettings(CSetSystemUI::kLaunchMask);
+        for (int row : {381, 382, 383})
+            for (int tag : {2, 3})
+                EXPECT_EQ(box(row, tag)->isEnabled(), on) << "row " << row << " box " << tag;
+        screen->onClose(nullptr);
+    }
+}
+
+TEST_F(SettingsGamePage, HoveringDescribesTheRowAndRow380LeavesTheText)
+{
+    screen->showSettings(CSetSystemUI::kLaunchMask);
+    screen->onMouseEnter(box(4, 2), nullptr);
+    EXPECT_EQ(screen->descriptionText()->getString(), text(7057));
+    screen->onMouseEnter(box(380, 2), nullptr);
+    EXPECT_EQ(screen->descriptionText()->getString(), text(7057));
+    screen->onMouseEnter(screen->frameButton(3), nullptr);
+    EXPECT_EQ(screen->descriptionText()->getString(), text(7057));
+}
+
+class SettingsMusic : public SettingsScreenTest {
+protected:
+    void SetUp() override
+    {
+        SettingsScreenTest::SetUp();
+        AudioEngine::end();
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        track = testing_sound::freshTestFolder() + "music.wav";
+        testing_sound::writeBytes(track, testing_sound::makeWav(2.0));
+    }
+    void TearDown() override
+    {
+        SoundManager::getInstance()->stopMusic();
+        SoundManager::getInstance()->setMusicVolume(100);
+        AudioEngine::end();
+        SettingsScreenTest::TearDown();
+    }
+    std::string track;
+};
+
+TEST_F(SettingsMusic, TheMusicSliderAtZeroPausesAtOnceAndCloseKeepsIt)
+{
+    SoundManager* sound = SoundManager::getInstance();
+    const int id = sound->playMusic(track, true);
+    ASSERT_GE(id, 0);
+    screen->showSettings(CSetSystemUI::kLaunchMask);
+    auto* slider = dynamic_cast<ui::Slider*>(screen->gameRow(8)->getChildByTag(2));
+    slider->setPercent(0);
+    screen->onVolumeChanged(slider, ui::Slider::EventType::ON_PERCENTAGE_CHANGED);
+    EXPECT_FALSE(sound->isPlaying(id));
+    EXPECT_EQ(dynamic_cast<ui::Text*>(screen->gameRow(8)->getChildByTag(3))->getString(), "0");
+    screen->onClose(nullptr);
+    EXPECT_EQ(theSetInfo().bgMusicVolume, 0);
+    EXPECT_EQ(storedFile().bgMusicVolume, 0);
+}
+
+} // namespace
