@@ -68,7 +68,3 @@ private:
     std::array<std::vector<std::string>, kTabCount> m_pending;
     ReportLogTabs* m_tabs = nullptr;
 };
-
-// The log's former name, kept while the screens being moved onto the orders still write it; it goes once they
-// say CReportLog.
-using CCityTaskReport = CReportLog;

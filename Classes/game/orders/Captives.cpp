@@ -41,7 +41,7 @@ constexpr int kDismissPrestigeLoss = 50;
 
 void report(const std::string& words)
 {
-    CCityTaskReport::getInstance()->addReport(nullptr, kCaptiveReportKind, words.c_str(), false);
+    CReportLog::getInstance()->addReport(nullptr, kCaptiveReportKind, words.c_str(), false);
 }
 
 void changeCampRelation(const CCamp* a, const CCamp* b, int delta)

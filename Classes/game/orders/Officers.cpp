@@ -35,7 +35,7 @@ void regard(CCamp* camp, int id, int delta, int firstText, int secondText)
         return;
     g->addRelationWith(leader, delta);
     const std::string first = line(firstText, nameOf(g), nameOf(leader), std::abs(delta));
-    CCityTaskReport::getInstance()->addReport(nullptr, kHeirReportKind, line(secondText, nameOf(g), first).c_str(), false);
+    CReportLog::getInstance()->addReport(nullptr, kHeirReportKind, line(secondText, nameOf(g), first).c_str(), false);
 }
 
 void removed(CCamp* camp, int id, int rank)

@@ -130,8 +130,8 @@ void CTreasureRewardUI::giveItem(bool equip)
         speak(general, 0, pagetext::text(1724));
         general->playVoice(5);
     } else {
-        speak(general, 0, pagetext::text(2843 + randomBelow(4)));
-        general->playVoice(22 + randomBelow(3));
+        speak(general, 0, pagetext::text(2843 + crtRandomBelow(4)));
+        general->playVoice(22 + crtRandomBelow(3));
     }
 
     CGeneral* leader = treasureLeaderOf(general);
@@ -139,7 +139,7 @@ void CTreasureRewardUI::giveItem(bool equip)
         const std::string line = pagetext::formatTextPlain(5143, pagetext::fullName(leader), name, receiver) +
                                  pagetext::formatTextPlain(5136, receiver, pagetext::fullName(leader),
                                                            std::abs(relationGain * count));
-        CCityTaskReport::getInstance()->addReport(player->getCapital(), kTreasureReportKind, line.c_str(), false);
+        CReportLog::getInstance()->addReport(player->getCapital(), kTreasureReportKind, line.c_str(), false);
     }
     if (count >= countBefore || isStackableConsumable(item))
         m_selectedItem = nullptr;

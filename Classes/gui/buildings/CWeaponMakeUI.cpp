@@ -550,7 +550,7 @@ void CWeaponMakeUI::onConfirm()
 
 void CWeaponMakeUI::report(const std::string& line)
 {
-    CCityTaskReport::getInstance()->addReport(capital(), kReportKind, line.c_str(), false);
+    CReportLog::getInstance()->addReport(capital(), kReportKind, line.c_str(), false);
 }
 
 void CWeaponMakeUI::appendLog(const std::string& line)

@@ -270,7 +270,7 @@ std::string CResignUI::performSuccession(std::size_t size)
     formatText(text.data(), size, pagetext::text(kAnnouncementText), calendar.year, calendar.month, capital->getName(),
                pagetext::fullName(successor), camp->getName(campName, sizeof campName));
     text.resize(std::char_traits<char>::length(text.c_str()));
-    CCityTaskReport::getInstance()->addReport(capital, kReportKind, text.c_str(), false);
+    CReportLog::getInstance()->addReport(capital, kReportKind, text.c_str(), false);
     m_successor = nullptr;
     refreshCandidates();
     return text;

@@ -686,7 +686,7 @@ void CPolicyUI::applyPolicy()
     }
     if (CCommonTalkUI* talk = CCommonTalkUI::getInstance()) {
         talk->setSpeaker(satrap);
-        talk->setText(pagetext::formatTextPlain(kAppliedTexts[randomBelow(2)], 0).c_str());
+        talk->setText(pagetext::formatTextPlain(kAppliedTexts[crtRandomBelow(2)], 0).c_str());
         talk->show(nullptr, true);
     }
     satrap->playVoice(kAppliedVoice);

@@ -35,7 +35,7 @@ protected:
         fight->capturedNow.clear();
         fight->prisoners.clear();
         fight->reset();
-        CCityTaskReport::getInstance()->clear();
+        CReportLog::getInstance()->clear();
         WorldFixture::TearDown();
     }
     // Officer 13 of camp 1 taken in the player's fight.
@@ -47,7 +47,7 @@ protected:
         fight->prisoners.push_back(g);
         return g;
     }
-    std::size_t reports() const { return CCityTaskReport::getInstance()->lines().size(); }
+    std::size_t reports() const { return CReportLog::getInstance()->lines().size(); }
 
     CGeneral* ruler = nullptr;
     CWork* fight = nullptr;

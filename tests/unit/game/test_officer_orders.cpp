@@ -18,7 +18,7 @@ class OfficerOrders : public WorldFixture {
 protected:
     void TearDown() override
     {
-        CCityTaskReport::getInstance()->clear();
+        CReportLog::getInstance()->clear();
         WorldFixture::TearDown();
     }
     int regard(const CGeneral* g) const { return g->getRelation(leader(0)->getId()); }
@@ -45,7 +45,7 @@ TEST_F(OfficerOrders, TheHeirOrderPaysEachPlacingRemovalAndMoveUp)
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.what);
-        CCityTaskReport::getInstance()->clear();
+        CReportLog::getInstance()->clear();
         const int aBefore = regard(a), bBefore = regard(b);
         notices.count = 0;
         orders::setHeirOrder({c, t.heirs});
@@ -53,7 +53,7 @@ TEST_F(OfficerOrders, TheHeirOrderPaysEachPlacingRemovalAndMoveUp)
             EXPECT_EQ(c->inheritorder[i], t.order[static_cast<std::size_t>(i)]) << "rank " << i;
         EXPECT_EQ(regard(a) - aBefore, t.aChange);
         EXPECT_EQ(regard(b) - bBefore, t.bChange);
-        EXPECT_EQ(CCityTaskReport::getInstance()->lines().size(), t.lines);
+        EXPECT_EQ(CReportLog::getInstance()->lines().size(), t.lines);
         EXPECT_EQ(notices.count, 1);
     }
 }

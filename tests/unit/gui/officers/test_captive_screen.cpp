@@ -148,7 +148,7 @@ TEST_F(CaptiveScreen, ReleasingThreeThroughThePickTableReleasesAllAndNamesTheFir
     std::map<const CGeneral*, int> before;
     for (const CGeneral* g : captives)
         before[g] = g->getRelation(leader(0)->getId());
-    const std::size_t reports = CCityTaskReport::getInstance()->lines().size();
+    const std::size_t reports = CReportLog::getInstance()->lines().size();
     tap(screen->actionButton(CCaptiveHandleUI::kRelease, 1));
     pickAll(captives);
     // Each goes free one by one, quietly: 20 more regard each for the leader and no report line; the two
@@ -159,7 +159,7 @@ TEST_F(CaptiveScreen, ReleasingThreeThroughThePickTableReleasesAllAndNamesTheFir
         EXPECT_EQ(g->getPersonalState(), CGeneral::kServing) << g->getId();
         EXPECT_EQ(g->getCity(), camp(1)->getCapital()) << g->getId();
     }
-    EXPECT_EQ(CCityTaskReport::getInstance()->lines().size(), reports);
+    EXPECT_EQ(CReportLog::getInstance()->lines().size(), reports);
     EXPECT_TRUE(fight->capturedNow.empty());
     EXPECT_EQ(recruittest::talkWords(), pagetext::formatTextPlain(25133, pagetext::fullName(captives[0]), 3));
     EXPECT_EQ(screen->shownCaptive(), nullptr);
