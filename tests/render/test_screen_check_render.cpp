@@ -1,7 +1,7 @@
 // The journeys' reading of a screen: each kind of fault a person would see, planted in one small screen on the
 // offscreen window, is named with its node; what is drawn right (a fitting title, a list that cuts a row
-// scrolled half out, a hidden text, "---" for a value that does not apply, a fold-out opened beside its frame)
-// is not.
+// scrolled half out, a hidden text, "---" for a value that does not apply, a fold-out opened beside its frame,
+// a column cut by a strip that scrolls sideways) is not.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -122,6 +122,16 @@ TEST_F(ScreenCheckRender, EachPlantedFaultIsNamedWithItsNodeAndNothingDrawnRight
     frame->addChild(list);
     plantText(list, "halfScrolled", "Half out", Vec2(0, -8));
     plantText(frame, "hidden", "49999999 and a line that runs well out of the frame", Vec2(280, 100))->setVisible(false);
+    // A table's columns on a strip that a drag moves sideways: a column cut at its edge is in reach.
+    ui::Layout* strip = ui::Layout::create();
+    strip->setClippingEnabled(true);
+    strip->setContentSize(Size(50, 20));
+    strip->setPosition(Vec2(150, 150));
+    frame->addChild(strip);
+    Node* scrolling = Node::create();
+    scrolling->setName("scrolling");
+    strip->addChild(scrolling);
+    plantText(scrolling, "scrolledColumn", "Steady course", Vec2(0, 2));
 
     // Planted: each fault once, on a node named for it.
     plantText(frame, "outOfBox", "Steady course of the realm", Vec2(10, 170), Size(40, 20));

@@ -61,8 +61,7 @@ struct KnownFault {
 };
 
 const KnownFault kKnownFaults[] = {
-    {"CGameElementList", "", kRuleTextOutOfFrame, "",
-     "the element table's columns run past the table's right edge and lose their ends"},
+    {"", "", "", "", ""}, // none known: an entry with an empty rule matches no fault
 };
 
 // Window pixels a letter may stray over a box before it counts: anti-aliasing and rounding.
@@ -111,6 +110,12 @@ float overhang(const Rect& inner, const Rect& outer)
 
 bool scrollsSideways(const Node* node)
 {
+    // A clipping strip whose content the screen file names "scrolling" is moved left and right by a drag (a
+    // table's columns and their header): what it cuts at its sides is in reach.
+    if (isClipping(node))
+        for (const Node* child : node->getChildren())
+            if (child->getName() == "scrolling")
+                return true;
     if (const auto* old = dynamic_cast<const extension::ScrollView*>(node))
         return old->getDirection() == extension::ScrollView::Direction::HORIZONTAL ||
                old->getDirection() == extension::ScrollView::Direction::BOTH;
