@@ -136,8 +136,9 @@ void loyaltyErosion()
                                                 static_cast<float>(compatibilityDistance(g, leader) + 4) / 25.0f));
                 lost = true;
             }
+            // The names read as a list in the report: "Weiriar, Rociax".
             if (lost && city->isPlayerCity())
-                playerCities += std::string(city->getName()) + ",";
+                playerCities += (playerCities.empty() ? "" : ", ") + std::string(city->getName());
         }
     }
     for (CCity* city : citiesInOrder()) {
@@ -166,7 +167,6 @@ void loyaltyErosion()
     }
     CCamp* player = camps->getPlayerCamp();
     if (!playerCities.empty() && player) {
-        playerCities.pop_back();
         char text[1024];
         formatText(text, sizeof text, CLanguageManager::getInstance()->getText(kLoyaltyLossText), playerCities);
         monthReport(player->getCapital(), 2, text);

@@ -10,6 +10,7 @@
 #include "world/TechnologyTable.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -82,9 +83,13 @@ constexpr StageText kStageTexts[] = {
 };
 
 constexpr int kClassLabels[] = {0, 87, 88, 89, 75, 6639};
-// The troop panel's names of the boats 32..35 and the siege weapons 37..41.
-constexpr int kFirstBoat = 32, kLastBoat = 35, kBoatNames = 594;
-constexpr int kFirstWeapon = 37, kLastWeapon = 41, kWeaponNames = 629;
+// The names of the types 32..57, which no stage can name: the boats and the siege weapons bear their troop
+// panel's names (594.., 629..), the fire ship, the gate carts, barricades, gate, banner, dismounted troops and
+// companies names of their own.
+constexpr int kFirstUnstagedType = 32;
+constexpr int kUnstagedNames[] = {594,   595,   596,   597,   38636, 629,   630,   631,   632,
+                                  633,   38642, 38643, 38644, 38645, 38646, 38647, 38648, 38649,
+                                  38650, 38651, 38652, 38653, 38654, 38655, 38656, 38657};
 
 // The star list keeps at most nine values; more would not fit the record.
 void readStars(CArmyType& type, const char* text, int rowIndex)
@@ -126,14 +131,11 @@ void CArmyType::loadStageRecord(const CXMLNode& element)
 
 const char* CArmyType::getName() const
 {
-    // A stage names only the types 0..31; the boats and the siege weapons would all bear the blank type's name,
-    // while the battle's troop panel has a name for each of them.
-    if (nameKey == kDefaultNameKey) {
-        if (Type >= kFirstBoat && Type <= kLastBoat)
-            return CLanguageManager::getInstance()->getText(std::uint32_t(kBoatNames + Type - kFirstBoat));
-        if (Type >= kFirstWeapon && Type <= kLastWeapon)
-            return CLanguageManager::getInstance()->getText(std::uint32_t(kWeaponNames + Type - kFirstWeapon));
-    }
+    // A stage names only the types 0..31: without their own names every boat, engine and company would bear
+    // the blank type's, and a player could not tell them apart.
+    const int unstaged = Type - kFirstUnstagedType;
+    if (nameKey == kDefaultNameKey && unstaged >= 0 && unstaged < static_cast<int>(std::size(kUnstagedNames)))
+        return CLanguageManager::getInstance()->getText(std::uint32_t(kUnstagedNames[unstaged]));
     return CLanguageManager::getInstance()->getTextForKey(nameKey.c_str());
 }
 

@@ -1,6 +1,7 @@
 // The journeys' reading of a screen: each kind of fault a person would see, planted in one small screen on the
 // offscreen window, is named with its node; what is drawn right (a fitting title, a list that cuts a row
-// scrolled half out, a hidden text, "---" for a value that does not apply) is not.
+// scrolled half out, a hidden text, "---" for a value that does not apply, a fold-out opened beside its frame,
+// a column cut by a strip that scrolls sideways) is not.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -121,6 +122,16 @@ TEST_F(ScreenCheckRender, EachPlantedFaultIsNamedWithItsNodeAndNothingDrawnRight
     frame->addChild(list);
     plantText(list, "halfScrolled", "Half out", Vec2(0, -8));
     plantText(frame, "hidden", "49999999 and a line that runs well out of the frame", Vec2(280, 100))->setVisible(false);
+    // A table's columns on a strip that a drag moves sideways: a column cut at its edge is in reach.
+    ui::Layout* strip = ui::Layout::create();
+    strip->setClippingEnabled(true);
+    strip->setContentSize(Size(50, 20));
+    strip->setPosition(Vec2(150, 150));
+    frame->addChild(strip);
+    Node* scrolling = Node::create();
+    scrolling->setName("scrolling");
+    strip->addChild(scrolling);
+    plantText(scrolling, "scrolledColumn", "Steady course", Vec2(0, 2));
 
     // Planted: each fault once, on a node named for it.
     plantText(frame, "outOfBox", "Steady course of the realm", Vec2(10, 170), Size(40, 20));
@@ -135,6 +146,8 @@ TEST_F(ScreenCheckRender, EachPlantedFaultIsNamedWithItsNodeAndNothingDrawnRight
     plantText(frame, "firstOverlap", "Dastmor", Vec2(10, 120));
     plantText(frame, "secondOverlap", "Yannic", Vec2(20, 122));
     plantFrame(frame, "sticksOut", Vec2(-20, 60), Size(40, 30));
+    // A panel that takes presses but lies over the frame's edge has slipped out of it.
+    plantFrame(frame, "slidOut", Vec2(280, 170), Size(60, 40))->setTouchEnabled(true);
     plantText(frame, "sentinel", "Harth (49999999 days)", Vec2(10, 40));
     plantText(frame, "code", "A0", Vec2(200, 40));
     plantText(frame, "badge", "FT", Vec2(240, 40));
@@ -145,6 +158,17 @@ TEST_F(ScreenCheckRender, EachPlantedFaultIsNamedWithItsNodeAndNothingDrawnRight
     plantText(frame, "joinedRun", "22045001543349", Vec2(10, 80));
     plantText(frame, "joinedBracket", "21790(21790)1000", Vec2(130, 80));
     plantText(frame, "joinedWord", "Yannic1133", Vec2(10, 60));
+
+    // Another screen: a panel whose fold-out opens below it on a backing of its own that takes its presses,
+    // as the desk's "More" does. It lies outside the panel by design; without presses of its own it would be a
+    // part that fell out of its frame.
+    Node* desk = Node::create();
+    desk->setName("desk");
+    scene->addChild(desk);
+    ui::ImageView* panel = plantFrame(desk, "panel", Vec2(20, 150), Size(120, 60));
+    ui::ImageView* foldOut = plantFrame(panel, "foldOut", Vec2(0, -50), Size(100, 50));
+    foldOut->setTouchEnabled(true);
+    plantText(foldOut, "foldOutValue", "Order 80", Vec2(8, 16));
 
     Image* shot = renderharness::renderScene(scene, "screen_check_planted");
     ASSERT_NE(shot, nullptr);
@@ -159,6 +183,7 @@ TEST_F(ScreenCheckRender, EachPlantedFaultIsNamedWithItsNodeAndNothingDrawnRight
         {"cutAtSide", journey::kRuleTextOutOfFrame},
         {"firstOverlap", journey::kRuleTextsOverlap},
         {"sticksOut", journey::kRuleNodeOutOfFrame},
+        {"slidOut", journey::kRuleNodeOutOfFrame},
         {"sentinel", journey::kRuleStandInText},
         {"code", journey::kRuleStandInText},
         {"badge", journey::kRuleStandInText},
@@ -180,6 +205,10 @@ TEST_F(ScreenCheckRender, EachPlantedFaultIsNamedWithItsNodeAndNothingDrawnRight
     for (const auto& named : found)
         EXPECT_TRUE(std::any_of(planted.begin(), planted.end(), [&](const auto& p) { return p.first == named.first; }))
             << named.first << " is named as \"" << named.second << "\" though it is drawn right; found:" << plantedList(faults);
+    EXPECT_TRUE(journey::screenFaults(desk).empty()) << plantedList(journey::screenFaults(desk));
+    foldOut->setTouchEnabled(false);
+    const std::multimap<std::string, std::string> fallen = plantedFaultsByNode(journey::screenFaults(desk));
+    EXPECT_EQ(fallen.count("foldOut"), 1u) << plantedList(journey::screenFaults(desk));
     // Where the overlap is named, both texts are.
     const auto overlap = std::find_if(faults.begin(), faults.end(),
                                       [](const auto& f) { return f.rule == journey::kRuleTextsOverlap; });

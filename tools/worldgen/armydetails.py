@@ -9,15 +9,16 @@ PICTURE_SIZE = (300, 220)
 CLASS_COLOURS = {1: (110, 76, 52, 255), 2: (70, 92, 120, 255), 3: (84, 110, 64, 255), 4: (52, 86, 104, 255),
                  5: (96, 88, 80, 255)}
 
-# Per class: its trait, what it is strong against, what it fears.
+# Per class: its trait, what it is strong against, what it fears. The trait stands beside its caption in the
+# conscription page's narrow column: a few words.
 TRAIT_BASE = 90640
 STRONG_BASE = 90650
 WEAK_BASE = 90660
 CLASS_LINES = {
-    1: ("Holds ground in close fighting", "Horse in narrow ground", "Massed archers"),
+    1: ("Stands firm up close", "Horse in narrow ground", "Massed archers"),
     2: ("Fast on open ground", "Archers and engines", "Spear walls"),
-    3: ("Strikes from a distance", "Foot in the open", "Charging horse"),
-    4: ("Moves and fights on water", "Troops on the shore", "Fire ships"),
+    3: ("Strikes from afar", "Foot in the open", "Charging horse"),
+    4: ("Fights on water", "Troops on the shore", "Fire ships"),
     5: ("Breaks walls and gates", "Walls and gates", "Any troops up close"),
 }
 

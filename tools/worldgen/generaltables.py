@@ -5,6 +5,7 @@ import random
 import battleskills
 
 from common import comma
+from png import Canvas
 
 # Generator text ids (see texts.py).
 ATTR_TEXT = 98000   # + id: name; + 40 + id depiction; + 80 + id effect; + 120 + id condition
@@ -190,8 +191,25 @@ def special_skill_rows(world, texts):
     return rows
 
 
+# The feature list shows a feature by the picture of its class (res/icons/gsa/<class>.png): a plain emblem, a
+# colour a class.
+FEATURE_CLASS_COLOURS = {1: (170, 60, 50, 255), 2: (60, 90, 160, 255), 3: (70, 130, 70, 255),
+                         4: (150, 110, 40, 255), 5: (110, 70, 140, 255)}
+
+
+def feature_class_picture(colour):
+    c = Canvas(80, 80, (40, 34, 30, 255))
+    c.border(0, 0, 80, 80, (20, 20, 20, 255), 3)
+    c.disc(40, 40, 28, colour)
+    c.disc(40, 40, 18, (236, 220, 180, 255))
+    c.disc(40, 40, 9, colour)
+    return c
+
+
 def write_all(out, world, texts):
     out.write_rows("config/general/generalspecialattributes.txt", "generalspecialattributes",
                    special_attribute_rows(world, texts))
+    for cls, colour in FEATURE_CLASS_COLOURS.items():
+        out.write_bytes("res/icons/gsa/%d.png" % cls, feature_class_picture(colour).png())
     out.write_rows("config/general/generalspecialskill.txt", "generalspecialskill", special_skill_rows(world, texts))
     out.write_rows("config/battlefield/skill.txt", "skill", battleskills.battle_skill_rows(world, texts))

@@ -196,9 +196,11 @@ def set_rows(texts):
 def cp_equip_rows(world):
     """The camp leaders carry exclusive equipment: the set pieces, then the weapons of the other leaders."""
     rows = []
+    # The leaders belong to no roster group (0): the hero roster lists its groups from the launch menu, where no
+    # world is loaded, and a leader's row there would be an empty "---" cell.
     for n, camp in enumerate(world["camps"]):
         _sid, _name, pieces, _skill = SETS[n % len(SETS)]
-        rows.append({"m_nID": camp["leader"], "m_nForce": 1 + n % 4, "m_nSuitequip": comma(pieces) + ","})
+        rows.append({"m_nID": camp["leader"], "m_nForce": 0, "m_nSuitequip": comma(pieces) + ","})
     # The content's heroes, by force; each force wears the pieces of one set.
     rows += heroes.cp_equip_rows(world["meta"]["startYear"],
                                  lambda force: comma(SETS[force % len(SETS)][2]) + ",")

@@ -201,12 +201,25 @@ def add_texts(texts):
     texts.add(40136, "%s: %s lost a bout to %s and praised the victor.")
     texts.add(40138, "%s: %s beat %s in a bout, and the loser learnt from it.")
     texts.add(40139, "%s has served %s of %s.")
-    for row in range(7):
-        texts.add(40037 + row, "Request %d" % row)
-        texts.add(40044 + row, "The request's terms (%d)." % row)
-        texts.add(40051 + row, "The request's reward (%d)." % row)
+    # An officer's request to the court, by the row his aptitudes and his values give him: its title, its terms
+    # and what granting it brings.
+    for row, (title, terms, reward) in enumerate(REQUESTS):
+        texts.add(40037 + row, title)
+        texts.add(40044 + row, terms)
+        texts.add(40051 + row, reward)
     for n, text in enumerate(["A short life", "A fair life", "A long life", "Live on", "Accept fate"]):
         texts.add(40060 + n, text)
+
+
+REQUESTS = [
+    ("A place of honour", "He asks to be raised above his peers.", "Granted, he serves with a will."),
+    ("Leave to go home", "He asks to be spared from service for a season.", "Refused, he serves on with a grudge."),
+    ("A small favour", "He asks a small kindness of the court.", "Refused, he thinks a little less of it."),
+    ("A command in the field", "He asks to lead troops in the next campaign.", "Granted, he serves with a will."),
+    ("A test of arms", "He asks to prove his arms before the court.", "Granted, he serves with a will."),
+    ("A voice in the war council", "He asks to be heard on the plans of war.", "Granted, he serves with a will."),
+    ("A charge in the city", "He asks for a charge in the city's affairs.", "Granted, he serves with a will."),
+]
 
 
 def write_all(out, texts, seed):

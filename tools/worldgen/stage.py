@@ -279,12 +279,19 @@ class Stage:
             ("a26", 0), ("a27", 100 if g["id"] in leader_ids else r.randint(60, 99) if loyal else 0),
             ("a28", office_id_of_class(office, civil)), ("a29", r.randint(100, 3000)), ("a30", 0),
             ("a31", start if serving else 0), ("a32", state), ("a33", r.randint(0, 5000)), ("a34", g["city"]),
-            ("a35", comma([0] * 10)), ("a36", comma([r.randint(0, 5) for _ in range(3)])),
+            ("a35", comma(self.features_of(g, leader_ids))), ("a36", comma([r.randint(0, 5) for _ in range(3)])),
             ("a37", comma([r.randint(0, 9) for _ in range(7)])), ("a38", "")]
             + [("a%d" % (39 + i), v) for i, v in enumerate(abilities)]
             + [("a%d" % (69 + i), v) for i, v in enumerate(skills)]
             + [("a88", comma(self.store["worn"].get(g["id"], [])) if g["id"] in self.store["worn"] else ""),
                ("a89", g["id"] % len(SKILL_NAMES)), ("a90", "")], "    ")
+
+    @staticmethod
+    def features_of(g, leader_ids):
+        """The general's features, ten slots: a leader and every third general have one, of the 40 in the table.
+        Taken from the id, so the other values keep their draws."""
+        features = [1 + g["id"] % 40] if g["id"] in leader_ids or g["id"] % 3 == 0 else []
+        return features + [0] * (10 - len(features))
 
     def heroes_xml(self):
         """The hero roster's records, in the stage's own general form."""

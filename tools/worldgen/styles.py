@@ -96,9 +96,59 @@ def _army_box_row(army_type):
     return [0] + pictures + [4, 1, 0, 2, 2]
 
 
-def army_initials(army_type):
-    words = army_name(army_type).split()
-    return (words[0][0] + words[1][0]) if len(words) > 1 else words[0][:2]
+def _thick_line(c, x0, y0, x1, y1, colour, width=2):
+    for dx in range(width):
+        for dy in range(width):
+            c.line(x0 + dx, y0 + dy, x1 + dx, y1 + dy, colour)
+
+
+def _polygon(c, points, colour):
+    # Fills the cells whose centres lie inside the polygon (even-odd rule).
+    for y in range(c.height):
+        for x in range(c.width):
+            px, py, inside = x + 0.5, y + 0.5, False
+            for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1]):
+                if (y0 > py) != (y1 > py) and px < x0 + (py - y0) * (x1 - x0) / (y1 - y0):
+                    inside = not inside
+            if inside:
+                c.set(x, y, colour)
+
+
+def _foot_figure(c, ink):
+    # A spear beside a round shield.
+    _thick_line(c, 12, 41, 12, 10, ink)
+    _polygon(c, [(9, 12), (13, 4), (17, 12)], ink)
+    c.disc(29, 27, 11, ink)
+    c.disc(29, 27, 8, c.get(2, 24))
+    c.disc(29, 27, 3, ink)
+
+
+def _horse_figure(c, ink):
+    # A horse's head and neck, seen from the side, as on a chess piece.
+    _polygon(c, [(13, 41), (35, 41), (33, 33), (29, 26), (33, 27), (39, 31), (41, 27), (35, 16), (27, 10),
+                 (24, 5), (21, 11), (16, 16), (13, 26), (16, 33)], ink)
+    c.disc(27, 16, 1, c.get(2, 24))
+
+
+def _bow_figure(c, ink):
+    # A drawn bow with its arrow.
+    for y in range(8, 41):
+        x = 14 + int(12 * (1 - ((y - 24) / 16.0) ** 2))
+        c.fill_rect(x, y, 2, 1, ink)
+    c.line(15, 8, 15, 40, ink)
+    _thick_line(c, 10, 24, 38, 24, ink, 1)
+    c.line(35, 21, 38, 24, ink)
+    c.line(35, 27, 38, 24, ink)
+
+
+ARMY_CLASS_FIGURES = {1: _foot_figure, 2: _horse_figure, 3: _bow_figure}
+
+
+def army_box_picture(army_type, fill):
+    """The check box picture of an army type: a plain figure of its class (the page names the type below it)."""
+    c = labelled(48, 48, "", fill)
+    ARMY_CLASS_FIGURES[army_class(army_type)](c, (255, 244, 220, 255))
+    return c
 
 
 def _table(rows):
@@ -172,8 +222,8 @@ def style_pictures():
     for t in ARMY_ICON_TYPES:
         fill = ARMY_CLASS_FILLS[army_class(t)]
         bright = tuple(min(255, v + 60) for v in fill[:3]) + (255,)
-        pics.append(("armytype_%d_n" % (t - 1), labelled(48, 48, army_initials(t), fill)))
-        pics.append(("armytype_%d_p" % (t - 1), labelled(48, 48, army_initials(t), bright)))
+        pics.append(("armytype_%d_n" % (t - 1), army_box_picture(t, fill)))
+        pics.append(("armytype_%d_p" % (t - 1), army_box_picture(t, bright)))
     ring = Canvas(48, 48)
     ring.border(0, 0, 48, 48, (250, 210, 80, 255), 4)
     pics.append(("armytype_ring", ring))

@@ -198,7 +198,12 @@ ARMY_NAMES = ["Spearmen", "Shieldmen", "Axemen", "Wall Climbers", "Swordsmen", "
               "Catapults", "Stone Carts", "Gate Carts", "Barricades", "City Gate", "Camp Banner",
               "Dismounted Archers", "Dismounted Riders", "Great Beast", "Lesser Beast", "Iron Riders",
               "Western Elite"]
-BEASTS = {52: "Stone Bear Company", 54: "Storm Hawk Company", 56: "Ember Wolf Company", 57: "Tide Serpent Company"}
+BEASTS = {52: "Stone Bear Company", 53: "Wicker Archers", 54: "Storm Hawk Company", 55: "Ashen Archers",
+          56: "Ember Wolf Company", 57: "Tide Serpent Company"}
+# The types 32..57 no stage can name: the game reads the boats' and engines' names from the troop panel's
+# texts, the others' from 38600 + type.
+UNSTAGED_NAME = 38600
+UNSTAGED_OWN_NAMES = [36] + list(range(42, 58))
 
 
 def army_class(n):
@@ -220,7 +225,7 @@ def army_move_points(cls):
 def army_name(n):
     if 1 <= n <= len(ARMY_NAMES):
         return ARMY_NAMES[n - 1]
-    return BEASTS.get(n, "Reserve Cohort %d" % n)
+    return BEASTS[n]
 
 
 def army_rows(world):
@@ -347,7 +352,10 @@ ILLUSTRATIONS = 80  # illustration numbers 0..79; 0..10 are the disaster kinds, 
 # speaker's name and the closing line 3025); the page that names a fallen general (54) has its own.
 OPENING_SPEECH, OPENING_SPEECH_TAIL = 2814, 3025
 FALL_CAPTION = 2817
-BATTLE_PAGES = [(19, OPENING_SPEECH), (54, FALL_CAPTION)]
+# The departure of an army (illustration 26) names its leader and the city it marches on; the dispatch of
+# officers shows the same illustration with words of its own.
+DEPARTURE_CAPTION = 96532
+BATTLE_PAGES = [(19, OPENING_SPEECH), (54, FALL_CAPTION), (26, DEPARTURE_CAPTION)]
 
 
 def illustration_tables(texts):
@@ -368,6 +376,7 @@ def illustration_tables(texts):
         own_caption[n] = len(pages)
         pages.append(dict(pages[n % len(PAGES)], ID=len(pages) + 1, TextID=text_id))
     texts.add(FALL_CAPTION, "%s has fallen, and a shudder runs along the lines.")
+    texts.add(DEPARTURE_CAPTION, "%s leads the army out against %s.")
     texts.add(OPENING_SPEECH_TAIL, "men take heart: this field shall be ours!")
     # The sniper's illustration tells who was struck by whom, with what, and how badly.
     own_caption[37] = len(pages)

@@ -4,6 +4,7 @@ Each format's conversions are the ones its message passes (tests/data/check_batt
 the code's table)."""
 
 import stage
+from tables import army_name
 
 MESSAGES = {
     640: "%s attacks %s with %s.",
@@ -75,10 +76,10 @@ PANEL = {
     694: "Wall foot", 695: "Gate way", 696: "Wall top", 697: "Camp", 698: "Bridge", 699: "Ford", 700: "Tower",
     4100: "Plain", 4101: "Grassland", 4102: "Forest", 4103: "Hills", 4104: "Mountain", 4105: "Marsh",
     4106: "Desert", 4107: "Snowfield", 4108: "Water", 4109: "Road",
-    # The troop panel: weapons 37..41, boats 32..35.
-    629: "Crossbow cart", 630: "Battering ram", 631: "Bolt thrower", 632: "Siege engine", 633: "Catapult",
-    594: "Small boat", 595: "War boat", 596: "Tower ship", 597: "Flagship",
 }
+# The troop panel names weapons 37..41 and boats 32..35 as the army types are named everywhere else.
+MESSAGES.update({629 + k: army_name(37 + k) for k in range(5)})
+MESSAGES.update({594 + k: army_name(32 + k) for k in range(4)})
 
 
 # The names the log gives a general's skill when it is used ("%s uses %s."), by the skill's number: 1..67 at

@@ -5,7 +5,7 @@ Ranges are written out by the offset their callers add (a kind, a level, a class
 keeps the wording both can stand.
 """
 
-from tables import army_name
+from tables import UNSTAGED_NAME, UNSTAGED_OWN_NAMES, army_name
 
 # Titles and task names a work shows on the officer lists; the conscription target is the army type's name.
 WORKS = {
@@ -190,6 +190,8 @@ def add_name_texts(texts):
     for army_type in range(1, CONSCRIPTION_LAST_TYPE + 1):
         texts.add(CONSCRIPTION_FIRST + army_type, army_name(army_type))
     texts.add(ROYAL_RIDERS_TEXT, army_name(ROYAL_RIDERS_TYPE))
+    for army_type in UNSTAGED_OWN_NAMES:
+        texts.add(UNSTAGED_NAME + army_type, army_name(army_type))
     texts.add(SACRED_CITY_TEXT, "Sacred city")
     for first, names in RANGES + [(8328, ability_descriptions())]:
         for i, name in enumerate(names):

@@ -28,8 +28,16 @@ public:
     // A widget left the cursor.
     virtual void onMouseLeave(cocos2d::Ref* widget, cocos2d::EventMouse* event) {}
     virtual void onMouseScroll(cocos2d::Ref* widget, cocos2d::EventMouse* event) {}
-    // The right button was released: a screen's cancel or close. kind is always 1.
-    virtual void onMouseRightUp(cocos2d::EventMouse* event, int kind) {}
+    // The right button was released: a screen's cancel or close. kind is always 1. A screen that does nothing
+    // with it keeps this one, which says so to the back key (BackKeyClose.h).
+    virtual void onMouseRightUp(cocos2d::EventMouse* event, int kind) { s_rightUpUnheard = true; }
+    // Whether a right button release reached a screen that does nothing with it since the last call; clears it.
+    static bool takeRightUpUnheard()
+    {
+        const bool unheard = s_rightUpUnheard;
+        s_rightUpUnheard = false;
+        return unheard;
+    }
 
     // Drops the widgets from the registered list; while the manager dispatches, they wait (retained) until the
     // next flush.
@@ -44,6 +52,8 @@ public:
     int pendingWidgetCount() const { return static_cast<int>(_pending.size()); }
 
 private:
+    static inline bool s_rightUpUnheard = false;
+
     struct Registration {
         cocos2d::Ref* widget = nullptr;
         WidgetCallback callback;

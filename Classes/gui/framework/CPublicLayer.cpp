@@ -1,6 +1,6 @@
 #include "gui/framework/CPublicLayer.h"
 
-#include "gui/framework/OpenScreenStack.h"
+#include "gui/framework/BackKeyClose.h"
 #include "gui/framework/StandingKeyListener.h"
 #include "story/CAchievementManager.h"
 #include "world/CampaignInPlay.h"
@@ -58,7 +58,7 @@ void CPublicLayer::onKeyReleased(int code)
         return;
     if (s_waitingForKey != nullptr && s_waitingForKey())
         return;
-    forwardRightUpToTop(nullptr, 1);
+    closeTopOnBackKey();
 }
 
 void CPublicLayer::setKeyBindingQuery(bool (*waitingForKey)())

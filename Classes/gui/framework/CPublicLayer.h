@@ -20,8 +20,8 @@ public:
     static CPublicLayer* existing();
     // Takes the layer off its scene and drops it (the program end; tests that start anew).
     static void destroyInstance();
-    // The menu key of the settings closes the screen on top like the right button, unless a screen waits
-    // for a key to bind.
+    // The menu key of the settings closes the screen on top like the right button, or by its close control
+    // when the right button leaves it open (BackKeyClose.h), unless a screen waits for a key to bind.
     static void onKeyReleased(int code);
     // How the layer asks whether a screen waits for a key to bind (the settings screen tells it when it is
     // made; null: none does).

@@ -225,13 +225,11 @@ bool onTheDesk()
 
 } // namespace
 
-bool startSampleCampaign(Journey& j, const std::string& tag)
+namespace {
+
+// The new campaign's opening, skipped by its button, gives way to the player's first turn on the desk.
+bool skipOpeningToTheDesk(Journey& j, const std::string& tag)
 {
-    if (!j.pressText("New game", tag + " title new game"))
-        return false;
-    EXPECT_EQ(runningSectionKind(), CSection::kStageSelect) << j.topScreenName();
-    if (!j.chooseSampleScenario(tag))
-        return false;
     if (!j.runUntil([&] { return j.find("CGameStartUI/3") != nullptr; }, 10.f)) {
         ADD_FAILURE() << tag << ": no opening; top screen " << j.topScreenName();
         return false;
@@ -246,6 +244,18 @@ bool startSampleCampaign(Journey& j, const std::string& tag)
     }
     j.settle();
     return true;
+}
+
+} // namespace
+
+bool startSampleCampaign(Journey& j, const std::string& tag)
+{
+    if (!j.pressText("New game", tag + " title new game"))
+        return false;
+    EXPECT_EQ(runningSectionKind(), CSection::kStageSelect) << j.topScreenName();
+    if (!j.chooseSampleScenario(tag))
+        return false;
+    return skipOpeningToTheDesk(j, tag);
 }
 
 namespace {
@@ -317,18 +327,8 @@ bool startSampleCampaignAs(Journey& j, const std::string& seat, const std::vecto
                 << tag << ": option " << option << " moved";
     if (!j.pressPath("CSetSystemUI/panel/confirm", tag + " new game settings confirm"))
         return false;
-    if (!j.runUntil([&] { return j.find("CGameStartUI/3") != nullptr; }, 10.f)) {
-        ADD_FAILURE() << tag << ": no opening; top screen " << j.topScreenName();
+    if (!skipOpeningToTheDesk(j, tag))
         return false;
-    }
-    j.settle();
-    if (!j.pressPath("CGameStartUI/3", tag + " opening skip"))
-        return false;
-    if (!j.runUntil(onTheDesk, 20.f)) {
-        ADD_FAILURE() << tag << ": the player's turn does not start on the desk; top " << j.topScreenName();
-        return false;
-    }
-    j.settle();
     const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
     if (!player || player->getCapital() != capital) {
         ADD_FAILURE() << tag << ": the player's camp is not the one seated at " << seat;
@@ -466,6 +466,9 @@ bool leaveForTheTitle(Journey& j, const std::string& tag)
     CQueryMissionUI* box = CQueryMissionUI::getInstance();
     // The question's second answer is a refusal.
     EXPECT_EQ(Journey::textOf(box->button(CQueryMissionUI::kCancelTag)->getChildByTag(0)), "Cancel");
+    // A question waits for its answer: Escape, which closes the boxes, neither answers nor closes it.
+    j.pressKey(SDLK_ESCAPE, tag + " leave question escape");
+    EXPECT_TRUE(box->isVisible()) << tag << ": Escape answered the question";
     if (!j.press(box->button(CQueryMissionUI::kOkTag), tag + " leave question ok"))
         return false;
     if (!j.runUntil([] { return runningSectionKind() == CSection::kLaunch; }, 10.f)) {

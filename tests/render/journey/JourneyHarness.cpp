@@ -32,7 +32,6 @@
 #include "2d/CCActionManager.h"
 #include "2d/CCClippingNode.h"
 #include "2d/CCLabel.h"
-#include "2d/CCLabelBMFont.h"
 #include "2d/CCScene.h"
 #include "base/CCConsole.h"
 #include "base/CCDirector.h"
@@ -43,7 +42,6 @@
 #include "ui/UIButton.h"
 #include "ui/UILayout.h"
 #include "ui/UIText.h"
-#include "ui/UITextBMFont.h"
 #include "ui/UITextField.h"
 #include "ui/UIWidget.h"
 
@@ -698,19 +696,7 @@ void Journey::pressKey(SDL_Keycode key, const std::string& step)
 
 std::string Journey::textOf(const Node* node)
 {
-    if (const auto* text = dynamic_cast<const ui::Text*>(node))
-        return text->getString();
-    if (const auto* button = dynamic_cast<const ui::Button*>(node))
-        return button->getTitleText();
-    if (const auto* label = dynamic_cast<const Label*>(node))
-        return label->getString();
-    if (const auto* field = dynamic_cast<const ui::TextField*>(node))
-        return field->getString();
-    if (const auto* bm = dynamic_cast<const ui::TextBMFont*>(node))
-        return bm->getString();
-    if (const auto* bm = dynamic_cast<const LabelBMFont*>(node))
-        return bm->getString();
-    return std::string();
+    return nodeText(node);
 }
 
 std::vector<std::string> Journey::shownTexts(const Node* root) const

@@ -4,6 +4,7 @@
 
 #include "2d/CCClippingNode.h"
 #include "2d/CCLabel.h"
+#include "2d/CCLabelBMFont.h"
 #include "2d/CCScene.h"
 #include "2d/CCSprite.h"
 #include "base/CCDirector.h"
@@ -15,6 +16,7 @@
 #include "ui/UIScale9Sprite.h"
 #include "ui/UIScrollView.h"
 #include "ui/UIText.h"
+#include "ui/UITextBMFont.h"
 #include "ui/UITextField.h"
 
 #include <cxxabi.h>
@@ -59,11 +61,7 @@ struct KnownFault {
 };
 
 const KnownFault kKnownFaults[] = {
-    {"CMainUI", "cityinfo_node/citypanel#6000/otherResNode", kRuleNodeOutOfFrame, "",
-     "the capital panel's More fold-out hangs below the panel on a backing of its own, which the check takes "
-     "for a node out of its frame"},
-    {"CGameElementList", "", kRuleTextOutOfFrame, "",
-     "the element table's columns run past the table's right edge and lose their ends"},
+    {"", "", "", "", ""}, // none known: an entry with an empty rule matches no fault
 };
 
 // Window pixels a letter may stray over a box before it counts: anti-aliasing and rounding.
@@ -112,6 +110,12 @@ float overhang(const Rect& inner, const Rect& outer)
 
 bool scrollsSideways(const Node* node)
 {
+    // A clipping strip whose content the screen file names "scrolling" is moved left and right by a drag (a
+    // table's columns and their header): what it cuts at its sides is in reach.
+    if (isClipping(node))
+        for (const Node* child : node->getChildren())
+            if (child->getName() == "scrolling")
+                return true;
     if (const auto* old = dynamic_cast<const extension::ScrollView*>(node))
         return old->getDirection() == extension::ScrollView::Direction::HORIZONTAL ||
                old->getDirection() == extension::ScrollView::Direction::BOTH;
@@ -140,19 +144,6 @@ Label* labelOf(Node* node)
     if (auto* button = dynamic_cast<ui::Button*>(node))
         return button->getTitleText().empty() ? nullptr : button->getTitleRenderer();
     return dynamic_cast<Label*>(node);
-}
-
-std::string textIn(const Node* node)
-{
-    if (const auto* text = dynamic_cast<const ui::Text*>(node))
-        return text->getString();
-    if (const auto* button = dynamic_cast<const ui::Button*>(node))
-        return button->getTitleText();
-    if (const auto* label = dynamic_cast<const Label*>(node))
-        return label->getString();
-    if (const auto* field = dynamic_cast<const ui::TextField*>(node))
-        return field->getString();
-    return std::string();
 }
 
 bool hasVisibleLetters(const std::string& text)
@@ -209,7 +200,7 @@ ScreenFault faultAt(const char* rule, const Node* node, const Node* screen, cons
     fault.rule = rule;
     fault.screen = screen ? classNameOf(screen) : std::string("(no screen)");
     fault.node = pathBelow(node, screen);
-    const std::string text = textIn(node);
+    const std::string text = nodeText(node);
     fault.text = text;
     fault.where = fault.screen + ": " + fault.node + (text.empty() ? "" : " \"" + text + "\"") +
                   (detail.empty() ? "" : " " + detail);
@@ -328,6 +319,20 @@ bool isBareNumber(const std::string& text)
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// A fold-out: a panel on a backing of its own that takes the presses on it, opened beside the frame it belongs
+// to (sharing at most that frame's edge) and wholly on the window. A part that slipped out of its frame lies
+// over the frame's edge instead.
+bool isFoldOut(const Node* node, const Rect& box, const Node* frame)
+{
+    const auto* widget = dynamic_cast<const ui::Widget*>(node);
+    if (!widget || !widget->isTouchEnabled())
+        return false;
+    const Rect shared = intersection(box, boxOnWindow(frame));
+    const bool beside = empty(shared) || shared.size.width <= kSlack || shared.size.height <= kSlack;
+    const Size window = Director::getInstance()->getOpenGLView()->getFrameSize();
+    return beside && overhang(box, Rect(0, 0, window.width, window.height)) <= kSlack;
+}
+
 // What tells a screen from a later node made at the same address: its class and its name.
 std::string identityOf(const Node* node)
 {
@@ -361,6 +366,23 @@ std::string nodeClassName(const Node* node)
     std::free(demangled);
     const std::size_t colon = name.rfind("::");
     return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+std::string nodeText(const Node* node)
+{
+    if (const auto* text = dynamic_cast<const ui::Text*>(node))
+        return text->getString();
+    if (const auto* button = dynamic_cast<const ui::Button*>(node))
+        return button->getTitleText();
+    if (const auto* label = dynamic_cast<const Label*>(node))
+        return label->getString();
+    if (const auto* field = dynamic_cast<const ui::TextField*>(node))
+        return field->getString();
+    if (const auto* bm = dynamic_cast<const ui::TextBMFont*>(node))
+        return bm->getString();
+    if (const auto* bm = dynamic_cast<const LabelBMFont*>(node))
+        return bm->getString();
+    return std::string();
 }
 
 Rect windowBoxOf(const Node* node, const Rect& local)
@@ -457,7 +479,7 @@ std::vector<ScreenFault> screenFaults(Node* screen)
     };
     for (const Shown& s : nodes) {
         Node* node = s.node;
-        const std::string text = textIn(node);
+        const std::string text = nodeText(node);
         Label* label = text.empty() ? nullptr : labelOf(node);
         if (label && covered(s, lettersOnWindow(label)))
             continue;
@@ -523,7 +545,8 @@ std::vector<ScreenFault> screenFaults(Node* screen)
                 if (around.size.width >= box.size.width && around.size.height >= box.size.height)
                     framing.push_back(frame);
             }
-            if (size.width > 0 && size.height > 0 && !backdrop && outOfFrames(box, framing, kFrameSlack))
+            if (size.width > 0 && size.height > 0 && !backdrop && outOfFrames(box, framing, kFrameSlack) &&
+                !isFoldOut(node, box, framing.front()))
                 faults.push_back(faultAt(kRuleNodeOutOfFrame, node, screen,
                                          boxText(box) + " frame " + pathBelow(framing.front(), screen) + " " +
                                              boxText(boxOnWindow(framing.front()))));
@@ -545,7 +568,7 @@ std::vector<ScreenFault> screenFaults(Node* screen)
             if (covered(first, both))
                 continue;
             faults.push_back(faultAt(kRuleTextsOverlap, na, screen,
-                                     "and " + pathBelow(nb, screen) + " \"" + textIn(nb) + "\" at " + boxText(both)));
+                                     "and " + pathBelow(nb, screen) + " \"" + nodeText(nb) + "\" at " + boxText(both)));
         }
     return faults;
 }

@@ -88,6 +88,9 @@ bool isClipping(const cocos2d::Node* node);
 bool isBelow(const cocos2d::Node* node, const cocos2d::Node* ancestor);
 // A node's class without its namespace, as messages name screens.
 std::string nodeClassName(const cocos2d::Node* node);
+// The words a node shows: a text's, a button's title, a label's, an input field's, a picture font's; empty
+// for any other node.
+std::string nodeText(const cocos2d::Node* node);
 
 // The text's fault under the text rules alone (stand-ins and joined numbers), or an empty rule name. A
 // heading (a tab, a caption) may not be a lone "---" or "***", which a value may be; a sentence, a heading

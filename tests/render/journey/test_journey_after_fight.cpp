@@ -107,8 +107,11 @@ TEST(Journey, ASiegeEndsOnTheBattleStatementWhoseButtonsOpenItsScreens)
     EXPECT_TRUE(details->isVisible());
     EXPECT_EQ(j.topScreenName(), "CBattleResultDetailUI");
     EXPECT_GE(details->groups().size(), 1u);
-    ASSERT_TRUE(j.pressPath("CBattleResultDetailUI/2000/1", "details close"));
+    // A right click leaves the details open, as their rules give; Escape closes them by their close button, as
+    // it closes every box that has one, and the statement stays.
+    j.pressKey(SDLK_ESCAPE, "details escape");
     EXPECT_FALSE(details->isVisible());
+    EXPECT_TRUE(statementShown());
 
     cocos2d::ui::Button* reward = statement->button(CBattleStatementUI::kRewardTag);
     if (reward->isVisible()) {

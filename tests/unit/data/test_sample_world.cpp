@@ -210,6 +210,49 @@ TEST(SampleWorld, StageFolderReadsWithItsStoryTexts)
     EXPECT_STRNE(texts.getTextForKey(first.c_str()), kNoText);
 }
 
+// The hero roster, opened from the title menu where no world is loaded, shows each general of a roster group
+// from the heroes file: a group member the file lacks would be an empty "---" cell.
+TEST(SampleWorld, EveryHeroOfTheRosterGroupsHasARecordInTheHeroesFile)
+{
+    CXMLDocment heroes(readResourceText("config/general/generalmodelstate.xml").c_str());
+    ASSERT_TRUE(heroes.loaded());
+    std::vector<int> recorded;
+    for (CXMLNode g = heroes.firstElement("kestrumgqeltstage").firstChild("generalinfo").firstChild("general"); g;
+         g = g.nextSiblingNamed("general"))
+        recorded.push_back(g.attributeInt("a0", 0));
+    const CConfigTable suits = loadTable("config/world/cp_equip.txt");
+    int grouped = 0;
+    for (int i = 0; i < suits.rowCount(); ++i) {
+        const int group = suits.row(i).getInt("m_nForce");
+        const int id = suits.row(i).getInt("m_nID");
+        if (group < 1 || group > 4)
+            continue;
+        ++grouped;
+        EXPECT_NE(std::find(recorded.begin(), recorded.end(), id), recorded.end()) << "general " << id;
+    }
+    EXPECT_GT(grouped, 0);
+}
+
+// The army's departure (illustration 26) writes its caption from the page's text with the leader's name and
+// the target city: a page text without those two places shows a title alone.
+TEST(SampleWorld, TheDeparturePageNamesTheLeaderAndTheTarget)
+{
+    const CConfigTable illustrations = loadTable("config/utility/illustration.txt");
+    const CConfigTable pages = loadTable("config/utility/illustrationinfo.txt");
+    int page = -1;
+    for (int i = 0; i < illustrations.rowCount(); ++i)
+        if (illustrations.row(i).getInt("ID") == 26)
+            page = illustrations.row(i).getInt("Info0");
+    ASSERT_GE(page, 0);
+    ASSERT_LT(page, pages.rowCount());
+    setLanguageCode("en");
+    CLanguageManager texts("config/language/language_en.txt");
+    const std::string caption = texts.getText(static_cast<std::uint32_t>(pages.row(page).getInt("TextID")));
+    const std::size_t first = caption.find("%s");
+    ASSERT_NE(first, std::string::npos) << caption;
+    EXPECT_NE(caption.find("%s", first + 2), std::string::npos) << caption;
+}
+
 TEST(SampleWorld, JsonAndXmlFilesParse)
 {
     for (const char* path : {"config/world/cityPosInfo.json", "config/soundConfig.json", "config/gameInfo.json"}) {

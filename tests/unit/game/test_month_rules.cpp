@@ -2,6 +2,8 @@
 #include "turn/TurnFixture.h"
 
 #include "world/CampaignInPlay.h"
+#include "common/ReportLog.h"
+#include "works/ScriptedDraws.h"
 #include "game/MonthRules.h"
 #include "game/TurnServices.h"
 #include "general/CGeneral.h"
@@ -259,6 +261,19 @@ TEST_F(MonthRulesTest, EscapesFromThePlayersCitiesAreToldInOneTalkBoxThatDoesNot
     EXPECT_NE(text.find("Surname100 Given100,Surname101 Given101"), std::string::npos) << text;
     EXPECT_EQ(text.find("Surname102"), std::string::npos) << text;
     EXPECT_NE(text.find("3"), std::string::npos) << text;
+}
+
+// The player's cities whose officers' loyalty slipped are named in one report line, as a list.
+TEST_F(MonthRulesTest, SlippingLoyaltyNamesThePlayersCitiesAsAList)
+{
+    const std::vector<CCityTaskReport::Line>& lines = CCityTaskReport::getInstance()->lines();
+    const std::size_t before = lines.size();
+    freezeDraws(0); // every chance passes
+    monthrules::loyaltyErosion();
+    releaseDraws();
+    ASSERT_EQ(lines.size(), before + 1);
+    const std::string names = std::string(city(1)->getName()) + ", " + city(2)->getName() + ".";
+    EXPECT_NE(lines.back().text.find(names), std::string::npos) << lines.back().text;
 }
 
 TEST_F(MonthRulesTest, NoTalkBoxWhenNoCaptiveOfThePlayerEscaped)

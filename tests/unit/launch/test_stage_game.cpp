@@ -104,6 +104,25 @@ TEST_F(StageGame, TheSampleStageFillsCampsCitiesAndGeneralsAndSetsTheClock)
     EXPECT_FALSE(CLanguageManager::getInstance()->stageNameTable(CLanguageManager::kCountryNames).empty());
 }
 
+// Every army type of the sample, the boats, engines, gate, banner and companies no stage can name included,
+// bears a name of its own: a player tells them apart in every list and on the battle map.
+TEST_F(StageGame, EveryArmyTypeOfTheSampleBearsANameOfItsOwn)
+{
+    ASSERT_EQ(startStageGameAt(kSampleStage, 1, at(9, 30, 0)), kLoadDone);
+    CArmyTypeManager* types = CArmyTypeManager::getInstance();
+    ASSERT_GT(types->count(), 57);
+    const std::string blank = CLanguageManager::getInstance()->getText(8832);
+    std::map<std::string, int> named;
+    for (int n = 1; n < types->count(); ++n) {
+        const std::string name = types->getArmyType(n)->getName();
+        EXPECT_NE(name, blank) << "type " << n;
+        EXPECT_NE(name, kNoText) << "type " << n;
+        EXPECT_EQ(name.find_first_of("0123456789"), std::string::npos) << "type " << n << ": " << name;
+        const auto [it, added] = named.emplace(name, n);
+        EXPECT_TRUE(added) << "types " << it->second << " and " << n << " both read " << name;
+    }
+}
+
 // The sample seats six NPCs in the first capital; the new game's scatter, made again once the camp is chosen,
 // leaves them there and places the others by its draws.
 TEST_F(StageGame, TheNpcsTheStageSeatsStayInTheirCityThroughTheNewGamesScatter)

@@ -173,9 +173,10 @@ TEST_F(ArmyCellTextTest, TroopsNameTheirLeader)
 }
 
 
-// A stage names the types 0..31; a boat or a siege weapon it leaves unnamed bears the troop panel's name of it
-// rather than the blank type's, and a stage name comes first wherever it is given.
-TEST_F(ArmyCellTextTest, BoatsAndSiegeWeaponsWithoutAStageNameBearTheirOwnNames)
+// A stage names the types 0..31; a boat or a siege weapon it leaves unnamed bears the troop panel's name of it,
+// the other types beyond 31 names of their own, rather than the blank type's; a stage name comes first wherever
+// it is given, and a type the stage could name but did not bears the blank type's.
+TEST_F(ArmyCellTextTest, TypesNoStageCanNameBearTheirOwnNames)
 {
     struct NameCase {
         int type;
@@ -185,7 +186,8 @@ TEST_F(ArmyCellTextTest, BoatsAndSiegeWeaponsWithoutAStageNameBearTheirOwnNames)
     const NameCase cases[] = {
         {32, CArmyType::kDefaultNameKey, lang(594)}, {35, CArmyType::kDefaultNameKey, lang(597)},
         {37, CArmyType::kDefaultNameKey, lang(629)}, {41, CArmyType::kDefaultNameKey, lang(633)},
-        {36, CArmyType::kDefaultNameKey, lang(8832)}, {42, CArmyType::kDefaultNameKey, lang(8832)},
+        {36, CArmyType::kDefaultNameKey, lang(38636)}, {42, CArmyType::kDefaultNameKey, lang(38642)},
+        {57, CArmyType::kDefaultNameKey, lang(38657)}, {31, CArmyType::kDefaultNameKey, lang(8832)},
         {33, "^89", lang(89)},
     };
     for (const NameCase& c : cases) {
