@@ -5,6 +5,7 @@
 #include "bigmap/CBigMapDrawer.h"
 #include "bigmap/CBigMapHotspots.h"
 #include "bigmap/CBigMapMiniMap.h"
+#include "bigmap/CBigMapSprite.h"
 #include "bigmap/CBigMapUI.h"
 #include "bigmap/CMapCitySprite.h"
 #include "bigmap/CMapCitySpriteList.h"
@@ -79,6 +80,56 @@ bool pressChooserEntry(Journey& j, const std::function<bool(const BigMapHotspot&
         }
     ADD_FAILURE() << step << ": the map's chooser holds no wanted entry";
     return false;
+}
+
+bool openCityMenuOnTheBigMap(Journey& j, const CCity* city, const std::string& tag)
+{
+    CBigMapUI* map = CBigMapUI::existing();
+    if (!(map && map->isVisible()) && !j.pressText("Leave", tag + ": leave for the big map"))
+        return false;
+    map = CBigMapUI::existing();
+    if (!(map && map->isVisible())) {
+        ADD_FAILURE() << tag << ": the big map did not open; top " << j.topScreenName();
+        return false;
+    }
+    viewCities(j, {city});
+    // The middle of the spot the city's sprite registered for this frame.
+    const BigMapHotspot* spot = nullptr;
+    for (const BigMapHotspot& region : CBigMapHotspots::getInstance()->regions())
+        if (region.kind == BigMapHotspot::kSpriteSpot && region.sprite && region.sprite->getCity() == city) {
+            spot = &region;
+            break;
+        }
+    if (spot == nullptr) {
+        ADD_FAILURE() << tag << ": " << city->getName() << " is not drawn on the big map";
+        return false;
+    }
+    float sx = 0, sy = 0;
+    CBigMapDrawer::getInstance()->mapToScreen((spot->x0 + spot->x1) / 2, (spot->y0 + spot->y1) / 2, sx, sy);
+    // The map counts from the bottom of the window, the mouse from its top.
+    j.clickAt({static_cast<int>(sx), Journey::kWindowHeight - static_cast<int>(sy)});
+    j.settle();
+    if (!pressChooserEntry(
+            j, [city](const BigMapHotspot& hit) { return hit.sprite && hit.sprite->getCity() == city; }, tag))
+        return false;
+    if (!map->isChooserShown()) {
+        ADD_FAILURE() << tag << ": the click on " << city->getName() << " opened no menu; top " << j.topScreenName();
+        return false;
+    }
+    j.shot(tag + " menu");
+    return true;
+}
+
+bool pressBigMapMenuEntry(Journey& j, int textId, const std::string& step)
+{
+    CBigMapUI* map = CBigMapUI::existing();
+    if (!(map && map->isChooserShown())) {
+        ADD_FAILURE() << step << ": no menu of the big map is open";
+        return false;
+    }
+    map->chooserList()->jumpToBottom();
+    j.settle();
+    return j.press(j.findText(CLanguageManager::getInstance()->getText(textId), map->chooserList()), step);
 }
 
 int runningSectionKind()

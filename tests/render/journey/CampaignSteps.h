@@ -100,6 +100,14 @@ void backToTheDesk(Journey& j, const std::string& step);
 // map asked nothing.
 bool pressChooserEntry(Journey& j, const std::function<bool(const BigMapHotspot&)>& wanted, const std::string& step);
 
+// From the desk, "Leave" for the big map (or the big map already shown), the view on the city, a click where its
+// sprite is drawn and, when several sprites lie there, the chooser's entry: the city's menu is open. False
+// (with the failure named) when a step does not come.
+bool openCityMenuOnTheBigMap(Journey& j, const CCity* city, const std::string& tag);
+// Presses the entry of the big map's open menu that shows the text of that id, the menu's list at its end as
+// the wheel leaves it (the menus hold more entries than the list shows).
+bool pressBigMapMenuEntry(Journey& j, int textId, const std::string& step);
+
 // The city of the list nearest to the given one (not itself; null for an empty list).
 CCity* nearestTo(const CCity* from, const std::vector<CCity*>& among);
 

@@ -1,5 +1,5 @@
-// The officer pages as a player reaches them: the desk's move command picks the destination on the world map
-// and opens the move page alone, where two officers of the capital are chosen where they are drawn and sent;
+// The officer pages as a player reaches them: the big map's menu of the capital opens the move page alone, its
+// destination picked on the world map, where two officers of the capital are chosen where they are drawn and sent;
 // the market's plate gives the same page as a tab of its frame, whose destination button picks anew on the
 // map. The personnel office's "Captives" tab dismisses an officer after its question, and the desk's command
 // 105 opens the same handle page, where a captive of the capital is executed.
@@ -56,7 +56,7 @@ CCity* otherOwnCity()
 
 } // namespace
 
-TEST(Journey, TheDesksMoveCommandSendsTwoOfficersToThePickedCity)
+TEST(Journey, TheBigMapsMoveEntrySendsTwoOfficersToThePickedCity)
 {
     journey::Journey j("officer_move_command");
     ASSERT_TRUE(j.started());
@@ -68,14 +68,20 @@ TEST(Journey, TheDesksMoveCommandSendsTwoOfficersToThePickedCity)
     ASSERT_NE(destination, nullptr) << "the sample camp holds one city only";
     CityHandler* mapHandler = CCityManager::getInstance()->getMainCityHandler();
 
-    // No control of the desk gives command 102 in this build: it is given as the desk's dispatcher gets it.
-    CMainUI::runCommand(102);
-    j.settle();
+    // The big map's menu of the capital: its personnel submenu gives the move page alone in the map's frame, on
+    // the capital; the page's destination button picks the city on the world map.
+    constexpr int kPersonnelText = 1712;
+    constexpr int kMoveText = 14;
+    ASSERT_TRUE(journey::openCityMenuOnTheBigMap(j, capital, "capital"));
+    ASSERT_TRUE(journey::pressBigMapMenuEntry(j, kPersonnelText, "the capital's personnel"));
+    ASSERT_TRUE(journey::pressBigMapMenuEntry(j, kMoveText, "move officers"));
+    CGeneralMoveUI* page = CGeneralMoveUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    ASSERT_TRUE(j.press(page->destinationButton(), "destination button"));
     ASSERT_EQ(j.topScreenName(), "CWorldUI_0");
     viewCities(j, {destination});
     ASSERT_TRUE(j.press(destination->getMapNode(), "destination on the map"));
-    CGeneralMoveUI* page = CGeneralMoveUI::getInstance();
-    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    ASSERT_TRUE(page->isVisible()) << "top " << j.topScreenName();
     EXPECT_EQ(CCityManager::getInstance()->getMainCityHandler(), mapHandler) << "the map's own handler is back";
     ASSERT_EQ(page->destination(), destination);
     EXPECT_NE(j.findText(destination->getName(), page), nullptr) << "the destination is not drawn";
@@ -99,8 +105,8 @@ TEST(Journey, TheDesksMoveCommandSendsTwoOfficersToThePickedCity)
     EXPECT_EQ(page->movedCount(), 2);
     ASSERT_EQ(page->reportLines().size(), 1u);
     EXPECT_NE(page->reportLines().front().find(std::to_string(before)), std::string::npos);
-    // The single-page frame closes with its OK: the desk is back.
-    EXPECT_EQ(j.topScreenName(), "CMainUI");
+    // The single-page frame closes with its OK: the big map is back.
+    EXPECT_EQ(j.topScreenName(), "CBigMapUI");
     j.shot("two officers sent");
     EXPECT_EQ(j.missingTexts(), 0u);
 }
