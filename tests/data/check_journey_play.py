@@ -16,13 +16,11 @@ JOURNEYS = "tests/render/journey"
 # The journeys that still arrange the world by code after their start, by their tag (journey::Journey j("tag")),
 # each with what it arranges and why play does not reach it yet.
 ARRANGING = {
-    "appointments": "opens each appointment page by its desk command, which no drawn control gives in this build",
     "barracks": "fills the capital's reserve: a new sample game has no reserve soldiers to conscript",
     "call_off": "fills the capital's reserve and its soldiers: a new sample game has no reserve soldiers to raise",
     "diplomacy": "raises the capital's money to an envoy's gift: the sample capital starts with less",
     "duel": "sets the function mode of the settings record, which no settings control sets yet",
     "fight_alert": "arms an enemy march on the capital by the rules: no camp marches on the player in a short run",
-    "info_screens": "starts a march by its rule and ends it, and opens a page by a desk command no control gives",
     "missions": "closes the offered missions by their rule to leave one: the square offers two from the first day",
     "negative_money": "sets the capital's money below zero: a month that overspends takes a long run",
     "officer_contact": "makes three men friends and stocks the gift: the world's friendships are pairs, not threes",
@@ -41,8 +39,6 @@ ARRANGING = {
     "tournament": "sets the function mode and the tournament flag that the second year's December sets",
     "transport": "raises the capital's money for a transport: the sample capital starts with less",
     "transport_command": "raises the capital's money, and opens the page by a desk command",
-    "treasure": "opens the page by the desk's command 103, makes an officer ill for the reminder and opens the "
-                "general details by their method",
     "visitors_call": "brings the visitors home, and opens the page by a desk command",
     "visitors_caravan": "brings the caravans home and starts a caravan's task by its rule",
     "weapon_type": "opens the weapon type dialog through the mission screens: it is a script's step no sample "
