@@ -16,9 +16,6 @@ JOURNEYS = "tests/render/journey"
 # The journeys that still arrange the world by code after their start, by their tag (journey::Journey j("tag")),
 # each with what it arranges and why play does not reach it yet.
 ARRANGING = {
-    "barracks": "fills the capital's reserve: a new sample game has no reserve soldiers to conscript",
-    "call_off": "fills the capital's reserve and its soldiers: a new sample game has no reserve soldiers to raise",
-    "diplomacy": "raises the capital's money to an envoy's gift: the sample capital starts with less",
     "duel": "sets the function mode of the settings record, which no settings control sets yet",
     "fight_alert": "arms an enemy march on the capital by the rules: no camp marches on the player in a short run",
     "missions": "closes the offered missions by their rule to leave one: the square offers two from the first day",
@@ -27,7 +24,6 @@ ARRANGING = {
     "officer_execute": "holds another camp's officer as a captive in the capital: no short run takes one",
     "officer_extra_item": "makes an extra item and hands it over: the sample world has no item of the extra class",
     "officer_marriage": "makes a man and a woman friends and stocks the gift, and opens the page by a desk command",
-    "officer_move_tab": "shows the page's first page by its method after a right click",
     "politics_command": "gives the knowledge of the other capitals and opens the page by a desk command",
     "politics_dispatch": "turns the dispatch content on and unlocks troop slots and boards that years of "
                          "prestige give",
@@ -37,8 +33,8 @@ ARRANGING = {
     "tempering": "makes and ages the ruler's children and turns the hall content on: no new game has grown "
                  "children, and the content switch has no settings page yet",
     "tournament": "sets the function mode and the tournament flag that the second year's December sets",
-    "transport": "raises the capital's money for a transport: the sample capital starts with less",
-    "transport_command": "raises the capital's money, and opens the page by a desk command",
+    "transport_command": "starts the transport flow by the desk's command 1, which no drawn control sends: the "
+                         "drawn way to a transport is the market's tab",
     "visitors_call": "brings the visitors home, and opens the page by a desk command",
     "visitors_caravan": "brings the caravans home and starts a caravan's task by its rule",
     "weapon_type": "opens the weapon type dialog through the mission screens: it is a script's step no sample "

@@ -11,7 +11,9 @@
 #include "bigmap/CMapCitySpriteList.h"
 #include "bigmap/CWorldUI_0.h"
 #include "city/CMainUI.h"
+#include "common/FormatText.h"
 #include "common/LanguageManager.h"
+#include "common/ReportLog.h"
 #include "game/CTurnBased.h"
 #include "general/CWork.h"
 #include "general/CGameItem.h"
@@ -29,6 +31,7 @@
 #include "gui/elements/CGameListVertical5.h"
 #include "gui/military/CArmyDetailinfoUI.h"
 #include "gui/pages/TabFrameMenus.h"
+#include "gui/reports/ReportLogPages.h"
 #include "gui/state/CPolicyUI.h"
 #include "gui/setsystemui/CSetSystemUI.h"
 #include "gui/widgets/MySlider.h"
@@ -130,6 +133,34 @@ bool pressBigMapMenuEntry(Journey& j, int textId, const std::string& step)
     map->chooserList()->jumpToBottom();
     j.settle();
     return j.press(j.findText(CLanguageManager::getInstance()->getText(textId), map->chooserList()), step);
+}
+
+namespace {
+
+std::string joinedRuns(const RichLogLine& line)
+{
+    std::string text;
+    for (const RichLogRun& run : line)
+        text += run.style.text;
+    return text;
+}
+
+} // namespace
+
+int reportLogMonthHeadings(int year, int month)
+{
+    char markup[1024];
+    formatText(markup, sizeof markup, CMainUI::languageText(1739), year, CMainUI::languageText(140 + month));
+    const RichLogLines& summary = ReportLogPages::getInstance()->tab(0);
+    RichLogLines heading = summary; // the same widths and looks
+    heading.clear();
+    if (!heading.appendMarkup(markup) || heading.lineCount() == 0)
+        return -1;
+    const std::string expected = joinedRuns(heading.lines().front());
+    int found = 0;
+    for (const RichLogLine& line : summary.lines())
+        found += joinedRuns(line) == expected;
+    return found;
 }
 
 int runningSectionKind()
@@ -454,7 +485,8 @@ bool answerDayStop(Journey& j, const std::string& what, int& boxes)
     return false;
 }
 
-bool endMonthFromTheDesk(Journey& j, const std::string& tag, const std::function<void()>& duringDays)
+bool endMonthFromTheDesk(Journey& j, const std::string& tag, const std::function<void()>& duringDays,
+                         float frameSeconds)
 {
     CTurnBased* turn = CTurnBased::getInstance();
     const int monthsBefore = campaignInPlay().getMonthsElapsed();
@@ -473,7 +505,7 @@ bool endMonthFromTheDesk(Journey& j, const std::string& tag, const std::function
     };
     int boxes = 0;
     for (int stop = 0; stop < 8 && !monthOver(); ++stop)
-        if (!j.runUntil([&] { return monthOver() || stopped(); }, 900.f, 0.25f) || monthOver() ||
+        if (!j.runUntil([&] { return monthOver() || stopped(); }, 900.f, frameSeconds) || monthOver() ||
             !answerDayStop(j, tag + " day stop", boxes))
             break;
     if (!monthOver()) {

@@ -143,12 +143,6 @@ TEST(Journey, TheMarketsMoveTabPicksItsDestinationOnTheMap)
     EXPECT_EQ(page->destination(), other);
     EXPECT_TRUE(page->isVisible());
     EXPECT_NE(j.findText(other->getName(), page), nullptr) << "the new destination is not drawn";
-    // A right click after the pick gives nothing back a second time.
-    page->onBackdropRightClick();
-    EXPECT_EQ(CCityManager::getInstance()->getMainCityHandler(), mapHandler);
-    page->showPage(0);
-    j.settle();
-
     // An officer of the capital sent there: the frame stays, with the running count and the changed city drawn.
     CCity* capital = CCampManager::getInstance()->getPlayerCamp()->getCapital();
     CGeneralListVertical* list = page->list();
@@ -166,6 +160,12 @@ TEST(Journey, TheMarketsMoveTabPicksItsDestinationOnTheMap)
     ASSERT_EQ(page->reportLines().size(), 1u);
     EXPECT_NE(j.findText("Officers sent: 1", page), nullptr);
     j.shot("one officer sent from the market's tab");
+    // A right click on the page, the pick long over, gives the map's handler nothing back a second time: the
+    // frame goes back to its first tab.
+    const cocos2d::Rect pageBox = j.windowRect(page->list());
+    j.pressRight({static_cast<int>(pageBox.getMidX()), static_cast<int>(pageBox.getMidY())}, "right click on the page");
+    EXPECT_EQ(CCityManager::getInstance()->getMainCityHandler(), mapHandler);
+    EXPECT_FALSE(page->isVisible());
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
