@@ -18,24 +18,26 @@ JOURNEYS = "tests/render/journey"
 ARRANGING = {
     "duel": "sets the function mode of the settings record, which no settings control sets yet",
     "fight_alert": "arms an enemy march on the capital by the rules: no camp marches on the player in a short run",
-    "missions": "closes the offered missions by their rule to leave one: the square offers two from the first day",
     "negative_money": "sets the capital's money below zero: a month that overspends takes a long run",
     "officer_contact": "makes three men friends and stocks the gift: the world's friendships are pairs, not threes",
     "officer_execute": "holds another camp's officer as a captive in the capital: no short run takes one",
     "officer_extra_item": "makes an extra item and hands it over: the sample world has no item of the extra class",
-    "officer_marriage": "makes a man and a woman friends and stocks the gift, and opens the page by a desk command",
-    "politics_command": "gives the knowledge of the other capitals and opens the page by a desk command",
+    "officer_marriage": "makes a man and a woman friends and stocks the gift: the world's friendships are of one "
+                        "sex",
+    "politics_command": "gives the knowledge of the other capitals, and gives the desk's command 401, which no drawn "
+                        "control sends (the drawn way is the intrigue frame's rumour tab)",
     "politics_dispatch": "turns the dispatch content on and unlocks troop slots and boards that years of "
                          "prestige give",
     "politics_intrigue": "gives the player's knowledge of the other capitals that months of intelligence would give",
     "subcamp_details": "forms the sub-camp by its rule: no short run grows the camp enough for one",
-    "subcamps": "gives the officers the experience of years of service, and opens a page by a desk command",
+    "subcamps": "gives the sub-camp's leader the experience of years of service that no new game's officer has",
     "tempering": "makes and ages the ruler's children and turns the hall content on: no new game has grown "
                  "children, and the content switch has no settings page yet",
     "tournament": "sets the function mode and the tournament flag that the second year's December sets",
     "transport_command": "starts the transport flow by the desk's command 1, which no drawn control sends: the "
                          "drawn way to a transport is the market's tab",
-    "visitors_call": "brings the visitors home, and opens the page by a desk command",
+    "visitors_call": "brings the scholars near the capital and gives the calling tokens that months of rewards "
+                     "give",
     "visitors_caravan": "brings the caravans home and starts a caravan's task by its rule",
     "weapon_type": "opens the weapon type dialog through the mission screens: it is a script's step no sample "
                    "task reaches in a short run",

@@ -1,12 +1,11 @@
 // The officer pages as a player reaches them: the big map's menu of the capital opens the move page alone, its
 // destination picked on the world map, where two officers of the capital are chosen where they are drawn and sent;
 // the market's plate gives the same page as a tab of its frame, whose destination button picks anew on the
-// map. The personnel office's "Captives" tab dismisses an officer after its question, and the desk's command
-// 105 opens the same handle page, where a captive of the capital is executed.
+// map. The personnel office's "Captives" tab dismisses an officer after its question, and on the same handle
+// page a captive of the capital is executed.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
-#include "city/CMainUI.h"
 #include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "gui/dialogs/CQueryMissionUI.h"
@@ -205,7 +204,7 @@ TEST(Journey, ThePersonnelOfficesCaptivesTabDismissesAnOfficer)
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
-TEST(Journey, TheDesksHandleCommandExecutesACaptiveOfTheCapital)
+TEST(Journey, TheCaptivesTabExecutesACaptiveOfTheCapital)
 {
     journey::Journey j("officer_execute");
     ASSERT_TRUE(j.started());
@@ -226,9 +225,9 @@ TEST(Journey, TheDesksHandleCommandExecutesACaptiveOfTheCapital)
     captive->setPersonalState(CGeneral::kCaptiveInCity);
     const int prestige = camp->getLeader()->getTotalPrestige();
 
-    // No control of the desk gives command 105 in this build: it is given as the desk's dispatcher gets it.
-    CMainUI::runCommand(105);
+    ASSERT_TRUE(j.pressPath("plate2009", "personnel office plate"));
     j.settle();
+    ASSERT_TRUE(j.pressText("Captives", "captives tab"));
     CHandleUI* page = CHandleUI::getInstance();
     ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
     ASSERT_TRUE(j.press(page->modeBox(CHandleUI::kExecuteMode), "execute box"));
@@ -351,9 +350,8 @@ TEST(Journey, ThePersonnelOfficesContactsTabSwearsThreeOfficersBrothers)
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
-// The desk's command 504 opens the same page on its brotherhood tab; its marriage tab marries a man and a woman
-// of the camp.
-TEST(Journey, TheDesksContactCommandMarriesTwoOfficers)
+// The same page opens on its brotherhood tab again; its marriage tab marries a man and a woman of the camp.
+TEST(Journey, TheContactsTabsMarriageTabMarriesTwoOfficers)
 {
     journey::Journey j("officer_marriage");
     ASSERT_TRUE(j.started());
@@ -368,9 +366,9 @@ TEST(Journey, TheDesksContactCommandMarriesTwoOfficers)
     ASSERT_NE(gift, nullptr);
     pages::recordingOpener().clear();
 
-    // No control of the desk gives command 504 in this build: it is given as the desk's dispatcher gets it.
-    CMainUI::runCommand(504);
+    ASSERT_TRUE(j.pressPath("plate2009", "personnel office plate"));
     j.settle();
+    ASSERT_TRUE(j.pressText("Contacts", "contacts tab"));
     CGeneralContactUI* page = CGeneralContactUI::getInstance();
     ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
     EXPECT_EQ(page->shownTab(), CGeneralContactUI::kBrotherhoodTab);
