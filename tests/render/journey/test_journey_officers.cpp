@@ -6,6 +6,7 @@
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
+#include "bigmap/CBigMapUI.h"
 #include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "gui/dialogs/CQueryMissionUI.h"
@@ -30,6 +31,7 @@
 #include "2d/CCNode.h"
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"
+#include "ui/UIScrollView.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +109,21 @@ TEST(Journey, TheBigMapsMoveEntrySendsTwoOfficersToThePickedCity)
     // The single-page frame closes with its OK: the big map is back.
     EXPECT_EQ(j.topScreenName(), "CBigMapUI");
     j.shot("two officers sent");
+
+    // Back in the city (the map's menu left by its "Back" first), the month ended from the desk: the two serve in
+    // the picked city.
+    CBigMapUI* map = CBigMapUI::existing();
+    for (int back = 0; back < 3 && map->isChooserShown(); ++back)
+        ASSERT_TRUE(j.press(j.findText("Back", map->chooserList()->getParent()), "menu back " + std::to_string(back)));
+    ASSERT_FALSE(map->isChooserShown()) << "the map's menu stays";
+    ASSERT_TRUE(j.pressText("City", "back to the city"));
+    const int there = static_cast<int>(destination->getOfficerList().size());
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month"));
+    for (CGeneral* officer : chosen) {
+        EXPECT_EQ(officer->getCity(), destination) << fullNameOf(officer) << " has not arrived";
+        EXPECT_NE(officer->getWork()->type, CGeneralMoveUI::kGoToCityWork) << fullNameOf(officer);
+    }
+    EXPECT_EQ(static_cast<int>(destination->getOfficerList().size()), there + 2);
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
