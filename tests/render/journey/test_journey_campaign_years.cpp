@@ -89,9 +89,6 @@ CGeneral* raiseMen(journey::Journey& j, CCity* capital, int month)
             sent = officer;
         journey::clickThroughIllustration(j);
     }
-    // The frame's close leaves the building at once.
-    if (!j.press(getFrameButton(2), tag + "close the barracks"))
-        return nullptr;
     journey::backToTheDesk(j, tag + "leave the barracks");
     return sent;
 }
