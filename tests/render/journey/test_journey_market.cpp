@@ -1,6 +1,6 @@
 // The market's loan page as a player reaches it: the market plate's frame on its "Loans" tab, a money loan
 // taken from one of the capital's lenders where his row is drawn, the repay tab naming him, the shop tab with
-// two items bought after the question.
+// two items bought after the question; a month later the loan is a month nearer its term.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
@@ -125,5 +125,12 @@ TEST(Journey, TheMarketsLoanTabLendsMoneyAndItsShopSellsTwoItems)
     ASSERT_EQ(j.topScreenName(), "CMainUI");
     // The desk's loan command asks the game's opener, which opens the same page.
     EXPECT_TRUE(gamePageOpenerHandles("CLoanUI::open"));
+
+    // A month ended from the desk brings the loan a month nearer its term.
+    const int monthsLeft = camps->lmc;
+    ASSERT_GT(monthsLeft, 0);
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month"));
+    EXPECT_EQ(camps->lmc, monthsLeft - 1);
+    EXPECT_EQ(camps->lmnpcid, lender->generalId) << "the loan is still owed to its lender";
     EXPECT_EQ(j.missingTexts(), 0u);
 }
