@@ -26,13 +26,13 @@ ARRANGING = {
                         "sex",
     "politics_command": "gives the knowledge of the other capitals, and gives the desk's command 401, which no drawn "
                         "control sends (the drawn way is the intrigue frame's rumour tab)",
-    "politics_dispatch": "turns the dispatch content on and unlocks troop slots and boards that years of "
-                         "prestige give",
+    "politics_dispatch": "unlocks troop slots and boards that years of prestige give; it also turns the dispatch "
+                         "content on by its rule, which the new game's contents page could do",
     "politics_intrigue": "gives the player's knowledge of the other capitals that months of intelligence would give",
     "subcamp_details": "forms the sub-camp by its rule: no short run grows the camp enough for one",
     "subcamps": "gives the sub-camp's leader the experience of years of service that no new game's officer has",
-    "tempering": "makes and ages the ruler's children and turns the hall content on: no new game has grown "
-                 "children, and the content switch has no settings page yet",
+    "tempering": "makes and ages the ruler's children: no new game has grown children; it also turns the hall "
+                 "content on by its rule, which the new game's contents page could do",
     "tournament": "sets the function mode and the tournament flag that the second year's December sets",
     "transport_command": "starts the transport flow by the desk's command 1, which no drawn control sends: the "
                          "drawn way to a transport is the market's tab",
@@ -41,11 +41,12 @@ ARRANGING = {
     "visitors_caravan": "brings the caravans home and starts a caravan's task by its rule",
     "weapon_type": "opens the weapon type dialog through the mission screens: it is a script's step no sample "
                    "task reaches in a short run",
-    "workshop_refine": "turns the refinement content on and fills the capital's money and produce: the content "
-                       "switch has no settings page yet",
+    "workshop_refine": "fills the capital's money and produce that the refinement asks; it also turns the "
+                       "refinement content on by its rule, which the new game's contents page could do",
     "workshop_task": "starts the smith's task by its rule: his offer is a visitor talk no control opens yet",
     "world_orders_intrigue": "gives the knowledge of the other capitals that months of intelligence would give",
-    "world_orders_intrusion": "turns the first content on and seats the intruders that the third year's July brings",
+    "world_orders_intrusion": "seats the intruders that the third year's July brings; it also turns the first "
+                              "content on by its rule, which the new game's contents page could do",
 }
 
 # The start steps: what comes after the first of them is play.
