@@ -16,48 +16,37 @@ JOURNEYS = "tests/render/journey"
 # The journeys that still arrange the world by code after their start, by their tag (journey::Journey j("tag")),
 # each with what it arranges and why play does not reach it yet.
 ARRANGING = {
-    "appointments": "opens each appointment page by its desk command, which no drawn control gives in this build",
-    "barracks": "fills the capital's reserve: a new sample game has no reserve soldiers to conscript",
-    "call_off": "fills the capital's reserve and its soldiers: a new sample game has no reserve soldiers to raise",
-    "diplomacy": "raises the capital's money to an envoy's gift: the sample capital starts with less",
     "duel": "sets the function mode of the settings record, which no settings control sets yet",
     "fight_alert": "arms an enemy march on the capital by the rules: no camp marches on the player in a short run",
-    "info_screens": "starts a march by its rule and ends it, and opens a page by a desk command no control gives",
-    "inheritance_item": "opens its page by the desk's command 502, which no drawn control gives in this build",
-    "market_loans": "opens its page by the desk's command 503, which no drawn control gives in this build",
-    "missions": "closes the offered missions by their rule to leave one: the square offers two from the first day",
     "negative_money": "sets the capital's money below zero: a month that overspends takes a long run",
     "officer_contact": "makes three men friends and stocks the gift: the world's friendships are pairs, not threes",
     "officer_execute": "holds another camp's officer as a captive in the capital: no short run takes one",
     "officer_extra_item": "makes an extra item and hands it over: the sample world has no item of the extra class",
-    "officer_marriage": "makes a man and a woman friends and stocks the gift, and opens the page by a desk command",
-    "officer_move_command": "opens its page by the desk's command 102, which no drawn control gives in this build",
-    "officer_move_tab": "shows the page's first page by its method after a right click",
-    "policy": "opens its page by the desk's command 501, which no drawn control gives in this build",
-    "politics_command": "gives the knowledge of the other capitals and opens the page by a desk command",
-    "politics_dispatch": "turns the dispatch content on and unlocks troop slots and boards that years of "
-                         "prestige give",
+    "officer_marriage": "makes a man and a woman friends and stocks the gift: the world's friendships are of one "
+                        "sex",
+    "politics_command": "gives the knowledge of the other capitals, and gives the desk's command 401, which no drawn "
+                        "control sends (the drawn way is the intrigue frame's rumour tab)",
+    "politics_dispatch": "unlocks troop slots and boards that years of prestige give; it also turns the dispatch "
+                         "content on by its rule, which the new game's contents page could do",
     "politics_intrigue": "gives the player's knowledge of the other capitals that months of intelligence would give",
-    "research_item": "fills the capital's money, and opens a page by a desk command (the file is being reworked)",
-    "search_item": "opens its page by the desk's command 101, which no drawn control gives in this build",
     "subcamp_details": "forms the sub-camp by its rule: no short run grows the camp enough for one",
-    "subcamps": "gives the officers the experience of years of service, and opens a page by a desk command",
-    "tempering": "makes and ages the ruler's children and turns the hall content on: no new game has grown "
-                 "children, and the content switch has no settings page yet",
+    "subcamps": "gives the sub-camp's leader the experience of years of service that no new game's officer has",
+    "tempering": "makes and ages the ruler's children: no new game has grown children; it also turns the hall "
+                 "content on by its rule, which the new game's contents page could do",
     "tournament": "sets the function mode and the tournament flag that the second year's December sets",
-    "transport": "raises the capital's money for a transport: the sample capital starts with less",
-    "transport_command": "raises the capital's money, and opens the page by a desk command",
-    "treasure": "opens the page by the desk's command 103, makes an officer ill for the reminder and opens the "
-                "general details by their method",
-    "visitors_call": "brings the visitors home, and opens the page by a desk command",
+    "transport_command": "starts the transport flow by the desk's command 1, which no drawn control sends: the "
+                         "drawn way to a transport is the market's tab",
+    "visitors_call": "brings the scholars near the capital and gives the calling tokens that months of rewards "
+                     "give",
     "visitors_caravan": "brings the caravans home and starts a caravan's task by its rule",
     "weapon_type": "opens the weapon type dialog through the mission screens: it is a script's step no sample "
                    "task reaches in a short run",
-    "workshop_refine": "turns the refinement content on and fills the capital's money and produce: the content "
-                       "switch has no settings page yet",
+    "workshop_refine": "fills the capital's money and produce that the refinement asks; it also turns the "
+                       "refinement content on by its rule, which the new game's contents page could do",
     "workshop_task": "starts the smith's task by its rule: his offer is a visitor talk no control opens yet",
     "world_orders_intrigue": "gives the knowledge of the other capitals that months of intelligence would give",
-    "world_orders_intrusion": "turns the first content on and seats the intruders that the third year's July brings",
+    "world_orders_intrusion": "seats the intruders that the third year's July brings; it also turns the first "
+                              "content on by its rule, which the new game's contents page could do",
 }
 
 # The start steps: what comes after the first of them is play.

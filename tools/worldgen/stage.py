@@ -200,17 +200,22 @@ class Stage:
         for g in self.intruder_generals():
             intruder_satraps.setdefault(g["city"], g["id"])
         out = ["  <cityinfo>"]
+        # The men of a city's people ready to be conscripted: a few in the hundred, drawn from a generator of
+        # their own after the city's other numbers.
+        recruits = random.Random(self.meta["seed"] + 181)
         for c in self.world["cities"]:
             cid = c["id"]
             dim = self.city_level(cid)
             lim = self.levels[dim]
             r = self.rnd
             frac = lambda limit: limit * r.randint(30, 70) // 100
+            people = frac(lim["PeopleLimit"]) if cid <= 107 else 0
             out.append(element("city", [
                 ("a0", cid), ("a1", 1), ("a3", b64("^%d" % (CITY_NAME + cid))),
                 ("a4", b64("%s, %s." % (c["name"], self.world["areas"][c["area"]]))),
-                ("a5", dim), ("a6", c.get("maxLevel", min(9, dim + 3))), ("a7", 100), ("a8", 100), ("a9", 0),
-                ("a10", frac(lim["PeopleLimit"]) if cid <= 107 else 0), ("a11", frac(lim["DefenceLimit"])),
+                ("a5", dim), ("a6", c.get("maxLevel", min(9, dim + 3))), ("a7", 100), ("a8", 100),
+                ("a9", people * recruits.randint(2, 5) // 100 // 100 * 100),
+                ("a10", people), ("a11", frac(lim["DefenceLimit"])),
                 ("a12", frac(lim["AgricultureLimit"])), ("a13", frac(lim["BusinessLimit"])),
                 ("a14", frac(lim["IrrigationLimit"])), ("a15", frac(lim["SafetyLimit"])),
                 ("a16", r.randint(400, 800)), ("a17", r.randint(20, 80) * 100), ("a18", r.randint(40, 160) * 100),

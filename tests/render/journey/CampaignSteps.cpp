@@ -5,12 +5,15 @@
 #include "bigmap/CBigMapDrawer.h"
 #include "bigmap/CBigMapHotspots.h"
 #include "bigmap/CBigMapMiniMap.h"
+#include "bigmap/CBigMapSprite.h"
 #include "bigmap/CBigMapUI.h"
 #include "bigmap/CMapCitySprite.h"
 #include "bigmap/CMapCitySpriteList.h"
 #include "bigmap/CWorldUI_0.h"
 #include "city/CMainUI.h"
+#include "common/FormatText.h"
 #include "common/LanguageManager.h"
+#include "common/ReportLog.h"
 #include "game/CTurnBased.h"
 #include "general/CWork.h"
 #include "general/CGameItem.h"
@@ -28,6 +31,7 @@
 #include "gui/elements/CGameListVertical5.h"
 #include "gui/military/CArmyDetailinfoUI.h"
 #include "gui/pages/TabFrameMenus.h"
+#include "gui/reports/ReportLogPages.h"
 #include "gui/state/CPolicyUI.h"
 #include "gui/setsystemui/CSetSystemUI.h"
 #include "gui/widgets/MySlider.h"
@@ -79,6 +83,84 @@ bool pressChooserEntry(Journey& j, const std::function<bool(const BigMapHotspot&
         }
     ADD_FAILURE() << step << ": the map's chooser holds no wanted entry";
     return false;
+}
+
+bool openCityMenuOnTheBigMap(Journey& j, const CCity* city, const std::string& tag)
+{
+    CBigMapUI* map = CBigMapUI::existing();
+    if (!(map && map->isVisible()) && !j.pressText("Leave", tag + ": leave for the big map"))
+        return false;
+    map = CBigMapUI::existing();
+    if (!(map && map->isVisible())) {
+        ADD_FAILURE() << tag << ": the big map did not open; top " << j.topScreenName();
+        return false;
+    }
+    viewCities(j, {city});
+    // The middle of the spot the city's sprite registered for this frame.
+    const BigMapHotspot* spot = nullptr;
+    for (const BigMapHotspot& region : CBigMapHotspots::getInstance()->regions())
+        if (region.kind == BigMapHotspot::kSpriteSpot && region.sprite && region.sprite->getCity() == city) {
+            spot = &region;
+            break;
+        }
+    if (spot == nullptr) {
+        ADD_FAILURE() << tag << ": " << city->getName() << " is not drawn on the big map";
+        return false;
+    }
+    float sx = 0, sy = 0;
+    CBigMapDrawer::getInstance()->mapToScreen((spot->x0 + spot->x1) / 2, (spot->y0 + spot->y1) / 2, sx, sy);
+    // The map counts from the bottom of the window, the mouse from its top.
+    j.clickAt({static_cast<int>(sx), Journey::kWindowHeight - static_cast<int>(sy)});
+    j.settle();
+    if (!pressChooserEntry(
+            j, [city](const BigMapHotspot& hit) { return hit.sprite && hit.sprite->getCity() == city; }, tag))
+        return false;
+    if (!map->isChooserShown()) {
+        ADD_FAILURE() << tag << ": the click on " << city->getName() << " opened no menu; top " << j.topScreenName();
+        return false;
+    }
+    j.shot(tag + " menu");
+    return true;
+}
+
+bool pressBigMapMenuEntry(Journey& j, int textId, const std::string& step)
+{
+    CBigMapUI* map = CBigMapUI::existing();
+    if (!(map && map->isChooserShown())) {
+        ADD_FAILURE() << step << ": no menu of the big map is open";
+        return false;
+    }
+    map->chooserList()->jumpToBottom();
+    j.settle();
+    return j.press(j.findText(CLanguageManager::getInstance()->getText(textId), map->chooserList()), step);
+}
+
+namespace {
+
+std::string joinedRuns(const RichLogLine& line)
+{
+    std::string text;
+    for (const RichLogRun& run : line)
+        text += run.style.text;
+    return text;
+}
+
+} // namespace
+
+int reportLogMonthHeadings(int year, int month)
+{
+    char markup[1024];
+    formatText(markup, sizeof markup, CMainUI::languageText(1739), year, CMainUI::languageText(140 + month));
+    const RichLogLines& summary = ReportLogPages::getInstance()->tab(0);
+    RichLogLines heading = summary; // the same widths and looks
+    heading.clear();
+    if (!heading.appendMarkup(markup) || heading.lineCount() == 0)
+        return -1;
+    const std::string expected = joinedRuns(heading.lines().front());
+    int found = 0;
+    for (const RichLogLine& line : summary.lines())
+        found += joinedRuns(line) == expected;
+    return found;
 }
 
 int runningSectionKind()
@@ -403,7 +485,8 @@ bool answerDayStop(Journey& j, const std::string& what, int& boxes)
     return false;
 }
 
-bool endMonthFromTheDesk(Journey& j, const std::string& tag, const std::function<void()>& duringDays)
+bool endMonthFromTheDesk(Journey& j, const std::string& tag, const std::function<void()>& duringDays,
+                         float frameSeconds)
 {
     CTurnBased* turn = CTurnBased::getInstance();
     const int monthsBefore = campaignInPlay().getMonthsElapsed();
@@ -422,7 +505,7 @@ bool endMonthFromTheDesk(Journey& j, const std::string& tag, const std::function
     };
     int boxes = 0;
     for (int stop = 0; stop < 8 && !monthOver(); ++stop)
-        if (!j.runUntil([&] { return monthOver() || stopped(); }, 900.f, 0.25f) || monthOver() ||
+        if (!j.runUntil([&] { return monthOver() || stopped(); }, 900.f, frameSeconds) || monthOver() ||
             !answerDayStop(j, tag + " day stop", boxes))
             break;
     if (!monthOver()) {

@@ -42,8 +42,10 @@ bool startSampleCampaignAs(Journey& j, const std::string& seat, const std::vecto
 bool endTurnFromTheDesk(Journey& j, const std::string& tag);
 // Ends the player's turn with the desk's date box (the big map's turn button when the turn stays the
 // player's) and runs the days until the next turn starts on the desk; `duringDays` runs once while the days
-// are shown, half a second into them.
-bool endMonthFromTheDesk(Journey& j, const std::string& tag, const std::function<void()>& duringDays = {});
+// are shown, half a second into them. The days run in frames of `frameSeconds` of game time each: a journey of
+// many months takes them in fewer, longer frames.
+bool endMonthFromTheDesk(Journey& j, const std::string& tag, const std::function<void()>& duringDays = {},
+                         float frameSeconds = 0.25f);
 // Runs the days until done(), closing on the way the talk boxes and pages the month shows; `step` answers what
 // else the journey meets (true when it pressed something; `boxes` numbers the screenshots). False at the limit,
 // with what stood on top named.
@@ -99,6 +101,18 @@ void backToTheDesk(Journey& j, const std::string& step);
 // entry whose hit is the wanted one. False (with the failure named) when the list holds none; true when the
 // map asked nothing.
 bool pressChooserEntry(Journey& j, const std::function<bool(const BigMapHotspot&)>& wanted, const std::string& step);
+
+// From the desk, "Leave" for the big map (or the big map already shown), the view on the city, a click where its
+// sprite is drawn and, when several sprites lie there, the chooser's entry: the city's menu is open. False
+// (with the failure named) when a step does not come.
+bool openCityMenuOnTheBigMap(Journey& j, const CCity* city, const std::string& tag);
+// Presses the entry of the big map's open menu that shows the text of that id, the menu's list at its end as
+// the wheel leaves it (the menus hold more entries than the list shows).
+bool pressBigMapMenuEntry(Journey& j, int textId, const std::string& step);
+
+// How many rows of the report log's summary tab read as the heading of that month (the heading's markup broken
+// into rows as the log breaks it); -1 when the heading makes no row.
+int reportLogMonthHeadings(int year, int month);
 
 // The city of the list nearest to the given one (not itself; null for an empty list).
 CCity* nearestTo(const CCity* from, const std::vector<CCity*>& among);

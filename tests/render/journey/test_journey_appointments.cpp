@@ -5,10 +5,8 @@
 #include "JourneyHarness.h"
 
 #include "general/CGeneral.h"
-#include "city/CMainUI.h"
 #include "gui/pages/PageOpener.h"
 #include "gui/buildings/CAcademyUI.h"
-#include "gui/state/CGovernmentAffairsUI.h"
 #include "gui/officers/CAppointmentUI.h"
 #include "gui/officers/COfficialPositionSelectList.h"
 #include "common/OfficialManager.h"
@@ -163,29 +161,14 @@ TEST(Journey, AGovernorAndATeacherAppointedThroughTheirPages)
     j.shot("governor appointed");
     ASSERT_TRUE(j.press(getFrameButton(2), "appointment close"));
 
-    // The desk's appointment, government and academy commands open the pages the events panel opens, in the
-    // same frame. No control of the desk gives them in this build: they are given as its dispatcher gets them.
+    // The events panel's academy item opens its page in the same single-page frame.
     pages::recordingOpener().clear();
-    struct CommandCase {
-        int command;
-        const char* name;
-        cocos2d::Node* (*page)();
-    };
-    const CommandCase commands[] = {
-        {104, "appointment", [] { return static_cast<cocos2d::Node*>(CAppointmentUI::getInstance()); }},
-        {0, "government", [] { return static_cast<cocos2d::Node*>(CGovernmentAffairsUI::getInstance()); }},
-        {3, "academy", [] { return static_cast<cocos2d::Node*>(CAcademyUI::getInstance()); }},
-    };
-    for (const CommandCase& c : commands) {
-        CMainUI::runCommand(c.command);
-        j.settle();
-        cocos2d::Node* shown = c.page();
-        ASSERT_TRUE(shown && shown->isVisible()) << c.name << " command; top " << j.topScreenName();
-        j.shot(std::string(c.name) + " command");
-        ASSERT_TRUE(j.press(getFrameButton(2), std::string(c.name) + " close"));
-        j.settle();
-    }
-    EXPECT_TRUE(pages::recordingOpener().calls().empty()) << "a command reached no page";
+    ASSERT_TRUE(j.pressPath("CMainUI/shijian", "events button for the academy"));
+    ASSERT_TRUE(j.pressPath("qingbao_ui2/academy", "events academy"));
+    ASSERT_TRUE(CAcademyUI::getInstance()->isVisible()) << "top " << j.topScreenName();
+    ASSERT_TRUE(j.press(getFrameButton(2), "academy close"));
+    j.settle();
+    EXPECT_TRUE(pages::recordingOpener().calls().empty()) << "the item reached no page";
 
     // The teacher: the academy plate opens the building frame; its teachers tab, the martial teacher's head.
     constexpr int kSlot = 1;

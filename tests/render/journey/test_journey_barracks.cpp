@@ -41,8 +41,6 @@ TEST(Journey, TheBarracksPlateOpensItsSceneAndTwoOfficersRaiseMen)
     EXPECT_EQ(scene->textOf(200), std::to_string(capital->getArmySoldiers(scene->shownTypes().front())));
     EXPECT_NE(j.findText(scene->textOf(0), scene), nullptr) << "the first army type's name is not drawn";
 
-    // A reserve big enough for two: the sample capital starts with none to raise.
-    capital->setSoldiers(std::max(capital->getSoldiers(), 100000));
     ASSERT_TRUE(j.pressText("Conscription", "conscription tab"));
     CConscriptionUI* page = CConscriptionUI::getInstance();
     ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();

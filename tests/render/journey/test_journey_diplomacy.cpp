@@ -43,7 +43,6 @@ TEST(Journey, AnEnvoyFromTheDiplomacyButtonNegotiatesOnHisArrival)
     CCamp* player = CCampManager::getInstance()->getPlayerCamp();
     ASSERT_TRUE(player && player->getCapital());
     CCity* capital = player->getCapital();
-    capital->money = std::max(capital->money, 20000);
 
     ASSERT_TRUE(j.pressPath("CMainUI/func_node/292/0", "desk diplomacy"));
     ASSERT_EQ(j.topScreenName(), "CWorldUI_0");

@@ -105,14 +105,15 @@ TEST(Journey, ASiegeOfTheCapitalAsksThePlayerAndHisFormationAnswersTheBattle)
     const auto [enemy, from] = neighbourOfficer(capital);
     ASSERT_NE(enemy, nullptr) << "no city of another camp with an officer";
     enemy->cancelWork();
-    // The neighbour sends a strong force against the capital.
+    // The neighbour sends a strong force against the capital, one that holds out against the capital's whole
+    // garrison long enough to be watched.
     CTroops force;
     force.reset();
     force.leader = enemy;
     CArmyUnit unit;
     unit.setGeneral(enemy);
     unit.armyType = 1;
-    unit.soldiers = 6000;
+    unit.soldiers = 20000;
     unit.exp = 300;
     unit.morale = 90;
     force.addArmy(unit);

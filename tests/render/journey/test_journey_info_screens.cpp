@@ -1,6 +1,6 @@
 // The information screens reached as a player reaches them on the desk: a row of the camps table opens the camp
-// details, a row of the marching forces table the troops details, and the achievement command the achievement
-// page; none of them goes to the page opener's record. Every step keeps its screenshot.
+// details, a row of the marching forces table the troops details of the capital's march, and the title's
+// achievements button the achievement page; none of them goes to the page opener's record. Every step keeps its screenshot.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
@@ -9,10 +9,8 @@
 #include "bigmap/CBigMapSprite.h"
 #include "bigmap/CBigMapUI.h"
 
-#include "city/CMainUI.h"
 #include "gui/pages/PageOpener.h"
 #include "general/CWork.h"
-#include "general/works/WorkTypeData.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
 #include "gui/elements/CGameElementList.h"
@@ -50,30 +48,6 @@ std::string campName(const CCamp* camp)
     char name[256] = "";
     const char* words = camp->getName(name, sizeof name);
     return words ? words : "";
-}
-
-// A force of the player's camp on the march, led by an officer of the capital.
-CWork* startMarch(CCity* capital)
-{
-    for (CGeneral* officer : capital->getOfficerList()) {
-        if (officer == nullptr || officer == capital->getCityOwner()->getLeader() || !officer->isIdle())
-            continue;
-        CWork* work = officer->getWork();
-        work->type = 6;
-        work->typeData.emplace<TFightData>();
-        work->state = 1;
-        work->noteTypeChanged();
-        work->troops.reset();
-        work->troops.leader = officer;
-        CArmyUnit unit;
-        unit.general = officer;
-        unit.armyType = 1;
-        unit.soldiers = 3000;
-        work->troops.addArmy(unit);
-        work->troops.food = 5000;
-        return work;
-    }
-    return nullptr;
 }
 
 bool boxesMeet(const cocos2d::Rect& a, const cocos2d::Rect& b)
@@ -146,14 +120,29 @@ void leadersDetailsLaidOutInTheirFrame(journey::Journey& j, CCamp* player)
 
 } // namespace
 
-TEST(Journey, TheInformationScreensOpenFromTheDesksTablesAndCommands)
+TEST(Journey, TheInformationScreensOpenFromTheTitleAndTheDesksTables)
 {
     journey::Journey j("info_screens");
     ASSERT_TRUE(j.started());
+    pages::recordingOpener().clear();
+    // The title's achievements button: the page that the desk's achievement command also opens.
+    ASSERT_TRUE(j.pressText("Achievements", "title achievements"));
+    CAchievementUI* achievements = CAchievementUI::getInstance();
+    ASSERT_TRUE(achievements && achievements->isVisible());
+    EXPECT_EQ(j.topScreenName(), "CAchievementUI");
+    // The page factory of the game hands out the same page for its kind.
+    cocos2d::Node* page = nullptr;
+    CComboProtocol* pageInterface = nullptr;
+    createTabPage(CAchievementUI::kPageKind, page, pageInterface);
+    EXPECT_EQ(page, achievements);
+    ASSERT_TRUE(j.pressText("Battles", "battles tab"));
+    EXPECT_EQ(achievements->currentTab(), 3);
+    ASSERT_TRUE(j.press(j.find("achievementui/close"), "close achievements"));
+    EXPECT_FALSE(achievements->isVisible());
+
     ASSERT_TRUE(j.startNewGame());
     CCamp* player = CCampManager::getInstance()->getPlayerCamp();
     ASSERT_NE(player, nullptr);
-    pages::recordingOpener().clear();
 
     leadersDetailsLaidOutInTheirFrame(j, player);
     ASSERT_FALSE(testing::Test::HasFatalFailure());
@@ -184,8 +173,10 @@ TEST(Journey, TheInformationScreensOpenFromTheDesksTablesAndCommands)
     EXPECT_FALSE(camps->isOpen());
 
     // The marching forces table: a click on the force's row.
-    CWork* march = startMarch(player->getCapital());
-    ASSERT_NE(march, nullptr) << "no idle officer in the capital to march";
+    CCity* target = journey::neighbourTarget(player->getCapital());
+    ASSERT_NE(target, nullptr) << "the capital has no neighbour of another camp";
+    CWork* march = journey::dispatchFromTheDesk(j, player->getCapital(), target);
+    ASSERT_NE(march, nullptr);
     ASSERT_TRUE(j.pressText("News", "news again"));
     ASSERT_TRUE(j.pressPath("qingbao_ui/marches", "marching forces table"));
     CGameElementList* forces = CGameElementList::getTroopsList();
@@ -198,32 +189,18 @@ TEST(Journey, TheInformationScreensOpenFromTheDesksTablesAndCommands)
     CTroopsDetailinfoUI* troops = CTroopsDetailinfoUI::getInstance();
     ASSERT_TRUE(troops && troops->isVisible());
     EXPECT_EQ(troops->currentTroops(), &march->troops);
-    EXPECT_TRUE(troops->unitRow(0)->isVisible());
-    EXPECT_FALSE(troops->unitRow(1)->isVisible());
+    // A row for each unit of the force, none past them.
+    const int units = march->troops.usedCount();
+    ASSERT_GE(units, 1);
+    for (int row = 0; row < units; ++row)
+        EXPECT_TRUE(troops->unitRow(row)->isVisible()) << "unit row " << row;
+    if (units < CTroops::kMaxArmies)
+        EXPECT_FALSE(troops->unitRow(units)->isVisible()) << "unit row " << units;
     j.shot("troops details");
     ASSERT_TRUE(j.press(j.find("troopsdetailinfo/close"), "close troops details"));
     EXPECT_FALSE(troops->isVisible());
     ASSERT_TRUE(j.press(j.findText("Cancel", forces), "close forces table"));
     EXPECT_FALSE(forces->isOpen());
-    march->type = CWork::kIdle;
-    march->noteTypeChanged();
-
-    // The achievement command has no button of the desk's own: its dispatcher runs it as a menu would.
-    CMainUI::runCommand(802);
-    j.settle();
-    CAchievementUI* achievements = CAchievementUI::getInstance();
-    ASSERT_TRUE(achievements && achievements->isVisible());
-    EXPECT_EQ(j.topScreenName(), "CAchievementUI");
-    // The page factory of the game hands out the same page for its kind.
-    cocos2d::Node* page = nullptr;
-    CComboProtocol* pageInterface = nullptr;
-    createTabPage(CAchievementUI::kPageKind, page, pageInterface);
-    EXPECT_EQ(page, achievements);
-    j.shot("achievements from the desk");
-    ASSERT_TRUE(j.pressText("Battles", "battles tab"));
-    EXPECT_EQ(achievements->currentTab(), 3);
-    ASSERT_TRUE(j.press(j.find("achievementui/close"), "close achievements"));
-    EXPECT_FALSE(achievements->isVisible());
 
     for (const pages::PageCall& call : pages::recordingOpener().calls())
         ADD_FAILURE() << "the page opener only recorded " << call.page;

@@ -1,11 +1,9 @@
 // The market's loan page as a player reaches it: the market plate's frame on its "Loans" tab, a money loan
 // taken from one of the capital's lenders where his row is drawn, the repay tab naming him, the shop tab with
-// two items bought after the question, and the desk's loan command opening the same page.
+// two items bought after the question; a month later the loan is a month nearer its term.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
-#include "city/CMainUI.h"
-#include "gui/pages/PageOpener.h"
 #include "general/CGameItem.h"
 #include "gui/buildings/CLoanUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
@@ -125,17 +123,14 @@ TEST(Journey, TheMarketsLoanTabLendsMoneyAndItsShopSellsTwoItems)
     j.shot("two items bought");
     journey::backToTheDesk(j, "leave the market");
     ASSERT_EQ(j.topScreenName(), "CMainUI");
-
-    // The desk's loan command opens the same page in the market's frame.
+    // The desk's loan command asks the game's opener, which opens the same page.
     EXPECT_TRUE(gamePageOpenerHandles("CLoanUI::open"));
-    pages::recordingOpener().clear();
-    CMainUI::runCommand(503);
-    j.settle();
-    EXPECT_TRUE(page->isVisible()) << "top " << j.topScreenName();
-    EXPECT_EQ(page->getMode(), CLoanUI::kBorrowMoney);
-    for (const pages::PageCall& call : pages::recordingOpener().calls())
-        EXPECT_NE(call.page, "CLoanUI::open") << "the command fell to the recording opener";
-    j.shot("loan command");
-    journey::backToTheDesk(j, "close the loan page");
+
+    // A month ended from the desk brings the loan a month nearer its term.
+    const int monthsLeft = camps->lmc;
+    ASSERT_GT(monthsLeft, 0);
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month"));
+    EXPECT_EQ(camps->lmc, monthsLeft - 1);
+    EXPECT_EQ(camps->lmnpcid, lender->generalId) << "the loan is still owed to its lender";
     EXPECT_EQ(j.missingTexts(), 0u);
 }

@@ -88,12 +88,10 @@ TEST(Journey, TheMissionOfficeListsTheOffersAndAnAcceptedMissionTalksInItsOwnScr
     ASSERT_TRUE(j.pressText("Close", "close the mission screen"));
     EXPECT_FALSE(screen->isVisible());
 
-    // One offer left: the office checks it and starts it, with no list.
+    // The purse done, the survey is the one offer left: the office checks it and starts it, with no list.
     std::vector<TMissionInfo*> offered;
     CMissionManager::getInstance()->collectOfferedMissions(offered);
-    for (std::size_t i = 1; i < offered.size(); ++i)
-        CMissionManager::close(*offered[i]);
-    ASSERT_FALSE(offered.empty());
+    ASSERT_EQ(offered.size(), 1u) << "the square offers other missions than the survey";
     ASSERT_TRUE(j.pressPath("plate2006", "the office with one offer"));
     EXPECT_FALSE(screen->isVisible()) << "one offer opens no list";
     const CQueryMissionUI* query = CQueryMissionUI::getInstance();

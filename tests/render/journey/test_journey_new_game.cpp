@@ -7,10 +7,8 @@
 #include "city/CMainUI.h"
 #include "common/FormatText.h"
 #include "game/CTurnBased.h"
-#include "common/ReportLog.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/framework/DateLine.h"
-#include "gui/reports/ReportLogPages.h"
 
 #include "2d/CCNode.h"
 #include "ui/UIButton.h"
@@ -20,35 +18,6 @@
 
 #include <string>
 
-namespace {
-
-std::string joinedRuns(const RichLogLine& line)
-{
-    std::string text;
-    for (const RichLogRun& run : line)
-        text += run.style.text;
-    return text;
-}
-
-// How many rows of the report log's summary tab read as the heading of that month: the heading's markup is
-// broken into rows as the log breaks it.
-int monthHeadings(int year, int month)
-{
-    char markup[1024];
-    formatText(markup, sizeof markup, CMainUI::languageText(1739), year, CMainUI::languageText(140 + month));
-    const RichLogLines& summary = ReportLogPages::getInstance()->tab(0);
-    RichLogLines heading = summary; // the same widths and looks
-    heading.clear();
-    if (!heading.appendMarkup(markup) || heading.lineCount() == 0)
-        return -1;
-    const std::string expected = joinedRuns(heading.lines().front());
-    int found = 0;
-    for (const RichLogLine& line : summary.lines())
-        found += joinedRuns(line) == expected;
-    return found;
-}
-
-} // namespace
 
 TEST(Journey, NewGameOnTheSampleStageThenThreeMonthsEndedFromTheDesk)
 {
@@ -125,7 +94,7 @@ TEST(Journey, NewGameOnTheSampleStageThenThreeMonthsEndedFromTheDesk)
     for (int later = 1; later <= 3; ++later) {
         const int month = (startMonth - 1 + later) % 12 + 1;
         const int year = startYear + (startMonth - 1 + later) / 12;
-        EXPECT_EQ(monthHeadings(year, month), 1) << "the report log's heading of " << year << "/" << month;
+        EXPECT_EQ(journey::reportLogMonthHeadings(year, month), 1) << "the report log's heading of " << year << "/" << month;
     }
     EXPECT_EQ(j.missingTexts(), 0u);
 }

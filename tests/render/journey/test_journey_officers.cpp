@@ -1,12 +1,12 @@
-// The officer pages as a player reaches them: the desk's move command picks the destination on the world map
-// and opens the move page alone, where two officers of the capital are chosen where they are drawn and sent;
+// The officer pages as a player reaches them: the big map's menu of the capital opens the move page alone, its
+// destination picked on the world map, where two officers of the capital are chosen where they are drawn and sent;
 // the market's plate gives the same page as a tab of its frame, whose destination button picks anew on the
-// map. The personnel office's "Captives" tab dismisses an officer after its question, and the desk's command
-// 105 opens the same handle page, where a captive of the capital is executed.
+// map. The personnel office's "Captives" tab dismisses an officer after its question, and on the same handle
+// page a captive of the capital is executed.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
-#include "city/CMainUI.h"
+#include "bigmap/CBigMapUI.h"
 #include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "gui/dialogs/CQueryMissionUI.h"
@@ -31,6 +31,7 @@
 #include "2d/CCNode.h"
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"
+#include "ui/UIScrollView.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ CCity* otherOwnCity()
 
 } // namespace
 
-TEST(Journey, TheDesksMoveCommandSendsTwoOfficersToThePickedCity)
+TEST(Journey, TheBigMapsMoveEntrySendsTwoOfficersToThePickedCity)
 {
     journey::Journey j("officer_move_command");
     ASSERT_TRUE(j.started());
@@ -68,14 +69,20 @@ TEST(Journey, TheDesksMoveCommandSendsTwoOfficersToThePickedCity)
     ASSERT_NE(destination, nullptr) << "the sample camp holds one city only";
     CityHandler* mapHandler = CCityManager::getInstance()->getMainCityHandler();
 
-    // No control of the desk gives command 102 in this build: it is given as the desk's dispatcher gets it.
-    CMainUI::runCommand(102);
-    j.settle();
+    // The big map's menu of the capital: its personnel submenu gives the move page alone in the map's frame, on
+    // the capital; the page's destination button picks the city on the world map.
+    constexpr int kPersonnelText = 1712;
+    constexpr int kMoveText = 14;
+    ASSERT_TRUE(journey::openCityMenuOnTheBigMap(j, capital, "capital"));
+    ASSERT_TRUE(journey::pressBigMapMenuEntry(j, kPersonnelText, "the capital's personnel"));
+    ASSERT_TRUE(journey::pressBigMapMenuEntry(j, kMoveText, "move officers"));
+    CGeneralMoveUI* page = CGeneralMoveUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    ASSERT_TRUE(j.press(page->destinationButton(), "destination button"));
     ASSERT_EQ(j.topScreenName(), "CWorldUI_0");
     viewCities(j, {destination});
     ASSERT_TRUE(j.press(destination->getMapNode(), "destination on the map"));
-    CGeneralMoveUI* page = CGeneralMoveUI::getInstance();
-    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    ASSERT_TRUE(page->isVisible()) << "top " << j.topScreenName();
     EXPECT_EQ(CCityManager::getInstance()->getMainCityHandler(), mapHandler) << "the map's own handler is back";
     ASSERT_EQ(page->destination(), destination);
     EXPECT_NE(j.findText(destination->getName(), page), nullptr) << "the destination is not drawn";
@@ -99,9 +106,24 @@ TEST(Journey, TheDesksMoveCommandSendsTwoOfficersToThePickedCity)
     EXPECT_EQ(page->movedCount(), 2);
     ASSERT_EQ(page->reportLines().size(), 1u);
     EXPECT_NE(page->reportLines().front().find(std::to_string(before)), std::string::npos);
-    // The single-page frame closes with its OK: the desk is back.
-    EXPECT_EQ(j.topScreenName(), "CMainUI");
+    // The single-page frame closes with its OK: the big map is back.
+    EXPECT_EQ(j.topScreenName(), "CBigMapUI");
     j.shot("two officers sent");
+
+    // Back in the city (the map's menu left by its "Back" first), the month ended from the desk: the two serve in
+    // the picked city.
+    CBigMapUI* map = CBigMapUI::existing();
+    for (int back = 0; back < 3 && map->isChooserShown(); ++back)
+        ASSERT_TRUE(j.press(j.findText("Back", map->chooserList()->getParent()), "menu back " + std::to_string(back)));
+    ASSERT_FALSE(map->isChooserShown()) << "the map's menu stays";
+    ASSERT_TRUE(j.pressText("City", "back to the city"));
+    const int there = static_cast<int>(destination->getOfficerList().size());
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month"));
+    for (CGeneral* officer : chosen) {
+        EXPECT_EQ(officer->getCity(), destination) << fullNameOf(officer) << " has not arrived";
+        EXPECT_NE(officer->getWork()->type, CGeneralMoveUI::kGoToCityWork) << fullNameOf(officer);
+    }
+    EXPECT_EQ(static_cast<int>(destination->getOfficerList().size()), there + 2);
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
@@ -137,12 +159,6 @@ TEST(Journey, TheMarketsMoveTabPicksItsDestinationOnTheMap)
     EXPECT_EQ(page->destination(), other);
     EXPECT_TRUE(page->isVisible());
     EXPECT_NE(j.findText(other->getName(), page), nullptr) << "the new destination is not drawn";
-    // A right click after the pick gives nothing back a second time.
-    page->onBackdropRightClick();
-    EXPECT_EQ(CCityManager::getInstance()->getMainCityHandler(), mapHandler);
-    page->showPage(0);
-    j.settle();
-
     // An officer of the capital sent there: the frame stays, with the running count and the changed city drawn.
     CCity* capital = CCampManager::getInstance()->getPlayerCamp()->getCapital();
     CGeneralListVertical* list = page->list();
@@ -160,6 +176,12 @@ TEST(Journey, TheMarketsMoveTabPicksItsDestinationOnTheMap)
     ASSERT_EQ(page->reportLines().size(), 1u);
     EXPECT_NE(j.findText("Officers sent: 1", page), nullptr);
     j.shot("one officer sent from the market's tab");
+    // A right click on the page, the pick long over, gives the map's handler nothing back a second time: the
+    // frame goes back to its first tab.
+    const cocos2d::Rect pageBox = j.windowRect(page->list());
+    j.pressRight({static_cast<int>(pageBox.getMidX()), static_cast<int>(pageBox.getMidY())}, "right click on the page");
+    EXPECT_EQ(CCityManager::getInstance()->getMainCityHandler(), mapHandler);
+    EXPECT_FALSE(page->isVisible());
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
@@ -199,7 +221,7 @@ TEST(Journey, ThePersonnelOfficesCaptivesTabDismissesAnOfficer)
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
-TEST(Journey, TheDesksHandleCommandExecutesACaptiveOfTheCapital)
+TEST(Journey, TheCaptivesTabExecutesACaptiveOfTheCapital)
 {
     journey::Journey j("officer_execute");
     ASSERT_TRUE(j.started());
@@ -220,9 +242,9 @@ TEST(Journey, TheDesksHandleCommandExecutesACaptiveOfTheCapital)
     captive->setPersonalState(CGeneral::kCaptiveInCity);
     const int prestige = camp->getLeader()->getTotalPrestige();
 
-    // No control of the desk gives command 105 in this build: it is given as the desk's dispatcher gets it.
-    CMainUI::runCommand(105);
+    ASSERT_TRUE(j.pressPath("plate2009", "personnel office plate"));
     j.settle();
+    ASSERT_TRUE(j.pressText("Captives", "captives tab"));
     CHandleUI* page = CHandleUI::getInstance();
     ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
     ASSERT_TRUE(j.press(page->modeBox(CHandleUI::kExecuteMode), "execute box"));
@@ -345,9 +367,8 @@ TEST(Journey, ThePersonnelOfficesContactsTabSwearsThreeOfficersBrothers)
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
-// The desk's command 504 opens the same page on its brotherhood tab; its marriage tab marries a man and a woman
-// of the camp.
-TEST(Journey, TheDesksContactCommandMarriesTwoOfficers)
+// The same page opens on its brotherhood tab again; its marriage tab marries a man and a woman of the camp.
+TEST(Journey, TheContactsTabsMarriageTabMarriesTwoOfficers)
 {
     journey::Journey j("officer_marriage");
     ASSERT_TRUE(j.started());
@@ -362,9 +383,9 @@ TEST(Journey, TheDesksContactCommandMarriesTwoOfficers)
     ASSERT_NE(gift, nullptr);
     pages::recordingOpener().clear();
 
-    // No control of the desk gives command 504 in this build: it is given as the desk's dispatcher gets it.
-    CMainUI::runCommand(504);
+    ASSERT_TRUE(j.pressPath("plate2009", "personnel office plate"));
     j.settle();
+    ASSERT_TRUE(j.pressText("Contacts", "contacts tab"));
     CGeneralContactUI* page = CGeneralContactUI::getInstance();
     ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
     EXPECT_EQ(page->shownTab(), CGeneralContactUI::kBrotherhoodTab);

@@ -1,11 +1,10 @@
 // A player sets a city's policy: the state button's frame has the policy tab, whose page stays cleared for the
 // capital; its city button picks a city of the main sub-camp on the world map, the money tax slider is dragged
-// and the frame's OK stores it. The desk's command 501 then picks a city on the map and opens the page alone
-// in its frame on that city.
+// and the frame's OK stores it. The big map's menu of that city then opens the page alone in the map's frame.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
-#include "city/CMainUI.h"
+#include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/pages/PageOpener.h"
 #include "gui/pages/CBaseLayerMapUI.h"
 #include "gui/pages/TabFrameMenus.h"
@@ -22,7 +21,7 @@
 
 #include <vector>
 
-TEST(Journey, TheCityPolicyIsSetFromTheStateButtonAndFromCommand501)
+TEST(Journey, TheCityPolicyIsSetFromTheStateButtonAndFromTheBigMapsCityMenu)
 {
     journey::Journey j("policy");
     ASSERT_TRUE(j.started());
@@ -71,14 +70,17 @@ TEST(Journey, TheCityPolicyIsSetFromTheStateButtonAndFromCommand501)
     EXPECT_EQ(static_cast<int>(city->moneytax * 100.0f + 0.5f), percent);
     EXPECT_EQ(city->policy.depute, 0);
     j.settle();
+    // The governor's answer, pressed away.
+    if (CCommonTalkUI* talk = CCommonTalkUI::getInstance(); talk && talk->isVisible())
+        ASSERT_TRUE(j.press(talk->backdrop(), "the governor's answer"));
     journey::backToTheDesk(j, "back to the desk");
 
-    // Command 501: the city picked on the map opens the page alone in its frame.
-    CMainUI::runCommand(501);
-    j.settle();
-    EXPECT_EQ(j.topScreenName(), "CWorldUI_0");
-    journey::viewCities(j, {city});
-    ASSERT_TRUE(j.press(city->getMapNode(), "command 501 city on the map"));
+    // The big map's menu of the city: its orders' submenu gives the policy, alone in the map's frame.
+    constexpr int kOrdersText = 2138;
+    constexpr int kPolicyText = 35;
+    ASSERT_TRUE(journey::openCityMenuOnTheBigMap(j, city, "policy city"));
+    ASSERT_TRUE(journey::pressBigMapMenuEntry(j, kOrdersText, "the city's orders"));
+    ASSERT_TRUE(journey::pressBigMapMenuEntry(j, kPolicyText, "the city's policy"));
     CBaseLayerMapUI* frame = CBaseLayerMapUI::getInstance();
     ASSERT_TRUE(frame->isVisible()) << "top " << j.topScreenName();
     EXPECT_EQ(frame->currentDescriptor(), &tabPageDescriptor(CPolicyUI::kPageKind));

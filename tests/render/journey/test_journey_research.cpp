@@ -6,7 +6,6 @@
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
-#include "city/CMainUI.h"
 #include "general/CWork.h"
 #include "game/DiplomacyChances.h"
 #include "general/CGeneral.h"
@@ -50,8 +49,6 @@ TEST(Journey, TheEventsPanelsResearchItemStartsAResearchInTheCapital)
     ASSERT_TRUE(j.startNewGame());
     CCity* capital = capitalOfPlayer();
     ASSERT_NE(capital, nullptr);
-    // A treasury a few years of taxes would give, so that money does not decide the journey.
-    capital->setMoney(50000);
 
     ASSERT_TRUE(j.pressText("Events", "events button"));
     ASSERT_TRUE(j.pressPath("qingbao_ui2/technology", "research item"));
@@ -95,16 +92,8 @@ TEST(Journey, TheEventsPanelsResearchItemStartsAResearchInTheCapital)
     j.shot("research running");
     backToTheDesk(j, "close the technology page");
     EXPECT_EQ(j.topScreenName(), "CMainUI");
-
     // The desk's research command and its reminder button ask the game's opener, which opens the same page.
     EXPECT_TRUE(gamePageOpenerHandles("CTechnologyUI::open"));
-    CMainUI::runCommand(2);
-    j.settle();
-    EXPECT_TRUE(page->isVisible()) << "top " << j.topScreenName();
-    EXPECT_EQ(page->selectedTech(), 0);
-    EXPECT_EQ(page->selectedClass(), 0) << "the running research's hall";
-    j.shot("research command");
-    backToTheDesk(j, "close the technology page again");
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
@@ -143,10 +132,6 @@ TEST(Journey, TheEventsPanelsSearchItemSendsAnOfficerToSearchAnArea)
     backToTheDesk(j, "close the search page");
     EXPECT_EQ(j.topScreenName(), "CMainUI");
     EXPECT_TRUE(gamePageOpenerHandles("CSearchUI::open"));
-    CMainUI::runCommand(101);
-    j.settle();
-    EXPECT_TRUE(page->isVisible()) << "top " << j.topScreenName();
-    backToTheDesk(j, "close the search page again");
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
@@ -188,9 +173,10 @@ TEST(Journey, TheEventsPanelsInheritanceItemNamesTheFirstHeir)
     backToTheDesk(j, "close the inheritance page");
     EXPECT_EQ(j.topScreenName(), "CMainUI");
     EXPECT_TRUE(gamePageOpenerHandles("CInheritUI::open"));
-    CMainUI::runCommand(502);
-    j.settle();
-    EXPECT_TRUE(page->isVisible()) << "top " << j.topScreenName();
+    // Opened again, the page shows the order it stored.
+    ASSERT_TRUE(j.pressText("Events", "events button again"));
+    ASSERT_TRUE(j.pressPath("qingbao_ui2/inheritance", "inheritance item again"));
+    ASSERT_TRUE(page->isVisible()) << "top " << j.topScreenName();
     EXPECT_EQ(page->slot(0), heir);
     backToTheDesk(j, "close the inheritance page again");
     EXPECT_EQ(j.missingTexts(), 0u);

@@ -5,7 +5,6 @@
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
-#include "city/CMainUI.h"
 #include "gui/pages/PageOpener.h"
 #include "general/CGeneral.h"
 #include "gui/dialogs/CCommonTalkUI.h"
@@ -133,13 +132,12 @@ TEST(Journey, ASubcampIsFormedFromTheStateButtonAndItsPolicySet)
     ASSERT_TRUE(j.press(getFrameButton(2), "state frame close"));
     EXPECT_FALSE(page->isVisible());
 
-    // Command 507: the same page in the state frame, on its first tab.
-    CMainUI::runCommand(507);
-    j.settle();
+    // The state button again: the same page in the state frame, on its first tab.
+    ASSERT_TRUE(j.pressPath("CMainUI/func_node/290/0", "state button again"));
+    ASSERT_TRUE(j.pressText("Sub-camps", "sub-camp tab again"));
     EXPECT_TRUE(page->isVisible()) << "top " << j.topScreenName();
     EXPECT_EQ(page->currentTab(), 0);
     EXPECT_TRUE(CBaseLayerUI::getInstance()->isVisible());
-    j.shot("command 507");
     for (const pages::PageCall& call : pages::recordingOpener().calls())
         EXPECT_NE(call.page, "CSubCampUI::open") << "the sub-camp page opened for real";
     EXPECT_EQ(j.missingTexts(), 0u);

@@ -42,7 +42,6 @@ TEST(Journey, TheMarketsTransportTabSendsAnEscortWithMoneyToAnotherCity)
     CTransportUI::collectTargets(targets, capital);
     ASSERT_FALSE(targets.empty()) << "the sample capital reaches no city of its camp";
     CCity* target = targets.front();
-    capital->money = std::max(capital->money, 10000);
 
     ASSERT_TRUE(j.pressPath("plate2010", "market plate"));
     CBaseLayerUI2* frame = CBaseLayerUI2::getInstance();
@@ -99,7 +98,6 @@ TEST(Journey, TheTransportCommandPicksBothCitiesOnTheMapAndOpensTheTransportPage
     CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
     ASSERT_TRUE(camp && camp->getCapital());
     CCity* capital = camp->getCapital();
-    capital->money = std::max(capital->money, 10000);
 
     CMainUI::runCommand(1);
     j.settle();

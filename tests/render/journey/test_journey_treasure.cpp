@@ -1,7 +1,8 @@
-// The treasure and tempering pages as a player reaches them: the desk's command 103 opens it for the capital, where a click on
-// an officer and one on a weapon of his group preview the change, and the frame's confirm hands the weapon
-// over (the achievement of handed-out items counts it). The events panel's rewards item opens it in
-// treatment mode, and an equipment change button of the general details opens it on that officer and slot.
+// The treasure and tempering pages as a player reaches them: the personnel office's "Rewards" tab opens it for
+// the capital, where a click on an officer and one on a weapon of his group preview the change, and the frame's
+// confirm hands the weapon over (the achievement of handed-out items counts it). The events panel's rewards item
+// opens it in treatment mode, and the equipment change button of the ruler's details opens it on him and that
+// slot.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
@@ -75,7 +76,7 @@ CGameItem* weaponFor(const CCamp* camp, const CGeneral* officer)
 
 } // namespace
 
-TEST(Journey, TheDesksTreasureCommandHandsAWeaponToAnOfficer)
+TEST(Journey, ThePersonnelOfficesRewardsTabHandsAWeaponToAnOfficer)
 {
     journey::Journey j("treasure");
     ASSERT_TRUE(j.started());
@@ -83,8 +84,9 @@ TEST(Journey, TheDesksTreasureCommandHandsAWeaponToAnOfficer)
     CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
     ASSERT_TRUE(camp && camp->getCapital());
     EXPECT_TRUE(gamePageOpenerHandles("CTreasureRewardUI::open"));
-    CMainUI::runCommand(103);
+    ASSERT_TRUE(j.pressPath("plate2009", "personnel office plate"));
     j.settle();
+    ASSERT_TRUE(j.pressText("Rewards", "rewards tab"));
     CTreasureRewardUI* page = CTreasureRewardUI::existingInstance();
     ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
     EXPECT_FALSE(page->treatmentMode());
@@ -132,21 +134,6 @@ TEST(Journey, TheDesksTreasureCommandHandsAWeaponToAnOfficer)
     j.shot("weapon given");
     backToTheDesk(j, "close the treasure page");
 
-    // The rewards reminder beside the capital panel (dynamic button 405, shown while an officer is ill): the
-    // page again in treatment mode. The desk lays its reminders out when a page of the desk closes; here they
-    // are laid out at once.
-    officer->worsenHealth(2);
-    CMainUI* desk = CMainUI::existing();
-    ASSERT_NE(desk, nullptr);
-    desk->layoutFunctionButtons();
-    j.settle();
-    ASSERT_TRUE(desk->dynamicButton(5)->isVisible()) << "new " << desk->dynamicNewFlag(5);
-    ASSERT_TRUE(j.press(desk->dynamicButton(5), "rewards reminder"));
-    ASSERT_TRUE(page->isVisible()) << "top " << j.topScreenName();
-    EXPECT_TRUE(page->treatmentMode());
-    j.shot("reminder treatment page");
-    backToTheDesk(j, "close the reminder's page");
-
     // The events panel's rewards item: the page in treatment mode, only the ill listed.
     ASSERT_TRUE(j.pressText("Events", "events button"));
     ASSERT_TRUE(j.pressPath("qingbao_ui2/rewards", "rewards item"));
@@ -157,39 +144,41 @@ TEST(Journey, TheDesksTreasureCommandHandsAWeaponToAnOfficer)
     j.shot("treatment page");
     backToTheDesk(j, "close the treatment page");
 
-    // The second weapon of his group waits in the storehouse for the details' change button.
-    CGameItem* spare = nullptr;
-    for (const CampItemEntry& entry : camp->getItemList())
-        if (entry.item && entry.item != weapon && entry.item->getEquipSlot() == 0 &&
-            CTreasureRewardUI::sameWeaponGroup(entry.item->getType(), officer->itemmainweapontype))
-            spare = entry.item;
-    ASSERT_NE(spare, nullptr);
-
-    // The details' change button of the weapon slot: the page on him and that slot only.
+    // The ruler's details from the desk's portrait; their change button of the weapon slot: the page on him and
+    // that slot only, where a weapon of his group from the storehouse is given.
+    CGeneral* ruler = camp->getLeader();
+    ASSERT_NE(ruler, nullptr);
+    CGameItem* spare = weaponFor(camp, ruler);
+    ASSERT_NE(spare, nullptr) << "the storehouse keeps no weapon of the ruler's group";
+    ASSERT_TRUE(j.pressPath("satrapIcon", "the ruler's portrait"));
     CGernalDetailsUI* details = CGernalDetailsUI::getInstance();
-    ASSERT_NE(details, nullptr);
-    details->showGeneral({officer}, officer, true);
-    j.settle();
+    ASSERT_TRUE(details && details->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(details->getGeneral(), ruler);
     ASSERT_TRUE(j.press(details->pageTab(4), "equipment tab"));
     ASSERT_TRUE(j.press(details->changeButton(0), "change the weapon"));
     ASSERT_TRUE(page->isVisible()) << "top " << j.topScreenName();
-    EXPECT_EQ(page->listedGenerals(), std::vector<CGeneral*>{officer});
-    EXPECT_EQ(page->selectedGeneral(), officer);
+    EXPECT_EQ(page->listedGenerals(), std::vector<CGeneral*>{ruler});
+    EXPECT_EQ(page->selectedGeneral(), ruler);
     for (TItemHolderRecord* record : page->listedItems())
         EXPECT_EQ(record->item->getEquipSlot(), 0) << nameOfItem(record->item);
     j.shot("change weapon");
-    // Given from there over the weapon he holds: the details behind show the new one at once.
+    // Given from there: the details behind show the new weapon at once.
     ASSERT_TRUE(j.press(j.findText(nameOfItem(spare), page->itemList()), "spare " + nameOfItem(spare)));
     ASSERT_EQ(page->selectedItem(), spare);
+    const bool held = ruler->getEquippedItem(0) != nullptr;
     ASSERT_TRUE(j.press(getFrameButton(0), "hand over from the details"));
     CQueryMissionUI2* replace = CQueryMissionUI2::getInstance();
-    ASSERT_TRUE(replace && replace->isVisible()) << "he holds a weapon: the page asks";
-    ASSERT_TRUE(j.press(replace->answerButton(1), "equip the spare"));
+    if (held) {
+        ASSERT_TRUE(replace && replace->isVisible()) << "he holds a weapon: the page asks";
+        ASSERT_TRUE(j.press(replace->answerButton(1), "equip the spare"));
+    } else if (replace && replace->isVisible()) {
+        ASSERT_TRUE(j.press(replace->answerButton(1), "equip it"));
+    }
     j.settle();
     if (j.topScreenName() == "CCommonTalkUI") {
         ASSERT_TRUE(j.press(CCommonTalkUI::getInstance()->backdrop(), "thanks again"));
     }
-    EXPECT_EQ(officer->getEquippedItem(0), spare);
+    EXPECT_EQ(ruler->getEquippedItem(0), spare);
     EXPECT_EQ(details->itemName()->getString(), nameOfItem(spare)) << "the details were refreshed";
     j.shot("details refreshed");
     EXPECT_EQ(j.missingTexts(), 0u);

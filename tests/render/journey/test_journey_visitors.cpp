@@ -1,10 +1,9 @@
 // The visitors of the capital as a player meets them: the palace plate's frame with the calling tab, two
-// scholars called one after the other and listed on their way, and the desk's command 505 on the same tab.
+// scholars called one after the other and listed on their way.
 // Every step keeps its screenshot.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
-#include "city/CMainUI.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "gui/pages/CBaseLayerUI2.h"
@@ -217,14 +216,5 @@ TEST(Journey, ThePalaceCallsTwoScholarsWithTokensAndListsThemOnTheirWay)
     j.shot("calling page with two on their way");
     journey::backToTheDesk(j, "leave the palace");
     EXPECT_EQ(j.topScreenName(), "CMainUI");
-
-    // No control of the desk gives command 505 in this build: it is given as the desk's dispatcher gets it.
-    CMainUI::runCommand(505);
-    j.settle();
-    EXPECT_TRUE(page->isVisible()) << "top " << j.topScreenName();
-    EXPECT_EQ(page->kind(), CCallNpcUI::kOpeningKind);
-    EXPECT_EQ(page->logLines().size(), 2u);
-    j.shot("calling page from the command");
-    journey::backToTheDesk(j, "leave the command's frame");
     EXPECT_EQ(j.missingTexts(), 0u);
 }

@@ -79,8 +79,6 @@ TEST(Journey, AConscriptionOrderedInTheBarracksIsCalledOffFromTheDesksTaskList)
     ASSERT_TRUE(j.startNewGame());
     CCity* capital = playerCapital();
     ASSERT_NE(capital, nullptr);
-    capital->setSoldiers(std::max(capital->getSoldiers(), 100000));
-    capital->money = std::max(capital->money, 20000);
 
     // The order, as the barracks journey gives it: one officer raises men.
     ASSERT_TRUE(j.pressPath("plate2000", "barracks plate"));

@@ -208,6 +208,34 @@ TEST_F(DeskCommands, TheRefusalsAndOpeningsOfTheStateCommands)
     EXPECT_EQ(pagesOpened().back().numbers, std::vector<int>{0}) << "the appointment page on tab 0";
 }
 
+// No drawn control sends these ids (the desk's buttons and the buildings open the same pages), so the journeys
+// reach the pages by those controls; the dispatcher's own table is held here.
+TEST_F(DeskCommands, EachPageCommandOpensItsOwnPage)
+{
+    struct Case {
+        int id;
+        const char* page;
+        std::vector<int> numbers;
+    };
+    const Case cases[] = {
+        {0, "CGovernmentAffairsUI::open", {}}, {2, "CTechnologyUI::open", {}},  {3, "CAcademyUI::open", {}},
+        {100, "CEmployGeneralUI::open", {}},   {101, "CSearchUI::open", {}},    {103, "CTreasureRewardUI::open", {0}},
+        {105, "CHandleUI::open", {}},          {201, "CConscriptionUI::open", {}}, {202, "CIntegrationUI::open", {}},
+        {203, "CTrainUI::open", {}},           {204, "CIntelligenceUI::open", {}}, {400, "CAlienateUI::open", {}},
+        {401, "CRumourUI::open", {}},          {402, "CCajoleUI::open", {}},    {502, "CInheritUI::open", {}},
+        {503, "CLoanUI::open", {}},            {504, "CGeneralContactUI::open", {}}, {505, "CCallNpcUI::open", {}},
+        {802, "CAchievementUI::open", {}},
+    };
+    for (const Case& c : cases) {
+        pages::recordingOpener().clear();
+        CMainUI::runCommand(c.id);
+        ASSERT_EQ(pagesOpened().size(), 1u) << c.id;
+        EXPECT_EQ(pagesOpened()[0].page, c.page) << c.id;
+        EXPECT_EQ(pagesOpened()[0].numbers, c.numbers) << c.id;
+    }
+    pages::recordingOpener().clear();
+}
+
 TEST_F(DeskCommands, HandingTheCampOverAsksOnceAndLeavesTheCommandsQuiet)
 {
     CWork fight;
