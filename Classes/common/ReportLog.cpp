@@ -97,6 +97,16 @@ void CCityTaskReport::flushSummary()
         lines.clear();
 }
 
+bool CCityTaskReport::hasLines() const
+{
+    if (!m_lines.empty())
+        return true;
+    for (const auto& lines : m_pending)
+        if (!lines.empty())
+            return true;
+    return false;
+}
+
 void CCityTaskReport::clearAll()
 {
     // Cleared whatever the report switch says: a campaign left while the switch was off must not carry its
