@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -98,6 +99,35 @@ TEST(AutoplayRun, BadInputEndsWithStatusTwoAndNamesTheFile)
         EXPECT_NE(r.output.find(c.named), std::string::npos) << c.arguments << "\n" << r.output;
         EXPECT_NE(r.output.find("varkelm-autoplay: "), std::string::npos) << r.output;
     }
+}
+
+// A stage that does not read is refused with what its reader found: the file, the line and what is wrong there.
+TEST(AutoplayRun, ARefusedStageIsToldWithItsFileLineAndReason)
+{
+    TempFolder folder("autoplay-cut-stage");
+    const std::string stage = folder.path("varkelm_cut");
+    std::filesystem::create_directories(stage);
+    const std::string whole = TempFolder::read(sampleStageFolder() + "/stage.xml");
+    folder.write("varkelm_cut/stage.xml", whole.substr(0, whole.size() / 2));
+    const RunResult r = run("--stage " + quoted(stage) + " --months 1");
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("cannot start the stage"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("varkelm_cut/stage.xml"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Line number="), std::string::npos) << r.output;
+}
+
+// What a run writes beside its saves goes to its own folder under the game's writable folder, never to the
+// system's temporary folder.
+TEST(AutoplayRun, TheRunWritesItsOwnFilesInItsOwnFolder)
+{
+    TempFolder folder("autoplay-own-folder");
+    std::filesystem::create_directories(folder.path("tmp"));
+    const std::string command = "TMPDIR=" + quoted(folder.path("tmp")) + " XDG_DATA_HOME=" + quoted(folder.path("home")) +
+                                " '" + kProgram + "' --stage " + quoted(sampleStageFolder()) + " --months 1 --out " +
+                                quoted(folder.path("out.xml")) + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path("tmp")));
+    EXPECT_TRUE(std::filesystem::exists(folder.path("home") + "/varkelm/autoplay/newachievement2.xml"));
 }
 
 TEST(AutoplayRun, TheSameSeedGivesTheSameSaveAndTheSaveLoadsBack)
