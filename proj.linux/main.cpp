@@ -14,6 +14,7 @@
 #include "gui/framework/StyleTables.h"
 #include "gui/setsystemui/GameInfo.h"
 #include "launch/AppDelegate.h"
+#include "launch/ShippedFiles.h"
 #include "launch/StartupTables.h"
 #include "platform/CCCommon.h"
 #include "platform/Platform.h"
@@ -49,6 +50,10 @@ std::string checkInstall(const std::string& dataFolder)
             cocos2d::FontFreeType::create(font, 12.0f, cocos2d::GlyphCollection::DYNAMIC, nullptr) == nullptr) {
             return std::string("A game data file is damaged: \"") + font + "\" is not a font the game can read.";
         }
+    }
+    // The tables and screens that would still read when cut or damaged, held to their form.
+    if (std::string damaged = shippedFileProblem(); !damaged.empty()) {
+        return damaged;
     }
     files->getWritablePath();
     if (!files->isWritablePathAvailable()) {

@@ -97,6 +97,16 @@ void CReportLog::flushSummary()
         lines.clear();
 }
 
+bool CReportLog::hasLines() const
+{
+    if (!m_lines.empty())
+        return true;
+    for (const auto& lines : m_pending)
+        if (!lines.empty())
+            return true;
+    return false;
+}
+
 void CReportLog::clearAll()
 {
     // Cleared whatever the report switch says: a campaign left while the switch was off must not carry its

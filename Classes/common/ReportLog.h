@@ -53,6 +53,8 @@ public:
     // Empties every tab and every pending list, whatever the report switch says.
     void clearAll();
     const std::vector<std::string>& pending(int kind) const { return m_pending[static_cast<std::size_t>(kind)]; }
+    // A line of the month waits, told or for the summary.
+    bool hasLines() const;
 
     // The tabs the rows go to (null: none); installed once, kept for the rest of the run.
     void setTabs(ReportLogTabs* tabs) { m_tabs = tabs; }

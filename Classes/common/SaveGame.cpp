@@ -25,7 +25,8 @@ constexpr std::size_t kTailLength = 67;
 constexpr int kTailVersion = 3;
 constexpr int kHeaderStep = 1;
 
-// The player's texts of the commonest reasons a save cannot be written.
+// The player's texts of the commonest reasons a save cannot be written: TEXTID(102501) TEXTID(102502)
+// TEXTID(102503) TEXTID(102504) TEXTID(102505).
 constexpr std::uint32_t kSaveTextDiskFull = 102501;
 constexpr std::uint32_t kSaveTextReadOnly = 102502;
 constexpr std::uint32_t kSaveTextNotAllowed = 102503;

@@ -33,6 +33,7 @@ struct TSaveSummary {
     int leaderNameId = 0;
     int cityNameId = 0;
     int hasBadGeneralId = 0; // a general of the save has an id outside 1..9,999
+    int damaged = 0;         // a slot's file that does not read as a save: only fileName and slotIndex hold
     int dlcInfo = -1; // the campaign's content bits, -1 when the save has none
     int marketNum = 0;
     int yimingWinNum = 0;

@@ -254,20 +254,36 @@ bool scanSaveFile(const std::string& folder, const std::string& fileName, TSaveS
     return readSaveListing(fileName, text.c_str(), text.size(), summary);
 }
 
-void scanSaveFiles(const std::string& folder, std::vector<TSaveSummary>& out)
+void scanSaveFiles(const std::string& folder, std::vector<TSaveSummary>& out, std::vector<TSaveSummary>* damaged)
 {
     for (const std::string& name : listSaveFiles(folder)) {
         TSaveSummary summary;
-        if (scanSaveFile(folder, name, summary))
+        if (scanSaveFile(folder, name, summary)) {
             out.push_back(std::move(summary));
+            continue;
+        }
+        if (!damaged)
+            continue;
+        for (int row = 0; row < kSaveListRows; ++row)
+            if (name == saveFileName(saveSlotOfRow(row))) {
+                TSaveSummary marked;
+                marked.slotIndex = saveSlotOfRow(row);
+                marked.fileName = name;
+                marked.damaged = 1;
+                damaged->push_back(std::move(marked));
+            }
     }
 }
 
-std::array<TSaveSummary, kSaveListRows> buildSaveRows(const std::vector<TSaveSummary>& listed)
+std::array<TSaveSummary, kSaveListRows> buildSaveRows(const std::vector<TSaveSummary>& listed,
+                                                      const std::vector<TSaveSummary>& damaged)
 {
     std::array<TSaveSummary, kSaveListRows> rows;
     for (int r = 0; r < kSaveListRows; ++r)
         rows[static_cast<std::size_t>(r)].slotIndex = saveSlotOfRow(r);
+    for (const TSaveSummary& summary : damaged)
+        if (const int row = saveRowOfSlot(summary.slotIndex); row >= 0)
+            rows[static_cast<std::size_t>(row)] = summary;
     for (const TSaveSummary& summary : listed) {
         const int row = saveRowOfSlot(summary.slotIndex);
         if (row >= 0)

@@ -42,10 +42,15 @@ int saveRowOfSlot(int slot);
 bool readSaveListing(const std::string& fileName, const char* text, std::size_t length, TSaveSummary& summary);
 // Reads the file of that name in folder (refused above the size cap) and checks it with readSaveListing.
 bool scanSaveFile(const std::string& folder, const std::string& fileName, TSaveSummary& summary);
-// Appends the summary of every offered save of folder, in file name order.
-void scanSaveFiles(const std::string& folder, std::vector<TSaveSummary>& out);
+// Appends the summary of every offered save of folder, in file name order. With damaged given, a slot's file
+// that is not offered (it does not read, or fails its checks) goes there, marked damaged with its file name
+// and slot: the list shows it as such, and asks before a save goes over it.
+void scanSaveFiles(const std::string& folder, std::vector<TSaveSummary>& out,
+                   std::vector<TSaveSummary>* damaged = nullptr);
 
-// The 21 rows: empty rows (empty fileName) with their slot numbers, each listed summary in the row of its slot.
-std::array<TSaveSummary, kSaveListRows> buildSaveRows(const std::vector<TSaveSummary>& listed);
+// The 21 rows: empty rows (empty fileName) with their slot numbers, each listed summary in the row of its slot,
+// and each damaged file in the row of its slot.
+std::array<TSaveSummary, kSaveListRows> buildSaveRows(const std::vector<TSaveSummary>& listed,
+                                                      const std::vector<TSaveSummary>& damaged = {});
 // The slot of the newest listed save (greatest save time, the first one met on a tie), or -1.
 int newestSaveSlot(const std::vector<TSaveSummary>& listed, std::uint64_t* newestTime = nullptr);

@@ -343,7 +343,6 @@ int CTurnBased::finishMonthState()
     step(TurnStep::MonthEndAnnouncements);
     step(TurnStep::BigMapRefreshSprites);
     step(TurnStep::CityMonthEndStep2);
-    step(TurnStep::CampAiMonthEnd);
     if (campaignInPlay().getMonthsElapsed() >= 19)
         step(TurnStep::Rebellions);
     step(TurnStep::RebelAnnouncements);

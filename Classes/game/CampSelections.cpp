@@ -99,7 +99,7 @@ float campPowerScore(const CCamp* camp)
     return static_cast<float>(camp->getTotalTroops() / 5000 + 10 * camp->getCityCount() + camp->countOfficers());
 }
 
-bool canTargetCamp(const CCamp* actor, const CCamp* target, int workType, const CGeneral*)
+bool canDoDiplomacy(const CCamp* actor, const CCamp* target, int workType, const CGeneral*)
 {
     if (actor == target || !CCamp::isValid(actor) || !CCamp::isValid(target) || isDeadSpecialCamp(actor) ||
         isDeadSpecialCamp(target))

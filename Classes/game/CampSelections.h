@@ -9,7 +9,7 @@ class CGeneral;
 // int(garrison soldiers / 5000) + 10 x cities + officers; 0 for a null camp.
 float campPowerScore(const CCamp* camp);
 // Whether the actor's camp-level work of that type may aim at the target camp.
-bool canTargetCamp(const CCamp* actor, const CCamp* target, int workType, const CGeneral* general);
+bool canDoDiplomacy(const CCamp* actor, const CCamp* target, int workType, const CGeneral* general);
 // Drops from the list every camp that marches on, or is marched on by, another camp of the list; the player's
 // camp always stays.
 void removeCampsAtWar(std::vector<CCamp*>& camps);

@@ -8,11 +8,10 @@
 #include "story/CNpcInfoManager.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
+#include "world/CCity.h"
 
 namespace campsettlement {
 namespace {
-
-constexpr int kLenderSlots = 7;
 
 struct LoanSlot {
     int lender;
@@ -25,7 +24,7 @@ struct LoanSlot {
 // The lender is recorded by the id of the general who plays him.
 CNpcInfo* findLender(int id)
 {
-    for (int slot = 0; slot < kLenderSlots; ++slot)
+    for (int slot = 0; slot < CCity::kLoanLenderSlots; ++slot)
         if (CNpcInfo* npc = CNpcInfoManager::getInstance()->getNpc(slot); npc && npc->generalId == id)
             return npc;
     return nullptr;

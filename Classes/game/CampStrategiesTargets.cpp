@@ -1,5 +1,6 @@
 #include "game/CampStrategiesTargets.h"
 
+#include "game/CampSelections.h"
 #include "general/CArmyUnit.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
@@ -13,6 +14,9 @@
 namespace {
 
 constexpr int kRaidSoldiers = 300;
+// The special camps a camp may treat with: those seated in the special capitals 108..114.
+constexpr int kFirstSpecialCapital = 108;
+constexpr int kLastSpecialCapital = 114;
 
 bool meetsPrerequisites(const CCamp* camp, const TTechnology& tech)
 {
@@ -26,11 +30,18 @@ bool meetsPrerequisites(const CCamp* camp, const TTechnology& tech)
 
 int collectDiplomacyTargets(const CCamp* camp, std::vector<CCamp*>& list, int action)
 {
-    (void)action;
     list.clear();
-    for (CCamp* other : CCampManager::getInstance()->getCampsInPlay())
-        if (other != camp && CCamp::isValid(other))
+    const CCampManager* camps = CCampManager::getInstance();
+    for (CCamp* other : camps->getCampsInPlay())
+        if (canDoDiplomacy(camp, other, action, nullptr))
             list.push_back(other);
+    if (camps->isDlcEnabled(0))
+        for (CCamp* special : camps->getSpecialCamps()) {
+            const CCity* capital = special ? special->getCapital() : nullptr;
+            if (capital && capital->getId() >= kFirstSpecialCapital && capital->getId() <= kLastSpecialCapital &&
+                canDoDiplomacy(camp, special, action, nullptr))
+                list.push_back(special);
+        }
     return static_cast<int>(list.size());
 }
 

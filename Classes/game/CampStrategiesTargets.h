@@ -10,7 +10,9 @@ class CGeneral;
 // What the computer camps' strategies ask of the diplomacy rules and of a camp's capital.
 
 // The camps toward which camp can take the diplomatic action n (24 alliance, 25 gift, 26 breaking off,
-// 28 ransom, 35 technology exchange): the valid camps in play other than camp itself. Returns the count.
+// 27 capitulation, 28 ransom, 34 a visit, 35 technology exchange): the camps in play that pass the action's
+// own test (canDoDiplomacy), in the camp list's order, then, with campaign switch 0 on, the special camps
+// whose capital is city 108..114 and that pass it too. Replaces the list; returns the count.
 int collectDiplomacyTargets(const CCamp* camp, std::vector<CCamp*>& list, int action);
 // The technologies 1..81 that giver has and taker lacks; a player's camp offers only those whose prerequisites
 // the taker already has. Returns the count.

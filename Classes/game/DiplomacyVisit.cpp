@@ -265,7 +265,7 @@ CapitulationTerms capitulationTerms(const CCamp* own, const CCamp* target)
     if (own == nullptr || target == nullptr)
         return t;
     t.towns = target->countTowns();
-    t.fewTowns = t.towns <= 1;
+    t.oneTown = t.towns == 1;
     std::vector<CCity*> border;
     own->collectBorderCities(border);
     t.borders = std::any_of(border.begin(), border.end(), [&](const CCity* c) { return c->getCityOwner() == target; });

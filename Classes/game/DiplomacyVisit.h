@@ -87,7 +87,7 @@ JointAttackOutcome requestJointAttack(CCamp* envoyCamp, CCity* launching, CCity*
 // the figures.
 struct CapitulationTerms {
     int towns = 0;
-    bool fewTowns = false;      // at most one town
+    bool oneTown = false;       // exactly one town: a camp of castles alone, or of more towns, is not asked
     bool borders = false;       // the envoy's camp borders the target
     bool notAllied = false;
     bool noneMarching = false;  // no officer of the target on a march and attack
@@ -99,7 +99,7 @@ struct CapitulationTerms {
     bool leaderHome = false;
     bool allMet() const
     {
-        return fewTowns && borders && notAllied && noneMarching && ownStrength >= neededStrength && leaderHome;
+        return oneTown && borders && notAllied && noneMarching && ownStrength >= neededStrength && leaderHome;
     }
 };
 CapitulationTerms capitulationTerms(const CCamp* own, const CCamp* target);

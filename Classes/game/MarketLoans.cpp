@@ -19,7 +19,6 @@ namespace marketloans {
 
 namespace {
 
-constexpr int kLenderSlots = 10;
 constexpr int kLoanStatKind = 5;
 constexpr int kShopStatKind = 4;
 
@@ -109,7 +108,7 @@ std::vector<LenderRow> collectLenders(int listKind, const CCity* capital, const 
     const int lender = fieldsOf(kind).lender;
     const int notoriety = leader ? leader->getTotalNotoriety() : 0;
     CNpcInfoManager* npcs = CNpcInfoManager::getInstance();
-    for (int slot = 0; slot < kLenderSlots; ++slot) {
+    for (int slot = 0; slot < CCity::kLoanLenderSlots; ++slot) {
         CNpcInfo* npc = npcs->getNpc(slot);
         if (npc == nullptr || capital->LoanNpc[slot] == 0)
             continue;

@@ -74,7 +74,6 @@ const char* const kStepNames[] = {
     "MonthEndAnnouncements",
     "BigMapRefreshSprites",
     "CityMonthEndStep2",
-    "CampAiMonthEnd",
     "Rebellions",
     "RebelAnnouncements",
     "PersistentDevelopmentReport",

@@ -75,7 +75,6 @@ enum class TurnStep {
     MonthEndAnnouncements,
     BigMapRefreshSprites,
     CityMonthEndStep2,
-    CampAiMonthEnd,
     Rebellions,
     RebelAnnouncements,
     PersistentDevelopmentReport,

@@ -1,5 +1,6 @@
 #include "game/WorldTurnSteps.h"
 
+#include "game/CAutoBattleUI.h"
 #include "game/CTurnBased.h"
 #include "game/CampEvents.h"
 #include "game/CampSettlement.h"
@@ -282,6 +283,18 @@ void WorldTurnSteps::run(TurnStep step)
         break;
     case TurnStep::BigMapRefreshSprites:
         turnservices::bigMap()->refreshSprites();
+        break;
+    // The viewer of the last day's fight goes with the days.
+    case TurnStep::CloseAutoBattle:
+        if (CAutoBattleUI* viewer = CAutoBattleUI::getInstance(); viewer && viewer->isShowing())
+            viewer->close();
+        break;
+    // The month's follow-up (the report log, and the tournament after it) waits for the player's turn.
+    case TurnStep::MissionQueueMonthEntry:
+        CMissionManager::getInstance()->addOpenUIStep("");
+        break;
+    case TurnStep::MissionStart:
+        CMissionManager::getInstance()->startFollowUp();
         break;
     default:
         break;

@@ -407,7 +407,7 @@ public:
     {
         if (CTurnBased::getInstance()->pickSpecialEvent() != 0)
             return;
-        if (reportLogHasPendingLines()) {
+        if (CReportLog::getInstance()->hasLines()) {
             ReportLogPages::getInstance()->show(0);
             return;
         }
@@ -424,16 +424,6 @@ private:
         }
         ready->showDuelReady(request);
         ready->setResultCallback(std::move(onResult));
-    }
-    static bool reportLogHasPendingLines()
-    {
-        const CReportLog* log = CReportLog::getInstance();
-        if (!log->lines().empty())
-            return true;
-        for (int kind = 1; kind < CReportLog::kTabCount; ++kind)
-            if (!log->pending(kind).empty())
-                return true;
-        return false;
     }
 };
 

@@ -261,8 +261,11 @@ void CMapLayer::ConfirmRetreat(int answer)
         hud->CloseQueryBox();
     if (answer != 1)
         return;
-    if (m_online)
-        return; // leaving an online room is the online battle's own message
+    if (m_online) {
+        // The other player's side hears of the retreat from the match server, which closes the battle.
+        SendLeaveRoom();
+        return;
+    }
     const bool scripted =
         std::any_of(m_specialBattle.begin() + 2, m_specialBattle.begin() + 6, [](int flag) { return flag != 0; });
     if (!scripted) {

@@ -2,6 +2,7 @@
 
 #include "platform/FileIO.h"
 #include "common/FormatText.h"
+#include "common/ReportLog.h"
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"
 #include "story/CMission.h"
@@ -140,6 +141,25 @@ void CMissionManager::startMission(TMissionInfo* definition, const std::vector<s
     m_current->build(definition, initialTexts);
 }
 
+void CMissionManager::addOpenUIStep(const std::string& text)
+{
+    if (!CReportLog::getInstance()->hasLines())
+        return;
+    auto step = std::make_shared<TMissionStepInfo>();
+    step->kind = missionkind::kOpenUI;
+    TMissionOperand operand;
+    operand.text = text;
+    step->operands.push_back(std::move(operand));
+    m_followUp.steps.push_back(std::move(step));
+}
+
+void CMissionManager::startFollowUp()
+{
+    // Without a step there is nothing to follow up, and the mission the player runs stays his.
+    if (!m_followUp.steps.empty())
+        startMission(&m_followUp);
+}
+
 void CMissionManager::update(float dt)
 {
     if (!m_current || m_current->update(dt) != ITask::TASK_FINISHED)
@@ -152,6 +172,7 @@ void CMissionManager::update(float dt)
 void CMissionManager::resetStates()
 {
     m_current.reset();
+    m_followUp.steps.clear();
     m_cityMissions.clear();
     m_upgradeMissions.clear();
     m_publicationStarted = 0;

@@ -93,6 +93,13 @@ public:
     static void close(TMissionInfo& m);
     static bool isOffered(const TMissionInfo& m) { return m.publish == 1 && m.complate == 0; }
 
+    // The month's follow-up script, built anew each month: while the report log holds lines when the player's
+    // turn begins, a step that opens it (and the month's contest after it) with the text given.
+    void addOpenUIStep(const std::string& text);
+    // Runs the follow-up script as the current mission when it has a step.
+    void startFollowUp();
+    const TMissionInfo& followUp() const { return m_followUp; }
+
     // Makes a mission of the definition the current one (a mission that was current is no longer run) and
     // builds it; nothing for a null definition.
     void startMission(TMissionInfo* definition, const std::vector<std::string>* initialTexts = nullptr);
@@ -128,6 +135,7 @@ private:
     std::vector<std::unique_ptr<TMissionInfo>> m_definitions;
     std::vector<int> m_cityMissions;
     std::unique_ptr<CMission> m_current;
+    TMissionInfo m_followUp{0};
     std::vector<int> m_upgradeMissions;
     std::map<int, std::unique_ptr<TMissionInfo>> m_templates;
     std::array<std::unique_ptr<TMissionInfo>, kCityRows * kSlotCount> m_slots;

@@ -186,6 +186,7 @@ void CMissionManager::expireGeneralMission(TMissionInfo& m)
 
 void CMissionManager::monthEnd()
 {
+    m_followUp.steps.clear();
     for (const auto& m : m_definitions)
         if (!m->cityMission && isOffered(*m))
             expireGeneralMission(*m);

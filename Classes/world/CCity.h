@@ -369,7 +369,10 @@ public:
     int ArmyType0 = 0;
     int ArmyType1 = 0;
     float DefenseEnhancement = 0.0f;
-    int LoanNpc[10] = {};
+    // Loans come from the NPCs of slots 0..9: the city keeps one flag a slot; the loan page and the month's
+    // settlement both take their lenders from this range.
+    static constexpr int kLoanLenderSlots = 10;
+    int LoanNpc[kLoanLenderSlots] = {};
     int Appearance = 0;
     int pestilence = 0;
     std::string strname;

@@ -74,7 +74,7 @@ void linkRow(const CConfigRow& row, CCity& city)
         city.neighbours.push_back(neighbour);
     }
     for (int kind : idList(row.getText("LoanNpc"))) {
-        if (kind < 0 || kind > 9) {
+        if (kind < 0 || kind >= CCity::kLoanLenderSlots) {
             cocos2d::log("city table: city %d offers loan kind %d outside 0..9; skipped", city.id, kind);
             continue;
         }

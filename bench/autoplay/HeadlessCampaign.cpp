@@ -35,6 +35,7 @@
 #include "base/CCDirector.h"
 #include "base/CCScheduler.h"
 #include "platform/CCFileCalls.h"
+#include "platform/CCFileUtils.h"
 
 #include <algorithm>
 #include <chrono>
@@ -88,6 +89,50 @@ public:
 };
 
 RunPlatform s_platform;
+
+// What the readers log while a stage or a save is read: a refused one is told with their reasons (the file,
+// the line and what is wrong there), not only its code. The lines still go where they went before.
+class ReadReasons {
+public:
+    ReadReasons()
+    {
+        m_previous = cocos2d::setLogSink([this](const std::string& line) {
+            m_lines.push_back(line);
+            if (m_previous)
+                m_previous(line);
+        });
+    }
+    ~ReadReasons() { cocos2d::setLogSink(m_previous); }
+    ReadReasons(const ReadReasons&) = delete;
+    ReadReasons& operator=(const ReadReasons&) = delete;
+
+    // The last few lines, each on a line of its own after ": ".
+    std::string told() const
+    {
+        constexpr std::size_t kShown = 4;
+        std::string text;
+        for (std::size_t i = m_lines.size() > kShown ? m_lines.size() - kShown : 0; i < m_lines.size(); ++i)
+            text += "\n  " + m_lines[i];
+        return text.empty() ? std::string() : ":" + text;
+    }
+
+private:
+    cocos2d::LogSink m_previous;
+    std::vector<std::string> m_lines;
+};
+
+// The run's own folder under the game's writable folder: what a campaign writes beside its saves (the
+// achievements, the play time) stays the run's, out of the player's files and of the system's shared temporary
+// folder. Empty when the writable folder cannot be used.
+std::string ownWritableFolder()
+{
+    auto* files = cocos2d::FileUtils::getInstance();
+    const std::string base = files->getWritablePath();
+    if (base.empty() || !files->isWritablePathAvailable())
+        return std::string();
+    const std::string folder = base + "autoplay/";
+    return files->createDirectory(folder) ? folder : std::string();
+}
 CPlatformSdk* s_previousPlatform = nullptr;
 bool s_previousSizedOnly = false;
 
@@ -208,7 +253,7 @@ std::string describe(const MonthReport& report)
 HeadlessCampaign::HeadlessCampaign()
 {
     setLanguageCode("en");
-    s_platform.writable = folderWithSeparator(fs::temp_directory_path());
+    s_platform.writable = ownWritableFolder();
     s_previousPlatform = CPlatformSdk::setInstance(&s_platform);
     // Nothing is drawn: the battle map and the screens get their pictures' sizes, not their pixels.
     s_previousSizedOnly = cocos2d::picturesSizedOnly();
@@ -235,6 +280,11 @@ bool HeadlessCampaign::start(const Options& options, std::string& error)
     // As the game's start-up does: a platform that does not start ends the run.
     if (s_platform.initPlatform() != 0) {
         error = "the platform did not start";
+        return false;
+    }
+    if (s_platform.writable.empty()) {
+        error = "the folder for the run's own files cannot be used: " +
+                cocos2d::FileUtils::getInstance()->getWritablePathError();
         return false;
     }
     m_seed = options.seed;
@@ -301,8 +351,9 @@ bool HeadlessCampaign::startStage(const std::string& folder, std::string& error)
         error = "the stage folder \"" + folder + "\" has a name that cannot be a stage's";
         return false;
     }
+    ReadReasons reasons;
     if (const int code = startStageGameAt(name.c_str(), location, fixedLocalTime()); code != kLoadDone) {
-        error = "cannot start the stage \"" + folder + "\" (code " + std::to_string(code) + ")";
+        error = "cannot start the stage \"" + folder + "\" (code " + std::to_string(code) + ")" + reasons.told();
         return false;
     }
     return true;
@@ -318,8 +369,10 @@ bool HeadlessCampaign::restoreSaveFile(const std::string& file, std::string& err
         return false;
     }
     const std::string text(bytes.begin(), bytes.end());
+    ReadReasons reasons;
     if (const int code = restoreSavedGame(text.data(), text.size()); code != kLoadDone) {
-        error = "the save \"" + file + "\" is truncated or malformed (code " + std::to_string(code) + ")";
+        error = "the save \"" + file + "\" is truncated or malformed (code " + std::to_string(code) + ")" +
+                reasons.told();
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <cmath>
+#include <csignal>
 
 #include "2d/CCFontAtlasCache.h"
 #include "base/CCConsole.h"
@@ -51,12 +52,62 @@ EventMouse::MouseButton buttonOf(int sdlButton)
 // Only one view owns the GL context at a time; the backend follows it.
 GLViewImpl* g_activeView = nullptr;
 
+// A quit asked by a signal. SDL turns SIGTERM and SIGINT into a quit event when its event loop next pumps,
+// but an event can be dropped on its way to the view, and a start-up section that waits then waits for a
+// second signal. The flag is set in the signal itself, before SDL's own handler runs.
+volatile std::sig_atomic_t g_quitSignalled = 0;
+struct sigaction g_previousHandlers[2];
+constexpr int kQuitSignals[2] = {SIGTERM, SIGINT};
+
+void onQuitSignal(int sig)
+{
+    const struct sigaction& previous = g_previousHandlers[sig == SIGINT ? 1 : 0];
+    if (previous.sa_handler == SIG_IGN)
+        return;
+    g_quitSignalled = 1;
+    if (previous.sa_handler == SIG_DFL) {
+        // Nobody made an event of it: the signal ends the process as it would have.
+        std::signal(sig, SIG_DFL);
+        std::raise(sig);
+    } else if ((previous.sa_flags & SA_SIGINFO) == 0 && previous.sa_handler != nullptr) {
+        previous.sa_handler(sig);
+    }
+}
+
+// In front of the handlers SDL installed when its video started; once per process.
+void watchQuitSignals()
+{
+    static bool watching = false;
+    if (watching)
+        return;
+    watching = true;
+    for (int i = 0; i < 2; ++i) {
+        struct sigaction ours = {};
+        ours.sa_handler = onQuitSignal;
+        sigemptyset(&ours.sa_mask);
+        ours.sa_flags = SA_RESTART;
+        sigaction(kQuitSignals[i], &ours, &g_previousHandlers[i]);
+    }
+}
+
 } // namespace
 
 GLViewImpl::GLViewImpl()
 {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         logWarning("GLViewImpl: cannot start SDL video: %s", SDL_GetError());
+    else
+        watchQuitSignals();
+}
+
+bool GLViewImpl::windowShouldClose()
+{
+    return _shouldClose || g_quitSignalled != 0;
+}
+
+void GLViewImpl::forgetQuitSignal()
+{
+    g_quitSignalled = 0;
 }
 
 GLViewImpl::~GLViewImpl()

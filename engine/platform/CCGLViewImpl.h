@@ -44,7 +44,9 @@ public:
     bool isOpenGLReady() override { return _context != nullptr; }
     void swapBuffers() override;
     void setIMEKeyboardState(bool open) override;
-    bool windowShouldClose() override { return _shouldClose; }
+    // True once the window was closed or the process was asked to quit (SIGTERM, SIGINT), whether or not the
+    // quit event SDL makes of the signal ever reached the view.
+    bool windowShouldClose() override;
     void pollEvents() override;
 
     void setFrameSize(float width, float height) override;
@@ -64,6 +66,8 @@ public:
 
     // Turns one SDL event into engine events (pollEvents calls it for each pending event).
     void handleEvent(const SDL_Event& event);
+    // Forgets a quit signal already received (tests that send one to their own process).
+    static void forgetQuitSignal();
 
 protected:
     GLViewImpl();

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Every text id the code names is in the English table: getText(n), getTextForKey("^n"), TEXTID(n), and
 with the code's own text helpers, k...Text constants and constant id tables too (textids.py --helpers).
-The checker first proves on a small made-up tree that it still sees each of those forms.
+The checker first proves on a small made-up tree that it still sees each of those forms, and last that the list
+the program checks the shipped table against (Classes/launch/UsedTextIds.h) is current.
 
 Usage: /usr/bin/python3 tests/data/check_text_ids.py <repo>
 """
@@ -52,9 +53,25 @@ def self_check():
     return True
 
 
+def emitted_list_is_current():
+    """The list the program holds the shipped table to (Classes/launch/UsedTextIds.h) is what the tool makes now."""
+    committed = os.path.join(repo, "Classes", "launch", "UsedTextIds.h")
+    with tempfile.TemporaryDirectory() as scratch:
+        made = os.path.join(scratch, "UsedTextIds.h")
+        subprocess.run([sys.executable, tool, repo, "--helpers", "--emit", made], capture_output=True, text=True)
+        with open(made) as f:
+            fresh = f.read()
+    with open(committed) as f:
+        if f.read() == fresh:
+            return True
+    print("Classes/launch/UsedTextIds.h is not current: run /usr/bin/python3 tools/worldgen/textids.py . "
+          "--helpers --emit Classes/launch/UsedTextIds.h")
+    return False
+
+
 if not self_check():
     sys.exit(1)
 result = run(repo)
 sys.stdout.write(result.stdout)
 sys.stderr.write(result.stderr)
-sys.exit(result.returncode)
+sys.exit(result.returncode if emitted_list_is_current() else 1)

@@ -2,11 +2,13 @@
 """Lists the text ids that the game's code asks for and the ones a language table lacks.
 
 Usage: /usr/bin/python3 tools/worldgen/textids.py <repo> [--table config/language/language_en.txt] [--list]
+       [--helpers] [--emit Classes/launch/UsedTextIds.h]
 
 Recognised in Classes/**/*.{h,cpp}: a decimal literal as the first thing inside getText( ... ), for example
 getText(2200) or getText(2302 + area), a key literal getTextForKey("^8832"), and the marker TEXTID(n) for an
 id that the code keeps elsewhere (a table, a constant). Ids the code computes are not seen; mark them.
-Exits 1 when an id is missing from the table. --helpers widens the search as described at HELPER_PATTERNS.
+A screen source's text key "^n" counts too. --emit writes the ids as the list the program checks the
+shipped table against. Exits 1 when an id is missing from the table. --helpers widens the search as described at HELPER_PATTERNS.
 """
 
 import argparse
@@ -70,6 +72,53 @@ def used_ids(repo, patterns=PATTERNS, tables=False):
     return found
 
 
+# Text styles the code's markup names: <code ts=\"21\">.
+STYLE_PATTERN = re.compile(r'\bts=\\"(\d+)\\"')
+# A screen source names a text by its key, "^8832", where the screen shows a title or a text.
+SCREEN_KEY_PATTERN = re.compile(r'"\^(\d+)"')
+
+
+def screen_ids(repo):
+    """id -> list of "file" where a screen source names it."""
+    found = {}
+    root = os.path.join(repo, "tools", "screens", "sources")
+    if not os.path.isdir(root):
+        return found
+    for name in sorted(os.listdir(root)):
+        if name.endswith(".json"):
+            path = os.path.join(root, name)
+            with open(path, encoding="utf-8", errors="replace") as f:
+                for m in SCREEN_KEY_PATTERN.finditer(f.read()):
+                    found.setdefault(int(m.group(1)), []).append(os.path.relpath(path, repo))
+    return found
+
+
+def highest_text_style(repo):
+    highest = 0
+    for folder, _dirs, files in os.walk(os.path.join(repo, "Classes")):
+        for name in files:
+            if name.endswith((".h", ".cpp")):
+                with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as f:
+                    for m in STYLE_PATTERN.finditer(f.read()):
+                        highest = max(highest, int(m.group(1)))
+    return highest
+
+
+def emit(path, ids, style):
+    """The list the program checks the shipped language table against (Classes/launch/UsedTextIds.h)."""
+    rows = []
+    for i in range(0, len(ids), 12):
+        rows.append("    " + ", ".join(str(t) for t in ids[i:i + 12]) + ",")
+    text = ("// Made by tools/worldgen/textids.py --helpers --emit: the text ids the code and the screens ask for and\n"
+            "// the highest text style the code's markup names. The start-up holds the shipped tables to them; a\n"
+            "// data test keeps the list current.\n"
+            "#pragma once\n\n"
+            "inline constexpr int kTextIdsInUse[] = {\n" + "\n".join(rows) + "\n};\n"
+            "inline constexpr int kHighestUsedTextStyle = %d;\n" % style)
+    with open(path, "w") as f:
+        f.write(text)
+
+
 def table_ids(path):
     ids = set()
     with open(path, encoding="utf-8") as f:
@@ -86,8 +135,13 @@ def main():
     ap.add_argument("--table", default="config/language/language_en.txt")
     ap.add_argument("--list", action="store_true", help="print every id the code uses")
     ap.add_argument("--helpers", action="store_true", help="also ids passed to the code's own text helpers")
+    ap.add_argument("--emit", metavar="PATH", help="write the ids as the program's list (with --helpers)")
     args = ap.parse_args()
     used = used_ids(args.repo, PATTERNS + HELPER_PATTERNS if args.helpers else PATTERNS, tables=args.helpers)
+    for tid, where in screen_ids(args.repo).items():
+        used.setdefault(tid, []).extend(where)
+    if args.emit:
+        emit(args.emit, sorted(t for t in used if t < FIRST_STORY_ID), highest_text_style(args.repo))
     have = table_ids(os.path.join(args.repo, args.table))
     if args.list:
         for tid in sorted(used):

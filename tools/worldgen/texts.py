@@ -346,6 +346,9 @@ FIXED = {
     102503: "The game may not write in the save folder.",
     102504: "The disk failed to read or write.",
     102505: "A folder stands where the save belongs.",
+    # A slot whose file does not read as a save.
+    102506: "Damaged save: %s",
+    102507: "The file of slot %d is damaged. Save over it?",
 }
 
 LOADING_TIPS = [

@@ -16,6 +16,7 @@
 #include "game/CTurnBased.h"
 #include "general/CWork.h"
 #include "game/CWorkDiplomacy.h"
+#include "game/CampSelections.h"
 #include "game/CampStrategiesTargets.h"
 #include "game/DiplomacyChances.h"
 #include "general/works/DiplomacyResult.h"
@@ -79,6 +80,8 @@ constexpr int kUnmetText = 1028;
 constexpr int kMissionCaption = 8547;
 constexpr int kMissionReport = 8628;
 constexpr int kCapitulationRefused = 71989;
+// The diplomatic action a capitulation demand is tested as.
+constexpr int kCapitulationWork = 27;
 constexpr int kEquipLayout = 18;
 constexpr int kExcludedItemClass = 11;
 constexpr int kCaptiveListTag = 413;
@@ -763,7 +766,7 @@ void CDiplomacyUI::refreshCapitulationPage()
     };
     const auto figure = [](int value) { return pagetext::formatMarkup("<codelist><code ts=\"4\">%d</code></codelist>", value); };
     const std::string lines[10] = {
-        against(t.fewTowns, t.towns, 1),
+        against(t.oneTown, t.towns, 1),
         condition(t.borders),
         condition(t.notAllied),
         condition(t.noneMarching),
@@ -883,7 +886,8 @@ void CDiplomacyUI::onConfirm()
         }
         break;
     case visit::kCapitulation:
-        if (!visit::capitulationTerms(envoyCamp(), m_target).allMet()) {
+        // The demand is the rule's own test, which also keeps the player's camp from being asked.
+        if (!canDoDiplomacy(envoyCamp(), m_target, kCapitulationWork, m_envoy)) {
             record.captiveCount = 0;
             if (CCommonTalkUI* talk = CCommonTalkUI::getInstance()) {
                 talk->setSpeakerByOffice(CCampManager::getInstance()->getPlayerCamp(), 0);

@@ -26,6 +26,7 @@ constexpr int kYearFormat = 91;
 constexpr int kMonthFormat = 92;
 constexpr int kCapitalText = 1513;
 constexpr int kAutoSaveLabelText = 8126;
+constexpr int kDamagedSaveText = 102506;
 constexpr int kFirstStageGeneral = 8000;
 constexpr int kLastStageGeneral = 9999;
 constexpr int kContentBit = 0;
@@ -103,6 +104,14 @@ std::string leaderName(const TSaveSummary& row)
     return joinPersonName(rowText(row.leaderSurnameId), rowText(row.leaderNameId));
 }
 
+std::string damagedText(const TSaveSummary& row)
+{
+    std::string shown = rowText(kDamagedSaveText);
+    if (const std::size_t at = shown.find("%s"); at != std::string::npos)
+        shown.replace(at, 2, row.fileName);
+    return shown;
+}
+
 std::string dateAndCapital(const TSaveSummary& row)
 {
     const std::string city = row.cityName.empty() ? rowText(row.cityNameId) : row.cityName;
@@ -178,7 +187,7 @@ void CArchiveFileUI::fillRow(int index, Node* node) const
     if (node == nullptr || index < 0 || index >= kSaveListRows)
         return;
     const TSaveSummary& row = m_rows[static_cast<std::size_t>(index)];
-    const bool hasSave = !row.fileName.empty();
+    const bool hasSave = !row.fileName.empty() && !row.damaged;
     for (Node* cell : node->getChildren()) {
         cell->setVisible(hasSave);
         switch (cell->getTag()) {
@@ -192,7 +201,9 @@ void CArchiveFileUI::fillRow(int index, Node* node) const
             fillFlag(row, hasSave, cell);
             break;
         case 3:
-            setText(cell, hasSave ? leaderName(row) : "---");
+            // A damaged file is named where the leader's name stands, so the player knows which file it is.
+            cell->setVisible(hasSave || row.damaged);
+            setText(cell, hasSave ? leaderName(row) : row.damaged ? damagedText(row) : "---");
             break;
         case 5:
             fillRichText(cell, hasSave, hasSave ? dateAndCapital(row) : "", "------------");

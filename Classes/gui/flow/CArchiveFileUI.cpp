@@ -45,6 +45,7 @@ constexpr int kSavePageKind = 37;
 constexpr int kLoadPageKind = 38;
 constexpr int kSaveNotAllowedText = 71473;
 constexpr int kSaveIntoSlotText = 8128;
+constexpr int kSaveOverDamagedText = 102507;
 constexpr int kBadGeneralText = 71883;
 constexpr int kLoadAutoText = 8848;
 constexpr int kLoadHardAutoText = 9121;
@@ -254,8 +255,9 @@ void CArchiveFileUI::scanSaveFiles(std::vector<TSaveSummary>& out)
 void CArchiveFileUI::reloadSaveRows()
 {
     std::vector<TSaveSummary> listed;
-    scanSaveFiles(listed);
-    m_rows = buildSaveRows(listed);
+    std::vector<TSaveSummary> damaged;
+    ::scanSaveFiles(writableFolder(), listed, &damaged);
+    m_rows = buildSaveRows(listed, damaged);
     m_newestSlot = newestSaveSlot(listed, &m_newestTime);
 }
 
@@ -360,7 +362,9 @@ void CArchiveFileUI::onRowSelected(int index)
         return;
     m_selectedRow = index;
     const TSaveSummary& summary = m_rows[static_cast<std::size_t>(index)];
-    const bool hasSave = !summary.fileName.empty();
+    const bool hasSave = !summary.fileName.empty() && !summary.damaged;
+    // A damaged file holds the slot as a save does: nothing goes over it without the player's yes.
+    const bool occupied = !summary.fileName.empty();
     if (!isLoadMode) {
         if (!savingAllowed()) {
             showConfirm();
@@ -368,7 +372,7 @@ void CArchiveFileUI::onRowSelected(int index)
         }
         if (index < 2)
             return;
-        if (!hasSave) {
+        if (!occupied) {
             m_pendingSaveSlot = summary.slotIndex;
             unschedule(kDeferredSaveKey);
             scheduleOnce([this](float) { saveToPendingSlot(); }, kDeferredSaveSeconds, kDeferredSaveKey);
@@ -389,7 +393,7 @@ void CArchiveFileUI::showConfirm()
     int id = 0;
     int value = summary.slotIndex;
     if (!isLoadMode)
-        id = savingAllowed() ? kSaveIntoSlotText : kSaveNotAllowedText;
+        id = !savingAllowed() ? kSaveNotAllowedText : summary.damaged ? kSaveOverDamagedText : kSaveIntoSlotText;
     else if (summary.hasBadGeneralId)
         id = kBadGeneralText;
     else if (m_selectedRow == 0)

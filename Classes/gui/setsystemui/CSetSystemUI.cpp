@@ -64,7 +64,7 @@ void CSetSystemUI::readConfig()
     std::string text;
     if (readWholeFile(path, text) != 0)
         return;
-    parseSetInfo(text, theSetInfo(), theSetInfoBeside());
+    parseSetInfo(text, theSetInfo(), theSetInfoBeside(), path);
 }
 
 void CSetSystemUI::saveConfig()

@@ -203,10 +203,10 @@ void writeMember(const TMember& member, const SetInfo& info, const SetInfoBeside
 
 } // namespace
 
-bool parseSetInfo(std::string_view json, SetInfo& info, SetInfoBeside& beside)
+bool parseSetInfo(std::string_view json, SetInfo& info, SetInfoBeside& beside, const std::string& source)
 {
     rapidjson::Document doc;
-    if (!parseJsonText(doc, json, kMaxSetInfoBytes, "CSetSystemUI::readConfig parse json error!"))
+    if (!parseJsonText(doc, json, kMaxSetInfoBytes, ("the settings file \"" + source + "\"").c_str()))
         return false;
     if (!doc.IsObject())
         return true;

@@ -17,6 +17,7 @@
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
 #include "game/CAutoBattleUI.h"
+#include "game/CTurnBased.h"
 #include "gui/military/CAutoBattleMenuUI.h"
 #include "autobattle/CAutoBattleCanvas.h"
 #include "autobattle/CSpriteManager.h"
@@ -34,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -105,15 +107,18 @@ TEST(Journey, ASiegeOfTheCapitalAsksThePlayerAndHisFormationAnswersTheBattle)
     const auto [enemy, from] = neighbourOfficer(capital);
     ASSERT_NE(enemy, nullptr) << "no city of another camp with an officer";
     enemy->cancelWork();
-    // The neighbour sends a strong force against the capital, one that holds out against the capital's whole
-    // garrison long enough to be watched.
+    // The neighbour sends a force as strong as the capital's garrison: the player's answer must not settle the
+    // fight on its first day, whatever the opening month left in the capital.
     CTroops force;
     force.reset();
     force.leader = enemy;
     CArmyUnit unit;
     unit.setGeneral(enemy);
     unit.armyType = 1;
-    unit.soldiers = 20000;
+    int garrison = 0;
+    for (int slot = 0; slot < CCity::kSlotCount; ++slot)
+        garrison += capital->getSlotSoldiers(slot);
+    unit.soldiers = std::max(6000, garrison);
     unit.exp = 300;
     unit.morale = 90;
     force.addArmy(unit);
@@ -207,7 +212,8 @@ TEST(Journey, ASiegeOfTheCapitalAsksThePlayerAndHisFormationAnswersTheBattle)
     EXPECT_EQ(CAutoBattleUI::getWatchedFightId(), -1);
     const CBattleVersusPanel* versus = nullptr;
     ASSERT_TRUE(j.runUntil([&] { return (versus = shownVersusPanel()) != nullptr; }, 30.f, 0.1f))
-        << "no versus panel on the big map";
+        << "no versus panel on the big map; phase " << CTurnBased::getInstance()->phase << ", day "
+        << CTurnBased::getInstance()->day << ", march type " << march->type << ", top " << j.topScreenName();
     const BigMapRect& box = versus->rect();
     float sx = 0, sy = 0;
     // Its left end, clear of the march's own figure in the middle.

@@ -2,6 +2,7 @@
 
 #include "general/CWork.h"
 #include "game/CampSelections.h"
+#include "game/CampStrategiesTargets.h"
 #include "game/IntrigueGuards.h"
 #include "game/SwayQueries.h"
 #include "story/CNpcInfoManager.h"
@@ -9,6 +10,7 @@
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "world/CCamp.h"
+#include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"
 #include "world/CCity.h"
 
@@ -49,14 +51,63 @@ TEST_F(CampSelectionsTest, TargetTestsByWorkType)
         {"a capitulation demand without ten times the power", 1, 2, 27, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(canTargetCamp(camp(c.actor), camp(c.target), c.type, nullptr), c.possible) << c.name;
+        EXPECT_EQ(canDoDiplomacy(camp(c.actor), camp(c.target), c.type, nullptr), c.possible) << c.name;
 
     relations->setAllianceMonths(camp(1), camp(2), 0);
     relations->setRelationValue(camp(1), camp(2), 49);
-    EXPECT_FALSE(canTargetCamp(camp(1), camp(2), 24, nullptr));
+    EXPECT_FALSE(canDoDiplomacy(camp(1), camp(2), 24, nullptr));
     relations->setRelationValue(camp(1), camp(2), 50);
-    EXPECT_EQ(canTargetCamp(camp(1), camp(2), 24, nullptr), relations->getAllianceState(camp(1), camp(2)) != 0);
-    EXPECT_FALSE(canTargetCamp(camp(1), nullptr, 34, nullptr));
+    EXPECT_EQ(canDoDiplomacy(camp(1), camp(2), 24, nullptr), relations->getAllianceState(camp(1), camp(2)) != 0);
+    EXPECT_FALSE(canDoDiplomacy(camp(1), nullptr, 34, nullptr));
+}
+
+// The lists the desk and the strategies take their targets from: each action's own test, in the camp list's
+// order, then the special camps seated in the special capitals 108..114 while campaign switch 0 is on.
+TEST_F(CampSelectionsTest, DiplomacyTargetsPassTheActionsTestThenTheSpecialCampsOfTheSpecialCapitals)
+{
+    CCampRelationManager* relations = CCampRelationManager::getInstance();
+    relations->setRelationValue(camp(1), camp(2), 80);
+    relations->setAllianceMonths(camp(1), camp(2), 12); // friendly
+    relations->setRelationValue(camp(1), camp(0), 60);
+    ASSERT_NE(relations->getAllianceState(camp(1), camp(0)), 0);
+    // Special camps: one in each special capital at the ends of the range, one just past it, one whose seat
+    // is empty (a fallen special camp).
+    CCampManager* camps = CCampManager::getInstance();
+    auto special = [&](int campId, int cityId, bool occupied) {
+        CCity* seat = addExtraCity(cityId, 20 + cityId % 5, 5);
+        if (occupied)
+            seat->markOccupied();
+        CCamp* c = camps->createCamp(campId);
+        c->active = true;
+        c->addCity(seat);
+        camps->registerCamp(c);
+        return c;
+    };
+    CCamp* first = special(1001, 108, true);
+    CCamp* last = special(1002, 114, true);
+    special(1003, 115, true);
+    special(1004, 110, false);
+    struct Case {
+        int action;
+        bool switchOn;
+        std::vector<CCamp*> listed;
+    };
+    const Case cases[] = {
+        {34, false, {camp(0), camp(2)}},
+        {34, true, {camp(0), camp(2), first, last}},
+        {26, true, {camp(2)}},   // breaking off: the ally alone
+        {24, false, {camp(0)}},  // an alliance: not with the ally, and a relation of 50 at least
+        {28, false, {}},         // a ransom: nobody holds a captive of camp 1
+        {35, false, {camp(0)}},  // an exchange offer goes to the player's neighbouring camp only
+        {27, false, {}},         // a capitulation: nobody is ten times weaker
+        {99, true, {}},
+    };
+    for (const Case& c : cases) {
+        camps->setDlcBit(0, c.switchOn);
+        std::vector<CCamp*> list = {camp(1)}; // replaced, not appended to
+        EXPECT_EQ(collectDiplomacyTargets(camp(1), list, c.action), static_cast<int>(c.listed.size()));
+        EXPECT_EQ(list, c.listed) << "action " << c.action << (c.switchOn ? " with the switch" : "");
+    }
 }
 
 TEST_F(CampSelectionsTest, RansomNeedsACaptiveOfTheActorInTheTargetsCities)
@@ -65,10 +116,10 @@ TEST_F(CampSelectionsTest, RansomNeedsACaptiveOfTheActorInTheTargetsCities)
     captive->camp = camp(1);
     captive->personalstate = CGeneral::kCaptiveInCity;
     city(5)->captives.push_back(captive);
-    EXPECT_TRUE(canTargetCamp(camp(1), camp(2), 28, nullptr));
-    EXPECT_FALSE(canTargetCamp(camp(0), camp(2), 28, nullptr));
+    EXPECT_TRUE(canDoDiplomacy(camp(1), camp(2), 28, nullptr));
+    EXPECT_FALSE(canDoDiplomacy(camp(0), camp(2), 28, nullptr));
     captive->personalstate = CGeneral::kCaptiveInField;
-    EXPECT_FALSE(canTargetCamp(camp(1), camp(2), 28, nullptr));
+    EXPECT_FALSE(canDoDiplomacy(camp(1), camp(2), 28, nullptr));
 }
 
 TEST_F(CampSelectionsTest, CampsAtWarLeaveTheListButThePlayersCampStays)

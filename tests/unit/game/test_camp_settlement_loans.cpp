@@ -7,6 +7,7 @@
 #include "story/CNpcInfoManager.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
+#include "world/CCity.h"
 
 #include <gtest/gtest.h>
 
@@ -79,9 +80,9 @@ TEST_F(CampLoansTest, OnlyThePlayersLoansFromTheMerchantsRunDown)
     campsettlement::settleLoans(camp(1));
     EXPECT_EQ(camps->lmc, 0) << "a computer camp has no loans here";
 
-    // A lender outside the merchants' slots 0..6 is not found: the months run, nothing else happens.
+    // A lender outside the lenders' slots 0..9 is not found: the months run, nothing else happens.
     lender->generalId = 0;
-    CNpcInfoManager::getInstance()->getNpc(8)->generalId = 5002;
+    CNpcInfoManager::getInstance()->getNpc(CCity::kLoanLenderSlots)->generalId = 5002;
     campsettlement::settleLoans(camp(0));
     EXPECT_EQ(camps->lmc, -1);
     EXPECT_EQ(leader(0)->getNotoriety(), 0);
@@ -91,6 +92,28 @@ TEST_F(CampLoansTest, OnlyThePlayersLoansFromTheMerchantsRunDown)
     camps->lmnpcid = -1;
     campsettlement::settleLoans(camp(0));
     EXPECT_EQ(camps->lmc, -1);
+}
+
+// The loan page lists the lenders of slots 0..9: a loan taken from the last of them falls due like any other.
+TEST_F(CampLoansTest, ALoanFromTheLastLenderSlotFallsDueLikeTheFirst)
+{
+    for (const int slot : {0, 7, 9}) {
+        SCOPED_TRACE(slot);
+        CNpcInfoManager::getInstance()->reset();
+        CNpcInfo* npc = CNpcInfoManager::getInstance()->getNpc(slot);
+        npc->generalId = 5002;
+        npc->loanMoneyTime = 6;
+        npc->intimacy = 50;
+        camps->lmc = 0;
+        leader(0)->prestige = 1000;
+        leader(0)->notoriety = 0;
+        campaignInPlay().month = 5;
+        campsettlement::settleLoans(camp(0));
+        EXPECT_EQ(camps->lmc, -1);
+        EXPECT_EQ(leader(0)->getNotoriety(), term(1));
+        EXPECT_EQ(1000 - leader(0)->getPrestige(), term(0));
+        EXPECT_EQ(50 - npc->intimacy, term(2));
+    }
 }
 
 } // namespace

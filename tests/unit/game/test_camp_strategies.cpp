@@ -204,6 +204,12 @@ TEST_F(CampStrategies, AnAllianceNeedsMoreThanFiveCampsAndAtMostFourAllies)
     // Both ring neighbours are candidates and not yet allied, but five camps are allied already.
     EXPECT_FALSE(campstrategies::tryAlliance(camp(1)));
     relations->setAllianceMonths(camp(1), camp(7), 0);
+    // An alliance is asked only of a camp whose relation has reached 50.
+    for (int id : {0, 2})
+        relations->setRelationValue(camp(1), camp(id), 49);
+    EXPECT_FALSE(campstrategies::tryAlliance(camp(1))) << "relations of 49";
+    for (int id : {0, 2})
+        relations->setRelationValue(camp(1), camp(id), 50);
     EXPECT_TRUE(campstrategies::tryAlliance(camp(1)));
     releaseDraws();
     ASSERT_EQ(starter.orders.size(), 1u);

@@ -7,6 +7,7 @@
 #include "ai/CampAiAnswers.h"
 #include "common/GameRandom.h"
 #include "general/CWork.h"
+#include "game/CampSelections.h"
 #include "game/CampStrategiesTargets.h"
 #include "game/DiplomacyVisit.h"
 #include "general/CGeneral.h"
@@ -262,6 +263,43 @@ TEST_F(DiplomacyVisit, AnAllyCityWithNoRoadToTheTargetIsPassedOverForOneWithARoa
     EXPECT_EQ(visit::launchingCityFor(camp(1), city(5)), city(3)) << "the first of equals";
     // The candidates border the ally and leave out the player's cities.
     EXPECT_EQ(visit::jointAttackCandidates(camp(1), camp(0)), std::vector<CCity*>{city(5)});
+}
+
+} // namespace
+
+namespace {
+
+// A capitulation is asked of a camp of exactly one town: the page's first row and the demand's test agree,
+// and a camp left with castles alone is no more asked than one of two towns.
+TEST_F(DiplomacyVisit, ACapitulationIsAskedOfACampOfExactlyOneTown)
+{
+    city(3)->getArmySlot(1).soldiers = 1500000; // camp 1 far above ten times camp 2
+    CCity* castle = addExtraCity(60, 8, 3);    // a minor site: no town
+    struct Case {
+        const char* name;
+        std::vector<int> cities; // camp 2's
+        int towns;
+        bool asked;
+    };
+    const Case cases[] = {
+        {"two towns", {5, 6}, 2, false},
+        {"one town", {5}, 1, true},
+        {"one town and a castle", {5, 60}, 1, true},
+        {"a castle alone", {60}, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (CCity* held : std::vector<CCity*>(camp(2)->getCities()))
+            camp(2)->removeCity(held);
+        for (int id : c.cities)
+            camp(2)->addCity(id == 60 ? castle : city(id));
+        const visit::CapitulationTerms terms = visit::capitulationTerms(camp(1), camp(2));
+        EXPECT_EQ(terms.towns, c.towns);
+        EXPECT_EQ(terms.oneTown, c.towns == 1);
+        if (c.towns > 0) // a castle alone does not border camp 1
+            EXPECT_EQ(canDoDiplomacy(camp(1), camp(2), 27, nullptr), c.asked);
+        EXPECT_EQ(terms.allMet(), c.asked && terms.borders);
+    }
 }
 
 } // namespace

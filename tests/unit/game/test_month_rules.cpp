@@ -266,7 +266,7 @@ TEST_F(MonthRulesTest, EscapesFromThePlayersCitiesAreToldInOneTalkBoxThatDoesNot
 // The player's cities whose officers' loyalty slipped are named in one report line, as a list.
 TEST_F(MonthRulesTest, SlippingLoyaltyNamesThePlayersCitiesAsAList)
 {
-    const std::vector<CCityTaskReport::Line>& lines = CCityTaskReport::getInstance()->lines();
+    const std::vector<CReportLog::Line>& lines = CReportLog::getInstance()->lines();
     const std::size_t before = lines.size();
     freezeDraws(0); // every chance passes
     monthrules::loyaltyErosion();

@@ -34,6 +34,8 @@
 #include "ui/UIButton.h"
 #include "ui/UIText.h"
 
+#include <fstream>
+
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -237,6 +239,45 @@ TEST_F(ArchiveList, AFailedOverwriteKeepsTheOldSaveByteForByte)
     screen->onRowSelected(kSlot3Row);
     screen->onConfirmButton(0);
     EXPECT_NE(fileText(path("zv_3.xml")), before);
+    EXPECT_EQ(screen->row(kSlot3Row).year, campaignInPlay().year);
+}
+
+// A slot's file that does not read as a save holds its slot: the row names it as damaged, loading it is not
+// offered, and a save goes over it only after the player's yes.
+TEST_F(ArchiveList, ADamagedSaveIsShownByItsFileNameAndOverwrittenOnlyAfterAQuestion)
+{
+    CPublicLayer::getInstance()->moveToScene(scene);
+    ASSERT_EQ(CArchiveFileUI::saveToSlot(nullptr, 3), 0);
+    const std::string whole = fileText(path("zv_3.xml"));
+    const std::string cut = whole.substr(0, whole.size() / 2);
+    std::ofstream(path("zv_3.xml"), std::ios::binary | std::ios::trunc) << cut;
+
+    open(1);
+    EXPECT_EQ(screen->row(kSlot3Row).fileName, "zv_3.xml");
+    EXPECT_EQ(screen->row(kSlot3Row).damaged, 1);
+    cocos2d::Node* row = rowNode(kSlot3Row);
+    ASSERT_TRUE(shown(row, 3));
+    auto* label = dynamic_cast<cocos2d::ui::Text*>(row->getChildByTag(3));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "Damaged save: zv_3.xml");
+    for (int tag : {1, 2, 5, 10})
+        EXPECT_FALSE(shown(row, tag)) << tag;
+    screen->onRowSelected(kSlot3Row);
+    EXPECT_FALSE(screen->confirmPanel()->isVisible()) << "a damaged file is not offered for loading";
+    EXPECT_EQ(screen->newestSlot(), -1);
+
+    open(0);
+    screen->onRowSelected(kSlot3Row);
+    ASSERT_TRUE(screen->confirmPanel()->isVisible()) << "asked first";
+    EXPECT_EQ(screen->confirmTextId(), 102507);
+    EXPECT_EQ(screen->pendingSlot(), -1);
+    screen->onConfirmButton(1); // no
+    step(10, 0.1f);
+    EXPECT_EQ(fileText(path("zv_3.xml")), cut) << "kept on no";
+    screen->onRowSelected(kSlot3Row);
+    screen->onConfirmButton(0); // yes
+    EXPECT_GT(fileText(path("zv_3.xml")).size(), cut.size());
+    EXPECT_EQ(screen->row(kSlot3Row).damaged, 0);
     EXPECT_EQ(screen->row(kSlot3Row).year, campaignInPlay().year);
 }
 

@@ -90,13 +90,9 @@ std::set<std::string> filesTheCheckOpens(const fs::path& root, CheckRun& run)
     return opened;
 }
 
-// Tables of lines, read up to their first row that does not read: cut anywhere, they are still a table, only a
-// shorter one, so a cut is no fault they could see.
-const std::set<std::string> kLineTables = {
-    "config/language/language_en.txt", "res/buttonstyleconfig.txt", "res/colorconfig.txt",
-    "res/fontconfig.txt",              "res/fontsizeconfig.txt",    "res/picturestyleconfig.txt",
-    "res/textstyleconfig.txt",
-};
+// Tables of lines that nothing names by row: cut at a line's end they are still a table, only a shorter one.
+// The cuts that leave half a row are in the table test below.
+const std::set<std::string> kLineTables = {"res/buttonstyleconfig.txt", "res/picturestyleconfig.txt"};
 
 } // namespace
 
@@ -116,20 +112,22 @@ TEST(InstallCheck, EveryShippedFileTheStartUpReadsStopsItWhenCutWithTheFileNamed
         EXPECT_EQ(opened.count(known), 1u) << known;
 
     // Every table and required file is cut. The mission and NPC task scripts (ninety of them) all go through
-    // one script reader: the first and the last of each folder stand for the rest, which keeps the run short.
+    // one script reader, the screen files through one screen reader: the first and the last of each folder
+    // stand for the rest, which keeps the run short.
     std::vector<std::string> cuts;
     std::map<std::string, std::vector<std::string>> scripts;
     for (const std::string& file : opened) {
         const fs::path path(file);
         const std::string folderName = path.parent_path().string();
-        const bool script = (folderName == "config/task" || folderName == "config/npctask") &&
-                            path.extension() == ".xml" && path.stem().string().find("tasklist") == std::string::npos;
+        const bool script = ((folderName == "config/task" || folderName == "config/npctask") &&
+                             path.extension() == ".xml" && path.stem().string().find("tasklist") == std::string::npos) ||
+                            (folderName == "res/layers" && path.extension() == ".json");
         if (script)
             scripts[folderName].push_back(file);
         else if (!kLineTables.count(file))
             cuts.push_back(file);
     }
-    ASSERT_EQ(scripts.size(), 2u);
+    ASSERT_EQ(scripts.size(), 3u);
     for (const auto& [name, list] : scripts) {
         EXPECT_GT(list.size(), 10u) << name;
         cuts.push_back(list.front());
@@ -205,6 +203,75 @@ TEST(InstallCheck, AMissingOrDamagedRequiredFileIsNamed)
             fs::remove(file);
         const CheckRun run = checkInstall(copy.string());
         std::ofstream(file, std::ios::binary | std::ios::trunc) << whole;
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_NE(run.output.find(std::string("\"") + c.file + "\""), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
+    }
+}
+
+// Each kind of shipped file that would still read when damaged, held to its own form: the language table, the
+// style tables, the screen files. Each damage stops the check with status 1, naming the file and the fault.
+TEST(InstallCheck, EachKindOfShippedFileIsHeldToItsForm)
+{
+    TempFolder folder("install-forms");
+    const fs::path copy = folder.path("copy");
+    copyInstall(copy);
+    enum Damage { kHalfTheLines, kMissing, kBadBytesInTheMiddle, kNulInTheMiddle, kHalfARow, kHalfTheBytes };
+    struct Case {
+        const char* file;
+        Damage damage;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"config/language/language_en.txt", kHalfTheLines, "it lacks text"},
+        {"config/language/language_en.txt", kBadBytesInTheMiddle, "is not UTF-8 text"},
+        {"config/language/language_en.txt", kNulInTheMiddle, "holds a NUL byte"},
+        {"config/language/language_en.txt", kMissing, "the file is missing"},
+        {"res/fontconfig.txt", kHalfTheLines, "names row 2"},
+        {"res/fontconfig.txt", kMissing, "the file is missing"},
+        {"res/colorconfig.txt", kHalfTheLines, "names row"},
+        {"res/fontsizeconfig.txt", kHalfTheLines, "names row"},
+        {"res/textstyleconfig.txt", kHalfTheLines, "names row"},
+        {"res/textstyleconfig.txt", kNulInTheMiddle, "holds a NUL byte"},
+        {"res/buttonstyleconfig.txt", kHalfARow, "does not read"},
+        {"res/picturestyleconfig.txt", kHalfARow, "does not read"},
+        {"res/layers/launch.json", kHalfTheBytes, "is not a screen file"},
+        {"res/layers/launch.json", kMissing, "the file is missing"},
+        {"res/layers/logoui.json", kHalfTheBytes, "is not a screen file"},
+        {"res/layers/logoui.json", kMissing, "the file is missing"},
+        {"res/layers/diplomacy.json", kNulInTheMiddle, "is not a screen file"},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = copy / c.file;
+        const std::string whole = TempFolder::read(file.string());
+        std::vector<std::string> lines;
+        for (std::size_t at = 0; at < whole.size();) {
+            const std::size_t end = std::min(whole.find('\n', at), whole.size());
+            lines.push_back(whole.substr(at, end + 1 - at));
+            at = end + 1;
+        }
+        std::string damaged;
+        const std::size_t middle = lines.size() / 2;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (c.damage == kHalfTheLines && i == middle)
+                break;
+            if (i == middle && c.damage == kBadBytesInTheMiddle)
+                damaged += "7777:\xC3\x28 \xFF\n"; // a lead byte without its follower, and a byte UTF-8 never has
+            if (i == middle && c.damage == kNulInTheMiddle)
+                damaged += std::string("7777:a\0b\n", 9);
+            if (i == middle && c.damage == kHalfARow)
+                damaged += lines[i].substr(0, lines[i].size() / 2) + "\n";
+            damaged += lines[i];
+        }
+        if (c.damage == kHalfTheBytes)
+            damaged = whole.substr(0, whole.size() / 2);
+        if (c.damage == kMissing)
+            fs::remove(file);
+        else
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
+        const CheckRun run = checkInstall(copy.string());
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << whole;
+        SCOPED_TRACE(std::string(c.file) + " damage " + std::to_string(c.damage));
         EXPECT_EQ(run.status, 1) << run.output;
         EXPECT_NE(run.output.find(std::string("\"") + c.file + "\""), std::string::npos) << run.output;
         EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;

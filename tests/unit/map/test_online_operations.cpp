@@ -95,6 +95,17 @@ TEST_F(OnlineOperationsTest, AnOperationSendsItsValuesInOrderWithTheSeed)
     EXPECT_EQ(queued("bfclientoperator").size(), 1u);
 }
 
+TEST_F(OnlineOperationsTest, AConfirmedRetreatLeavesTheRoomAndEndsNothingItself)
+{
+    goOnline();
+    layer->ConfirmRetreat(0);
+    EXPECT_TRUE(queued("leavebfgameroom").empty()) << "a retreat not confirmed sends nothing";
+    layer->ConfirmRetreat(1);
+    EXPECT_EQ(queued("leavebfgameroom"), std::vector<std::string>{"pid=p7"});
+    EXPECT_EQ(layer->m_endRequested, 0) << "the server's answer closes the battle";
+    EXPECT_TRUE(queued("bfclientcomplate").empty());
+}
+
 TEST_F(OnlineOperationsTest, PushesAreQueuedAndReplayedInTheirOrder)
 {
     goOnline();

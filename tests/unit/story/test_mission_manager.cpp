@@ -10,6 +10,7 @@
 #include "general/CGeneral.h"
 #include "common/ReportLog.h"
 #include "story/CMissionManager.h"
+#include "story/MissionScriptReader.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
@@ -368,6 +369,34 @@ TEST_F(MissionManagerTest, TheWorldsStepsReachTheMissionManager)
     m->onCityEvent(1, {city(2)});
     EXPECT_TRUE(CMissionManager::isOffered(*m->getCitySlot(2, 1)));
     EXPECT_EQ(awayservices::rules()->findMission(0), d) << "a loaded mission work finds its definition";
+}
+
+// When the player's turn begins the month's follow-up opens the report log while it holds lines: the turn's
+// two steps queue its step and run it as the current mission; the month end empties it again.
+TEST_F(MissionManagerTest, ThePlayersTurnRunsTheMonthsFollowUpWhileTheReportLogHoldsLines)
+{
+    WorldTurnSteps steps;
+    CReportLog* log = CReportLog::getInstance();
+    log->clearAll();
+    steps.run(TurnStep::MissionQueueMonthEntry);
+    steps.run(TurnStep::MissionStart);
+    EXPECT_TRUE(m->followUp().steps.empty()) << "an empty log: nothing to follow up";
+    EXPECT_EQ(m->getCurrentMission(), nullptr);
+
+    log->addReport(city(1), 1, "a line", false);
+    ASSERT_TRUE(log->hasLines());
+    steps.run(TurnStep::MissionQueueMonthEntry);
+    ASSERT_EQ(m->followUp().steps.size(), 1u);
+    EXPECT_EQ(m->followUp().steps[0]->kind, missionkind::kOpenUI);
+    steps.run(TurnStep::MissionStart);
+    ASSERT_NE(m->getCurrentMission(), nullptr);
+    m->update(0.0f);
+    EXPECT_EQ(screens.calls, std::vector<std::string>{"followup"});
+    EXPECT_EQ(m->getCurrentMission(), nullptr) << "the step opens the screens and the mission is done";
+
+    steps.run(TurnStep::MissionMonthEndCleanup);
+    EXPECT_TRUE(m->followUp().steps.empty()) << "each month builds its own";
+    log->clearAll();
 }
 
 // Three months of the mission steps on a three-city player camp under a fixed seed: what is published, offered

@@ -1,8 +1,11 @@
 #include "TurnFixture.h"
 
 #include "common/GameRandom.h"
+#include "game/CAutoBattleUI.h"
 #include "game/CCampTurnController.h"
 #include "game/CTurnBased.h"
+#include "game/TurnServices.h"
+#include "game/WorldTurnSteps.h"
 #include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
@@ -115,7 +118,6 @@ TEST_F(TurnMonthTest, OneFullMonthRunsItsStepsInOrder)
                       step("MonthEndAnnouncements"),
                       step("BigMapRefreshSprites"),
                       step("CityMonthEndStep2"),
-                      step("CampAiMonthEnd"),
                       step("RebelAnnouncements"),
                       step("PersistentDevelopmentReport"),
                       step("CityMonthEndStep"),
@@ -250,3 +252,41 @@ TEST_F(TurnMonthTest, GivingUpThePlayersCampLetsTheComputerRunIt)
               (std::set<std::string>{"campTurn 0", "campTurn 1", "campTurn 2"}));
     EXPECT_EQ(turns.size(), 3u);
 }
+
+namespace {
+
+// The month's steps in the world: after the thirty days the viewer of a watched fight goes, whether or not the
+// player closed it.
+class ShownViewer final : public CAutoBattleUI {
+public:
+    bool isShowing() const override { return shown; }
+    void show(CWork*, CWork*, int, int, int, kiwa::mebattle::CAutoBattleFiled*, std::function<void(unsigned)>) override
+    {
+        shown = true;
+    }
+    void close() override
+    {
+        shown = false;
+        ++closed;
+    }
+    bool shown = true;
+    int closed = 0;
+};
+
+} // namespace
+
+TEST(WorldTurnStepsTest, TheDaysEndClosesTheAutomaticBattleViewer)
+{
+    ShownViewer viewer;
+    CAutoBattleUI* previous = CAutoBattleUI::getInstance();
+    WorldTurnSteps steps;
+    steps.run(TurnStep::CloseAutoBattle); // none installed: nothing to close
+    CAutoBattleUI::install(&viewer);
+    steps.run(TurnStep::CloseAutoBattle);
+    EXPECT_FALSE(viewer.shown);
+    EXPECT_EQ(viewer.closed, 1);
+    steps.run(TurnStep::CloseAutoBattle);
+    EXPECT_EQ(viewer.closed, 1) << "a viewer already closed is left alone";
+    CAutoBattleUI::install(previous);
+}
+

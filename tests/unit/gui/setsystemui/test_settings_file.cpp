@@ -339,7 +339,7 @@ TEST_F(SettingsFile, ReadingLaysTheFileOverTheCurrentValues)
              EXPECT_EQ(i.life, 2);
              EXPECT_EQ(i.dlcPortraitIndexMap.at(5), 0);
          },
-         "CSetSystemUI::readConfig parse json error!"},
+         "\" is not JSON: "},
         {"one portrait named", "{\"dlcPortraitIndexMap\":[{\"key\":12,\"value\":2}]}",
          [](const SetInfo& i, const SetInfoBeside&) {
              EXPECT_EQ(i.dlcPortraitIndexMap, (std::map<int, int>{{5, 0}, {12, 2}, {20, 0}}));
@@ -390,9 +390,12 @@ TEST_F(SettingsFile, ReadingLaysTheFileOverTheCurrentValues)
         platform.pictureFolderCalls = 0;
         CSetSystemUI::readConfig();
         c.check(theSetInfo(), theSetInfoBeside());
-        if (c.logLine)
-            EXPECT_EQ(log, std::vector<std::string>{c.logLine});
-        else
+        if (c.logLine) {
+            // The player hears which file was passed over, and why.
+            ASSERT_EQ(log.size(), 1u);
+            EXPECT_NE(log[0].find("the settings file \"" + file() + c.logLine), std::string::npos) << log[0];
+            EXPECT_NE(log[0].find(" at byte "), std::string::npos) << log[0];
+        } else
             EXPECT_TRUE(log.empty()) << log.front();
         EXPECT_GE(platform.pictureFolderCalls, 1);
         EXPECT_EQ(std::filesystem::exists(file()), !c.file.empty()); // reading never writes
