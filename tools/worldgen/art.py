@@ -107,14 +107,19 @@ class Painter:
     """A layer drawn `scale` times larger and shrunk at the end, so edges come out smooth. Coordinates are
     given in the final picture's pixels."""
 
-    def __init__(self, width, height, scale=4, background=(0, 0, 0, 0)):
-        self.width, self.height, self.scale = width, height, scale
+    def __init__(self, width, height, scale=4, background=(0, 0, 0, 0), unit=1.0, origin=(0.0, 0.0)):
+        """unit and origin: drawing coordinates x map to picture pixels origin + x * unit (a figure drawn
+        in its own units at any size)."""
+        self.width, self.height = width, height
         self.image = Image.new("RGBA", (width * scale, height * scale), background)
         self.draw = ImageDraw.Draw(self.image)
+        self.pixel = scale
+        self.scale = scale * unit
+        self.ox, self.oy = origin[0] * scale, origin[1] * scale
 
     def _p(self, points):
         s = self.scale
-        return [(x * s, y * s) for x, y in points]
+        return [(self.ox + x * s, self.oy + y * s) for x, y in points]
 
     def polygon(self, points, fill, outline=None, width=1.0):
         self.draw.polygon(self._p(points), fill=fill)
@@ -123,17 +128,25 @@ class Painter:
             self.draw.line(pts + pts[:1], fill=outline, width=max(1, round(width * self.scale)), joint="curve")
 
     def ellipse(self, x0, y0, x1, y1, fill, outline=None, width=1.0):
-        s = self.scale
-        self.draw.ellipse((x0 * s, y0 * s, x1 * s, y1 * s), fill=fill, outline=outline,
-                          width=max(1, round(width * s)) if outline is not None else 0)
+        (a, b), (c, d) = self._p([(x0, y0), (x1, y1)])
+        self.draw.ellipse((a, b, c, d), fill=fill, outline=outline,
+                          width=max(1, round(width * self.scale)) if outline is not None else 0)
 
     def circle(self, cx, cy, r, fill, outline=None, width=1.0):
         self.ellipse(cx - r, cy - r, cx + r, cy + r, fill, outline, width)
 
     def rect(self, x0, y0, x1, y1, fill, outline=None, width=1.0):
-        s = self.scale
-        self.draw.rectangle((x0 * s, y0 * s, x1 * s - 1, y1 * s - 1), fill=fill, outline=outline,
-                            width=max(1, round(width * s)) if outline is not None else 0)
+        (a, b), (c, d) = self._p([(x0, y0), (x1, y1)])
+        self.draw.rectangle((a, b, c - 1, d - 1), fill=fill, outline=outline,
+                            width=max(1, round(width * self.scale)) if outline is not None else 0)
+
+    def chord(self, x0, y0, x1, y1, start, end, fill):
+        (a, b), (c, d) = self._p([(x0, y0), (x1, y1)])
+        self.draw.chord((a, b, c, d), start, end, fill=fill)
+
+    def arc(self, x0, y0, x1, y1, start, end, fill, width=1.0):
+        (a, b), (c, d) = self._p([(x0, y0), (x1, y1)])
+        self.draw.arc((a, b, c, d), start, end, fill=fill, width=max(1, round(width * self.scale)))
 
     def line(self, points, fill, width=1.0):
         self.draw.line(self._p(points), fill=fill, width=max(1, round(width * self.scale)), joint="curve")
