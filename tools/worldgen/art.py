@@ -165,3 +165,33 @@ def shade(colour, factor):
     """A colour made lighter (factor above 1) or darker, keeping its alpha."""
     r, g, b = (max(0, min(255, round(v * factor))) for v in colour[:3])
     return (r, g, b) + tuple(colour[3:4])
+
+
+def tileable_noise(size, cell, seed):
+    """Value noise on a square that wraps at its edges, so the picture tiles without seams."""
+    rnd = random.Random(seed)
+    n = max(1, size // cell)
+    lattice = np.array([rnd.random() for _ in range(n * n)], dtype=np.float64).reshape(n, n)
+    t = np.arange(size, dtype=np.float64) * n / size
+    i0 = t.astype(np.int64)
+    f = t - i0
+    f = f * f * (3 - 2 * f)
+    i1 = (i0 + 1) % n
+    i0 = i0 % n
+    rows0, rows1 = lattice[i0], lattice[i1]
+    top = rows0[:, i0] + (rows0[:, i1] - rows0[:, i0]) * f
+    bottom = rows1[:, i0] + (rows1[:, i1] - rows1[:, i0]) * f
+    return top + (bottom - top) * f[:, None]
+
+
+def tileable_fractal(size, base, seed, octaves=4):
+    total = np.zeros((size, size))
+    weight, amplitude, cell = 0.0, 1.0, base
+    for k in range(octaves):
+        if cell < 2:
+            break
+        total += amplitude * tileable_noise(size, cell, seed * 31 + k)
+        weight += amplitude
+        amplitude *= 0.5
+        cell //= 2
+    return total / weight
