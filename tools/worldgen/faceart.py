@@ -283,13 +283,15 @@ def background_head(p):
     p.ellipse(4, -20, 124, 110, (84, 98, 124, 255))
 
 
-def figure(general, start_year, size, clothes=None):
-    """A large portrait: the same face, seen to the chest, filling a tall picture."""
+def figure(general, start_year, size, clothes=None, backdrop=True):
+    """A large portrait: the same face, seen to the chest, filling a tall picture; without its backdrop the
+    figure stands on whatever the page puts behind it."""
     w, h = size
     unit = w / 140.0
     p = Painter(w, h, 2, unit=unit, origin=((w - 128 * unit) / 2, h * 0.1))
-    p.rect(-40, -200, 200, 400, (58, 66, 86, 255))
-    p.ellipse(-20, -30, 148, 130, (80, 92, 118, 255))
+    if backdrop:
+        p.rect(-40, -200, 200, 400, (58, 66, 86, 255))
+        p.ellipse(-20, -30, 148, 130, (80, 92, 118, 255))
     Looks(general["id"] * 7919 + 17, general["female"], age_of(general, start_year), clothes).draw(p)
     # The body goes on below the shoulders to the picture's foot.
     looks = Looks(general["id"] * 7919 + 17, general["female"], age_of(general, start_year), clothes)

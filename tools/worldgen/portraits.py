@@ -77,7 +77,8 @@ def write_all(out, world):
 
 
 def _figure(general, start, size, clothes=None):
-    return to_canvas(faceart.figure(general, start, size, clothes))
+    # The upgraded pictures stand on their hanging; the large portraits carry their own backdrop.
+    return to_canvas(faceart.figure(general, start, size, clothes, backdrop=size != UPGRADED))
 
 
 def _stranger(size):
