@@ -414,14 +414,10 @@ def icon_atlas(world=None, ground=None):
     """The map icon atlas: the eighteen markers and the name plate at their rectangles."""
     atlas = Canvas(1024, 1024)
     _minimap_pieces(atlas, world, ground)
-    for k, (_, (ax, ay)) in enumerate(MARKERS):
-        marker = Canvas(55, 95)
-        marker.fill_rect(25, 30, 5, 65, (90, 60, 40, 255))
-        marker.fill_rect(8, 6, 40, 30, (230, 200, 80, 255))
-        marker.border(8, 6, 40, 30, (60, 40, 20, 255), 2)
-        caption = str(k)
-        marker.text(28 - Canvas.text_width(caption, 2) // 2, 14, caption, (60, 40, 20, 255), 2)
-        atlas.blit(marker, ax, ay)
+    land_w, land_h = (world["meta"]["mapTiles"] if world else (120, 80))
+    for k, ((mx, my), (ax, ay)) in enumerate(MARKERS):
+        at_sea = not (2 * CELL < mx < (land_w - 2) * CELL and 2 * CELL < my < (land_h - 2) * CELL)
+        atlas.blit(to_canvas(towns.landmark(55, 95, k, at_sea)), ax, ay)
     x0, y0, x1, y1 = PLATE
     atlas.blit(labelled(x1 - x0, y1 - y0, "", (40, 34, 30, 220), edge=(210, 180, 110, 255)), x0, y0)
     for r, (x0, y0, x1, y1) in enumerate(PLATE_ICONS):

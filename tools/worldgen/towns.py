@@ -314,3 +314,45 @@ def work_icon(w, h, march):
         p.polygon([(cx - 2 * k, cy - 12 * k), (cx + 8 * k, cy - 16 * k), (cx + 15 * k, cy - 3 * k),
                    (cx + 6 * k, cy + 1 * k)], (150, 150, 160, 255), (70, 70, 80, 255), 0.8)
     return p.result()
+
+
+def landmark(w, h, k, at_sea):
+    """One of the map's fixed markers, its foot at the picture's bottom middle: on land a windmill, a
+    shrine, standing stones or a watchtower; at sea a rock with a lighthouse or a sailing ship."""
+    p = Painter(w, h, 4)
+    cx, foot = w / 2, h - 4
+    if at_sea:
+        if k % 2 == 0:
+            p.ellipse(cx - 22, foot - 12, cx + 22, foot + 2, (120, 112, 100, 255), (70, 64, 56, 255), 0.8)
+            tower(p, cx, foot - 6, 6, 44, (170, 60, 48, 255), (232, 226, 214, 255))
+            p.circle(cx, foot - 56, 4, (255, 230, 120, 255))
+        else:
+            p.polygon([(cx - 22, foot - 10), (cx + 22, foot - 10), (cx + 16, foot), (cx - 16, foot)], (120, 84, 52, 255))
+            p.line([(cx, foot - 10), (cx, foot - 60)], (80, 58, 36, 255), 2)
+            p.polygon([(cx + 1, foot - 58), (cx + 20, foot - 30), (cx + 1, foot - 16)], (236, 230, 214, 255),
+                      (120, 110, 96, 255), 0.6)
+            p.polygon([(cx - 1, foot - 50), (cx - 16, foot - 22), (cx - 1, foot - 18)], (220, 214, 196, 255),
+                      (120, 110, 96, 255), 0.6)
+        return p.result()
+    kind = k % 4
+    if kind == 0:
+        p.polygon([(cx - 9, foot), (cx + 9, foot), (cx + 6, foot - 40), (cx - 6, foot - 40)], (214, 200, 170, 255),
+                  (110, 96, 76, 255), 0.8)
+        p.polygon([(cx - 8, foot - 40), (cx + 8, foot - 40), (cx, foot - 52)], (150, 80, 56, 255))
+        for a in range(4):
+            t = a * math.pi / 2 + 0.4
+            p.line([(cx, foot - 40), (cx + math.cos(t) * 24, foot - 40 + math.sin(t) * 24)], (120, 90, 60, 255), 2.2)
+    elif kind == 1:
+        p.rect(cx - 16, foot - 8, cx + 16, foot, (180, 172, 156, 255), (110, 100, 90, 255), 0.8)
+        for x in (cx - 12, cx + 12):
+            p.rect(x - 2, foot - 34, x + 2, foot - 8, (232, 226, 210, 255))
+        p.polygon([(cx - 19, foot - 34), (cx + 19, foot - 34), (cx, foot - 48)], (70, 110, 104, 255))
+    elif kind == 2:
+        for x, hgt in ((cx - 16, 26), (cx - 4, 36), (cx + 9, 30), (cx + 20, 22)):
+            p.polygon([(x - 5, foot), (x + 5, foot), (x + 4, foot - hgt), (x - 3, foot - hgt + 2)],
+                      (150, 146, 140, 255), (90, 86, 80, 255), 0.8)
+    else:
+        tower(p, cx, foot, 8, 48, (150, 60, 48, 255))
+        p.line([(cx, foot - 66), (cx, foot - 80)], (80, 58, 36, 255), 1.2)
+        p.polygon([(cx, foot - 80), (cx + 12, foot - 76), (cx, foot - 72)], (200, 60, 50, 255))
+    return p.result()
