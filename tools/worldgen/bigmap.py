@@ -423,11 +423,10 @@ def icon_atlas(world=None, ground=None):
     for r, (x0, y0, x1, y1) in enumerate(PLATE_ICONS):
         atlas.blit(to_canvas(towns.plate_icon(x1 - x0, y1 - y0, r)), x0, y0)
     x0, y0, x1, y1 = FIGUREHEAD
-    atlas.blit(labelled(x1 - x0, y1 - y0, "F", (200, 170, 40, 255)), x0, y0)
+    atlas.blit(to_canvas(towns.crown(x1 - x0, y1 - y0)), x0, y0)
     for r in range(23):
         x0, y0, x1, y1 = status_icon_rect(r)
-        fill = (200, 60, 40, 255) if r <= 10 else (60, 150, 200, 255) if r <= 16 else (90, 90, 170, 255)
-        atlas.blit(labelled(x1 - x0, y1 - y0, str(r), fill), x0, y0)
+        atlas.blit(to_canvas(towns.status_icon(x1 - x0, y1 - y0, r)), x0, y0)
     return atlas
 
 

@@ -356,3 +356,105 @@ def landmark(w, h, k, at_sea):
         p.line([(cx, foot - 66), (cx, foot - 80)], (80, 58, 36, 255), 1.2)
         p.polygon([(cx, foot - 80), (cx + 12, foot - 76), (cx, foot - 72)], (200, 60, 50, 255))
     return p.result()
+
+
+DISASTER_FILL = (200, 60, 40, 255)
+VISITOR_FILL = (60, 150, 200, 255)
+BADGE_FILL = (90, 90, 170, 255)
+
+
+def status_icon(w, h, row):
+    """The marks over a city: its disasters (rows 0 to 10: drought, floods, fire, locusts, frost, pestilence,
+    sickness, unrest, refugees, a rich and a poor harvest), the NPC visitors present (11 to 16: caravan,
+    scholar, wanderer, healer, smith, swordsman) and the sub-camp badges (17 to 22), a pennant kept to the
+    left half of its cell so that it stands clear of the camp flag beside it."""
+    p = Painter(w, h, 4)
+    ink, pale = (255, 244, 220, 255), (250, 220, 90, 255)
+    if row >= 17:
+        n = row - 16
+        p.line([(4, 2), (4, h - 2)], (80, 60, 40, 255), 1.6)
+        p.polygon([(5, 3), (18, 3), (18, h * 0.62), (11.5, h * 0.52), (5, h * 0.62)], BADGE_FILL,
+                  (230, 220, 250, 255), 1.0)
+        for k in range(n):
+            p.circle(8 + (k % 2) * 7, 8 + (k // 2) * 6, 1.8, ink)
+        return p.result()
+    fill = VISITOR_FILL if row >= 11 else (70, 150, 60, 255) if row == 9 else DISASTER_FILL
+    p.rect(0, 0, w, h, fill, shade(fill, 0.55), 1.5)
+    c, m = w / 2, h / 2
+    if row == 0:
+        p.circle(c, m, 6, pale)
+        for k in range(8):
+            a = k * math.pi / 4
+            p.line([(c + math.cos(a) * 8, m + math.sin(a) * 8), (c + math.cos(a) * 12, m + math.sin(a) * 12)], pale, 1.6)
+    elif row == 1:
+        for k in range(3):
+            y = m - 6 + k * 6
+            p.line([(5, y), (10, y - 3), (15, y), (20, y - 3), (25, y)], (200, 230, 255, 255), 2.0)
+    elif row == 2:
+        p.polygon([(c, 4), (c + 8, m + 2), (c + 5, h - 5), (c - 5, h - 5), (c - 8, m + 2)], (255, 170, 40, 255))
+        p.polygon([(c, m - 2), (c + 4, m + 5), (c, h - 6), (c - 4, m + 5)], pale)
+    elif row == 3:
+        p.ellipse(c - 8, m - 3, c + 6, m + 3, (90, 120, 40, 255))
+        p.circle(c + 7, m - 1, 2.6, (90, 120, 40, 255))
+        for dx in (-5, -1, 3):
+            p.line([(c + dx, m + 2), (c + dx - 3, m + 8)], (50, 60, 20, 255), 1.0)
+        p.polygon([(c - 6, m - 2), (c + 2, m - 10), (c + 4, m - 2)], (200, 220, 160, 255))
+    elif row == 4:
+        for k in range(3):
+            a = k * math.pi / 3
+            p.line([(c - math.cos(a) * 10, m - math.sin(a) * 10), (c + math.cos(a) * 10, m + math.sin(a) * 10)],
+                   (220, 240, 255, 255), 2.0)
+    elif row in (5, 6):
+        p.circle(c, m - 2, 7, (240, 236, 220, 255))
+        p.rect(c - 4, m + 3, c + 4, m + 9, (240, 236, 220, 255))
+        if row == 5:
+            for dx in (-3, 3):
+                p.circle(c + dx, m - 2, 2, (60, 30, 30, 255))
+        else:
+            p.polygon([(c, m - 6), (c + 3, m), (c, m + 3), (c - 3, m)], (90, 160, 90, 255))
+    elif row == 7:
+        p.rect(c - 2, 5, c + 2, m + 4, ink)
+        p.circle(c, h - 7, 2.4, ink)
+    elif row == 8:
+        p.circle(c, 7, 3, ink)
+        p.line([(c, 10), (c - 1, m + 4)], ink, 2.4)
+        p.line([(c - 1, m + 4), (c - 5, h - 4)], ink, 2.0)
+        p.line([(c - 1, m + 4), (c + 4, h - 4)], ink, 2.0)
+        p.line([(c + 6, 8), (c + 6, h - 4)], (170, 130, 80, 255), 1.4)
+    elif row in (9, 10):
+        colour = (240, 210, 90, 255) if row == 9 else (150, 120, 80, 255)
+        for dx in (-5, 0, 5):
+            p.line([(c + dx * 0.4, h - 4), (c + dx, 8)], colour, 1.6)
+            p.ellipse(c + dx - 2, 5, c + dx + 2, 12, colour)
+        p.line([(c - 6, m + 3), (c + 6, m + 3)], (120, 80, 40, 255), 1.6)
+    elif row == 11:
+        p.rect(6, m - 5, 24, m + 4, (170, 120, 60, 255), (90, 60, 30, 255), 0.8)
+        p.circle(10, m + 6, 3, (80, 60, 40, 255))
+        p.circle(20, m + 6, 3, (80, 60, 40, 255))
+    elif row == 12:
+        p.polygon([(5, 9), (c, 12), (w - 5, 9), (w - 5, h - 7), (c, h - 4), (5, h - 7)], ink, (90, 70, 50, 255), 0.8)
+        p.line([(c, 12), (c, h - 4)], (90, 70, 50, 255), 1.0)
+    elif row == 13:
+        p.line([(c - 4, h - 4), (c + 4, 4)], (170, 130, 80, 255), 2.0)
+        p.circle(c + 4, 5, 2.4, (170, 130, 80, 255))
+    elif row == 14:
+        p.rect(c - 2.5, 6, c + 2.5, h - 6, ink)
+        p.rect(6, m - 2.5, w - 6, m + 2.5, ink)
+    elif row == 15:
+        p.line([(8, h - 6), (18, 12)], (170, 120, 60, 255), 2.4)
+        p.polygon([(14, 6), (24, 10), (20, 18), (11, 13)], (170, 170, 180, 255), (70, 70, 80, 255), 0.6)
+    else:
+        p.line([(8, h - 6), (w - 7, 6)], (220, 224, 232, 255), 2.2)
+        p.line([(7, h - 13), (13, h - 7)], (200, 160, 70, 255), 2.0)
+    return p.result()
+
+
+def crown(w, h):
+    """The mark of a capital that hosts the court's emperor: a crown."""
+    p = Painter(w, h, 4)
+    gold, dark = (226, 186, 70, 255), (120, 84, 30, 255)
+    p.polygon([(3, h - 5), (w - 3, h - 5), (w - 3, 6), (w * 0.78, h * 0.55), (w / 2, 3), (w * 0.22, h * 0.55),
+               (3, 6)], gold, dark, 1.0)
+    for x in (w * 0.3, w / 2, w * 0.7):
+        p.circle(x, h - 9, 2, (200, 50, 60, 255))
+    return p.result()
