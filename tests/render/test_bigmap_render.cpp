@@ -345,12 +345,13 @@ TEST_F(BigMapCitiesRender, AMarchWalksWithItsPlateAndAFightShowsOnlyItsCloud)
     EXPECT_FALSE(fight->detailsShown());
     Image* map = renderharness::renderScene(scene, "bigmap_marches_zoom075");
     ASSERT_NE(map, nullptr);
-    // The figures' bodies stand a little above their foot points: the player's column in red, the cloud in
-    // the plain sheet's sand.
-    const Color4B body = at(map, 6000, 1490);
+    // The figures' tunics, which take the sheet's colour, stand a third of their height above their foot
+    // points: the player's column in red, the cloud in the plain sheet's sand.
+    const Color4B body = at(map, 6000, 1475);
     EXPECT_TRUE(near(body, Color4B(190, 60, 50, 255), 30)) << describe(body);
-    const Color4B cloud = at(map, 5850, 1550);
-    EXPECT_TRUE(near(cloud, Color4B(200, 190, 150, 255), 30)) << describe(cloud);
+    // (The sand takes the figure's light and shade: its hue, not its exact colour.)
+    const Color4B cloud = at(map, 5850, 1535);
+    EXPECT_TRUE(cloud.r > cloud.b + 25 && cloud.g > cloud.b + 20 && cloud.r + cloud.g + cloud.b > 360) << describe(cloud);
     // The walking march's plate is dark; the fight has none.
     const Color4B plate = at(map, 6000 + walking->plateHalfWidth() - 20, 1500 - 77);
     EXPECT_LT(plate.r + plate.g + plate.b, 250) << describe(plate);

@@ -237,20 +237,38 @@ def projectile_descriptions():
 
 
 def gate_sheet():
-    """Four frames each of closed, opening, open, closing and destroyed (rows 0..4), 96 x 96."""
-    c = Canvas(384, 480)
+    """Four frames each of closed, opening, open, closing and destroyed (rows 0..4), 96 x 96: a stone
+    gatehouse whose two oak leaves swing inwards, and its rubble."""
+    from art import Painter, shade
+    sheet = Image.new("RGBA", (384, 480), (0, 0, 0, 0))
+    stone, dark, oak = (150, 142, 130, 255), (88, 82, 74, 255), (128, 86, 50, 255)
     for row in range(5):
         for f in range(4):
-            x0, y0 = f * 96, row * 96
-            c.fill_rect(x0 + 8, y0 + 8, 80, 80, (90, 80, 70, 255))
-            opening = {0: 0, 1: f, 2: 4, 3: 4 - f, 4: 0}[row]
-            leaf = 36 - opening * 8
+            p = Painter(96, 96, 4)
             if row == 4:
-                c.fill_rect(x0 + 12, y0 + 60 + f * 4, 72, 24 - f * 4, (70, 50, 35, 255))
-                continue
-            c.fill_rect(x0 + 12, y0 + 16, leaf, 72, (120, 85, 50, 255))
-            c.fill_rect(x0 + 84 - leaf, y0 + 16, leaf, 72, (120, 85, 50, 255))
-    return c
+                for k in range(9):
+                    x = 10 + (k * 37) % 76
+                    y = 60 + (k * 13) % 26 + f
+                    p.polygon([(x, y), (x + 12, y - 4), (x + 16, y + 8), (x + 2, y + 10)], shade(stone, 0.8 + 0.05 * (k % 4)),
+                              dark, 0.8)
+                p.line([(20, 86), (70, 70 + f * 2)], (90, 60, 36, 255), 3)
+            else:
+                p.rect(4, 10, 92, 92, stone, dark, 1.5)
+                for k in range(6):
+                    p.rect(4 + k * 15, 4, 14 + k * 15, 12, stone, dark, 1)
+                for y in range(22, 92, 12):
+                    p.line([(6, y), (90, y)], shade(stone, 0.85), 0.8)
+                p.ellipse(22, 26, 74, 60, (40, 32, 26, 255))
+                p.rect(22, 43, 74, 92, (40, 32, 26, 255))
+                opening = {0: 0, 1: (f + 1) / 4, 2: 1, 3: 1 - (f + 1) / 4}[row]
+                leaf = 26 * (1 - 0.8 * opening)
+                for left in (True, False):
+                    x0 = 22 if left else 74 - leaf
+                    p.rect(x0, 43, x0 + leaf, 92, oak, (70, 46, 26, 255), 1)
+                    for y in (54, 76):
+                        p.rect(x0, y, x0 + leaf, y + 3, (70, 72, 80, 255))
+            sheet.alpha_composite(p.result(), (f * 96, row * 96))
+    return to_canvas(sheet)
 
 
 def gate_description():

@@ -15,6 +15,7 @@ from PIL import Image, ImageDraw, ImageFilter
 
 import battlesprites
 import towns
+import units
 from art import Painter, colour_field, fractal_noise, hill_shade, jpeg, mix, shade, to_canvas, to_image
 from pictures import BLOCKED, WATER, road_grid
 from png import Canvas, labelled, line_cells
@@ -455,22 +456,21 @@ def portrait_frame():
 
 
 def _sheet(colour):
-    """Rows of frames: for each action (10 to 13) its four facings, five frames each; a small figure whose arm
-    swings from frame to frame, fighting poses holding a raised blade."""
-    c = Canvas(FRAMES * FRAME, len(ACTIONS) * 4 * FRAME)
+    """Rows of frames: for each action (10 to 13) its four facings, five frames each; the battle's own figure
+    in the sheet's colour, marching in the first two actions and fighting in the last two."""
+    c = Image.new("RGBA", (FRAMES * FRAME, len(ACTIONS) * 4 * FRAME), (0, 0, 0, 0))
+    tint = np.asarray(colour[:3], dtype=np.float64) / 255.0
     for a, action in enumerate(ACTIONS):
         for row in range(4):
             for f in range(FRAMES):
-                x, y = f * FRAME, (a * 4 + row) * FRAME
-                c.fill_rect(x + 12, y + 6, 8, 8, (230, 200, 170, 255))
-                c.fill_rect(x + 10, y + 14, 12, 12, colour)
-                c.fill_rect(x + 10 + (f % 2) * 2, y + 26, 4, 6, (40, 30, 30, 255))
-                c.fill_rect(x + 18 - (f % 2) * 2, y + 26, 4, 6, (40, 30, 30, 255))
-                if action >= 12:
-                    c.fill_rect(x + 23, y + 2 + f, 2, 14, (220, 220, 230, 255))
-                else:
-                    c.fill_rect(x + 6 + f, y + 15, 3, 8, colour)
-    return c
+                picture, mask = units.man("spear", "run" if action < 12 else "attack0", row, f % 4)
+                rgba = np.asarray(picture, dtype=np.float64)
+                m = np.asarray(mask.resize(picture.size, Image.BILINEAR), dtype=np.float64)[..., None] / 255.0
+                rgba[..., :3] = rgba[..., :3] * (1 - m) + rgba[..., :3] * tint * m
+                small = Image.fromarray(np.clip(np.rint(rgba), 0, 255).astype(np.uint8), "RGBA")
+                small = small.convert("RGBa").resize((FRAME, FRAME), Image.LANCZOS).convert("RGBA")
+                c.paste(small, (f * FRAME, (a * 4 + row) * FRAME))
+    return to_canvas(c)
 
 
 def _sheet_of(name):
