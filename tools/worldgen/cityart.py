@@ -268,7 +268,7 @@ def _walls(s, level, season):
     s.tower(1040, 20, 30, height + 90, ROOF_RED, stone)
 
 
-def city_mask(patch):
+def city_mask():
     """Red says what is city: the walled town (above 0.1) and, drawn again in front of the walkers, the
     south wall with its gate (above 0.5)."""
     s = Scene(480, 270, (0, 0, 0, 255))

@@ -154,7 +154,7 @@ def city_picture(level, season):
 
 
 def city_mask():
-    return _square(cityart.city_mask(PATCH))
+    return _square(cityart.city_mask())
 
 
 def landscape(surface, winter):

@@ -44,14 +44,12 @@ def face(p, skin, shape, clothes, female, armour=False):
     w, top, bottom = [(25, 26, 100), (28, 26, 99), (23, 22, 102), (27, 26, 100)][shape]
     if female:
         w -= 2
-    head = [(64 - w, 56)]
     p.ellipse(64 - w, top, 64 + w, 88, skin)
     if shape == 3:
         p.polygon([(64 - w, 62), (64 + w, 62), (64 + w - 4, 92), (72, bottom), (56, bottom), (64 - w + 4, 92)], skin)
     else:
         p.polygon([(64 - w, 60), (64 + w, 60), (64 + w - 6, 90), (70, bottom), (58, bottom), (64 - w + 6, 90)], skin)
         p.ellipse(54, bottom - 10, 74, bottom + 0.5, skin)
-    del head
 
 
 def ears(p, skin, big):
