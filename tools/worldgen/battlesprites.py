@@ -15,7 +15,7 @@ from xml.sax.saxutils import quoteattr
 from PIL import Image
 
 import units
-from art import to_canvas
+from art import from_canvas, jpeg, to_canvas
 from jpeg import encode_jpeg
 from png import Canvas
 from pictures import Sheet
@@ -80,7 +80,7 @@ def write_sheet(out, name, canvas, mask):
     """The sheet as PNG and its mask as a half-size JPEG (the mask is read only where the side colour goes)."""
     out.write_bytes(PICTURES + name + ".png", canvas.png())
     if mask is not None:
-        out.write_bytes(PICTURES + name + "_a.jpg", encode_jpeg(mask))
+        out.write_bytes(PICTURES + name + "_a.jpg", jpeg(from_canvas(mask)))
 
 
 # ---- unit figures -------------------------------------------------------------------------------------------

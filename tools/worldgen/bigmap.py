@@ -505,7 +505,7 @@ def write_all(out, world):
     for i in range(1, COLUMNS * ROWS + 1):
         out.write_bytes("res/worldmap/bigmapbk2/bigmapBK00_%d.jpg" % i, jpeg(_tile(ground, i)))
     out.write_text("res/worldmap/water/watergeometry.xml", water_xml(world))
-    out.write_bytes("res/worldmap/mapicon.png", icon_atlas(world).png())
+    out.write_bytes("res/worldmap/mapicon.png", icon_atlas(world, ground).png())
     for k, name in enumerate(("cityicon", "cityicon2", "cityicon3")):
         out.write_bytes("res/worldmap/%s.png" % name, city_atlas(k).png())
     out.write_bytes("res/generalicon/mask.png", portrait_mask().png())
