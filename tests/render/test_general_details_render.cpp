@@ -28,9 +28,9 @@ namespace {
 const Color4B kPanel(38, 44, 60, 255);
 const Color4B kPage(48, 56, 76, 255);
 const Color4B kPopPanel(44, 52, 72, 255);
-// The sample world's first variant picture of general 1 and the background it stands on.
-const Color4B kVariantPicture(150, 100, 60, 255);
-const Color4B kBackground(60, 40, 30, 255);
+// The background the sample world's upgraded portraits stand on (a hanging in one colour, its folds a little
+// paler).
+const Color4B kBackground(70, 44, 32, 255);
 
 // Whether some pixel of the box differs clearly from the ground: drawn text, rows or pictures.
 bool hasDrawnPixel(Image* image, int x0, int y0, int x1, int y1, const Color4B& ground)
@@ -104,7 +104,7 @@ TEST_F(GeneralDetailsRender, TheEquipmentPageWithAnUpgradedPortrait)
     ASSERT_NE(image, nullptr);
     // The variant picture (300 x 500 at picture point 12, 30 of the panel at page point 40, 20).
     const Color4B picture = pixelAt(image, 42 + (40 + 12 + 150) / 6, 30 + (20 + 30 + 250) / 6);
-    EXPECT_TRUE(near(picture, kVariantPicture, 16)) << "variant picture: " << describe(picture);
+    EXPECT_FALSE(near(picture, kBackground, 30)) << "variant picture: " << describe(picture);
     // Its background shows right of the picture.
     const Color4B background = pixelAt(image, 42 + (40 + 450) / 6, 30 + (20 + 200) / 6);
     EXPECT_TRUE(near(background, kBackground, 16)) << "background: " << describe(background);

@@ -162,9 +162,10 @@ TEST_F(WorldScreenRender, AMarchIsSeenThroughTheMapFilesLayers)
 
     Image* shot = renderharness::renderScene(scene, "world_map_march");
     ASSERT_NE(shot, nullptr);
-    // The column's red, not the flat land of a layer laid over the map.
+    // The column's red (its figure's tunic, a third of its height above the foot point), not the flat land
+    // of a layer laid over the map.
     float sx = 0, sy = 0;
-    drawer->mapToScreen(x, y - 10, sx, sy);
+    drawer->mapToScreen(x, y - 25, sx, sy);
     const Color4B body = pixelAt(shot, static_cast<int>(sx), static_cast<int>(sy));
     EXPECT_TRUE(body.r > 150 && body.g < 110 && body.b < 100) << describe(body);
     shot->release();

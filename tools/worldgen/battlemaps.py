@@ -7,6 +7,10 @@ A map file is the corner lattice of (24 + 1) x (24 + 1) "Tile" records; attribut
 
 import random
 
+import numpy as np
+from PIL import ImageDraw
+
+from art import tileable_fractal, tileable_noise, to_canvas, to_image
 from battlefields import MAP_COUNT, map_rows
 from jpeg import encode_jpeg
 from png import Canvas
@@ -272,13 +276,83 @@ def siege_config_text():
     return "\n".join(lines) + "\n"
 
 
-def _tile_picture(colour):
-    canvas = Canvas(64, 64, colour + (255,))
-    darker = tuple(max(0, v - 25) for v in colour) + (255,)
-    for i in range(0, 64, 16):
-        canvas.fill_rect(i, (i * 3) % 64, 6, 6, darker)
-    canvas.border(0, 0, 64, 64, darker)
-    return canvas.png()
+def _tile_picture(colour, kind=GRASS):
+    """A tile's ground: its terrain's colour with a texture of its own (blades of grass, flowers, grains of
+    sand, ruts, slabs, puddles and reeds, haze, tree crowns, ripples, stepping stones), wrapping at its edges
+    so that a run of tiles shows no seams."""
+    size = 64
+    seed = 6100 + kind
+    n = tileable_fractal(size, 32, seed, 4)
+    fine = tileable_noise(size, 4, seed + 50)
+    base = np.asarray(colour, dtype=np.float64)
+    rgb = base[None, None, :] * (0.86 + 0.26 * n[..., None]) + (fine[..., None] - 0.5) * 14
+    image = to_image(rgb)
+    d = ImageDraw.Draw(image)
+    rnd = random.Random(seed)
+
+    def spots(count):
+        return [(rnd.randrange(size), rnd.randrange(size)) for _ in range(count)]
+
+    def wrap(draw_one, x, y):
+        # Marks near an edge are drawn again across it, so they continue on the next tile.
+        for dx in (-size, 0, size):
+            for dy in (-size, 0, size):
+                draw_one(x + dx, y + dy)
+
+    dark = tuple(max(0, round(v * 0.72)) for v in colour)
+    light = tuple(min(255, round(v * 1.22)) for v in colour)
+    if kind in (GRASS, MEADOW):
+        for x, y in spots(90):
+            h = 2 + rnd.randrange(3)
+            c = dark if rnd.random() < 0.6 else light
+            wrap(lambda a, b, h=h, c=c: d.line((a, b, a + rnd.choice((-1, 0, 1)), b - h), fill=c), x, y)
+        if kind == MEADOW:
+            for x, y in spots(14):
+                c = rnd.choice([(236, 226, 120), (240, 240, 236), (200, 120, 180)])
+                wrap(lambda a, b, c=c: d.rectangle((a, b, a + 1, b + 1), fill=c), x, y)
+    elif kind == SAND:
+        for x, y in spots(160):
+            wrap(lambda a, b: d.point((a, b), fill=dark if rnd.random() < 0.5 else light), x, y)
+        for k in range(3):
+            y = 10 + k * 21
+            d.arc((-20, y - 8, size + 20, y + 8), 200, 340, fill=dark)
+    elif kind == ROAD:
+        for y in (20, 44):
+            d.line((0, y, size, y), fill=dark, width=3)
+        for x, y in spots(40):
+            wrap(lambda a, b: d.ellipse((a, b, a + 2, b + 2), fill=light), x, y)
+    elif kind == STONE:
+        for row in range(4):
+            y = row * 16
+            offset = 0 if row % 2 == 0 else 12
+            for k in range(-1, 4):
+                x = offset + k * 24
+                d.rectangle((x + 1, y + 1, x + 22, y + 14), outline=dark)
+                d.line((x + 2, y + 2, x + 20, y + 2), fill=light)
+    elif kind == MARSH:
+        for x, y in spots(7):
+            wrap(lambda a, b: d.ellipse((a - 6, b - 3, a + 6, b + 3), fill=(70, 100, 110)), x, y)
+        for x, y in spots(40):
+            wrap(lambda a, b: d.line((a, b, a, b - 4), fill=(60, 90, 50)), x, y)
+    elif kind == MIASMA:
+        for x, y in spots(10):
+            wrap(lambda a, b: d.ellipse((a - 7, b - 4, a + 7, b + 4), outline=light), x, y)
+    elif kind == FOREST:
+        for x, y in sorted(spots(22), key=lambda p: p[1]):
+            r = 6 + rnd.randrange(4)
+            wrap(lambda a, b, r=r: (d.ellipse((a - r, b - r, a + r, b + r), fill=dark),
+                                    d.ellipse((a - r + 1, b - r + 1, a + r - 3, b + r - 3), fill=colour),
+                                    d.ellipse((a - r + 2, b - r + 2, a, b), fill=light)), x, y)
+    elif kind in (WATER, FORD):
+        for k in range(5):
+            y = 6 + k * 13
+            d.arc((-8, y - 4, 24, y + 4), 200, 340, fill=light)
+            d.arc((28, y + 2, 60, y + 10), 200, 340, fill=light)
+        if kind == FORD:
+            for x, y in spots(9):
+                wrap(lambda a, b: d.ellipse((a - 3, b - 2, a + 3, b + 2), fill=(150, 146, 134),
+                                            outline=(110, 106, 96)), x, y)
+    return to_canvas(image).png()
 
 
 def _water_atlas():
@@ -300,6 +374,6 @@ def write_all(out):
     out.write_text("res/battlemaps/%s" % DEFAULT_FIELD, map_text(_field_cells(0)))
     out.write_text("res/battlemaps/siegemapconfig.txt", siege_config_text())
     out.write_bytes("res/tile/0.png", _tile_picture((92, 150, 70)))
-    for name, colour in TERRAINS:
-        out.write_bytes("res/tile/%s" % name, _tile_picture(colour))
+    for kind, (name, colour) in enumerate(TERRAINS):
+        out.write_bytes("res/tile/%s" % name, _tile_picture(colour, kind))
     out.write_bytes("res/worldmap/water/Water.jpg", encode_jpeg(_water_atlas()))

@@ -1,5 +1,5 @@
 """The battle's animation descriptions and their pictures (all invented): one description per army type's
-ResName (army_01 .. army_57, the boats among them), the effect descriptions the battle plays (hits, skills,
+ResName (army_01 .. army_57, the boats among them) naming the sheet of its kind (units.py draws them), the effect descriptions the battle plays (hits, skills,
 ground effects, arrows, stones, the city gate, ladders, the charge's dust, the tile markers), their sheets in
 res/battlesprite/picture with "_a.jpg" masks (white where the side's colour shows), the black mask, the
 floating numbers' picture and the skill-name atlases by language.
@@ -12,6 +12,10 @@ The description format (shared with the big map's frame lists and the placement 
 import math
 from xml.sax.saxutils import quoteattr
 
+from PIL import Image
+
+import units
+from art import from_canvas, jpeg, to_canvas
 from jpeg import encode_jpeg
 from png import Canvas
 from pictures import Sheet
@@ -76,129 +80,24 @@ def write_sheet(out, name, canvas, mask):
     """The sheet as PNG and its mask as a half-size JPEG (the mask is read only where the side colour goes)."""
     out.write_bytes(PICTURES + name + ".png", canvas.png())
     if mask is not None:
-        out.write_bytes(PICTURES + name + "_a.jpg", encode_jpeg(mask))
+        out.write_bytes(PICTURES + name + "_a.jpg", jpeg(from_canvas(mask)))
 
 
 # ---- unit figures -------------------------------------------------------------------------------------------
 
-class Figure:
-    """Draws one frame of a unit into a sheet and its side-colour mask (at half resolution)."""
-
-    def __init__(self, canvas, mask, x0, y0):
-        self.c, self.m, self.x0, self.y0 = canvas, mask, x0, y0
-
-    def rect(self, x, y, w, h, colour, tinted=False):
-        self.c.fill_rect(self.x0 + x, self.y0 + y, w, h, colour)
-        if tinted:
-            self.m.fill_rect((self.x0 + x) // 2, (self.y0 + y) // 2, max(1, w // 2), max(1, h // 2), (255, 255, 255, 255))
-
-    def line(self, x0, y0, x1, y1, colour):
-        self.c.line(self.x0 + x0, self.y0 + y0, self.x0 + x1, self.y0 + y1, colour)
-
-
-def _pose(action, f):
-    """(bob, leg swing, arm lift, lean, lying) of an action's frame."""
-    if action == "run":
-        return (f % 2, (1 if f % 2 else -1) * 3, 0, 1, 0)
-    if action in ("attack0", "attack1", "skill0"):
-        return (0, 0, [0, 4, 9, 4][f], 2 if f == 2 else 0, 0)
-    if action == "hurt":
-        return (0, 0, 0, -2, 0)
-    if action == "tumble":
-        return (f, 0, 0, -f, 0)
-    if action == "dead":
-        return (0, 0, 0, 0, f + 1)
-    if action in ("victory", "encourage"):
-        return (f % 2, 0, 9 if f % 2 else 6, 0, 0)
-    return (1 if f in (1, 2) else 0, 0, 0, 0, 0)
-
-
-def _soldier(fig, look, action, direction, f):
-    bob, swing, lift, lean, lying = _pose(action, f)
-    side = {0: 0, 1: 1, 2: 0, 3: -1}[direction]
-    lean *= side if side else 1
-    if lying:
-        # The fall: the body tips over and lies flat, darker frame by frame.
-        h = max(4, 22 - lying * 5)
-        fig.rect(10, 44 - h, 28, h // 2 + 4, WHITE, True)
-        fig.rect(36 if side >= 0 else 6, 40, 6, 6, SKIN)
-        return
-    base = 44 - bob
-    if look == "horse":
-        fig.rect(6, base - 16, 36, 12, (120, 80, 50, 255))
-        fig.rect(6 + (0 if side >= 0 else 30), base - 24, 6, 10, (120, 80, 50, 255))
-        for k, dx in enumerate((8, 14, 30, 36)):
-            fig.rect(dx + (swing if k % 2 else -swing), base - 4, 3, 8, DARK)
-        base -= 6  # the rider sits on the horse's back
-    else:
-        fig.rect(17 + swing, base - 10, 5, 12, DARK)
-        fig.rect(26 - swing, base - 10, 5, 12, DARK)
-    fig.rect(15 + lean, base - 26, 18, 17, WHITE, True)
-    fig.rect(19 + lean, base - 36, 10, 10, SKIN if direction != 0 else (90, 60, 40, 255))
-    fig.rect(18 + lean, base - 38, 12, 4, IRON)
-    hand_x = 33 + lean if side >= 0 else 11 + lean
-    if look in ("foot", "horse"):
-        fig.line(hand_x, base - 20 - lift, hand_x + 2 * (1 if side >= 0 else -1), base - 44 - lift, IRON)
-        fig.rect(hand_x - 1, base - 20, 3, 4, SKIN)
-    elif look == "bow":
-        for t in range(12):
-            dx = int(3 * math.sin(t / 11 * math.pi))
-            fig.c.set(fig.x0 + hand_x + dx, fig.y0 + base - 30 + t - lift // 2, WOOD)
-        fig.line(hand_x, base - 30 - lift // 2, hand_x, base - 19 - lift // 2, (220, 220, 200, 255))
-    if look != "bow":
-        fig.rect(11 + lean if side >= 0 else 29 + lean, base - 24, 8, 10, (200, 200, 195, 255), True)
-
-
-def _machine(fig, look, action, direction, f):
-    shake = 1 if action in ("attack0", "attack1") and f % 2 else 0
-    if action == "dead":
-        fig.rect(6, 36 + f, 36, 8 - f, (70, 55, 40, 255))
-        return
-    if look == "boat":
-        fig.rect(4, 30, 40, 10, WOOD)
-        fig.rect(8, 26, 32, 5, (150, 105, 60, 255))
-        fig.rect(22, 6, 3, 22, DARK)
-        fig.rect(12, 8 + shake, 20, 14, WHITE, True)
-        return
-    if look == "gate":
-        fig.rect(4, 8, 40, 36, (95, 70, 45, 255))
-        fig.rect(8, 12, 32, 30, (120, 85, 50, 255))
-        fig.rect(23, 12, 2, 30, DARK)
-        fig.rect(10, 20, 28, 3, IRON)
-        return
-    if look == "banner":
-        fig.rect(22, 6, 3, 38, WOOD)
-        fig.rect(25, 6 + shake, 16, 12, WHITE, True)
-        return
-    if look == "barricade":
-        for k in range(5):
-            fig.line(4 + k * 9, 44, 10 + k * 9, 24, WOOD)
-        fig.rect(4, 36, 40, 3, DARK)
-        return
-    fig.rect(8, 28, 32, 10, WOOD)
-    fig.rect(14, 12 - shake, 4, 18, WOOD)
-    fig.line(16, 12 - shake, 36, 6 - shake * 2, WOOD)
-    for dx in (10, 32):
-        fig.rect(dx, 38, 7, 7, DARK)
-    fig.rect(20, 22, 14, 6, WHITE, True)
-
-
-LOOKS = {
-    "foot": _soldier, "horse": _soldier, "bow": _soldier,
-    "machine": _machine, "boat": _machine, "gate": _machine, "banner": _machine, "barricade": _machine,
-}
-
-
 def unit_sheet(look):
+    """Every action's four facings, four frames each, drawn by the unit painter with their masks."""
     w, h = FRAMES * CELL, len(UNIT_ACTIONS) * 4 * CELL
-    canvas = Canvas(w, h)
-    mask = Canvas(w // 2, h // 2, (0, 0, 0, 255))
+    sheet = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    mask = Image.new("L", (w // 2, h // 2), 0)
     for a, (action, _) in enumerate(UNIT_ACTIONS):
         for d in range(4):
             for f in range(FRAMES):
-                fig = Figure(canvas, mask, f * CELL, (a * 4 + d) * CELL)
-                LOOKS[look](fig, look, action, d, f)
-    return canvas, mask
+                picture, tint = units.DRAWERS[look](look, action, d, f)
+                x, y = f * CELL, (a * 4 + d) * CELL
+                sheet.paste(picture, (x, y))
+                mask.paste(tint, (x // 2, y // 2))
+    return to_canvas(sheet), to_canvas(mask.convert("RGBA"))
 
 
 def unit_description(look):
@@ -214,8 +113,7 @@ def unit_description(look):
 
 
 def look_of(army_type, army_class):
-    return {44: "gate", 45: "banner", 43: "barricade"}.get(army_type) or {
-        1: "foot", 2: "horse", 3: "bow", 4: "boat"}.get(army_class, "machine")
+    return units.look_of(army_type, army_class)
 
 
 # ---- effects ------------------------------------------------------------------------------------------------
@@ -339,20 +237,38 @@ def projectile_descriptions():
 
 
 def gate_sheet():
-    """Four frames each of closed, opening, open, closing and destroyed (rows 0..4), 96 x 96."""
-    c = Canvas(384, 480)
+    """Four frames each of closed, opening, open, closing and destroyed (rows 0..4), 96 x 96: a stone
+    gatehouse whose two oak leaves swing inwards, and its rubble."""
+    from art import Painter, shade
+    sheet = Image.new("RGBA", (384, 480), (0, 0, 0, 0))
+    stone, dark, oak = (150, 142, 130, 255), (88, 82, 74, 255), (128, 86, 50, 255)
     for row in range(5):
         for f in range(4):
-            x0, y0 = f * 96, row * 96
-            c.fill_rect(x0 + 8, y0 + 8, 80, 80, (90, 80, 70, 255))
-            opening = {0: 0, 1: f, 2: 4, 3: 4 - f, 4: 0}[row]
-            leaf = 36 - opening * 8
+            p = Painter(96, 96, 4)
             if row == 4:
-                c.fill_rect(x0 + 12, y0 + 60 + f * 4, 72, 24 - f * 4, (70, 50, 35, 255))
-                continue
-            c.fill_rect(x0 + 12, y0 + 16, leaf, 72, (120, 85, 50, 255))
-            c.fill_rect(x0 + 84 - leaf, y0 + 16, leaf, 72, (120, 85, 50, 255))
-    return c
+                for k in range(9):
+                    x = 10 + (k * 37) % 76
+                    y = 60 + (k * 13) % 26 + f
+                    p.polygon([(x, y), (x + 12, y - 4), (x + 16, y + 8), (x + 2, y + 10)], shade(stone, 0.8 + 0.05 * (k % 4)),
+                              dark, 0.8)
+                p.line([(20, 86), (70, 70 + f * 2)], (90, 60, 36, 255), 3)
+            else:
+                p.rect(4, 10, 92, 92, stone, dark, 1.5)
+                for k in range(6):
+                    p.rect(4 + k * 15, 4, 14 + k * 15, 12, stone, dark, 1)
+                for y in range(22, 92, 12):
+                    p.line([(6, y), (90, y)], shade(stone, 0.85), 0.8)
+                p.ellipse(22, 26, 74, 60, (40, 32, 26, 255))
+                p.rect(22, 43, 74, 92, (40, 32, 26, 255))
+                opening = {0: 0, 1: (f + 1) / 4, 2: 1, 3: 1 - (f + 1) / 4}[row]
+                leaf = 26 * (1 - 0.8 * opening)
+                for left in (True, False):
+                    x0 = 22 if left else 74 - leaf
+                    p.rect(x0, 43, x0 + leaf, 92, oak, (70, 46, 26, 255), 1)
+                    for y in (54, 76):
+                        p.rect(x0, y, x0 + leaf, y + 3, (70, 72, 80, 255))
+            sheet.alpha_composite(p.result(), (f * 96, row * 96))
+    return to_canvas(sheet)
 
 
 def gate_description():

@@ -7,10 +7,18 @@ are 1024 map pixels square, stored at 256 x 256 (four map pixels a texel): the m
 """
 
 
+import math
+import random
+
+import numpy as np
+from PIL import Image, ImageDraw, ImageFilter
+
 import battlesprites
-from jpeg import encode_jpeg
+import towns
+import units
+from art import Painter, colour_field, fractal_noise, hill_shade, jpeg, mix, shade, to_canvas, to_image
 from pictures import BLOCKED, WATER, road_grid
-from png import Canvas, labelled
+from png import Canvas, labelled, line_cells
 
 CELL = 36
 TILE = 1024
@@ -18,13 +26,21 @@ TEXELS = 256
 STEP = TILE // TEXELS
 COLUMNS, ROWS = 12, 7
 
-SEA = (36, 74, 128, 255)
-COAST = (214, 196, 140, 255)
-LAKE = (52, 98, 150, 255)
-LAND = (92, 138, 74, 255)
-MAIN_ROAD = (178, 140, 84, 255)
-SIDE_ROAD = (150, 120, 86, 255)
-CITY = (70, 52, 40, 255)
+SEA = (34, 70, 118, 255)
+SEA_SHALLOW = (52, 104, 140, 255)
+COAST = (206, 190, 136, 255)
+LAKE = (40, 84, 134, 255)
+LAKE_SHALLOW = (74, 130, 150, 255)
+GRASS = (98, 140, 70, 255)
+MEADOW = (128, 156, 78, 255)
+UPLAND = (150, 142, 92, 255)
+WOOD = (52, 92, 48, 255)
+ROCK = (132, 120, 108, 255)
+SNOW = (236, 238, 240, 255)
+MAIN_ROAD = (222, 196, 140, 255)
+MAIN_EDGE = (96, 72, 46, 255)
+SIDE_ROAD = (176, 146, 104, 255)
+SIDE_EDGE = (104, 86, 60, 255)
 
 # The fixed markers: centre on the map and the top-left of their 55 x 95 picture in the icon atlas.
 MARKERS = [((7883, 3494), (818, 92)), ((6396, 2203), (893, 92)), ((5163, 4415), (670, 470)),
@@ -82,98 +98,257 @@ FRAMES = 5  # frames of every sequence (the last is never shown on the big map)
 ACTIONS = [10, 11, 12, 13]
 
 
-def _cell_of(texel):
-    """The world cell whose square holds the texel's centre."""
-    return (texel * STEP + STEP // 2 + CELL // 2) // CELL
+def _road_cells(a, b):
+    """The grid cells of the road from a to b, stepped as the road grid draws it."""
+    return line_cells(a[0], a[1], b[0], b[1])
 
 
-def _terrain(world):
-    """Colour of every world cell of the road grid: land, lakes, and the blocked rim as sea."""
-    grid = road_grid(world)
-    w, h = grid.width, grid.height
-    colours = {}
-    for y in range(h):
-        for x in range(w):
-            blocked = grid.get(x, y) in (BLOCKED, WATER)
-            rim = x < 2 or y < 2 or x >= w - 2 or y >= h - 2
-            colours[(x, y)] = SEA if rim else LAKE if blocked else LAND
-    return colours, w, h
+def _smooth(points, rounds=3):
+    """Corner cutting: the staircase of grid cells becomes a road that bends."""
+    for _ in range(rounds):
+        if len(points) < 3:
+            return points
+        out = [points[0]]
+        for (ax, ay), (bx, by) in zip(points, points[1:]):
+            out.append((0.75 * ax + 0.25 * bx, 0.75 * ay + 0.25 * by))
+            out.append((0.25 * ax + 0.75 * bx, 0.25 * ay + 0.75 * by))
+        out.append(points[-1])
+        points = out
+    return points
 
 
-def _ground(world):
-    """The whole map at texel size."""
-    width, height = COLUMNS * TEXELS, ROWS * TEXELS
-    canvas = Canvas(width, height, SEA)
-    colours, gw, gh = _terrain(world)
-    column_cells = [_cell_of(t) for t in range(width)]
-    px = canvas.pixels
-    for ty in range(height):
-        r = _cell_of(ty)
-        if r >= gh:
-            break
-        row = bytearray()
-        for tx in range(width):
-            c = column_cells[tx]
-            row += bytes(colours.get((c, r), SEA))
-        px[ty * width * 4:(ty + 1) * width * 4] = row
-    _coast(canvas, colours)
-    _roads(canvas, world)
-    return canvas
-
-
-def _coast(canvas, colours):
-    """A beach where land meets the sea."""
-    w, h = canvas.width, canvas.height
-    land = bytes(LAND)
-    px = canvas.pixels
-    marks = []
-    for y in range(1, h - 1):
-        for x in range(1, min(w - 1, 4400 // STEP)):
-            i = (y * w + x) * 4
-            if bytes(px[i:i + 4]) != land:
-                continue
-            for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-                j = ((y + dy) * w + x + dx) * 4
-                if bytes(px[j:j + 4]) == bytes(SEA):
-                    marks.append((x, y))
-                    break
-    for x, y in marks:
-        canvas.set(x, y, COAST)
-
-
-def _thick_line(canvas, x0, y0, x1, y1, colour, half):
-    steps = max(abs(x1 - x0), abs(y1 - y0), 1)
-    for k in range(steps + 1):
-        x = x0 + (x1 - x0) * k // steps
-        y = y0 + (y1 - y0) * k // steps
-        canvas.fill_rect(x - half, y - half, 2 * half + 1, 2 * half + 1, colour)
-
-
-def _roads(canvas, world):
-    """Every road of the grid as a straight way between the centres of the two cities it joins."""
+def roads(world):
+    """Every road of the road table as the texel points it runs through and whether it is a main road (both
+    ends among the first 58 cities, as the road grid marks them)."""
     by_id = {c["id"]: c for c in world["cities"]}
     seen = set()
+    out = []
     for city in world["cities"]:
         for n in city["neighbours"]:
             key = (min(city["id"], n), max(city["id"], n))
             if key in seen or n not in by_id:
                 continue
             seen.add(key)
-            a, b = city["pos"], by_id[n]["pos"]
-            main = key[1] <= 58
-            _thick_line(canvas, a[0] * CELL // STEP, a[1] * CELL // STEP, b[0] * CELL // STEP,
-                        b[1] * CELL // STEP, MAIN_ROAD if main else SIDE_ROAD, 1 if main else 0)
-    for city in world["cities"]:
-        x, y = city["pos"][0] * CELL // STEP, city["pos"][1] * CELL // STEP
-        canvas.fill_rect(x - 3, y - 3, 7, 7, CITY)
-        canvas.fill_rect(x - 1, y - 1, 3, 3, COAST)
+            cells = _road_cells(tuple(by_id[key[0]]["pos"]), tuple(by_id[key[1]]["pos"]))
+            points = _smooth([(c * CELL / STEP, r * CELL / STEP) for c, r in cells])
+            out.append((points, key[1] <= 58))
+    return out
+
+
+def _blocked_clusters(grid):
+    """The blocked cells inside the rim in 4-connected groups, each with the count of its ford cells."""
+    w, h = grid.width, grid.height
+    cells = {(x, y) for y in range(2, h - 2) for x in range(2, w - 2) if grid.get(x, y) in (BLOCKED, WATER)}
+    seen = set()
+    groups = []
+    for c in sorted(cells, key=lambda p: (p[1], p[0])):
+        if c in seen:
+            continue
+        stack, group = [c], []
+        seen.add(c)
+        while stack:
+            p = stack.pop()
+            group.append(p)
+            for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+                q = (p[0] + dx, p[1] + dy)
+                if q in cells and q not in seen:
+                    seen.add(q)
+                    stack.append(q)
+        fords = sum(1 for p in group if grid.get(*p) == WATER)
+        groups.append((sorted(group), fords))
+    return groups
+
+
+def terrain(world):
+    """What the ground shows of the rules' road grid: the lakes (every blocked group a road fords, and the
+    large ones) and the peaks (the small blocked groups no road crosses), as lists of cells."""
+    lakes, peaks = [], []
+    for group, fords in _blocked_clusters(road_grid(world)):
+        (lakes if fords or len(group) > 6 else peaks).append(group)
+    return lakes, peaks
+
+
+def _mask(width, height, scale, draw):
+    """A smooth 0..1 mask: shapes drawn `scale` times larger, then shrunk."""
+    big = Image.new("L", (width * scale, height * scale), 0)
+    draw(ImageDraw.Draw(big), scale)
+    return np.asarray(big.resize((width, height), Image.BOX), dtype=np.float64) / 255.0
+
+
+def _blur(mask, radius):
+    img = Image.fromarray(np.clip(np.rint(mask * 255), 0, 255).astype(np.uint8), "L")
+    return np.asarray(img.filter(ImageFilter.GaussianBlur(radius)), dtype=np.float64) / 255.0
+
+
+def _ground(world):
+    """The whole map at texel size: relief from a seeded height field, lit from the north-west; the sea
+    round the grid's rim, lakes and peaks where the grid blocks, woods and hills in open country, fields
+    round the cities and the roads of the road table."""
+    seed = world["meta"]["seed"]
+    gw, gh = world["meta"]["mapTiles"]
+    width, height = COLUMNS * TEXELS, ROWS * TEXELS
+    # The work area: the grid and a margin of sea; beyond it the picture is open sea.
+    aw, ah = min(width, gw * CELL // STEP + 64), min(height, gh * CELL // STEP + 64)
+    ys, xs = np.mgrid[0:ah, 0:aw].astype(np.float64)
+    coast_noise = fractal_noise(aw, ah, 32, seed + 1, 4)
+    # Inside the rim of blocked cells (texels from its inner edge), the coast wandering over the rim.
+    edge = 2 * CELL / STEP - CELL / STEP / 2
+    inside = np.minimum.reduce([xs - edge, ys - edge, (gw - 2) * CELL / STEP - CELL / STEP / 2 - xs,
+                                (gh - 2) * CELL / STEP - CELL / STEP / 2 - ys])
+    land = np.clip((inside + 10 * (coast_noise - 0.5) + 1.5) / 3.0, 0, 1)
+    land = np.maximum(land, np.clip(inside - 2.0, 0, 1))
+    lakes, peaks = terrain(world)
+    c2t = CELL / STEP
+
+    def cell_shapes(groups, grow):
+        def draw(d, s):
+            for group in groups:
+                for c, r in group:
+                    x, y = c * c2t * s, r * c2t * s
+                    rad = grow * c2t * s
+                    d.ellipse((x - rad, y - rad, x + rad, y + rad), fill=255)
+        return draw
+
+    lake = _blur(_mask(aw, ah, 2, cell_shapes(lakes, 0.8)), 2.5)
+    lake = np.clip((lake - 0.35) * 4 + 2 * (coast_noise - 0.5) * (lake > 0.05), 0, 1)
+    peak = _blur(_mask(aw, ah, 2, cell_shapes(peaks, 1.0)), 9)
+    road_list = roads(world)
+    cities = [(c["pos"][0] * c2t, c["pos"][1] * c2t) for c in world["cities"]]
+
+    def draw_roads(d, s):
+        for points, main in road_list:
+            d.line([(x * s, y * s) for x, y in points], fill=255, width=int(3 * s))
+
+    def draw_cities(d, s):
+        for x, y in cities:
+            d.ellipse(((x - 16) * s, (y - 12) * s, (x + 16) * s, (y + 12) * s), fill=255)
+
+    near_road = _blur(_mask(aw, ah, 1, draw_roads), 5)
+    near_city = _blur(_mask(aw, ah, 1, draw_cities), 6)
+    open_country = np.clip(1 - 3 * near_road - 3 * near_city, 0, 1) * np.clip((inside - 6) / 6, 0, 1)
+    # Height: rolling ground, hills in open country, the massifs round the peaks, low by the water.
+    rolling = fractal_noise(aw, ah, 128, seed + 2, 4)
+    hills = np.clip((fractal_noise(aw, ah, 64, seed + 3, 4) - 0.5) * 3, 0, 1) * open_country
+    ground = 0.5 * rolling + 0.8 * hills + 1.6 * peak - 0.5 * lake
+    ground = ground * land
+    light = hill_shade(_blur_f(ground, 1.5), 22.0)
+    wood = np.clip((fractal_noise(aw, ah, 48, seed + 4, 5) - 0.56) * 10, 0, 1) * open_country
+    wood *= np.clip(1 - 3 * peak, 0, 1) * np.clip(1 - 2 * hills, 0, 1)
+    # Colours: lowland grass, dry uplands, bare rock and snow on the massifs.
+    tone = fractal_noise(aw, ah, 16, seed + 5, 3)
+    rgb = colour_field((ah, aw), GRASS)
+    rgb = mix(rgb, MEADOW, np.clip((tone - 0.45) * 3, 0, 1) * 0.6)
+    rgb = mix(rgb, UPLAND, np.clip(hills * 1.2, 0, 1))
+    rgb = mix(rgb, WOOD, wood * 0.85)
+    rgb = mix(rgb, ROCK, np.clip((peak - 0.15) * 2.5, 0, 1))
+    rgb = mix(rgb, SNOW, np.clip((peak - 0.62) * 5, 0, 1))
+    rgb = rgb * np.clip(light, 0.5, 1.3)[..., None]
+    # Woods: a crown on a jittered lattice wherever the woods are dense enough.
+    crowns = Image.new("L", (aw, ah), 0)
+    cd = ImageDraw.Draw(crowns)
+    rnd = random.Random(seed + 6)
+    for ty in range(0, ah, 4):
+        for tx in range(0, aw, 4):
+            jx, jy = tx + rnd.random() * 4, ty + rnd.random() * 4
+            if wood[min(ah - 1, int(jy)), min(aw - 1, int(jx))] > 0.45:
+                r = 1.6 + rnd.random() * 0.8
+                cd.ellipse((jx - r, jy - r, jx + r, jy + r), fill=255)
+    crown = np.asarray(crowns, dtype=np.float64) / 255.0
+    lit = np.roll(np.roll(crown, 1, axis=0), 1, axis=1)
+    rgb = mix(rgb, (30, 66, 34), crown * 0.75)
+    rgb = mix(rgb, (84, 126, 60), np.clip(crown - lit, 0, 1) * 0.6)
+    # Fields round the cities: a patchwork of crops, in rows along the ground.
+    fields = _mask(aw, ah, 3, lambda d, s: _field_patches(d, cities, seed, s))
+    rgb = mix(rgb, (176, 164, 96), np.clip(fields, 0, 1) * np.clip(1 - 2 * peak - lake, 0, 1) * 0.55)
+    # Water: shallows at the shore, deeper in the middle; the sea under the map's water layer.
+    depth_noise = fractal_noise(aw, ah, 24, seed + 7, 3)
+    lake_deep = _blur_f(lake, 3.0)
+    water = mix(colour_field((ah, aw), LAKE_SHALLOW), LAKE, np.clip(lake_deep * 1.4 - 0.2, 0, 1))
+    water = water * (0.92 + 0.16 * depth_noise)[..., None]
+    rgb = mix(rgb, water, lake)
+    shore = np.clip(land * 2.2, 0, 1) * (1 - np.clip((land - 0.45) * 3, 0, 1))
+    sea = mix(colour_field((ah, aw), SEA_SHALLOW), SEA, np.clip(1 - _blur_f(land, 6.0) * 3, 0, 1))
+    rgb = mix(rgb, COAST, np.clip(shore * 1.6, 0, 1) * (land > 0.05))
+    rgb = mix(sea, rgb, np.clip(land * 1.6 - 0.3, 0, 1))
+    # Roads: an edge, then the way; main roads wider and paler, side roads narrow tracks.
+    for main_pass in (False, True):
+        for width_, colour in (((3.2, MAIN_EDGE), (2.0, MAIN_ROAD)) if main_pass else
+                               ((2.2, SIDE_EDGE), (1.2, SIDE_ROAD))):
+            def draw(d, s, w_=width_):
+                for points, main in road_list:
+                    if main == main_pass:
+                        d.line([(x * s, y * s) for x, y in points], fill=255, width=max(1, round(w_ * s)),
+                               joint="curve")
+            rgb = mix(rgb, colour, _mask(aw, ah, 4, draw) * 0.95)
+    picture = to_image(rgb)
+    picture.alpha_composite(_mountains(aw, ah, peaks, hills, seed))
+    rgb = np.asarray(picture, dtype=np.float64)[..., :3]
+    full = np.empty((height, width, 3))
+    full[...] = np.asarray(SEA[:3], dtype=np.float64)
+    full[:ah, :aw] = rgb
+    return to_image(full)
+
+
+def _mountains(aw, ah, peaks, hills, seed):
+    """Peaks drawn as peaks: a lit and a shaded flank and a cap of snow, the high ones on the blocked groups,
+    lower tops on the highest hills."""
+    rnd = random.Random(seed + 9)
+    painter = Painter(aw, ah, 3)
+    c2t = CELL / STEP
+    tops = []
+    for group in peaks:
+        cx = sum(c for c, _ in group) / len(group) * c2t
+        cy = sum(r for _, r in group) / len(group) * c2t
+        for k in range(7):
+            a = rnd.random() * 2 * math.pi
+            d = rnd.random() * 1.3 * c2t if k else 0
+            tops.append((cx + math.cos(a) * d * 1.4, cy + math.sin(a) * d, 9 + rnd.random() * 5 if k else 15, True))
+    for ty in range(0, ah, 14):
+        for tx in range(0, aw, 14):
+            x, y = tx + rnd.random() * 14, ty + rnd.random() * 14
+            if hills[min(ah - 1, int(y)), min(aw - 1, int(x))] > 0.75 and rnd.random() < 0.5:
+                tops.append((x, y, 4 + rnd.random() * 2.5, False))
+    for x, y, size, snow in sorted(tops, key=lambda t: (t[1], t[0])):
+        w = size * (0.9 + 0.3 * rnd.random())
+        top = (x + (rnd.random() - 0.5) * size * 0.3, y - size)
+        left, right, foot = (x - w, y + size * 0.25), (x + w, y + size * 0.25), (x + w * 0.15, y + size * 0.3)
+        body = (118, 104, 92, 255) if snow else (122, 122, 76, 255)
+        painter.polygon([top, left, foot], shade(body, 1.25))
+        painter.polygon([top, foot, right], shade(body, 0.72))
+        if snow:
+            c = 0.38
+            a = (top[0] + (left[0] - top[0]) * c, top[1] + (left[1] - top[1]) * c)
+            b = (top[0] + (right[0] - top[0]) * c, top[1] + (right[1] - top[1]) * c)
+            m = (top[0] + (foot[0] - top[0]) * c * 1.2, top[1] + (foot[1] - top[1]) * c * 1.2)
+            painter.polygon([top, a, m], (244, 246, 248, 255))
+            painter.polygon([top, m, b], (196, 204, 216, 255))
+    return painter.result()
+
+
+def _blur_f(field, radius):
+    """A float field blurred, its range kept."""
+    lo, hi = float(field.min()), float(field.max())
+    span = hi - lo if hi > lo else 1.0
+    return _blur((field - lo) / span, radius) * span + lo
+
+
+def _field_patches(d, cities, seed, s):
+    rnd = random.Random(seed + 8)
+    for x, y in cities:
+        for _ in range(14):
+            a = rnd.random() * 2 * math.pi
+            dist = 10 + rnd.random() * 16
+            cx, cy = x + math.cos(a) * dist, y + math.sin(a) * dist * 0.8
+            w, h = 3 + rnd.random() * 5, 2 + rnd.random() * 4
+            t = rnd.random() * math.pi
+            corners = [(cx + math.cos(t) * u - math.sin(t) * v, cy + math.sin(t) * u + math.cos(t) * v)
+                       for u, v in ((-w, -h), (w, -h), (w, h), (-w, h))]
+            d.polygon([(x_ * s, y_ * s) for x_, y_ in corners], fill=120 + rnd.randrange(0, 135))
 
 
 def _tile(ground, i):
     column, row = (i - 1) % COLUMNS, (i - 1) // COLUMNS
-    tile = Canvas(TEXELS, TEXELS)
-    tile.blit(ground, -column * TEXELS, -row * TEXELS)
-    return tile
+    return ground.crop((column * TEXELS, row * TEXELS, (column + 1) * TEXELS, (row + 1) * TEXELS))
 
 
 def water_xml(world):
@@ -204,16 +379,22 @@ MARCH_PLATE_ICON = (620, 585, 670, 636)
 OUT_WORK_PLATE_ICON = (550, 576, 600, 627)
 
 
-def _minimap_pieces(atlas, world):
+def _minimap_pieces(atlas, world, ground=None):
     """The overview picture (two atlas pixels a world cell), its dots, frame and capital, the route marks
     that grow and shrink over their 17 frames, the versus panel and the general drawers' plate icons."""
     x0, y0, x1, y1 = MINIMAP
-    overview = Canvas(x1 - x0, y1 - y0, SEA)
-    if world is not None:
-        colours, gw, gh = _terrain(world)
-        for (c, r), colour in colours.items():
-            overview.fill_rect(2 * c - 1, 2 * r - 1, 2, 2, colour)
-    atlas.blit(overview, x0, y0)
+    if ground is None and world is not None:
+        ground = _ground(world)
+    if ground is not None:
+        # The same picture as the map, shrunk: nine texels a cell become two pixels.
+        cells_w, cells_h = ground.width * STEP / CELL, ground.height * STEP / CELL
+        small = ground.resize((round(cells_w * 2), round(cells_h * 2)), Image.LANCZOS)
+        # Cell (c, r) is centred on pixel 2c: the shrunk picture starts one pixel to the left and above.
+        overview = Image.new("RGBA", (x1 - x0, y1 - y0), SEA)
+        overview.paste(small.crop((0, 0, x1 - x0 + 1, y1 - y0 + 1)), (-1, -1))
+    else:
+        overview = Image.new("RGBA", (x1 - x0, y1 - y0), SEA)
+    atlas.blit(to_canvas(overview), x0, y0)
     white = (255, 255, 255, 255)
     for x0, y0, x1, y1 in MINIMAP_DOTS:
         atlas.fill_rect(x0, y0, x1 - x0, y1 - y0, white)
@@ -226,45 +407,28 @@ def _minimap_pieces(atlas, world):
         atlas.disc(mx + 10, my + 10, r, (250, 240, 120, 255))
     x0, y0, x1, y1 = VERSUS_PANEL
     atlas.blit(labelled(x1 - x0, y1 - y0, "", (50, 30, 30, 230), edge=(210, 180, 110, 255)), x0, y0)
-    for (x0, y0, x1, y1), caption in ((MARCH_PLATE_ICON, "M"), (OUT_WORK_PLATE_ICON, "W")):
-        atlas.blit(labelled(x1 - x0, y1 - y0, caption, (120, 80, 40, 255), edge=(230, 200, 120, 255)), x0, y0)
+    for (x0, y0, x1, y1), march in ((MARCH_PLATE_ICON, True), (OUT_WORK_PLATE_ICON, False)):
+        atlas.blit(to_canvas(towns.work_icon(x1 - x0, y1 - y0, march)), x0, y0)
 
 
-def icon_atlas(world=None):
+def icon_atlas(world=None, ground=None):
     """The map icon atlas: the eighteen markers and the name plate at their rectangles."""
     atlas = Canvas(1024, 1024)
-    _minimap_pieces(atlas, world)
-    for k, (_, (ax, ay)) in enumerate(MARKERS):
-        marker = Canvas(55, 95)
-        marker.fill_rect(25, 30, 5, 65, (90, 60, 40, 255))
-        marker.fill_rect(8, 6, 40, 30, (230, 200, 80, 255))
-        marker.border(8, 6, 40, 30, (60, 40, 20, 255), 2)
-        caption = str(k)
-        marker.text(28 - Canvas.text_width(caption, 2) // 2, 14, caption, (60, 40, 20, 255), 2)
-        atlas.blit(marker, ax, ay)
+    _minimap_pieces(atlas, world, ground)
+    land_w, land_h = (world["meta"]["mapTiles"] if world else (120, 80))
+    for k, ((mx, my), (ax, ay)) in enumerate(MARKERS):
+        at_sea = not (2 * CELL < mx < (land_w - 2) * CELL and 2 * CELL < my < (land_h - 2) * CELL)
+        atlas.blit(to_canvas(towns.landmark(55, 95, k, at_sea)), ax, ay)
     x0, y0, x1, y1 = PLATE
     atlas.blit(labelled(x1 - x0, y1 - y0, "", (40, 34, 30, 220), edge=(210, 180, 110, 255)), x0, y0)
     for r, (x0, y0, x1, y1) in enumerate(PLATE_ICONS):
-        atlas.blit(labelled(x1 - x0, y1 - y0, str(r), (120, 80, 40, 255), edge=(230, 200, 120, 255)), x0, y0)
+        atlas.blit(to_canvas(towns.plate_icon(x1 - x0, y1 - y0, r)), x0, y0)
     x0, y0, x1, y1 = FIGUREHEAD
-    atlas.blit(labelled(x1 - x0, y1 - y0, "F", (200, 170, 40, 255)), x0, y0)
+    atlas.blit(to_canvas(towns.crown(x1 - x0, y1 - y0)), x0, y0)
     for r in range(23):
         x0, y0, x1, y1 = status_icon_rect(r)
-        fill = (200, 60, 40, 255) if r <= 10 else (60, 150, 200, 255) if r <= 16 else (90, 90, 170, 255)
-        atlas.blit(labelled(x1 - x0, y1 - y0, str(r), fill), x0, y0)
+        atlas.blit(to_canvas(towns.status_icon(x1 - x0, y1 - y0, r)), x0, y0)
     return atlas
-
-
-def _city_picture(w, h, row):
-    """A walled town seen from above: a ring of wall, roofs inside and the picture row as its caption."""
-    c = Canvas(w, h)
-    c.fill_rect(w // 8, h // 4, w * 3 // 4, h // 2, (150, 130, 100, 255))
-    c.border(w // 8, h // 4, w * 3 // 4, h // 2, (80, 60, 40, 255), max(2, h // 24))
-    for k in range(4):
-        c.fill_rect(w // 4 + k * w // 8, h // 3, w // 12, h // 8, (170, 60, 50, 255))
-    caption = str(row)
-    c.text(w // 2 - Canvas.text_width(caption, 3) // 2, h // 2, caption, (30, 20, 10, 255), 3)
-    return c
 
 
 def city_atlas(k):
@@ -272,7 +436,7 @@ def city_atlas(k):
     atlas = Canvas(1024, 1024)
     for row in CITY_ATLAS_ROWS[k]:
         x0, y0, x1, y1 = CITY_PICTURES[row]
-        atlas.blit(_city_picture(x1 - x0, y1 - y0, row), x0, y0)
+        atlas.blit(to_canvas(towns.city_picture(x1 - x0, y1 - y0, row)), x0, y0)
     return atlas
 
 
@@ -292,22 +456,21 @@ def portrait_frame():
 
 
 def _sheet(colour):
-    """Rows of frames: for each action (10 to 13) its four facings, five frames each; a small figure whose arm
-    swings from frame to frame, fighting poses holding a raised blade."""
-    c = Canvas(FRAMES * FRAME, len(ACTIONS) * 4 * FRAME)
+    """Rows of frames: for each action (10 to 13) its four facings, five frames each; the battle's own figure
+    in the sheet's colour, marching in the first two actions and fighting in the last two."""
+    c = Image.new("RGBA", (FRAMES * FRAME, len(ACTIONS) * 4 * FRAME), (0, 0, 0, 0))
+    tint = np.asarray(colour[:3], dtype=np.float64) / 255.0
     for a, action in enumerate(ACTIONS):
         for row in range(4):
             for f in range(FRAMES):
-                x, y = f * FRAME, (a * 4 + row) * FRAME
-                c.fill_rect(x + 12, y + 6, 8, 8, (230, 200, 170, 255))
-                c.fill_rect(x + 10, y + 14, 12, 12, colour)
-                c.fill_rect(x + 10 + (f % 2) * 2, y + 26, 4, 6, (40, 30, 30, 255))
-                c.fill_rect(x + 18 - (f % 2) * 2, y + 26, 4, 6, (40, 30, 30, 255))
-                if action >= 12:
-                    c.fill_rect(x + 23, y + 2 + f, 2, 14, (220, 220, 230, 255))
-                else:
-                    c.fill_rect(x + 6 + f, y + 15, 3, 8, colour)
-    return c
+                picture, mask = units.man("spear", "run" if action < 12 else "attack0", row, f % 4)
+                rgba = np.asarray(picture, dtype=np.float64)
+                m = np.asarray(mask.resize(picture.size, Image.BILINEAR), dtype=np.float64)[..., None] / 255.0
+                rgba[..., :3] = rgba[..., :3] * (1 - m) + rgba[..., :3] * tint * m
+                small = Image.fromarray(np.clip(np.rint(rgba), 0, 255).astype(np.uint8), "RGBA")
+                small = small.convert("RGBa").resize((FRAME, FRAME), Image.LANCZOS).convert("RGBA")
+                c.paste(small, (f * FRAME, (a * 4 + row) * FRAME))
+    return to_canvas(c)
 
 
 def _sheet_of(name):
@@ -340,9 +503,9 @@ def frame_list(sheet, size=FIGURE, anchor=(FIGURE // 2, FIGURE - 4)):
 def write_all(out, world):
     ground = _ground(world)
     for i in range(1, COLUMNS * ROWS + 1):
-        out.write_bytes("res/worldmap/bigmapbk2/bigmapBK00_%d.jpg" % i, encode_jpeg(_tile(ground, i)))
+        out.write_bytes("res/worldmap/bigmapbk2/bigmapBK00_%d.jpg" % i, jpeg(_tile(ground, i)))
     out.write_text("res/worldmap/water/watergeometry.xml", water_xml(world))
-    out.write_bytes("res/worldmap/mapicon.png", icon_atlas(world).png())
+    out.write_bytes("res/worldmap/mapicon.png", icon_atlas(world, ground).png())
     for k, name in enumerate(("cityicon", "cityicon2", "cityicon3")):
         out.write_bytes("res/worldmap/%s.png" % name, city_atlas(k).png())
     out.write_bytes("res/generalicon/mask.png", portrait_mask().png())

@@ -10,8 +10,11 @@ by the background) and what stands in front of the walkers (above 0.5: drawn aga
 
 import json
 
-from jpeg import encode_jpeg
-from png import Canvas, labelled
+from PIL import Image
+
+import cityart
+from art import jpeg, to_canvas
+from png import Canvas
 
 SOURCES = "tools/screens/sources/"
 SCENE = "res/cityscene/"
@@ -139,61 +142,47 @@ def descriptions():
     return out
 
 
+def _square(picture, side=512):
+    """A picture in the top-left corner of a black square of the given side."""
+    square = Image.new("RGBA", (side, side), (0, 0, 0, 255))
+    square.paste(picture, (0, 0))
+    return square
+
+
 def city_picture(level, season):
-    walls = [(120, 110, 96), (132, 118, 100), (140, 126, 110), (150, 136, 118)][level]
-    if season == 2:
-        walls = (walls[0] + 30, walls[1], walls[2] - 30)
-    if season == 3:
-        walls = tuple(min(255, v + 70) for v in walls)
-    c = Canvas(512, 512, (0, 0, 0, 255))
-    c.fill_rect(64, 32, 352, 208, walls + (255,))
-    for k in range(level + 2):
-        c.fill_rect(96 + 72 * k, 48, 40, 40, (walls[0] - 40, walls[1] - 40, walls[2] - 40, 255))
-    c.fill_rect(64, 224, 352, 16, (90, 70, 50, 255))
-    x, y, w, h = PATCH
-    c.fill_rect(x, y, w, h, PATCH_COLOUR + (255,))
-    return c
+    return _square(cityart.city_picture(PLATES, level, season, PATCH, PATCH_COLOUR))
 
 
 def city_mask():
-    c = Canvas(512, 512, (0, 0, 0, 255))
-    c.fill_rect(64, 32, 352, 208, (80, 80, 80, 255))
-    c.fill_rect(64, 224, 352, 16, (255, 255, 255, 255))
-    return c
+    return _square(cityart.city_mask())
 
 
 def landscape(surface, winter):
-    colour = WINTER if winter else SURFACE_COLOURS[surface]
-    c = Canvas(256, 144, colour + (255,))
-    for k in range(6):
-        c.fill_rect(16 + 40 * k, 104 - 8 * (k % 3), 24, 24, tuple(max(0, v - 30) for v in colour) + (255,))
-    return c
+    return cityart.landscape(SURFACE_COLOURS[surface], winter, 8400 + surface)
 
 
 def write_pictures(out):
+    mask = jpeg(city_mask())
     for level in range(4):
         for season in (0, 2, 3):
             base = PICTURES + "city/city_%d_%d" % (level, season)
-            out.write_bytes(base + ".jpg", encode_jpeg(city_picture(level, season)))
-            out.write_bytes(base + "_a.jpg", encode_jpeg(city_mask()))
+            out.write_bytes(base + ".jpg", jpeg(city_picture(level, season)))
+            out.write_bytes(base + "_a.jpg", mask)
     for surface in range(10):
-        out.write_bytes(PICTURES + "areabk/%d.jpg" % surface, encode_jpeg(landscape(surface, False)))
+        out.write_bytes(PICTURES + "areabk/%d.jpg" % surface, jpeg(landscape(surface, False)))
         if surface in SNOWY:
-            out.write_bytes(PICTURES + "areabk/%d_1.jpg" % surface, encode_jpeg(landscape(surface, True)))
+            out.write_bytes(PICTURES + "areabk/%d_1.jpg" % surface, jpeg(landscape(surface, True)))
     for tag, _, caption, _ in PLATES:
         out.write_bytes(SCENE + "plates/plate_%d.png" % tag,
-                        labelled(150, 44, caption, (96, 62, 34, 255), ink=(250, 232, 190, 255)).png())
+                        to_canvas(cityart.plate(caption, (96, 62, 34, 255), (250, 232, 190, 255))).png())
     for wid, _, _, _, _, _ in WALKERS:
         for k in range(2):
-            pic = labelled(40, 64, "", (60 + 40 * k, 80, 150 - 30 * k, 255))
-            out.write_bytes(SCENE + "walkers/walker%d_%d.png" % (wid, k), pic.png())
+            out.write_bytes(SCENE + "walkers/walker%d_%d.png" % (wid, k), to_canvas(cityart.walker(wid, k)).png())
     for g in range(len(FIGURES)):
         for k in range(2):
-            pic = labelled(56, 72, "NPC", (170 - 20 * k, 60 + 20 * g, 70, 255))
-            out.write_bytes(SCENE + "npc/group%d_%d.png" % (g, k), pic.png())
-    out.write_bytes(SCENE + "scene/bubble.png", labelled(40, 40, "!", (240, 220, 120, 255),
-                                                         ink=(40, 30, 10, 255)).png())
-    out.write_bytes(SCENE + "scene/scaffold.png", labelled(96, 96, "WIP", (90, 90, 90, 255)).png())
+            out.write_bytes(SCENE + "npc/group%d_%d.png" % (g, k), to_canvas(cityart.townsfolk(g, k)).png())
+    out.write_bytes(SCENE + "scene/bubble.png", to_canvas(cityart.bubble()).png())
+    out.write_bytes(SCENE + "scene/scaffold.png", to_canvas(cityart.scaffold()).png())
     marker = Canvas(48, 48)
     marker.disc(24, 8, 6, (250, 210, 80, 255))
     marker.disc(24, 40, 4, (250, 210, 80, 160))

@@ -7,6 +7,8 @@ import struct
 
 from jpeg import encode_jpeg
 import afterfight
+import faceart
+from art import jpeg, to_canvas
 import npctasks
 import visitors
 from diplomacy import element_pictures as diplomacy_pictures
@@ -308,16 +310,9 @@ CAMP_COLOURS = [(110, 110, 110, 255), (60, 110, 170, 255), (160, 60, 60, 255), (
                 (170, 120, 40, 255), (110, 70, 150, 255), (40, 140, 150, 255), (150, 150, 60, 255)]
 
 
-def portrait(general):
-    """A portrait in the camp's colour with the general's initials. Shapes sit on the 8-pixel grid, so the
-    JPEG writer's one-colour blocks cover nearly all of it."""
-    c = Canvas(96, 120, CAMP_COLOURS[max(0, general["camp"]) % len(CAMP_COLOURS)])
-    c.border(0, 0, 96, 120, (30, 30, 30, 255), 8)
-    c.fill_rect(32, 24, 32, 32, (225, 190, 150, 255) if general["female"] else (205, 165, 125, 255))
-    c.fill_rect(16, 64, 64, 24, (60, 60, 70, 255))
-    initials = general["surname"][0] + general["name"][0]
-    c.text((96 - Canvas.text_width(initials, 2)) // 2, 99, initials, (255, 255, 255, 255), 2)
-    return c
+def portrait(general, start_year):
+    """A general's head: his own face drawn from his sex, age and id, the same on every page."""
+    return faceart.head(general, start_year)
 
 
 def qmx(body, key):
@@ -381,6 +376,7 @@ def weather_pictures():
 
 
 def write_all(out, world):
+    start_year = world["meta"]["startYear"]
     out.write_bytes("config/world/worldpath.png", road_grid(world).png())
     out.write_bytes("res/elements/000000.png", labelled(64, 64, "?", (200, 0, 200, 255)).png())
 
@@ -436,14 +432,14 @@ def write_all(out, world):
 
     # The content's heroes wear their own faces in the roster, not those of the world's generals.
     for g in world["generals"] + house_generals(world) + heroes(world["meta"]["startYear"]):
-        out.write_bytes("res/generalicon/%d.jpg" % g["id"], encode_jpeg(portrait(g)))
+        out.write_bytes("res/generalicon/%d.jpg" % g["id"], jpeg(portrait(g, start_year)))
     # The NPCs' generals are the stage's own units, numbered where the game looks in the stage's icon folder.
     for g in npctasks.npc_portrait_generals():
-        out.write_bytes("story/%s/icon/%d.jpg" % (world["meta"]["stage"], g["id"]), encode_jpeg(portrait(g)))
+        out.write_bytes("story/%s/icon/%d.jpg" % (world["meta"]["stage"], g["id"]), jpeg(portrait(g, start_year)))
 
     # Samples of the scrambled container: the upgraded city icons and the upgraded portrait of general 1.
     key = world["meta"]["scrambleKey"]
     out.write_bytes("res/worldmap/cityicon_1.qmx", qmx(icon.png(), key))
     g = world["generals"][0]
-    face = labelled(120, 150, g["surname"][0] + g["name"][0], (120, 90, 60, 255))
+    face = to_canvas(faceart.head(g, start_year, (120, 150)))
     out.write_bytes("res/generalicon_upgrade/%d.qmx" % g["id"], qmx(face.png(), key))

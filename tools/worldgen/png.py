@@ -67,6 +67,25 @@ def _glyph(ch):
     return g.ljust(35, ".")[:35]
 
 
+def line_cells(x0, y0, x1, y1):
+    """Bresenham: the cells from one end to the other, each step to one of the eight neighbour cells."""
+    dx, dy = abs(x1 - x0), -abs(y1 - y0)
+    sx, sy = (1 if x0 < x1 else -1), (1 if y0 < y1 else -1)
+    err = dx + dy
+    cells = []
+    while True:
+        cells.append((x0, y0))
+        if x0 == x1 and y0 == y1:
+            return cells
+        e2 = 2 * err
+        if e2 >= dy:
+            err += dy
+            x0 += sx
+        if e2 <= dx:
+            err += dx
+            y0 += sy
+
+
 class Canvas:
     def __init__(self, width, height, color=(0, 0, 0, 0)):
         self.width = width
@@ -104,21 +123,8 @@ class Canvas:
                     self.set(xx, yy, color)
 
     def line(self, x0, y0, x1, y1, color):
-        """Bresenham: each step moves to one of the eight neighbour cells."""
-        dx, dy = abs(x1 - x0), -abs(y1 - y0)
-        sx, sy = (1 if x0 < x1 else -1), (1 if y0 < y1 else -1)
-        err = dx + dy
-        while True:
-            self.set(x0, y0, color)
-            if x0 == x1 and y0 == y1:
-                return
-            e2 = 2 * err
-            if e2 >= dy:
-                err += dy
-                x0 += sx
-            if e2 <= dx:
-                err += dx
-                y0 += sy
+        for x, y in line_cells(x0, y0, x1, y1):
+            self.set(x, y, color)
 
     def text(self, x, y, s, color, scale=1):
         for n, ch in enumerate(s):

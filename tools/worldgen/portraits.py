@@ -6,6 +6,8 @@ office class and sex. The standard large portraits are the camp leaders' and pic
 others.
 """
 
+import faceart
+from art import Painter, to_canvas
 from jpeg import encode_jpeg
 from pictures import CAMP_COLOURS, qmx
 from png import labelled
@@ -47,26 +49,78 @@ def write_all(out, world):
     for picture, caption in EMPTY_SLOTS:
         out.write_bytes("res/itemicon/%d.jpg" % picture, encode_jpeg(labelled(96, 96, caption, (52, 48, 44, 255))))
     key = world["meta"]["scrambleKey"]
+    start = world["meta"]["startYear"]
     leaders = {c["leader"] for c in world["camps"]}
-    out.write_bytes("res/generalportrait/0.png", labelled(*LARGE, "?", (90, 90, 96, 255)).png())
+    out.write_bytes("res/generalportrait/0.png", _stranger(LARGE).png())
     for g in world["generals"]:
         if g["id"] in leaders:
             colour = CAMP_COLOURS[max(0, g["camp"]) % len(CAMP_COLOURS)]
-            initials = g["surname"][0] + g["name"][0]
-            out.write_bytes("res/generalportrait/%d.png" % g["id"], labelled(*LARGE, initials, colour).png())
+            out.write_bytes("res/generalportrait/%d.png" % g["id"], _figure(g, start, LARGE, colour).png())
     up = "res/generalportrait_upgrade/"
-    out.write_bytes(up + "0.qmx", qmx(labelled(*UPGRADED, "?", (80, 80, 90, 255)).png(), key))
+    out.write_bytes(up + "0.qmx", qmx(_stranger(UPGRADED).png(), key))
     g1, g2 = world["generals"][0], world["generals"][1]
+    # General 1's four variants: his own face in four outfits.
     for k, (picture, name, _offset) in enumerate(FOUR_VARIANTS):
-        caption = "%s%s %d" % (g1["surname"][0], g1["name"][0], k + 1)
-        out.write_bytes(up + "%d.qmx" % picture, qmx(labelled(*UPGRADED, caption, (150, 100, 60, 255)).png(), key))
-        out.write_bytes(up + "%d.qmx" % name, qmx(labelled(*NAME, g1["name"], (40, 30, 20, 255)).png(), key))
+        outfit = faceart.CLOTHES[(k * 2 + 1) % len(faceart.CLOTHES)]
+        out.write_bytes(up + "%d.qmx" % picture, qmx(_figure(g1, start, UPGRADED, outfit).png(), key))
+        out.write_bytes(up + "%d.qmx" % name, qmx(_name_picture(g1["name"]).png(), key))
     # The heads show variant 0's picture as an upgraded icon too; general 1's is the pictures module's sample.
     out.write_bytes("res/generalicon_upgrade/%d.qmx" % g2["id"],
-                    qmx(labelled(120, 150, g2["surname"][0] + g2["name"][0], (70, 110, 150, 255)).png(), key))
-    out.write_bytes(up + "%d.qmx" % g2["id"],
-                    qmx(labelled(*UPGRADED, g2["surname"][0] + g2["name"][0], (70, 110, 150, 255)).png(), key))
-    for picture, caption in GENERIC.items():
-        out.write_bytes(up + "%d.qmx" % picture, qmx(labelled(*UPGRADED, caption, (100, 100, 110, 255)).png(), key))
-    out.write_bytes(up + "Portraitbg.qmx", qmx(labelled(560, 700, "", (30, 34, 44, 255)).png(), key))
-    out.write_bytes(up + "Portraitbg1.qmx", qmx(labelled(560, 700, "", (60, 40, 30, 255)).png(), key))
+                    qmx(to_canvas(faceart.head(g2, start, (120, 150))).png(), key))
+    out.write_bytes(up + "%d.qmx" % g2["id"], qmx(_figure(g2, start, UPGRADED).png(), key))
+    # The generic pictures of an office class and sex: an officer, a lord, a lady and a dame.
+    for k, picture in enumerate(GENERIC):
+        generic = {"id": 90000 + k, "female": k >= 2, "born": start - (30 if k % 2 == 0 else 50)}
+        out.write_bytes(up + "%d.qmx" % picture, qmx(_figure(generic, start, UPGRADED).png(), key))
+    out.write_bytes(up + "Portraitbg.qmx", qmx(_backdrop((36, 44, 62, 255)).png(), key))
+    out.write_bytes(up + "Portraitbg1.qmx", qmx(_backdrop((70, 44, 32, 255)).png(), key))
+
+
+def _figure(general, start, size, clothes=None):
+    # The upgraded pictures stand on their hanging; the large portraits carry their own backdrop.
+    return to_canvas(faceart.figure(general, start, size, clothes, backdrop=size != UPGRADED))
+
+
+def _stranger(size):
+    """The stand-in portrait of anyone without one: a figure in shadow."""
+    w, h = size
+    p = Painter(w, h, 2)
+    p.rect(0, 0, w, h, (58, 66, 86, 255))
+    p.ellipse(-w * 0.1, -h * 0.05, w * 1.1, h * 0.6, (76, 86, 110, 255))
+    dark = (34, 38, 50, 255)
+    p.ellipse(w * 0.3, h * 0.12, w * 0.7, h * 0.42, dark)
+    p.polygon([(w * 0.05, h), (w * 0.12, h * 0.55), (w * 0.4, h * 0.46), (w * 0.6, h * 0.46), (w * 0.88, h * 0.55),
+               (w * 0.95, h)], dark)
+    p.ellipse(w * 0.43, h * 0.22, w * 0.57, h * 0.32, (90, 98, 120, 255))
+    return to_canvas(p.result())
+
+
+def _backdrop(colour):
+    """The frame behind an upgraded portrait: a hanging in the given colour with a border."""
+    w, h = 560, 700
+    p = Painter(w, h, 1)
+    p.rect(0, 0, w, h, colour)
+    for k in range(8):
+        x = k * w / 8
+        p.rect(x + 6, 0, x + w / 16, h, tuple(min(255, round(v * 1.12)) for v in colour[:3]) + (255,))
+    p.rect(20, 20, w - 20, h - 20, None, (200, 170, 90, 255), 6)
+    p.rect(34, 34, w - 34, h - 34, None, (120, 96, 50, 255), 2)
+    return to_canvas(p.result())
+
+
+def _name_picture(name):
+    """A name written in a serif face on a dark ribbon."""
+    from PIL import ImageDraw, ImageFont
+    w, h = NAME
+    p = Painter(w, h, 1)
+    p.rect(0, 0, w, h, (40, 30, 20, 230), (200, 170, 90, 255), 2)
+    image = p.result()
+    d = ImageDraw.Draw(image)
+    font = ImageFont.truetype(SERIF, 30)
+    box = d.textbbox((0, 0), name, font=font)
+    d.text(((w - (box[2] - box[0])) / 2 - box[0], (h - (box[3] - box[1])) / 2 - box[1]), name, font=font,
+           fill=(240, 224, 180, 255))
+    return to_canvas(image)
+
+
+SERIF = "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf"

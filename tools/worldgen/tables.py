@@ -65,13 +65,27 @@ def city_rows(world, texts):
             "BFMap": city_map_index(cid),
             "NPCLeaveRate": NPC_LEAVE_RATES.get(cid, 0.05),
             "Desc": CITY_DESC + cid,
-            "Appearance": cid % 5,
+            "Appearance": city_appearance(cid, city_type),
             "AreaSurface": c["area"],
             "specialattributes": comma(attrs),
             "Neighbors": comma(c["neighbours"]),
             "LoanNpc": loan_npcs(world, cid),
         })
     return rows
+
+
+# The big map's picture of each city kind: the towns grow with their size level (appearance 0); fortresses,
+# harbours, passes and the minor capitals have small pictures of their own, the special cities their temples.
+MINOR_APPEARANCE = {2: 210, 3: 212, 4: 213, 5: 216}
+SPECIAL_APPEARANCE = [219, 221, 222, 223]
+
+
+def city_appearance(cid, city_type):
+    if city_type in MINOR_APPEARANCE:
+        return MINOR_APPEARANCE[city_type]
+    if city_type == 6:
+        return SPECIAL_APPEARANCE[cid % len(SPECIAL_APPEARANCE)]
+    return 0
 
 
 def loan_npcs(world, cid):

@@ -355,12 +355,13 @@ TEST(ShippedFaceParts, ComposeThroughTheEngineLoader)
     const std::vector<unsigned char> canvas = composeFaceCanvas(face, makeFaceLayers(table), loadFacePicture);
     auto at = [&](int x, int y) { return &canvas[static_cast<size_t>(y * kFaceSide + x) * 4]; };
     EXPECT_EQ(at(0, 0)[3], 0) << "the corner of bk.png is transparent";
-    EXPECT_EQ(at(40, 80)[3], 255);
-    EXPECT_EQ(at(40, 80)[0], 225) << "the jaw is opaque over the background";
-    EXPECT_EQ(at(64, 70)[0], 185) << "the nose over the jaw";
-    EXPECT_EQ(at(20, 20)[0], 90) << "outside the parts the background shows";
-    const unsigned char* browPixel = at(45, 53);
-    EXPECT_EQ(browPixel[0], blended(70, 128, 225));
+    EXPECT_EQ(at(50, 80)[3], 255);
+    EXPECT_EQ(at(50, 80)[0], 236) << "the jaw is opaque over the background";
+    EXPECT_EQ(at(61, 75)[0], 144) << "the nose over the jaw";
+    EXPECT_EQ(at(20, 20)[0], 66) << "outside the parts the background shows";
+    // The brow's soft edge: its ink at alpha 160 over the jaw.
+    const unsigned char* browPixel = at(46, 51);
+    EXPECT_EQ(browPixel[0], blended(86, 160, 236));
     EXPECT_EQ(loadFacePicture("../bk.png"), nullptr);
 }
 
