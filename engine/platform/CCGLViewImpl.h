@@ -46,6 +46,7 @@ public:
     void setIMEKeyboardState(bool open) override;
     bool windowShouldClose() override { return _shouldClose; }
     void pollEvents() override;
+    void waitForInput(float seconds) override;
 
     void setFrameSize(float width, float height) override;
     void setCursorVisible(bool isVisible) override;
