@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds every fuzz/fuzz_*.cpp with clang's libFuzzer and runs each one for a
-# bounded time on its seed corpus (tests/fuzz-corpus/<name>/ when present).
+# Builds the fuzz program (every fuzz/fuzz_*.cpp, with clang's libFuzzer) and runs
+# each target for a bounded time on its seed corpus (tests/fuzz-corpus/<name>/ when present).
 # Set FUZZ_SECONDS to change the time per target, FUZZ_JOBS the runs at once (one per core).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -20,7 +20,7 @@ if [ -z "${FUZZ_BUILD_DIR:-}" ]; then
 fi
 targets=()
 for src in "${sources[@]}"; do targets+=("$(basename "$src" .cpp)"); done
-cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
+cmake --build "$build" -j "$(nproc)" --target varkelm_fuzz
 export ASAN_OPTIONS="detect_leaks=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
@@ -33,7 +33,7 @@ run_target() {
   local seeds="$root/tests/fuzz-corpus/${name#fuzz_}"
   if [ -d "$seeds" ]; then cp -r "$seeds"/. "$work/corpus/"; fi
   local status=0
-  (cd "$work" && "$build/$name" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
+  (cd "$work" && VARKELM_FUZZ_TARGET="$name" "$build/varkelm_fuzz" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
     -print_final_stats=0 corpus >"$work/log.txt" 2>&1) || status=$?
   echo "$status" >"$work/status"
 }

@@ -24,7 +24,10 @@ void CGridMap::Draw(CEffectMaterial* material)
 
 void CGridMap::Reset()
 {
-    m_finder = std::make_unique<CGridPathFinder>();
+    // The finder is kept from one field to the next: making it anew clears its half-megabyte open list, which
+    // a search never reads before writing.
+    if (!m_finder)
+        m_finder = std::make_unique<CGridPathFinder>();
     m_finder->init(kGridColumns, kGridRows, 4);
     m_finder->setCostDelegate(galehold::newDelegate(this, &CGridMap::GetCellFactor));
 }

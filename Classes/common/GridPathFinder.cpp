@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -165,11 +166,46 @@ bool CGridPathFinder::expand(uint16_t x, uint16_t y, uint16_t g)
     return m_cellGrid ? expandCells<true>(x, y, g) : expandCells<false>(x, y, g);
 }
 
+template <int... I>
+bool CGridPathFinder::expandInsideCells(uint16_t x, uint16_t y, uint16_t g, std::integer_sequence<int, I...>)
+{
+    const int here = y * m_gridWidth + x;
+    bool room = true;
+    // Each direction in the table's order, its offsets known when compiled; && stops at a full open list as
+    // the loop does.
+    ((room = room && enterInsideCell<I>(x, y, here, g)), ...);
+    return room;
+}
+
+template <int I>
+bool CGridPathFinder::enterInsideCell(uint16_t x, uint16_t y, int here, uint16_t g)
+{
+    constexpr DirectionRow dir = kEightDirections[I];
+    const int cell = here + dir.dy * m_gridWidth + dir.dx;
+    uint8_t& mark = m_marks[cell];
+    if (mark & kEnteredBit)
+        return true;
+    const int factor = m_cellGrid[cell];
+    mark |= kReadMark;
+    if (factor == 0)
+        return true;
+    mark = static_cast<uint8_t>(kReadMark | kEnteredBit | (I << 1));
+    const int nx = x + dir.dx;
+    const int ny = y + dir.dy;
+    const auto nextG = static_cast<uint16_t>(g + dir.cost * factor);
+    const auto f = static_cast<uint16_t>(nextG + cellDistance(nx, ny, m_goalX, m_goalY));
+    return pushOpen({f, nextG, static_cast<uint16_t>(nx), static_cast<uint16_t>(ny)});
+}
+
 template <bool OnGrid>
 bool CGridPathFinder::expandCells(uint16_t x, uint16_t y, uint16_t g)
 {
     // Away from the edges every neighbour lies on the grid.
     const bool inside = x > 0 && y > 0 && x + 1 < m_gridWidth && y + 1 < m_gridHeight;
+    // The common case of a road search: eight directions on a cell grid, away from the edges.
+    if constexpr (OnGrid)
+        if (inside && m_directionCount == 8)
+            return expandInsideCells(x, y, g, std::make_integer_sequence<int, 8>{});
     for (int i = 0; i < m_directionCount; ++i) {
         const Direction& dir = m_directions[i];
         const int nx = x + dir.dx;

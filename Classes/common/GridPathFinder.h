@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // A* over a caller's grid of width x height cells, with 4 or 8 directions. The grid stays with the caller: the
@@ -78,6 +79,10 @@ private:
     bool expand(uint16_t x, uint16_t y, uint16_t g);
     template <bool OnGrid>
     bool expandCells(uint16_t x, uint16_t y, uint16_t g);
+    template <int... I>
+    bool expandInsideCells(uint16_t x, uint16_t y, uint16_t g, std::integer_sequence<int, I...>);
+    template <int I>
+    bool enterInsideCell(uint16_t x, uint16_t y, int here, uint16_t g);
     PathNode* buildPath(uint16_t startX, uint16_t startY);
 
     std::unique_ptr<CostDelegate> m_costDelegate;

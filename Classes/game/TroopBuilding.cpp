@@ -119,15 +119,19 @@ struct EstimateUnit {
 
 std::vector<CGeneral*> estimateGenerals(const CCity& city)
 {
-    std::vector<CGeneral*> generals;
+    // Each aptitude is worked out once, not at every comparison of the sort: the AI asks this many times a
+    // month.
+    std::vector<std::pair<int, CGeneral*>> ranked;
     for (CGeneral* g : city.officers)
         if (g->getAge() > 16)
-            generals.push_back(g);
-    std::stable_sort(generals.begin(), generals.end(), [](const CGeneral* a, const CGeneral* b) {
-        return a->getMilitaryAptitude() > b->getMilitaryAptitude();
-    });
-    if (generals.size() > kEstimatedGenerals)
-        generals.resize(kEstimatedGenerals);
+            ranked.emplace_back(g->getMilitaryAptitude(), g);
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    if (ranked.size() > kEstimatedGenerals)
+        ranked.resize(kEstimatedGenerals);
+    std::vector<CGeneral*> generals;
+    generals.reserve(ranked.size());
+    for (const auto& entry : ranked)
+        generals.push_back(entry.second);
     return generals;
 }
 

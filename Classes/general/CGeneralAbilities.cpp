@@ -10,7 +10,10 @@
 #include "general/GeneralLinks.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cmath>
+#include <functional>
 #include <iterator>
 
 namespace {
@@ -152,9 +155,20 @@ public:
         return scaledAbility(sum, m_general.health);
     }
 
+    // The formulas read some abilities twice (the higher and the lower of a pair): each is worked out once.
     auto getter() const
     {
-        return [this](int i) { return at(i); };
+        static_assert(CGeneral::kAbilityCount <= 32, "one bit a known ability");
+        return [this, values = std::array<int, CGeneral::kAbilityCount>{}, known = std::uint32_t{0}](int i) mutable {
+            if (!validAbility(i))
+                return at(i);
+            const std::uint32_t bit = std::uint32_t{1} << i;
+            if (!(known & bit)) {
+                values[static_cast<std::size_t>(i)] = at(i);
+                known |= bit;
+            }
+            return values[static_cast<std::size_t>(i)];
+        };
     }
 
 private:
@@ -525,7 +539,8 @@ int CGeneral::getBaseDiplomacyAptitude() const
 int CGeneral::getBestAptitude() const
 {
     const AbilitySheet sheet(*this);
-    const auto a = sheet.getter();
+    auto memo = sheet.getter();
+    const auto a = std::ref(memo);
     return std::max({military(a), martial(a), strategy(a), administration(a), recruiting(a), diplomacy(a)});
 }
 

@@ -31,6 +31,7 @@
 #include "world/CCampManager.h"
 #include "world/CCity.h"
 
+#include "base/CCAutoreleasePool.h"
 #include "base/CCConsole.h"
 #include "base/CCDirector.h"
 #include "base/CCScheduler.h"
@@ -258,6 +259,9 @@ HeadlessCampaign::HeadlessCampaign()
     // Nothing is drawn: the battle map and the screens get their pictures' sizes, not their pixels.
     s_previousSizedOnly = cocos2d::picturesSizedOnly();
     cocos2d::setPicturesSizedOnly(true);
+    // Nor is anything heard: a battle's sounds are timed by their files' lengths, without opening the sound
+    // device (whose driver's set-up alone took a megabyte and a half). A driver the caller names is kept.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     // The same tables and services as the game's; only the screens and the sound stay quiet.
     loadStartupTables();
     turnservices::resetAll();
@@ -412,6 +416,9 @@ bool HeadlessCampaign::runMonth(MonthReport& report)
         cocos2d::Director::getInstance()->getScheduler()->update(CWorldUI_0::kTickSeconds);
         if (m_battleMap)
             watchBattle();
+        // What the frame made and let go is freed at its end, as the game's own loop frees it: kept, a campaign
+        // on the battle map held every sprite frame its animations ever asked for.
+        cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
         if (worldclock::ticksSinceReset() > 0 && worldclock::lastTurnAnswer() == CTurnBased::kMonthDone)
             break;
         if (turn->m_state == CTurnBased::kGameOverState || frame >= kMaxFramesPerMonth) {

@@ -247,19 +247,24 @@ void Director::frame()
     } else if (_frameDemanded) {
         _hasDrawnSignature = false;
     }
+    const bool demanded = _frameDemanded;
     _frameDemanded = false;
-    if (drawing && !skipped) {
+    // A picture nobody asked for is counted but not drawn; the screen keeps the last one drawn, and the next
+    // demanded frame draws the scene whole again.
+    const bool unread = drawing && !skipped && _drawDemandedFramesOnly && !demanded;
+    if (drawing && !skipped && !unread) {
         _renderer->clear();
         _renderer->render();
         ++_drawnFrames;
     } else {
         _renderer->clean();
         if (skipped) ++_skippedFrames;
+        if (unread) ++_drawnFrames;
     }
     popMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW);
     ++_totalFrames;
     // The picture on screen stays as it is: the back buffer holds nothing worth showing.
-    if (_openGLView != nullptr && !skipped) _openGLView->swapBuffers();
+    if (_openGLView != nullptr && !skipped && !unread) _openGLView->swapBuffers();
 }
 
 void Director::pause()

@@ -75,6 +75,12 @@ public:
     // callers that step frames and read the frame buffer back keep every frame drawn.
     void setSkipUnchangedFrames(bool skip);
     bool isSkippingUnchangedFrames() const { return _skipUnchangedFrames; }
+    // For a caller that steps frames and reads back only some of them: every frame is still made (updates, the
+    // scene visited into commands) and left out when unchanged as above, but of the others only those asked
+    // for with demandFrame reach the GL driver; the rest count as drawn (getDrawnFrames), as the window's loop
+    // would draw them. With a software GL nearly all of such a run went into pictures nobody read.
+    void setDrawDemandedFramesOnly(bool only) { _drawDemandedFramesOnly = only; }
+    bool isDrawingDemandedFramesOnly() const { return _drawDemandedFramesOnly; }
     // The next frame is drawn whatever it holds (the window was uncovered, resized or shown again).
     void requestRedraw() { _hasDrawnSignature = false; }
     // The next frame is drawn whatever it holds and whenever it comes (a capture reads it back).
@@ -170,6 +176,7 @@ protected:
     bool _skipUnchangedFrames = false;
     bool _hasDrawnSignature = false;
     bool _frameDemanded = false;
+    bool _drawDemandedFramesOnly = false;
     uint64_t _drawnSignature = 0;
     float _secondsPerFrame = 0.f;
     bool _displayStats = false;

@@ -8,6 +8,7 @@
 #include "base/CCDirector.h"
 #include "base/ccMacros.h"
 #include "platform/CCGLView.h"
+#include "renderer/CCTextureCache.h"
 
 namespace cocos2d {
 
@@ -45,6 +46,12 @@ void Application::setAnimationInterval(float interval)
     if (interval > 0.f) _animationInterval = interval;
 }
 
+float FramePace::afterFrame(bool unchanged, float interval, bool busy)
+{
+    _stillFor = unchanged && !busy ? _stillFor + interval : 0.f;
+    return resting() ? interval * kRestingFactor : interval;
+}
+
 int Application::run()
 {
     initGLContextAttrs();
@@ -59,12 +66,22 @@ int Application::run()
     // A screen that waits for the player is drawn once, not sixty times a second.
     director->setSkipUnchangedFrames(true);
     using clock = std::chrono::steady_clock;
+    FramePace pace;
     while (!glview->windowShouldClose()) {
         auto start = clock::now();
+        const unsigned int skippedBefore = director->getSkippedFrames();
         director->mainLoop();
-        auto interval = std::chrono::duration<float>(_animationInterval);
+        const bool unchanged = director->getSkippedFrames() != skippedBefore;
+        const bool reading = TextureCache::getInstance()->isDecoding();
+        auto interval = std::chrono::duration<float>(pace.afterFrame(unchanged, _animationInterval, reading));
         auto spent = clock::now() - start;
-        if (spent < interval) std::this_thread::sleep_for(interval - spent);
+        if (spent < interval) {
+            const auto left = std::chrono::duration<float>(interval - spent);
+            if (pace.resting())
+                glview->waitForInput(left.count());
+            else
+                std::this_thread::sleep_for(left);
+        }
     }
     // Let the director clean up its scenes before the view goes.
     director->end();

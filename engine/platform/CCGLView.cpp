@@ -1,7 +1,9 @@
 #include "platform/CCGLView.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "base/CCDirector.h"
 
@@ -13,6 +15,12 @@ GLContextAttrs s_glContextAttrs;
 
 GLView::GLView() = default;
 GLView::~GLView() = default;
+
+void GLView::waitForInput(float seconds)
+{
+    // A view without input has nothing to wake it early.
+    std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
+}
 
 void GLView::setGLContextAttrs(GLContextAttrs& glContextAttrs) { s_glContextAttrs = glContextAttrs; }
 GLContextAttrs GLView::getGLContextAttrs() { return s_glContextAttrs; }

@@ -47,6 +47,8 @@ public:
     virtual bool windowShouldClose() { return false; }
     // Delivers pending input events through the director's event dispatcher.
     virtual void pollEvents() {}
+    // Waits up to this many seconds, less when an input event comes (it is left for pollEvents).
+    virtual void waitForInput(float seconds);
 
     static void setGLContextAttrs(GLContextAttrs& glContextAttrs);
     static GLContextAttrs getGLContextAttrs();

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 
@@ -493,6 +494,12 @@ void GLViewImpl::pollEvents()
     SDL_Event event;
     while (SDL_PollEvent(&event))
         handleEvent(event);
+}
+
+void GLViewImpl::waitForInput(float seconds)
+{
+    // A null event leaves the one that came in the queue.
+    SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(seconds * 1000.f)));
 }
 
 } // namespace cocos2d

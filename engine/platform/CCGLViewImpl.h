@@ -48,6 +48,7 @@ public:
     // quit event SDL makes of the signal ever reached the view.
     bool windowShouldClose() override;
     void pollEvents() override;
+    void waitForInput(float seconds) override;
 
     void setFrameSize(float width, float height) override;
     void setCursorVisible(bool isVisible) override;

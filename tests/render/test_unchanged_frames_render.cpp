@@ -164,3 +164,36 @@ TEST_F(UnchangedFrames, TheScreenShowsTheLastChangeAfterQuietFrames)
         << renderharness::describe(renderharness::pixelAt(shot, 160, 120));
     shot->release();
 }
+
+// A caller that reads back only some frames has the others made and counted but not drawn: the picture it
+// reads after them is the scene as it stands, drawn whole.
+TEST_F(UnchangedFrames, FramesNobodyReadsAreCountedAndTheFrameReadShowsTheScene)
+{
+    Director* director = Director::getInstance();
+    drawnAfter(kQuietFrames);
+    director->setDrawDemandedFramesOnly(true);
+    stage.sprite->setPosition(Vec2(40, 40));
+    EXPECT_EQ(drawnAfter(1), 1u) << "a new picture counts as drawn";
+    EXPECT_EQ(drawnAfter(kQuietFrames), 0u) << "the same picture counts once";
+    stage.sprite->setPosition(Vec2(140, 100));
+    drawnAfter(kQuietFrames);
+    const std::string path = std::string(VARKELM_SCREENSHOT_DIR) + "/unchanged_frames_unread.png";
+    bool captured = false;
+    utils::captureScreen([&](bool ok, const std::string&) { captured = ok; }, path);
+    drawnAfter(1);
+    director->setDrawDemandedFramesOnly(false);
+    ASSERT_TRUE(captured);
+    auto* shot = new Image();
+    ASSERT_TRUE(shot->initWithImageFile(path));
+    // The sprite stands at (60 + 140, 40 + 100) on screen; its two earlier places show the backdrop.
+    const struct {
+        int x, y;
+        Color4B colour;
+    } spots[] = {{200, 140, Color4B(230, 200, 40, 255)},
+                 {100, 80, Color4B(30, 40, 90, 255)},
+                 {160, 120, Color4B(30, 40, 90, 255)}};
+    for (const auto& spot : spots)
+        EXPECT_TRUE(renderharness::near(renderharness::pixelAt(shot, spot.x, spot.y), spot.colour))
+            << spot.x << "," << spot.y << ": " << renderharness::describe(renderharness::pixelAt(shot, spot.x, spot.y));
+    shot->release();
+}

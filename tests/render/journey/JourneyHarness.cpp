@@ -234,6 +234,9 @@ Journey::Journey(const std::string& name) : m_saved(std::make_unique<Saved>()), 
     // As the program's loop runs it: a frame that would show the same picture again is not drawn (a shot still
     // draws its own).
     Director::getInstance()->setSkipUnchangedFrames(true);
+    // Only the frames a step reads back (its screenshot) reach the GL driver: the others are made as the game
+    // makes them, but drawing each by software GL was most of a journey's time.
+    Director::getInstance()->setDrawDemandedFramesOnly(true);
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(view->getWindow(), &width, &height);
@@ -281,6 +284,7 @@ void Journey::tearDown()
     m_lastShot = nullptr;
     Director* director = Director::getInstance();
     director->setSkipUnchangedFrames(false);
+    director->setDrawDemandedFramesOnly(false);
     endCurrentSection();
     removeMainScreen();
     CWorldUI_0::destroyInstance();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
+#include <iterator>
 
 #include "2d/CCScene.h"
 #include "base/CCAutoreleasePool.h"
@@ -58,6 +60,29 @@ TEST(Application, RunsFramesUntilTheViewClosesAndReportsAFailedLaunch)
     EXPECT_EQ(Director::getInstance()->getOpenGLView(), nullptr);
     app.view->release();
     PoolManager::getInstance()->getCurrentPool()->clear();
+}
+
+// The wait after each frame: the animation interval while pictures change or are read in, four times as long
+// once the same picture stayed three seconds with nothing read in, and the interval again from the first new
+// picture or picture read.
+TEST(Application, FramesComeLessOftenWhileThePictureStaysTheSame)
+{
+    constexpr float kInterval = 1.f;
+    FramePace pace;
+    const struct {
+        bool unchanged;
+        bool reading;
+        float wait;
+    } frames[] = {{false, false, kInterval}, {true, false, kInterval},     {true, false, kInterval},
+                  {true, false, 4 * kInterval}, {true, false, 4 * kInterval}, {false, false, kInterval},
+                  {true, false, kInterval},  {true, false, kInterval},     {true, true, kInterval},
+                  {true, false, kInterval},  {true, false, kInterval},     {true, false, 4 * kInterval},
+                  {true, true, kInterval}};
+    for (std::size_t i = 0; i < std::size(frames); ++i) {
+        EXPECT_FLOAT_EQ(pace.afterFrame(frames[i].unchanged, kInterval, frames[i].reading), frames[i].wait)
+            << "frame " << i;
+        EXPECT_EQ(pace.resting(), frames[i].wait > kInterval) << "frame " << i;
+    }
 }
 
 TEST(Application, LanguageFromTheLocale)
