@@ -346,6 +346,7 @@ FIXED = {
     102503: "The game may not write in the save folder.",
     102504: "The disk failed to read or write.",
     102505: "A folder stands where the save belongs.",
+    102506: "The save file is read-only: the game leaves it as it is.",
 }
 
 LOADING_TIPS = [
