@@ -128,8 +128,7 @@ void CWork::findPresentItem(int e)
     IStoreItemLinks& links = storeItemLinks();
     const bool unique = links.isUnique(found);
     const bool announce = !unique || (!found->getOwnerCamp() && !found->getOwner());
-    // A unique item held elsewhere (another camp's storehouse, a general's hands) leaves it (CCamp::addItem).
-    camp->addItem(found, 1);
+    camp->takeOverItem(found);
     general->addAbilityExp(25, randomBelow(e));
     if (announce && isPlayerCapitalCity(city)) {
         char name[256];

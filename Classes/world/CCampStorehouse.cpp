@@ -41,14 +41,6 @@ void CCamp::addItem(CGameItem* item, int n)
     if (!item)
         return;
     IStoreItemLinks& links = storeItemLinks();
-    // A unique item is in one place only: it leaves another camp's storehouse and a general's hands (a found
-    // item, a task's reward), or a save would hold it twice and its restore keep only one of them.
-    if (links.isUnique(item)) {
-        CCamp* before = links.ownerCamp(item);
-        if (before && before != this && isValid(before))
-            before->removeItemById(links.itemId(item), 1);
-        links.releaseFromHolder(item);
-    }
     for (CampItemEntry& line : items) {
         links.setOwnerCamp(line.item, this);
         links.setOwner(line.item, nullptr);
@@ -63,6 +55,20 @@ void CCamp::addItem(CGameItem* item, int n)
         links.setOwnerCamp(item, this);
         links.setOwner(item, nullptr);
     }
+}
+
+void CCamp::takeOverItem(CGameItem* item)
+{
+    if (!item)
+        return;
+    IStoreItemLinks& links = storeItemLinks();
+    if (links.isUnique(item)) {
+        CCamp* before = links.ownerCamp(item);
+        if (before && before != this && isValid(before))
+            before->removeItemById(links.itemId(item), 1);
+        links.releaseFromHolder(item);
+    }
+    addItem(item, 1);
 }
 
 void CCamp::claimStoredItems()
