@@ -5,14 +5,16 @@
 # (the player's camp leaves play) must end the same way after the restore.
 # Runs the Release headless campaign (build it first: cmake --build build/release --target varkelm-autoplay).
 # Usage: bash tools/restore_check.sh [seeds, default "1 2 3 4 5 6 7 8 9 10"] [months, default "120 240 361 480 600"]
-# JOBS (default 3) runs that many cases at once; the files go to build/restore-check and are removed when
-# the case holds. Prints one line per case and exits non-zero when any case differs.
+# JOBS (default 3) runs that many cases at once; MODES (default "plain map") picks the runs without and with
+# the battle map. The files go to build/restore-check and are removed when the case holds. Prints one line
+# per case and exits non-zero when any case differs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 autoplay="${AUTOPLAY:-$root/build/release/varkelm-autoplay}"
 seeds=${1:-"1 2 3 4 5 6 7 8 9 10"}
 months=${2:-"120 240 361 480 600"}
 jobs=${JOBS:-3}
+modes=${MODES:-"plain map"}
 work="$root/build/restore-check"
 [ -x "$autoplay" ] || { echo "build the headless campaign first: cmake --build build/release --target varkelm-autoplay"; exit 2; }
 mkdir -p "$work/home"
@@ -68,7 +70,7 @@ export root autoplay work
 cases=()
 for seed in $seeds; do
     for month in $months; do
-        for mode in plain map; do
+        for mode in $modes; do
             cases+=("$seed $month $mode")
         done
     done
