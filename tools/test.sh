@@ -77,6 +77,16 @@ if [ "$gcc_status" -eq 0 ]; then
     done && cmp "$build/replay-battle-seed7.xml" "$play_build/replay-battle-seed7.xml") || replay_status=$?
   fi
 fi
+# A restored game is the game that was saved, far into a campaign: by its 480th month seed 7 has changed camp
+# leaders (loyalty above 100 follows) and seen free generals found camps (development above the level's
+# maximum). On the Release build, saved at five months, each save loads and saves again the same and plays on
+# 12 months as the straight run. Without the battle map only: a long battle-map run does not yet repeat
+# itself run to run on a loaded machine.
+restore_status=0
+if [ "$gcc_status" -eq 0 ]; then
+  AUTOPLAY="$play_build/varkelm-autoplay" JOBS="$jobs" MODES=plain bash "$root/tools/restore_check.sh" 7 \
+    "120 240 361 480 600" || restore_status=$?
+fi
 phase_done gcc
 if [ "$fuzz_status" -ne 0 ]; then
   echo "fuzzing failed:"
@@ -92,6 +102,9 @@ if [ "$replay_status" -ne 0 ]; then
   echo "the GCC build's campaign differs: seed 11 from tests/golden/autoplay-seed11-120months.xml, or seed 7's"
   echo "battle-map run from the tests' build"
 fi
+if [ "$restore_status" -ne 0 ]; then
+  echo "a restored campaign differs from the straight one (tools/restore_check.sh 7, lines marked DIFF)"
+fi
 if [ "$fuzz_status" -ne 0 ]; then
   exit "$fuzz_status"
 fi
@@ -100,5 +113,8 @@ if [ "$gcc_status" -ne 0 ]; then
 fi
 if [ "$replay_status" -ne 0 ]; then
   exit "$replay_status"
+fi
+if [ "$restore_status" -ne 0 ]; then
+  exit "$restore_status"
 fi
 exit "$test_status"

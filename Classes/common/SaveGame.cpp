@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 
 #include "base/CCConsole.h"
+#include "platform/CCFileUtils.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -32,6 +33,7 @@ constexpr std::uint32_t kSaveTextReadOnly = 102502;
 constexpr std::uint32_t kSaveTextNotAllowed = 102503;
 constexpr std::uint32_t kSaveTextDiskError = 102504;
 constexpr std::uint32_t kSaveTextFolder = 102505;
+constexpr std::uint32_t kSaveTextReadOnlyFile = 102508;
 
 // The header's attributes follow one another with no blank between them: readers find the type tag at a
 // fixed offset, and the reader accepts the form.
@@ -183,11 +185,15 @@ std::string reasonForPlayer(const std::string& why)
         {EACCES, kSaveTextNotAllowed}, {EPERM, kSaveTextNotAllowed}, {EIO, kSaveTextDiskError},
         {EISDIR, kSaveTextFolder},
     };
-    for (const auto& [code, textId] : kReasonTexts) {
-        if (why != std::strerror(code))
-            continue;
+    auto gameText = [&why](std::uint32_t textId) -> std::string {
         const char* text = CLanguageManager::getInstance()->getText(textId);
         return text && *text && std::strcmp(text, kNoText) != 0 ? text : why;
+    };
+    if (why == cocos2d::FileUtils::kReadOnlyFile)
+        return gameText(kSaveTextReadOnlyFile);
+    for (const auto& [code, textId] : kReasonTexts) {
+        if (why == std::strerror(code))
+            return gameText(textId);
     }
     return why;
 }

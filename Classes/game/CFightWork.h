@@ -86,6 +86,8 @@ public:
     static void save(const CWork& work, CTextBuffer& out);
     // false (with a log line) when the element does not check out.
     static bool load(CWork& work, const CXMLNode& element);
+    // The step a restore of this work resumes at: a notice or a battle-map fight is not saved.
+    static int savedPhase(const CWork& work);
     static void restoreAfterLoad(CWork& work);
     // Frees the paths, notices and fight objects.
     static void release(CWork& work);

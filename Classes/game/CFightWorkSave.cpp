@@ -66,6 +66,17 @@ bool loadAutoFight(TFightData& d, const CXMLNode& element)
 
 } // namespace
 
+int CFightWork::savedPhase(const CWork& w)
+{
+    const TFightData* d = data(w);
+    if (d && d->pending && d->pending->autoFight)
+        return kAutoFightDayStart;
+    // Notices are not saved: the march looks again and asks anew on its next step.
+    if (waitsForNotice(w.phase))
+        return kResumeAfterSiegedCity;
+    return w.phase;
+}
+
 void CFightWork::save(const CWork& w, CTextBuffer& out)
 {
     const TFightData* d = data(w);
@@ -123,11 +134,7 @@ bool CFightWork::load(CWork& w, const CXMLNode& element)
         d.fightresult = FR_ATTACKER_LOST;
     if (!loadAutoFight(d, element))
         return false;
-    if (d.pending && d.pending->autoFight)
-        w.phase = kAutoFightDayStart;
-    else if (waitsForNotice(w.phase))
-        // Notices are not saved: the march looks again and asks anew on its next step.
-        w.phase = kResumeAfterSiegedCity;
+    w.phase = savedPhase(w);
     if (const CXMLNode back = element.firstChild("troopswalkback")) {
         d.walkBack = std::make_unique<CTroopsWalkBack>();
         if (!d.walkBack->load(back, &w))

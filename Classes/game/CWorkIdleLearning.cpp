@@ -128,10 +128,7 @@ void CWork::findPresentItem(int e)
     IStoreItemLinks& links = storeItemLinks();
     const bool unique = links.isUnique(found);
     const bool announce = !unique || (!found->getOwnerCamp() && !found->getOwner());
-    // A unique item taken over from another camp's storehouse leaves it, so it is never listed twice.
-    if (unique && CCamp::isValid(found->getOwnerCamp()) && found->getOwnerCamp() != camp)
-        found->getOwnerCamp()->removeItemById(links.itemId(found), 1);
-    camp->addItem(found, 1);
+    camp->takeOverItem(found);
     general->addAbilityExp(25, randomBelow(e));
     if (announce && isPlayerCapitalCity(city)) {
         char name[256];

@@ -13,14 +13,16 @@ using namespace worksave;
 
 int CWork::save(CTextBuffer& out) const
 {
+    const TWorkTypeRow* row = workTypeRow(type);
+    const int savedPhase = row && row->savedPhase ? row->savedPhase(*this) : phase;
     appendf(out,
             "  <work id=\"%d\"type=\"%d\"class=\"%d\"state=\"%d\"pt=\"%d\"workday=\"%d\"money=\"%d\"food=\"%d\""
             "posx=\"%d\"posy=\"%d\"startx=\"%.2f\"starty=\"%.2f\"endposx=\"%.2f\"endposy=\"%.2f\"curposx=\"%.2f\""
             "curposy=\"%.2f\"movedeltax=\"%.2f\"movedeltay=\"%.2f\"movespeed=\"%.2f\"targetdistance=\"%.2f\""
             "moved=\"%d\"sprite=\"0\">\n",
-            generalId, type, workClass, state, phase, workday, money, food, posx, posy, startx, starty, endposx,
+            generalId, type, workClass, state, savedPhase, workday, money, food, posx, posy, startx, starty, endposx,
             endposy, curposx, curposy, movedeltax, movedeltay, movespeed, targetdistance, moved);
-    if (const TWorkTypeRow* row = workTypeRow(type); row && row->save)
+    if (row && row->save)
         row->save(*this, out);
     out.appendText("  </work>\n");
     return 0;

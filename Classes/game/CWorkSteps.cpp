@@ -88,6 +88,9 @@ void CWork::setType(int newType)
         posx = city->getMapPosition().first;
         posy = city->getMapPosition().second;
     }
+    // A new order's figure starts still where it stands: what the last order left of its motion is not
+    // saved with an idle work, so a restored game would start the order otherwise.
+    resetMotion();
 }
 
 void CWork::resetMotion()

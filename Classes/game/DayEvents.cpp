@@ -7,13 +7,13 @@
 #include "game/CCampTurnController.h"
 #include "game/CTurnBased.h"
 #include "general/CWork.h"
+#include "general/works/CFightWorkData.h"
 #include "game/TurnAnnouncements.h"
 #include "game/WorkStates.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 
-#include <set>
 #include <vector>
 
 namespace dayevents {
@@ -33,8 +33,15 @@ struct AlertPass {
     size_t cursor = 0;
     int status = 0;
     int step = 0;
-    std::set<const CWork*> alerted;
 };
+
+// The alerted mark is the march's own (saved with it, cleared when it turns on another city), so a restored
+// game does not warn the defender twice.
+int* alertedMark(CWork* work)
+{
+    TFightData* d = work->data<TFightData>();
+    return d ? &d->notifyed : nullptr;
+}
 
 AlertPass& pass()
 {
@@ -85,7 +92,8 @@ void lookAt(CWork* work)
     AlertPass& a = pass();
     CCamp* camp = work->getCamp();
     CCity* city = work->targetCity;
-    if (!city || a.alerted.count(work))
+    int* alerted = alertedMark(work);
+    if (!city || !alerted || *alerted)
         return;
     CCamp* owner = city->getCityOwner();
     if (!CCamp::isValid(owner) || owner == camp)
@@ -100,7 +108,7 @@ void lookAt(CWork* work)
     if (!affairs)
         return;
     a.status = kPending;
-    a.alerted.insert(work);
+    *alerted = 1;
     delete affairs->interceptReply;
     affairs->interceptReply = new AlertReply;
     affairs->askInterceptMarch(city, work);
@@ -152,7 +160,8 @@ int alertStatus()
 
 bool wasAlerted(const CWork* work)
 {
-    return pass().alerted.count(work) != 0;
+    const TFightData* d = work->data<TFightData>();
+    return d && d->notifyed;
 }
 
 void resetAlerts()

@@ -409,6 +409,7 @@ constexpr WorkTypeRules::Rows WorkTypeRules::rows()
     // The types whose steps live beside the record.
     at(CFightWork::kType) = kFight;
     at(CFightWork::kType).afterLoad = &CFightWork::restoreAfterLoad;
+    at(CFightWork::kType).savedPhase = &CFightWork::savedPhase;
     at(CWorkTransport::kType) = kTransport;
     at(13) = kSearch;
     at(14) = kEmploy;

@@ -29,6 +29,9 @@ struct TWorkTypeRow {
     char* (*targetText)(const CWork& work, char* buffer, std::size_t size) = nullptr;
     CGeneral* (*targetGeneral)(const CWork& work) = nullptr;
     void (*save)(const CWork& work, CTextBuffer& out) = nullptr;
+    // The step the save names when a restore cannot resume at the step the work stands at (what is not
+    // saved is asked anew): the save then holds what its load gives, and saves again the same.
+    int (*savedPhase)(const CWork& work) = nullptr;
     bool (*load)(CWork& work, const CXMLNode& element) = nullptr;
     // Once every work of the save is read: what the type puts back or checks against the other works.
     void (*afterLoad)(CWork& work) = nullptr;

@@ -203,7 +203,8 @@ void CGeneral::worsenHealth(int state)
 
 void CGeneral::addLoyalty(int delta)
 {
-    loyalty = std::clamp(loyalty + delta, 0, 100);
+    // In 64 bits: a loyalty above 100 (after a change of leader) plus a large gain cannot wrap.
+    loyalty = static_cast<int>(std::clamp<long long>(static_cast<long long>(loyalty) + delta, 0, 100));
 }
 
 bool CGeneral::isCitySatrap() const

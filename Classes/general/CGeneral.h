@@ -34,6 +34,12 @@ public:
     static constexpr int kAbilityCount = 30;
     // A stage or a save gives an ability within +-9,999: the rules add bonuses and sum abilities without overflow.
     static constexpr int kAbilityLimit = 9999;
+    // A change of leader scales loyalty by up to half again without the usual 100 (see
+    // CCamp::adjustLoyaltyToLeader), so a save keeps whatever lies between 0 and this far limit.
+    static constexpr int kLoyaltyLimit = 9999;
+    // Prestige, notoriety and experience saturate here, far above any campaign's, and a stage or a save gives
+    // no more: the rules weigh them by small factors and add them up without reaching an int's end.
+    static constexpr int kFameLimit = 100000000;
     static constexpr int kSkillCount = 19;
     static constexpr int kEquipSlots = 6;
     static constexpr int kExtSlots = 3;

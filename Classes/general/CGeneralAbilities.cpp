@@ -468,7 +468,10 @@ int CGeneral::getRawSkillLevel(int index) const
 
 void CGeneral::addExp(int delta)
 {
-    exp = std::max(0, exp + static_cast<int>(static_cast<float>(delta) * generalLinks().expFactor()));
+    const float gain = static_cast<float>(delta) * generalLinks().expFactor();
+    const float limit = static_cast<float>(kFameLimit);
+    exp = static_cast<int>(std::clamp<long long>(exp + static_cast<long long>(std::clamp(gain, -limit, limit)), 0,
+                                                 kFameLimit));
 }
 
 int CGeneral::getExpLevel() const

@@ -161,10 +161,11 @@ void boundGeneralNumbers(CGeneral& general)
     auto bound = [id](const char* name, int& value, int low, int high) {
         boundSaved("general", id, name, value, low, high);
     };
-    bound("loyalty", general.loyalty, 0, 100);
-    bound("prestige", general.prestige, 0, INT_MAX);
-    bound("notoriety", general.notoriety, 0, INT_MAX);
-    bound("exp", general.exp, 0, INT_MAX);
+    bound("loyalty", general.loyalty, 0, CGeneral::kLoyaltyLimit);
+    bound("prestige", general.prestige, 0, CGeneral::kFameLimit);
+    // Below 0 where it offsets a special attribute's notoriety (CGeneral::adjustNotoriety).
+    bound("notoriety", general.notoriety, -CGeneral::kFameLimit, CGeneral::kFameLimit);
+    bound("exp", general.exp, 0, CGeneral::kFameLimit);
     bound("health", general.health, 0, kMaxHealthState);
     bound("hp", general.hp, 0, kWholeHp);
     // The rules sum abilities with their bonuses: a saved one is kept far from the int's ends.

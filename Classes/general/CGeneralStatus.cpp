@@ -45,18 +45,24 @@ int clampLoyalty(int value)
     return std::clamp(value, 0, 100);
 }
 
+// In 64 bits: a stage's or a save's number at its top plus a gain cannot wrap.
+int fameSum(long long value, long long delta, long long low = 0)
+{
+    return static_cast<int>(std::clamp<long long>(value + delta, low, CGeneral::kFameLimit));
+}
+
 } // namespace
 
 void CGeneral::addPrestige(int delta)
 {
-    prestige = std::max(0, prestige + delta);
+    prestige = fameSum(prestige, delta);
     if (prestige > kPrestigeMilestone && isCampLeader() && isInPlayerCamp())
         CPlatformSdk::getInstance()->reportMilestone(CPlatformSdk::kPrestigeMilestone);
 }
 
 void CGeneral::setTotalPrestige(int value)
 {
-    prestige = std::max(0, value - attributeSums(*this).prestige);
+    prestige = fameSum(value, -static_cast<long long>(attributeSums(*this).prestige));
 }
 
 int CGeneral::getTotalNotoriety() const
@@ -66,16 +72,16 @@ int CGeneral::getTotalNotoriety() const
 
 void CGeneral::adjustNotoriety(int delta)
 {
-    int bonus = attributeSums(*this).notoriety;
-    if (notoriety + delta + bonus <= 0)
-        notoriety = -bonus;
+    const long long bonus = attributeSums(*this).notoriety;
+    if (static_cast<long long>(notoriety) + delta + bonus <= 0)
+        notoriety = fameSum(-bonus, 0, -CGeneral::kFameLimit);
     else
-        notoriety += delta;
+        notoriety = fameSum(notoriety, delta, -CGeneral::kFameLimit);
 }
 
 void CGeneral::setTotalNotoriety(int value)
 {
-    notoriety = std::max(0, value - attributeSums(*this).notoriety);
+    notoriety = fameSum(value, -static_cast<long long>(attributeSums(*this).notoriety));
 }
 
 void CGeneral::setOfficial(COfficial* office)

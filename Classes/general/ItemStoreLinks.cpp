@@ -26,6 +26,20 @@ public:
         if (item)
             item->setOwner(general);
     }
+    CCamp* ownerCamp(const CGameItem* item) override { return item ? item->getOwnerCamp() : nullptr; }
+    void releaseFromHolder(CGameItem* item) override
+    {
+        CGeneral* holder = item ? item->getOwner() : nullptr;
+        if (!holder)
+            return;
+        for (int slot = 0; slot < CGeneral::kEquipSlots; ++slot)
+            if (holder->getEquippedItem(slot) == item)
+                holder->item[slot] = nullptr;
+        for (CGameItem*& held : holder->extitem)
+            if (held == item)
+                held = nullptr;
+        item->setOwner(nullptr);
+    }
     const char* itemName(const CGameItem* item, char* buffer, std::size_t size) override
     {
         if (item)

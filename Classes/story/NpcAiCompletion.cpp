@@ -67,14 +67,14 @@ CGeneral* drawOne(const std::vector<CGeneral*>& list)
     return list.empty() ? nullptr : list[static_cast<std::size_t>(randomBelow(static_cast<int>(list.size())))];
 }
 
-// A capital's owner receives one of the item in his storehouse.
+// A capital's owner receives one of the item in his storehouse (a unique one leaves where it was).
 void giveItem(CCity& city, int itemId)
 {
     CCamp* owner = city.getCityOwner();
     if (!owner || !city.isCapital())
         return;
     if (CGameItem* item = CGameItemManager::getInstance()->findItem(itemId))
-        owner->addItem(item, 1);
+        owner->takeOverItem(item);
 }
 
 // The NPC whose task the computer completes, in his city.

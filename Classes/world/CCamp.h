@@ -75,6 +75,10 @@ public:
     void removeItemById(int itemId, int n);
     // Marks every stored item as this camp's and no general's, as putting an item in the storehouse does.
     void claimStoredItems();
+    // Stores one of an item found or won elsewhere: a unique one first leaves where it was (another camp's
+    // storehouse, a general's hands), so it is never in two places (a save would hold both, and its restore
+    // keep only one).
+    void takeOverItem(CGameItem* item);
     void giveItemToGeneral(CGameItem* item, CGeneral* general, int flag);
     // The stored item for equipment slot 0..5 (0 the weapon, matched by weapon kind), or null.
     CGameItem* findStoreItemForSlot(int slot, const CGeneral* general) const;

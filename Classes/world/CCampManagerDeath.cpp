@@ -123,7 +123,10 @@ void CCamp::adjustLoyaltyToLeader()
         float x = g->getAttitudeToward(leader) * 0.01f;
         if (!player && x < 0)
             x *= 0.3f;
-        g->setLoyalty(static_cast<int>((x + 1.0f) * static_cast<float>(g->getLoyalty())));
+        // Above 100 on purpose (a devoted officer of a liked heir), but successions in a row must not
+        // carry it past what a save keeps.
+        const float scaled = (x + 1.0f) * static_cast<float>(g->getLoyalty());
+        g->setLoyalty(static_cast<int>(std::clamp(scaled, 0.0f, static_cast<float>(CGeneral::kLoyaltyLimit))));
     }
 }
 

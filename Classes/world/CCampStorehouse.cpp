@@ -57,6 +57,20 @@ void CCamp::addItem(CGameItem* item, int n)
     }
 }
 
+void CCamp::takeOverItem(CGameItem* item)
+{
+    if (!item)
+        return;
+    IStoreItemLinks& links = storeItemLinks();
+    if (links.isUnique(item)) {
+        CCamp* before = links.ownerCamp(item);
+        if (before && before != this && isValid(before))
+            before->removeItemById(links.itemId(item), 1);
+        links.releaseFromHolder(item);
+    }
+    addItem(item, 1);
+}
+
 void CCamp::claimStoredItems()
 {
     IStoreItemLinks& links = storeItemLinks();

@@ -82,6 +82,10 @@ public:
     static constexpr int kMaxPeople = 5000000;
     static constexpr int kMaxSupport = 1000;
     static constexpr int kMaxStore = 99999999;
+    // Free generals who found a camp multiply its city's development (support too) past its level's
+    // maximum, the more the later in the campaign; a founding again compounds it. This far limit holds
+    // those values, in play and in a save, well inside an int for the rules that add to them.
+    static constexpr int kMaxFoundedDevelopment = 1000000;
     static constexpr int kMonthStatKinds = 13;
 
     CCity();

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -83,16 +84,6 @@ std::string decodeBase64(const char* text)
     return std::string(reinterpret_cast<const char*>(out.data()), n);
 }
 
-// The highest limit any level gives a development value: a city may be saved just after its level fell.
-int highestLimit(int TCityLevel::*limit)
-{
-    const CCityLevelTable& levels = CCityLevelTable::instance();
-    int highest = 0;
-    for (int level = 0; level < levels.size(); ++level)
-        highest = std::max(highest, levels.row(level).*limit);
-    return highest;
-}
-
 // The ranges the city's rules keep its numbers in.
 void boundCityNumbers(CCity& city)
 {
@@ -109,12 +100,11 @@ void boundCityNumbers(CCity& city)
     rate("grain", city.grain, 10.0f, 1.0f);
     bound("soldiers", city.soldiers, 0, CCity::kMaxStore);
     bound("people", city.people, 0, CCity::kMaxPeople);
-    bound("support", city.support, 0, CCity::kMaxSupport);
-    bound("defence", city.defence, 0, highestLimit(&TCityLevel::DefenceLimit));
-    bound("agri", city.agri, 0, highestLimit(&TCityLevel::AgricultureLimit));
-    bound("busi", city.busi, 0, highestLimit(&TCityLevel::BusinessLimit));
-    bound("irrig", city.irrig, 0, highestLimit(&TCityLevel::IrrigationLimit));
-    bound("safety", city.safety, 0, highestLimit(&TCityLevel::SafetyLimit));
+    // A founded camp's city may hold its development above every level's maximum (CCity::foundFreeCamp).
+    for (auto [name, value] : {std::pair{"support", &city.support}, std::pair{"defence", &city.defence},
+                               std::pair{"agri", &city.agri}, std::pair{"busi", &city.busi},
+                               std::pair{"irrig", &city.irrig}, std::pair{"safety", &city.safety}})
+        bound(name, *value, 0, CCity::kMaxFoundedDevelopment);
     // Stores have no lower bound (a city can owe), only the top the rules keep.
     bound("money", city.money, INT_MIN, CCity::kMaxStore);
     bound("food", city.food, INT_MIN, CCity::kMaxStore);

@@ -260,6 +260,6 @@ void CCity::foundFreeCamp()
     money = 6000;
     food = 70000;
     for (int* value : {&agri, &busi, &irrig, &safety, &defence, &support})
-        *value = static_cast<int>(*value * g);
+        *value = static_cast<int>(std::clamp(*value * g, 0.0f, static_cast<float>(kMaxFoundedDevelopment)));
     camps->refreshWorld();
 }

@@ -26,6 +26,10 @@ public:
     virtual int equipSlot(const CGameItem* /*item*/) { return 7; }
     virtual void setOwnerCamp(CGameItem* /*item*/, CCamp* /*camp*/) {}
     virtual void setOwner(CGameItem* /*item*/, CGeneral* /*general*/) {}
+    // The camp whose storehouse holds a unique item, or null.
+    virtual CCamp* ownerCamp(const CGameItem* /*item*/) { return nullptr; }
+    // A unique item leaves the hands (equipment or extra slot) of the general who holds it.
+    virtual void releaseFromHolder(CGameItem* /*item*/) {}
     // The item's display name in the buffer.
     virtual const char* itemName(const CGameItem* /*item*/, char* buffer, std::size_t size)
     {

@@ -148,6 +148,20 @@ bool writeReplacing(const std::string& fullPath, const unsigned char* bytes, siz
         CCLOG("FileUtils: cannot write \"%s\": %s", fullPath.c_str(), why.c_str());
         return false;
     }
+    // Replacing needs only the folder's permission, and root may write anything: the file's own mode is
+    // what says the player meant it to stay as it is. A file kept keeps its mode too.
+    mode_t keptMode = 0644;
+    struct stat existing {};
+    if (stat(fullPath.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+        const bool ownFile = existing.st_uid == geteuid();
+        const bool writable = ownFile ? (existing.st_mode & S_IWUSR) != 0 : access(fullPath.c_str(), W_OK) == 0;
+        if (!writable) {
+            why = FileUtils::kReadOnlyFile;
+            CCLOG("FileUtils: cannot write %s: %s; the old file is unchanged", fullPath.c_str(), why.c_str());
+            return false;
+        }
+        keptMode = existing.st_mode & 0777;
+    }
     const size_t slash = fullPath.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string("./") : fullPath.substr(0, slash + 1);
     removeStaleTemporaries(folder, fullPath.substr(slash == std::string::npos ? 0 : slash + 1));
@@ -162,7 +176,7 @@ bool writeReplacing(const std::string& fullPath, const unsigned char* bytes, siz
     const char* failedStep = nullptr;
     if (!writeAll(fd, bytes, size)) {
         failedStep = "write";
-    } else if (fchmod(fd, 0644) != 0) {
+    } else if (fchmod(fd, keptMode) != 0) {
         failedStep = "set permissions of";
     } else if (fsync(fd) != 0) {
         failedStep = "flush";

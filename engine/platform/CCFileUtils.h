@@ -67,9 +67,11 @@ public:
     // it over the target: the old file stays whole until the new one is complete.
     virtual bool writeStringToFile(const std::string& dataStr, const std::string& fullPath);
     virtual bool writeDataToFile(const Data& data, const std::string& fullPath);
-    // The same, with why holding the system's reason when it fails ("No space left on device"). Before
-    // writing, temporary files that an interrupted write of the same file left are removed; after the rename
-    // the folder is flushed too.
+    // The same, with why holding the system's reason when it fails ("No space left on device"), or
+    // kReadOnlyFile for a file whose mode forbids us to write it (kept as it is). A replaced file keeps its
+    // mode. Before writing, temporary files that an interrupted write of the same file left are removed;
+    // after the rename the folder is flushed too.
+    static constexpr const char* kReadOnlyFile = "the file is read-only";
     bool writeBytesToFile(const void* bytes, size_t size, const std::string& fullPath, std::string& why);
 
     // ---- the writable folder -----------------------------------------------------------------------------

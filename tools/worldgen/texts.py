@@ -349,6 +349,7 @@ FIXED = {
     # A slot whose file does not read as a save.
     102506: "Damaged save: %s",
     102507: "The file of slot %d is damaged. Save over it?",
+    102508: "The save file is read-only: the game leaves it as it is.",
 }
 
 LOADING_TIPS = [

@@ -354,33 +354,43 @@ TEST_F(SaveGameTest, AFailedWriteIsReportedAndKeepsTheOldFile)
     EXPECT_EQ(boxes.size(), 1u);
 }
 
-// A full disk and a read-only folder: the log and the caller get the system's reason, the box the player's words
-// for it, and the old save stays.
+// A full disk, a read-only folder and a save the player made read-only: the log and the caller get the reason,
+// the box the player's words for it, and the old save stays as it was, its mode too.
 TEST_F(SaveGameTest, AWriteFailureSaysWhyInTheLogAndInThePlayersWords)
 {
     struct Case {
-        FailingFileCalls::Fault fault;
-        const char* reason; // the system's
-        const char* words;  // the player's
+        std::optional<FailingFileCalls::Fault> fault;
+        fs::perms mode; // the old save's
+        const char* reason;
+        const char* words; // the player's
     };
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const fs::perms usual = readOnly | fs::perms::owner_write;
     const Case cases[] = {
-        {FailingFileCalls::kFullDisk, "No space left on device", "The disk is full."},
-        {FailingFileCalls::kReadOnlyFolder, "Read-only file system", "The save folder is read-only."},
+        {FailingFileCalls::kFullDisk, usual, "No space left on device", "The disk is full."},
+        {FailingFileCalls::kReadOnlyFolder, usual, "Read-only file system", "The save folder is read-only."},
+        {std::nullopt, readOnly, "the file is read-only", "The save file is read-only: the game leaves it as it is."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
         boxes.clear();
-        writeFile(folder + "zv_4.xml", "previous save");
+        const std::string saved = folder + "zv_4.xml";
+        fs::remove(saved);
+        writeFile(saved, "previous save");
+        fs::permissions(saved, c.mode);
         World world;
         TSaveFailure failure;
         {
-            FailingFileCalls fault(c.fault);
-            EXPECT_EQ(saveGame(world, folder + "zv_4.xml", 4, &failure), 14);
+            std::optional<FailingFileCalls> fault;
+            if (c.fault)
+                fault.emplace(*c.fault);
+            EXPECT_EQ(saveGame(world, saved, 4, &failure), 14);
         }
         EXPECT_EQ(failure.code, 14);
         EXPECT_EQ(failure.reason, c.reason);
         EXPECT_EQ(boxes, errorBox(14, c.words));
-        EXPECT_EQ(readFile(folder + "zv_4.xml"), "previous save");
+        EXPECT_EQ(readFile(saved), "previous save");
+        EXPECT_EQ(fs::status(saved).permissions(), c.mode);
         EXPECT_EQ(folderFiles(), std::vector<std::string>{"zv_4.xml"}) << "no temporary file is left";
     }
 }

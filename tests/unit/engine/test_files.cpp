@@ -220,6 +220,30 @@ TEST_F(FileUtilsTest, FailedWritesReportFalseAndKeepWhatWasThere)
     EXPECT_EQ(files.listFiles(root), (std::vector<std::string>{root + "keep/"}));
 }
 
+// A file the player made read-only stays as it is, although its folder lets us replace it (and the tests run
+// as root, whom no mode stops); any other file keeps the mode it had.
+TEST_F(FileUtilsTest, AReadOnlyFileIsRefusedWithItsReasonAndAReplacedOneKeepsItsMode)
+{
+    put("save/kept.xml", "precious");
+    put("save/shared.xml", "old");
+    const std::string kept = root + "save/kept.xml", shared = root + "save/shared.xml";
+    ASSERT_EQ(chmod(kept.c_str(), 0444), 0);
+    ASSERT_EQ(chmod(shared.c_str(), 0664), 0);
+    std::string why;
+    EXPECT_FALSE(files.writeBytesToFile("new", 3, kept, why));
+    EXPECT_EQ(why, FileUtils::kReadOnlyFile);
+    EXPECT_TRUE(logged("the old file is unchanged"));
+    EXPECT_EQ(files.getStringFromFile(kept), "precious");
+    EXPECT_TRUE(files.writeBytesToFile("new", 3, shared, why)) << why;
+    EXPECT_EQ(files.getStringFromFile(shared), "new");
+    struct stat st {};
+    ASSERT_EQ(stat(kept.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
+    ASSERT_EQ(stat(shared.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0664u);
+    EXPECT_EQ(files.listFiles(root + "save"), (std::vector<std::string>{kept, shared}));
+}
+
 TEST_F(FileUtilsTest, FolderAndFileOperations)
 {
     EXPECT_TRUE(files.createDirectory(root + "a/b/c"));

@@ -4,6 +4,7 @@
 #include "game/CCampTurnController.h"
 #include "game/CTurnBased.h"
 #include "general/CWork.h"
+#include "general/works/CFightWorkData.h"
 #include "game/DayEvents.h"
 #include "game/TurnAnnouncements.h"
 #include "game/TurnServices.h"
@@ -74,6 +75,7 @@ protected:
     {
         CWork* w = g->getWork();
         w->type = 6;
+        w->typeData.emplace<TFightData>();
         w->state = 1;
         w->fightworktype = 0;
         w->targetCity = target;
@@ -151,6 +153,23 @@ TEST_F(DayEventsTest, TwoMarchesOnOneCityAreAlertedInListOrderOneAnswerAtATime)
     EXPECT_TRUE(dayevents::turnMayGoOn());
     // The next day neither is alerted again.
     EXPECT_EQ(dayevents::processFightAlerts(), 3);
+    EXPECT_EQ(screens.alerted.size(), 2u);
+}
+
+// The alerted mark is the march's own, saved with it: a restored game (which starts a fresh alert pass) does
+// not warn the defender again, and a march that turns on another city is warned of anew.
+TEST_F(DayEventsTest, AMarchIsAlertedOnceAcrossARestoreAndAgainWhenItTurnsOnAnotherCity)
+{
+    CWork* w = march(officer(3), city(1));
+    EXPECT_EQ(dayevents::processFightAlerts(), 0);
+    screens.answer(4);
+    ASSERT_EQ(screens.alerted.size(), 1u);
+    EXPECT_EQ(w->data<TFightData>()->notifyed, 1);
+    dayevents::reset();
+    EXPECT_EQ(dayevents::processFightAlerts(), 3);
+    EXPECT_EQ(screens.alerted.size(), 1u);
+    w->data<TFightData>()->notifyed = 0; // what CFightWork::retarget does on a new city
+    EXPECT_EQ(dayevents::processFightAlerts(), 0);
     EXPECT_EQ(screens.alerted.size(), 2u);
 }
 

@@ -79,6 +79,26 @@ TEST_F(FightWorkSave, AMarchWaitingForANoticeLooksAgainAfterLoading)
     EXPECT_EQ(attacker().getPhase(), CFightWork::kResumeAfterSiegedCity);
 }
 
+// Neither a notice nor the battle map is saved: a march saved while it waits at one names the step its load
+// resumes at, so that the restored game saves the same file again.
+TEST_F(FightWorkSave, AMarchSavedAtANoticeOrABattleMapDayNamesTheStepItsLoadResumesAt)
+{
+    for (int waiting : {CFightWork::kSiegeNotice, CFightWork::kBattleMapRunning, CFightWork::kBattleMapDayOver}) {
+        SCOPED_TRACE(waiting);
+        startMarch();
+        runDay(attacker(), 1);
+        attacker().setPhase(waiting);
+        const std::string text = saved(attacker());
+        EXPECT_NE(text.find("pt=\"11\""), std::string::npos) << text;
+        EXPECT_EQ(attacker().getPhase(), waiting) << "the running game stays where it is";
+        loadInto(attacker(), text);
+        EXPECT_EQ(attacker().getPhase(), CFightWork::kResumeAfterSiegedCity);
+        EXPECT_EQ(saved(attacker()), text);
+        attacker().reset();
+        campaignInPlay().works.clear();
+    }
+}
+
 TEST_F(FightWorkSave, MalformedMarchesLoadAsNoWorkWithALogLine)
 {
     startMarch();

@@ -417,6 +417,47 @@ TEST_F(GeneralSave, LoadQuirksTable)
     }
 }
 
+// Each number the reader bounds and a rule adds to: what a change of leader makes above 100 comes back as it
+// was; at the reader's top (from a stage or a save) the rule's sum saturates instead of wrapping.
+TEST_F(GeneralSave, BoundedNumbersAtTheirTopTakeTheRulesSumsWithoutWrapping)
+{
+    struct Case {
+        const char* attribute;
+        const char* saved;
+        void (*rule)(CGeneral*);
+        int (*read)(const CGeneral*);
+        int loaded;
+        int afterRule;
+    };
+    constexpr int kMax = 2147483647;
+    const Case cases[] = {
+        {"loyalty", "102", [](CGeneral* g) { g->addLoyalty(0); }, [](const CGeneral* g) { return g->getLoyalty(); },
+         102, 100},
+        {"loyalty", "2147483647", [](CGeneral* g) { g->addLoyalty(kMax); },
+         [](const CGeneral* g) { return g->getLoyalty(); }, CGeneral::kLoyaltyLimit, 100},
+        {"prestige", "2147483647", [](CGeneral* g) { g->addPrestige(kMax); },
+         [](const CGeneral* g) { return g->prestige; }, CGeneral::kFameLimit, CGeneral::kFameLimit},
+        {"prestige", "2147483647", [](CGeneral* g) { g->addPrestige(-kMax - 1); },
+         [](const CGeneral* g) { return g->prestige; }, CGeneral::kFameLimit, 0},
+        {"notoriety", "2147483647", [](CGeneral* g) { g->adjustNotoriety(kMax); },
+         [](const CGeneral* g) { return g->notoriety; }, CGeneral::kFameLimit, CGeneral::kFameLimit},
+        {"notoriety", "-2147483648", [](CGeneral* g) { g->adjustNotoriety(-kMax - 1); },
+         [](const CGeneral* g) { return g->notoriety; }, -CGeneral::kFameLimit, 0},
+        {"exp", "2147483647", [](CGeneral* g) { g->addExp(kMax); }, [](const CGeneral* g) { return g->exp; },
+         CGeneral::kFameLimit, CGeneral::kFameLimit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.attribute) + "=" + c.saved);
+        CGeneral* g = general(3020);
+        load(g, std::string(R"(<general id="3020" cityid="0" )") + c.attribute + "=\"" + c.saved + "\"/>");
+        EXPECT_EQ(c.read(g), c.loaded);
+        EXPECT_NE(saved(g).find(std::string(c.attribute) + "=\"" + std::to_string(c.loaded) + "\""),
+                  std::string::npos);
+        c.rule(g);
+        EXPECT_EQ(c.read(g), c.afterRule);
+    }
+}
+
 TEST_F(GeneralSave, EquipmentSlotFollowsTheItemExceptForListedSystemUnits)
 {
     CGameItemManager* items = CGameItemManager::getInstance();

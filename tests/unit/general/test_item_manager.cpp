@@ -218,5 +218,30 @@ TEST_F(ItemManager, TheStorehouseHoldsTheManagersItems)
     EXPECT_EQ(camp.getItemList()[0].count, 1);
 }
 
+// A unique item is in one place only: taken over into a storehouse (found, or a task's reward) it leaves
+// another camp's storehouse and the hands of the general who holds it.
+TEST_F(ItemManager, AUniqueItemTakenIntoAStorehouseLeavesWhereItWas)
+{
+    installItemStoreLinks();
+    CCamp first, second;
+    first.active = second.active = 1;
+    CGameItem* spear = items()->findItem(1);
+    ASSERT_NE(spear, nullptr);
+    first.addItem(spear, 1);
+    second.takeOverItem(spear);
+    EXPECT_TRUE(first.getItemList().empty());
+    ASSERT_EQ(second.getItemList().size(), 1u);
+    EXPECT_EQ(spear->getOwnerCamp(), &second);
+
+    CGeneral holder(3);
+    holder.equipItemDirect(spear);
+    ASSERT_EQ(holder.getEquippedItem(spear->getEquipSlot()), spear);
+    first.takeOverItem(spear);
+    EXPECT_EQ(holder.getEquippedItem(spear->getEquipSlot()), nullptr);
+    EXPECT_EQ(spear->getOwner(), nullptr);
+    EXPECT_EQ(spear->getOwnerCamp(), &first);
+    ASSERT_EQ(first.getItemList().size(), 1u);
+}
+
 } // namespace
 } // namespace itemtest

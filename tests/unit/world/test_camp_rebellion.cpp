@@ -108,4 +108,20 @@ TEST_F(RebellionTest, AFreeCampNeedsAFreeGeneral)
     EXPECT_TRUE(unowned->getFreeGeneralList().empty());
 }
 
+// Late in a campaign a founding multiplies the development many times; a city founded again and again holds it
+// at the far limit that its save keeps.
+TEST_F(RebellionTest, AFoundingLateInTheCampaignStopsTheDevelopmentAtTheFarLimit)
+{
+    campaignInPlay().year = 290;
+    CCity* unowned = addExtraCity(20, 28, 5);
+    unowned->appendFreeGeneral(general(80));
+    general(80)->setCity(unowned);
+    unowned->setAgriculture(1000);
+    unowned->setSafety(CCity::kMaxFoundedDevelopment - 1);
+    unowned->foundFreeCamp();
+    ASSERT_NE(unowned->getCityOwner(), nullptr);
+    EXPECT_GT(unowned->getAgriculture(), unowned->getMaxAgriculture());
+    EXPECT_EQ(unowned->getSafety(), CCity::kMaxFoundedDevelopment);
+}
+
 } // namespace

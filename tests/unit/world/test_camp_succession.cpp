@@ -44,6 +44,27 @@ TEST_F(SuccessionTest, AnHeirFromTheOrderLeadsFromHisCityAndTheTurnLoopHearsOfIt
     EXPECT_EQ(c->inheritorder[0], 0);
 }
 
+// A well-liked heir raises his officers' loyalty past 100 (the other loyalty changes stop there); successions
+// in a row stop it at the far limit a save keeps.
+TEST_F(SuccessionTest, AnHeirRaisesLoyaltyPastAHundredUpToTheFarLimit)
+{
+    CCamp* c = camp(1);
+    c->inheritorder[0] = officer(3)->getId();
+    officer(4)->setLoyalty(80);
+    officer(4)->addRelationById(officer(3)->getId(), 1000);
+    CGeneral* devoted = general(30);
+    city(4)->addOfficer(devoted);
+    devoted->setLoyalty(CGeneral::kLoyaltyLimit - 1);
+    devoted->addRelationById(officer(3)->getId(), 1000);
+
+    CCampManager::getInstance()->onGeneralDeath(leader(1));
+
+    ASSERT_EQ(c->getLeader(), officer(3));
+    EXPECT_EQ(officer(4)->getLoyalty(), 120);
+    EXPECT_EQ(officer(4)->getLoyaltyCapped(), 100);
+    EXPECT_EQ(devoted->getLoyalty(), CGeneral::kLoyaltyLimit);
+}
+
 TEST_F(SuccessionTest, AnHeirOutsideTheOrderIsAnnouncedApart)
 {
     CCampManager::getInstance()->onGeneralDeath(leader(1));

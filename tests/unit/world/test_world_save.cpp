@@ -272,6 +272,21 @@ TEST_F(WorldSaveTest, RoundTripGivesTheSameText)
     disasters->resetOutbreaks();
 }
 
+// Free generals who found a camp multiply its city's development past every level's maximum: the save keeps
+// that as it is, and a hostile number stops at the far limit the founding keeps too.
+TEST_F(WorldSaveTest, DevelopmentAboveTheLevelsMaximumComesBackAndAHostileOneStopsAtTheFarLimit)
+{
+    city(3)->agri = 20069;
+    city(3)->safety = 1808;
+    city(3)->support = 4000;
+    city(4)->safety = 2000000000;
+    readWorld(writeWorld(), 0);
+    EXPECT_EQ(city(3)->agri, 20069);
+    EXPECT_EQ(city(3)->safety, 1808);
+    EXPECT_EQ(city(3)->support, 4000);
+    EXPECT_EQ(city(4)->safety, CCity::kMaxFoundedDevelopment);
+}
+
 TEST_F(WorldSaveTest, MissingAttributesTakeTheirDefaults)
 {
     const char* text = "<r><camp id=\"4\"active=\"1\"color=\"2\"intel=\"0\"/>"

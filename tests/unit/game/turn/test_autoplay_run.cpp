@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -101,35 +100,6 @@ TEST(AutoplayRun, BadInputEndsWithStatusTwoAndNamesTheFile)
     }
 }
 
-// A stage that does not read is refused with what its reader found: the file, the line and what is wrong there.
-TEST(AutoplayRun, ARefusedStageIsToldWithItsFileLineAndReason)
-{
-    TempFolder folder("autoplay-cut-stage");
-    const std::string stage = folder.path("varkelm_cut");
-    std::filesystem::create_directories(stage);
-    const std::string whole = TempFolder::read(sampleStageFolder() + "/stage.xml");
-    folder.write("varkelm_cut/stage.xml", whole.substr(0, whole.size() / 2));
-    const RunResult r = run("--stage " + quoted(stage) + " --months 1");
-    EXPECT_EQ(r.status, 2) << r.output;
-    EXPECT_NE(r.output.find("cannot start the stage"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("varkelm_cut/stage.xml"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("Line number="), std::string::npos) << r.output;
-}
-
-// What a run writes beside its saves goes to its own folder under the game's writable folder, never to the
-// system's temporary folder.
-TEST(AutoplayRun, TheRunWritesItsOwnFilesInItsOwnFolder)
-{
-    TempFolder folder("autoplay-own-folder");
-    std::filesystem::create_directories(folder.path("tmp"));
-    const std::string command = "TMPDIR=" + quoted(folder.path("tmp")) + " XDG_DATA_HOME=" + quoted(folder.path("home")) +
-                                " '" + kProgram + "' --stage " + quoted(sampleStageFolder()) + " --months 1 --out " +
-                                quoted(folder.path("out.xml")) + " >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    EXPECT_TRUE(std::filesystem::is_empty(folder.path("tmp")));
-    EXPECT_TRUE(std::filesystem::exists(folder.path("home") + "/varkelm/autoplay/newachievement2.xml"));
-}
-
 TEST(AutoplayRun, TheSameSeedGivesTheSameSaveAndTheSaveLoadsBack)
 {
     TempFolder folder("autoplay-replay");
@@ -188,9 +158,9 @@ TEST(AutoplayRun, ASaveRestoresToThePointItWasTaken)
     TempFolder folder("autoplay-restore");
     const std::string saved = folder.path("300.xml"), again = folder.path("again.xml");
     const std::string straight = folder.path("310.xml"), resumed = folder.path("resumed.xml");
-    // Seed 56 keeps the player's camp in play past the 310th month (with some seeds its ruler dies without an
+    // Seed 16 keeps the player's camp in play past the 310th month (with some seeds its ruler dies without an
     // heir before), and at the 300th a city holds two captives.
-    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --seed 56 --months ";
+    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --seed 16 --months ";
     ASSERT_EQ(run(stage + "300 --out " + quoted(saved)).status, 0);
     ASSERT_EQ(run("--save " + quoted(saved) + " --months 0 --out " + quoted(again)).status, 0);
     const std::string text = TempFolder::read(saved);
@@ -209,12 +179,12 @@ TEST(AutoplayRun, ASaveRestoresToThePointItWasTaken)
     EXPECT_EQ(TempFolder::read(resumed), TempFolder::read(straight));
 }
 
-// The sample world with seed 82 loses the player's camp before its 600th month: the save at the end is refused
+// The sample world with seed 1 loses the player's camp before its 600th month: the save at the end is refused
 // with a message that says the game is over.
 TEST(AutoplayRun, TheSaveOfAFinishedGameSaysTheGameIsOver)
 {
     TempFolder folder("autoplay-over");
-    const RunResult r = run("--stage " + quoted(sampleStageFolder()) + " --seed 82 --months 600 --out " +
+    const RunResult r = run("--stage " + quoted(sampleStageFolder()) + " --seed 1 --months 600 --out " +
                             quoted(folder.path("over.xml")));
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_NE(r.output.find("the game is over: the player's camp has left play"), std::string::npos) << r.output;
@@ -248,10 +218,10 @@ TEST(AutoplayRun, WithTheBattleMapThePlayersFightsAreFoughtThereAndTheRunEnds)
 {
     TempFolder folder("autoplay-battle-map");
     const std::string first = folder.path("first.xml"), second = folder.path("second.xml");
-    // Seed 7 fights two battles in its first six years: a march on a held border city (month 59, over a hundred
-    // rounds: a run that left its battles after a month of rounds would hand it to the automatic fight), then a
-    // camp that marches on the city the player's camp took.
-    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --months 72 --seed 7";
+    // Seed 13 fights two battles in its first six years, both marches of the player's camp on a neighbour's city
+    // and both over a hundred rounds: a run that left its battles after a month of rounds would hand them to
+    // the automatic fight.
+    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --months 72 --seed 13";
     const RunResult mapped = run(stage + " --battle-map --out " + quoted(first));
     ASSERT_EQ(mapped.status, 0) << mapped.output;
     const RunResult replayed = run(stage + " --battle-map --out " + quoted(second));

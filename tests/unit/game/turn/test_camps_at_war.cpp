@@ -54,10 +54,11 @@ TEST(CampsAtWar, ASeededRunEndsWithCitiesTakenFromOtherCamps)
     const std::map<int, int> after = owners(later);
     ASSERT_EQ(before.size(), after.size());
 
-    // city, camp at the start, camp 60 months later: the player's camp takes a city of each of two neighbours.
+    // city, camp at the start, camp 60 months later: the player's camp takes a city of one neighbour and loses
+    // one to another.
     const struct {
         int city, from, to;
-    } taken[] = {{10, 3, 4}, {13, 3, 4}, {30, 5, 1}, {49, 6, 4}, {58, 7, 1}};
+    } taken[] = {{10, 3, 4}, {13, 3, 4}, {38, 1, 9}, {43, 7, 1}, {49, 6, 4}};
     for (const auto& t : taken) {
         EXPECT_EQ(before.at(t.city), t.from) << "city " << t.city;
         EXPECT_EQ(after.at(t.city), t.to) << "city " << t.city;

@@ -1,10 +1,13 @@
 #include "WorksFixture.h"
+#include "../../general/test_item_fixture.h"
 
 #include "platform/FileIO.h"
 
 #include "general/CArmyUnit.h"
 #include "game/WorkAwards.h"
 #include "game/works/TrainingCheck.h"
+#include "general/CItemCityTable.h"
+#include "general/ItemStoreLinks.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
@@ -95,6 +98,44 @@ TEST_F(ResearchTraining, AnIdleOfficerWithoutACampEndsOnDayThirtyWithNothing)
     w.endDay(30);
     EXPECT_TRUE(w.isIdle());
     EXPECT_EQ(g->exp, exp);
+}
+
+// An idle officer who finds a unique item that another camp's general holds takes it from him into his own
+// camp's storehouse: the item is in one place only, so a save holds it once and its restore keeps it there.
+TEST_F(ResearchTraining, AFoundUniqueItemLeavesTheGeneralWhoHeldItForTheFindersStorehouse)
+{
+    installItemStoreLinks();
+    CGameItemManager* items = CGameItemManager::getInstance();
+    CItemManager::getInstance();
+    items->releaseAll();
+    items->clearEquipmentTables();
+    ASSERT_TRUE(CItemManager::getInstance()->loadItemsFromText(itemtest::kDefinitions, itemtest::kSets,
+                                                               itemtest::kCpEquip));
+    CXMLDocment doc(R"(<gameiteminfo><gameitem id="1" modeid="1"/></gameiteminfo>)");
+    items->loadItems(doc.rootElement());
+    CGameItem* spear = items->findItem(1);
+    ASSERT_NE(spear, nullptr);
+    std::string kinds = R"({"k": [)";
+    for (int kind = 0; kind < 11; ++kind)
+        kinds += std::string(kind ? ", " : "") + (kind == 10 ? R"({"Rate": 10000, "GeneralExp": 5})" : R"({"Rate": 0})");
+    ASSERT_TRUE(CItemPresentTables::getInstance()->loadFromText(kinds + "]}", R"({"p": [{"ID": 1, "City": "3"}]})", 7));
+    CGeneral* holder = officer(5);
+    holder->equipItemDirect(spear);
+    ASSERT_EQ(spear->getOwner(), holder);
+
+    CWork& w = workOf(officer(3));
+    w.startIdleHappening();
+    w.applyHappening(10);
+    EXPECT_EQ(spear->getOwner(), nullptr);
+    EXPECT_EQ(spear->getOwnerCamp(), camp(1));
+    EXPECT_EQ(holder->item[spear->getEquipSlot()], nullptr);
+    ASSERT_EQ(camp(1)->getItemList().size(), 1u);
+    EXPECT_EQ(camp(1)->getItemList()[0].item, spear);
+
+    w.reset();
+    CItemPresentTables::release();
+    items->releaseAll();
+    items->clearEquipmentTables();
 }
 
 // Ability experience and the trained part together: what a research award can change.

@@ -61,6 +61,25 @@ TEST_F(WorkMotion, TheFigureCoversTheMoveInOneDay)
     EXPECT_NEAR(w.curposx, 432.0f, 20.0f) << "within 20 px of the end it stays where it stopped";
 }
 
+// What the last order left of its motion is not saved with an idle work: a new order starts still where its
+// figure stands, so its first day's speed is the same after a restore.
+TEST_F(WorkMotion, ANewOrderStartsStillWhateverTheLastOneLeft)
+{
+    CWork& w = dayMove(360, 180, 72, 0);
+    ASSERT_TRUE(w.isMoving());
+    w.reset();
+    w.curposx = 2000; // a figure left far away
+    w.setType(21);
+    EXPECT_FALSE(w.isMoving());
+    EXPECT_FLOAT_EQ(w.movespeed, 0.0f);
+    EXPECT_FLOAT_EQ(w.curposx, static_cast<float>(w.posx));
+    EXPECT_FLOAT_EQ(w.curposy, static_cast<float>(w.posy));
+    w.beginDay(1);
+    w.endDay(1);
+    EXPECT_FLOAT_EQ(w.movespeed, 0.0f) << "a work that stays in its city does not move on its first day";
+    w.reset();
+}
+
 TEST_F(WorkMotion, AFigureFarFromTheDaysStartJumpsThere)
 {
     CWork& w = workOf(officer(1));
