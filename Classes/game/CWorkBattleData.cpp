@@ -45,7 +45,7 @@ bool readUnit(const CXMLNode& army, CArmyUnit& unit, int owner)
     unit.armyType = armyType;
     unit.soldiers = std::max(0, intAttribute(army, "number"));
     unit.energy = std::clamp(intAttribute(army, "energy"), 0, CArmyUnit::kMaxEnergy);
-    unit.morale = std::clamp(intAttribute(army, "morale"), 0, CArmyUnit::kMaxMorale);
+    unit.morale = std::clamp(intAttribute(army, "morale"), 0, CArmyUnit::kMaxSavedMorale);
     unit.exp = std::clamp(intAttribute(army, "exp"), 0, CArmyUnit::kMaxExp);
     unit.wounded = std::max(0, intAttribute(army, "woundedNumber"));
     unit.weaponType = std::max(0, intAttribute(army, "weapontype"));

@@ -13,6 +13,9 @@ public:
     static constexpr int kMaxMorale = 120;
     // Training and merging hold morale within this.
     static constexpr int kMaxTrainedMorale = 100;
+    // A save admits morale up to this wherever a unit stands (a garrison or a march): some rules raise it past
+    // kMaxMorale, and a unit that marched out with it must load back with it.
+    static constexpr int kMaxSavedMorale = 1000;
     static constexpr int kMaxEnergy = 100;
     static constexpr int kNameSize = 64;
 

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int kMaxGarrisonMorale = 1000;
-
 // Statistic 37 (food income of kind 11) has never had a place in the save.
 constexpr int kUnsavedStat = 37;
 
@@ -322,7 +320,7 @@ void CCity::loadArmy(const CXMLNode& army)
     boundSaved("city army", id, "energy", unit.energy, 0, CArmyUnit::kMaxEnergy);
     boundSaved("city army", id, "exp", unit.exp, 0, CArmyUnit::kMaxExp);
     // Stage garrisons start above the morale the rules give (the sample's at up to 900): kept as they came.
-    boundSaved("city army", id, "morale", unit.morale, 0, kMaxGarrisonMorale);
+    boundSaved("city army", id, "morale", unit.morale, 0, CArmyUnit::kMaxSavedMorale);
 }
 
 void CCity::loadPolicy(const CXMLNode& node)

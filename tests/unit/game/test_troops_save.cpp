@@ -181,3 +181,17 @@ TEST_F(TroopsSave, AWorkWithoutBattleDataLoadsAnEmptyForce)
 }
 
 } // namespace
+
+// A garrison's unit may hold morale past the fighting maximum (the month's rules raise it there); marched out,
+// it must load back with what it had, or a restored game is not the saved one.
+TEST_F(TroopsSave, AMarchingUnitKeepsTheMoraleAGarrisonMayHold)
+{
+    CWork& w = sample();
+    w.troops.units[0].morale = 805;
+    CWork* loaded = nullptr;
+    ASSERT_TRUE(load(battleText(w), loaded));
+    EXPECT_EQ(loaded->troops.units[0].morale, 805);
+    w.troops.units[0].morale = CArmyUnit::kMaxSavedMorale + 1;
+    ASSERT_TRUE(load(battleText(w), loaded));
+    EXPECT_EQ(loaded->troops.units[0].morale, CArmyUnit::kMaxSavedMorale) << "the save's own limit still holds";
+}
