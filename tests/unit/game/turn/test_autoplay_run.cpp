@@ -158,9 +158,9 @@ TEST(AutoplayRun, ASaveRestoresToThePointItWasTaken)
     TempFolder folder("autoplay-restore");
     const std::string saved = folder.path("300.xml"), again = folder.path("again.xml");
     const std::string straight = folder.path("310.xml"), resumed = folder.path("resumed.xml");
-    // Seed 16 keeps the player's camp in play past the 310th month (with some seeds its ruler dies without an
+    // Seed 47 keeps the player's camp in play past the 310th month (with some seeds its ruler dies without an
     // heir before), and at the 300th a city holds two captives.
-    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --seed 16 --months ";
+    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --seed 47 --months ";
     ASSERT_EQ(run(stage + "300 --out " + quoted(saved)).status, 0);
     ASSERT_EQ(run("--save " + quoted(saved) + " --months 0 --out " + quoted(again)).status, 0);
     const std::string text = TempFolder::read(saved);
@@ -179,12 +179,12 @@ TEST(AutoplayRun, ASaveRestoresToThePointItWasTaken)
     EXPECT_EQ(TempFolder::read(resumed), TempFolder::read(straight));
 }
 
-// The sample world with seed 1 loses the player's camp before its 600th month: the save at the end is refused
+// The sample world with seed 6 loses the player's camp before its 600th month: the save at the end is refused
 // with a message that says the game is over.
 TEST(AutoplayRun, TheSaveOfAFinishedGameSaysTheGameIsOver)
 {
     TempFolder folder("autoplay-over");
-    const RunResult r = run("--stage " + quoted(sampleStageFolder()) + " --seed 1 --months 600 --out " +
+    const RunResult r = run("--stage " + quoted(sampleStageFolder()) + " --seed 6 --months 600 --out " +
                             quoted(folder.path("over.xml")));
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_NE(r.output.find("the game is over: the player's camp has left play"), std::string::npos) << r.output;
@@ -218,10 +218,10 @@ TEST(AutoplayRun, WithTheBattleMapThePlayersFightsAreFoughtThereAndTheRunEnds)
 {
     TempFolder folder("autoplay-battle-map");
     const std::string first = folder.path("first.xml"), second = folder.path("second.xml");
-    // Seed 13 fights two battles in its first six years, both marches of the player's camp on a neighbour's city
-    // and both over a hundred rounds: a run that left its battles after a month of rounds would hand them to
-    // the automatic fight.
-    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --months 72 --seed 13";
+    // Seed 7 fights three battles in its first six years: a neighbour's march on the player's city, then two
+    // marches of the player's camp, one of over a hundred and fifty rounds (a run that left its battles after a
+    // month of rounds would hand it to the automatic fight).
+    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --months 72 --seed 7";
     const RunResult mapped = run(stage + " --battle-map --out " + quoted(first));
     ASSERT_EQ(mapped.status, 0) << mapped.output;
     const RunResult replayed = run(stage + " --battle-map --out " + quoted(second));
