@@ -165,7 +165,7 @@ void cityFormulas(World& world, float& sink)
     for (CCamp* camp : world.camps) {
         sink += campPowerScore(camp);
         for (CCamp* other : world.camps) {
-            sink += canTargetCamp(camp, other, 24, nullptr) ? 1.0f : 0.0f;
+            sink += canDoDiplomacy(camp, other, 24, nullptr) ? 1.0f : 0.0f;
             sink += getAlienateRate(camp->getLeader(), camp, other);
             sink += getDiplomaticGiftGain(camp->getLeader(), other, 5000, 5000, 0, 0);
         }
