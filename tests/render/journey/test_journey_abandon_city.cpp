@@ -28,7 +28,7 @@ namespace abandonjourney {
 constexpr const char* kSmallCampSeat = "Gurkmark";
 constexpr int kRivalMoneyAndFood = 1;
 constexpr int kMonthsOfPeace = 17;
-constexpr int kMonthsToWait = 8;
+constexpr int kMonthsToWait = 18;
 
 bool alertShown()
 {

@@ -311,7 +311,8 @@ TEST(Journey, AFieldBattleIsDeployedFoughtAndWonOnTheBattleMapByClicks)
 
     // Round after round by the mouse until a side has won: every unit of his goes at the nearest foe and
     // strikes when it reaches one, and "End" hands the day to the computer's side.
-    constexpr int kDuelAchievement = 144; // the duels fought and watched
+    // The duels fought and watched: the last step of the series counts every duel (the first is done after one).
+    constexpr int kDuelAchievement = 148;
     const int duelsBefore = CAchievementManager::getInstance()->achievements[kDuelAchievement].value;
     Tally tally;
     CBattleFieldUI* screen = CBattleFieldUI::getInstance();

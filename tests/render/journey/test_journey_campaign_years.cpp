@@ -119,6 +119,9 @@ TEST(Journey, TwoYearsOfOrdersFromTheDeskShowInTheRecordsAndTheReportLog)
         ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month " + std::to_string(month), {}, kDayFrameSeconds));
     }
     journey::clickThroughIllustration(j);
+    // The last month's follow-up may open the report log over the desk: closed as a player closes it.
+    if (j.topScreenName() == "CReportLogScreen")
+        ASSERT_TRUE(j.pressText("X", "close the month's report log"));
 
     // The date, on the desk as in the records.
     const int months = (campaignInPlay().year - startYear) * 12 + campaignInPlay().month - startMonth;
