@@ -119,9 +119,20 @@ TEST(Journey, TwoYearsOfOrdersFromTheDeskShowInTheRecordsAndTheReportLog)
         ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month " + std::to_string(month), {}, kDayFrameSeconds));
     }
     journey::clickThroughIllustration(j);
-    // The last month's follow-up may open the report log over the desk: closed as a player closes it.
-    if (j.topScreenName() == "CReportLogScreen")
-        ASSERT_TRUE(j.pressText("X", "close the month's report log"));
+    // The new month may open the report log and bring the court's tournament over the desk: the log closed, the
+    // tournament left to be decided at once, its last words clicked away, as a player who only wants his desk.
+    for (int stop = 0; stop < 8 && j.topScreenName() != "CMainUI"; ++stop) {
+        const std::string top = j.topScreenName();
+        const std::string tag = "back to the desk " + std::to_string(stop);
+        if (top == "CReportLogScreen")
+            ASSERT_TRUE(j.pressText("X", tag + " report log"));
+        else if (top == "CTournamentEntranceUI")
+            ASSERT_TRUE(j.pressText("Decide at once", tag + " tournament"));
+        else
+            j.clickAt({journey::Journey::kWindowWidth / 2, journey::Journey::kWindowHeight / 2});
+        j.settle();
+    }
+    ASSERT_EQ(j.topScreenName(), "CMainUI") << "after the last month";
 
     // The date, on the desk as in the records.
     const int months = (campaignInPlay().year - startYear) * 12 + campaignInPlay().month - startMonth;
