@@ -1,8 +1,10 @@
 // A new player takes the small Saltreach Combine between two strong neighbours and, on the new game's
-// difficulty page, gives the rival realms the most money and food to start with and the fewest months of
-// peace. In the second month a neighbour marches on one of his cities; the attack alert asks, and its
-// "Abandon" gives the city up: a governor and the realm's ruler would lose prestige (this city has none, so
-// nobody does), its officers would leave for the capital, and the march takes the city without a fight.
+// difficulty page, gives the rival realms the most money and food to start with, the fewest months of
+// peace, and the most marches out and the hardest attacks (the harder the page scores the game, the more
+// often a rival picks one of the player's cities over a free one). Within a few months a neighbour marches
+// on one of his cities; the attack alert asks, and its "Abandon" gives the city up: a governor and the
+// realm's ruler would lose prestige (this city has none, so nobody does), its officers would leave for the
+// capital, and the march takes the city without a fight.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
@@ -28,6 +30,8 @@ namespace abandonjourney {
 constexpr const char* kSmallCampSeat = "Gurkmark";
 constexpr int kRivalMoneyAndFood = 1;
 constexpr int kMonthsOfPeace = 17;
+constexpr int kRivalMarchesOut = 19;
+constexpr int kRivalAttackHardness = 20;
 constexpr int kMonthsToWait = 18;
 
 bool alertShown()
@@ -51,9 +55,10 @@ TEST(Journey, AnAttackAlertsAbandonGivesACityOtherThanTheCapitalUpToTheMarch)
     journey::Journey j("abandon_city");
     ASSERT_TRUE(j.started());
 
-    // ---- the new game: the small camp, and rivals that are rich and keep no peace
-    ASSERT_TRUE(journey::startSampleCampaignAs(j, kSmallCampSeat, {{kRivalMoneyAndFood, 5}, {kMonthsOfPeace, 0}},
-                                               "abandon"));
+    // ---- the new game: the small camp, and rivals that are rich, keep no peace and march out hard
+    ASSERT_TRUE(journey::startSampleCampaignAs(
+        j, kSmallCampSeat,
+        {{kRivalMoneyAndFood, 5}, {kMonthsOfPeace, 0}, {kRivalMarchesOut, 5}, {kRivalAttackHardness, 5}}, "abandon"));
     CCamp* player = CCampManager::getInstance()->getPlayerCamp();
     ASSERT_NE(player, nullptr);
     CCity* capital = player->getCapital();
