@@ -32,7 +32,7 @@ constexpr int kRivalMoneyAndFood = 1;
 constexpr int kMonthsOfPeace = 17;
 constexpr int kRivalMarchesOut = 19;
 constexpr int kRivalAttackHardness = 20;
-constexpr int kMonthsToWait = 18;
+constexpr int kMonthsToWait = 8;
 
 bool alertShown()
 {
