@@ -116,7 +116,7 @@ const CMenuEntry* enabledEntry(const CMapLayer* layer, int page, int group, int 
     return nullptr;
 }
 
-CWork* reachTheFirstPhase(Journey& j, const std::string& tag, CCity*& target)
+CWork* reachTheFirstPhase(Journey& j, const std::string& tag, CCity*& target, int armies)
 {
     using Controller = CBattleInputController;
     target = nullptr;
@@ -129,7 +129,7 @@ CWork* reachTheFirstPhase(Journey& j, const std::string& tag, CCity*& target)
         ADD_FAILURE() << tag << ": no garrisoned neighbour of the capital";
         return nullptr;
     }
-    CWork* march = dispatchFromTheDesk(j, capital, target);
+    CWork* march = dispatchFromTheDesk(j, capital, target, armies);
     if (march == nullptr || !endTurnFromTheDesk(j, tag))
         return nullptr;
     const bool asked = runDaysUntil(

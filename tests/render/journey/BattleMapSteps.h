@@ -53,7 +53,7 @@ const CMenuEntry* enabledEntry(const CMapLayer* layer, int page, int group, int 
 // From a new game: the desk's troop dispatch at the capital's garrisoned neighbour, the days until the
 // formation screen asks how to fight, its "Battle map", the deployment left to the game ("Yes") and kept,
 // until the player's first phase asks for a unit. The march, or null (with the failure named); the target
-// city is given back.
-CWork* reachTheFirstPhase(Journey& j, const std::string& tag, CCity*& target);
+// city is given back. When `armies` is given, only the first that many armies of the force march.
+CWork* reachTheFirstPhase(Journey& j, const std::string& tag, CCity*& target, int armies = 0);
 
 } // namespace journey

@@ -11,6 +11,7 @@
 #include "bigmap/CMapCitySpriteList.h"
 #include "bigmap/CWorldUI_0.h"
 #include "city/CMainUI.h"
+#include "city/CMilitaryUI.h"
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "common/ReportLog.h"
@@ -272,13 +273,27 @@ bool statementShown()
     return statement && statement->isVisible();
 }
 
-CWork* dispatchFromTheDesk(Journey& j, CCity* capital, CCity* target)
+CWork* dispatchFromTheDesk(Journey& j, CCity* capital, CCity* target, int armies)
 {
     constexpr int kMarchWork = 6;
     if (!j.pressPath("CMainUI/291", "desk troop dispatch") || !j.pressText("Target", "dispatch target") ||
         !j.press(target->getMapNode(), "map pick target") || !j.pressText("Armies", "dispatch armies tab") ||
-        !j.pressText("Auto", "dispatch armies auto") || !j.pressText("Summary", "dispatch summary") ||
-        !j.pressText("Dispatch", "dispatch send"))
+        !j.pressText("Auto", "dispatch armies auto"))
+        return nullptr;
+    // The force is cut down by the second row's close button (the rows beyond scroll out of the window), the
+    // leader's first row kept, until it holds the armies asked for.
+    const auto chosen = [] {
+        const CMilitaryUI* screen = CMilitaryUI::existing();
+        return screen ? screen->composition().count() : 0;
+    };
+    for (int cut = 0; armies > 0 && cut < CMilitaryUI::kRowCount && chosen() > armies; ++cut)
+        if (!j.pressPath("CMilitaryUI/1727/1/11", "dispatch strike off army " + std::to_string(cut)))
+            return nullptr;
+    if (armies > 0 && chosen() != armies) {
+        ADD_FAILURE() << "the force holds " << chosen() << " armies, not " << armies;
+        return nullptr;
+    }
+    if (!j.pressText("Summary", "dispatch summary") || !j.pressText("Dispatch", "dispatch send"))
         return nullptr;
     CWork* march = nullptr;
     for (CGeneral* g : capital->officers)

@@ -67,8 +67,8 @@ CCity* nearestHeldCity(const CCity* capital);
 bool statementShown();
 // The desk's troop dispatch at the target picked on the map, every army at once, the summary's dispatch, and
 // the warnings and the departure's pages clicked away: the march of the capital that left, or null (with the
-// failure named).
-CWork* dispatchFromTheDesk(Journey& j, CCity* capital, CCity* target);
+// failure named). When `armies` is given, only the first that many armies of the force march.
+CWork* dispatchFromTheDesk(Journey& j, CCity* capital, CCity* target, int armies = 0);
 
 // How often each city's name is drawn now: by the big map's city plates in view and by the shown nodes of the
 // running scene.

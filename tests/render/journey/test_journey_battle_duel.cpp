@@ -1,9 +1,9 @@
-// A duel brought about on the battle map, by clicks from a new game: the capital's force meets the defended
-// neighbour's on the field, the game places the units, and "Appoint" with "End" lets the troops fight round
-// after round at the battle's higher speed until a blow of one side challenges the other's general. The battle screen
-// steps aside for the duel preparation screen, whose random rounds, "Fight" and the question's OK play the duel on the
-// duel screen to its result; its confirmation brings the battle back, and the battle log, the units and the generals
-// hold what the duel decided.
+// A duel brought about on the battle map, by clicks from a new game: two armies of the capital, the leader's
+// and one other, meet the defended neighbour's force on the field, the game places the units, and "Appoint" with "End"
+// lets the troops fight round after round at the battle's higher speed until a blow of one side challenges the other's
+// general. The battle screen steps aside for the duel preparation screen, whose random rounds, "Fight" and the
+// question's OK play the duel on the duel screen to its result; its confirmation brings the battle back, and the
+// battle log, the units and the generals hold what the duel decided.
 #include "JourneyHarness.h"
 
 #include "BattleMapSteps.h"
@@ -32,8 +32,12 @@
 
 namespace {
 
-constexpr int kDuelAchievement = 144;
+// The duels fought and watched: the last step of the series counts every duel (the first is done after one).
+constexpr int kDuelAchievement = 148;
 constexpr int kMoraleSwing = 20;
+// The capital's whole force crushes the neighbour's single unit in a few rounds, too few blows for a duel's
+// chance to come; the leader's army and one other keep the fight going long enough for one.
+constexpr int kArmiesSent = 2;
 
 std::string nameOf(const CGeneral* general)
 {
@@ -75,7 +79,7 @@ TEST(Journey, ABlowOnTheBattleMapBringsADuelThatIsWatchedAndDecidesForTheTroops)
     journey::Journey j("battle_duel");
     ASSERT_TRUE(j.started());
     CCity* target = nullptr;
-    CWork* march = journey::reachTheFirstPhase(j, "duel", target);
+    CWork* march = journey::reachTheFirstPhase(j, "duel", target, kArmiesSent);
     ASSERT_NE(march, nullptr);
     CBattleFieldUI* screen = CBattleFieldUI::getInstance();
     ASSERT_NE(screen, nullptr);
