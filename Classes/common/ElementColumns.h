@@ -42,3 +42,6 @@ int getColumnWidth(int column);
 
 // Appends the groups of the layout kind in tab order; null, with nothing appended, for a kind without a layout.
 std::vector<ColumnGroup>* setupElementColumns(int layoutKind, std::vector<ColumnGroup>& groups);
+// Whether the layout kind's columns read generals: a list of generals shown with any other kind would read
+// each general as a city or a record.
+bool isGeneralLayoutKind(int layoutKind);

@@ -180,7 +180,7 @@ def technology_rows(world, texts):
                      "ImportantTrait": 0, "GeneralAbility0": 10 + cls, "GeneralAbilityValue0": 40 + 10 * stage,
                      "GeneralAbility1": TECH_SECOND_ABILITY[cls] if stage == 2 else -1,
                      "GeneralAbilityValue1": 30 if stage == 2 else 0, "NoOpen": 0 if tid % 27 == 0 else 1,
-                     "Describe": TECH_EFFECT + cls, "Describe1": TECH_DESC + tid, "SelGeneralType": cls % 3,
+                     "Describe": TECH_EFFECT + cls, "Describe1": TECH_DESC + tid, "SelGeneralType": 0,
                      "GeneralSortName": 0, "PlusType": tid % 20, "PlusValue": round(0.02 * (stage + 1), 2)})
     return rows
 

@@ -658,7 +658,9 @@ void CTechnologyUI::onPickGenerals()
     CGameElementList::sortElements(elements, tech->GeneralSortName, false);
     table->setResultDelegate(galehold::newDelegate(this, &CTechnologyUI::onGeneralsPicked));
     std::vector<ColumnGroup> groups;
-    CGameElementList::setupColumns(tech->SelGeneralType, groups);
+    // The pick table lists generals: a row of the shipped table that names another kind of layout is read
+    // with the plain general layout rather than showing each general as a city.
+    CGameElementList::setupColumns(isGeneralLayoutKind(tech->SelGeneralType) ? tech->SelGeneralType : 0, groups);
     const std::vector<void*> none;
     table->openList(elements, groups, 2, &preselected, &none, 0, true, true, 2);
 }

@@ -534,6 +534,13 @@ bool otherLayout(Layouts& l, int kind)
 
 } // namespace
 
+bool isGeneralLayoutKind(int layoutKind)
+{
+    std::vector<ColumnGroup> groups;
+    Layouts l(groups);
+    return generalLayout(l, layoutKind);
+}
+
 std::vector<ColumnGroup>* setupElementColumns(int layoutKind, std::vector<ColumnGroup>& groups)
 {
     Layouts l(groups);

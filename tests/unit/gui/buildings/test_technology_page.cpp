@@ -3,6 +3,7 @@
 #include "../PageFixture.h"
 #include "../ScreenFilePaths.h"
 
+#include "common/ElementColumns.h"
 #include "general/CWork.h"
 #include "game/DiplomacyChances.h"
 #include "general/works/WorkTypeData.h"
@@ -223,6 +224,29 @@ TEST_F(TechnologyPage, ACancelledPickKeepsTheTeamAndAConfirmedOneTakesBothInOrde
     EXPECT_EQ(page->leader(), helper);
     EXPECT_EQ(page->assistant(), lead);
     EXPECT_TRUE(page->confirmAllowed());
+}
+
+// The pick table lists generals whatever layout kind a row names: kind 1 lays out cities, and read with it each
+// general was taken for a city (the game fell over on the Markets hall's first head).
+TEST_F(TechnologyPage, APickTableOfGeneralsKeepsGeneralColumnsWhateverLayoutTheRowNames)
+{
+    EXPECT_TRUE(isGeneralLayoutKind(0));
+    EXPECT_FALSE(isGeneralLayoutKind(1));
+    EXPECT_FALSE(isGeneralLayoutKind(2));
+    std::vector<TTechnology> rows;
+    for (int id = 1; id <= 81; ++id) {
+        rows.push_back(tech(id, 0, 0, 1000));
+        rows.back().SelGeneralType = id % 3;
+    }
+    CTechnologyTable::getInstance()->setRows(rows);
+    for (int technology : {1, 2, 3}) {
+        page->onTechButton(technology);
+        page->onPickGenerals();
+        CGameElementList* table = CGameElementList::getMain();
+        ASSERT_TRUE(table->isOpen()) << "technology " << technology;
+        EXPECT_GE(table->getInnerList()->getItemCount(), 2) << "technology " << technology;
+        table->cancel();
+    }
 }
 
 TEST_F(TechnologyPage, OutOfRangeParentsCountAsNoneAndAStrayClassAsClassZero)
