@@ -109,7 +109,10 @@ void dismissGeneral(CGeneral* g)
         freeGeneralNear(g, w->posx, w->posy);
         return;
     }
-    g->setCamp(neutral);
+    // The rest (the camp's captives held by others) belong to no camp at all, not to the neutral camp the
+    // cities fall to: a save writes both as no camp and reads no camp back, and the rules tell the two apart
+    // (only a captive of no camp is one to win over), so the neutral camp made a restored game play otherwise.
+    g->setCamp(nullptr);
 }
 
 // The first two removal steps: out of the relation tables, and a coalition aimed at the camp ends. The month

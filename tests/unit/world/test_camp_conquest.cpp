@@ -164,6 +164,24 @@ TEST_F(ConquestTest, ARaidOnACapitalOnlyHalvesItsDevelopment)
     EXPECT_EQ(city(5)->getCityOwner(), camp(2));
 }
 
+// A fallen camp's general held by another camp is a captive of no camp, as a save reads him back (it writes
+// the neutral camp and no camp alike): a restored game would otherwise see a captive to win over where the
+// game played on saw none.
+TEST_F(ConquestTest, AFallenCampsGeneralHeldElsewhereIsACaptiveOfNoCamp)
+{
+    CGeneral* held = officer(3);
+    std::erase(city(3)->getOfficerList(), held);
+    city(5)->addCaptive(held);
+    ASSERT_EQ(held->getCamp(), camp(1));
+
+    conquerCity(camp(0), city(3), &fight);
+
+    ASSERT_EQ(camp(1)->active, 0);
+    EXPECT_EQ(held->getCamp(), nullptr);
+    EXPECT_EQ(held->getPersonalState(), CGeneral::kCaptiveInCity);
+    EXPECT_TRUE(contains(city(5)->getCaptiveList(), held));
+}
+
 // The special generals belong to their place: a fall neither captures, frees nor keeps them in the old camp.
 TEST_F(ConquestTest, SystemUnitsOfAFallenCampStayWhereTheyAreAndLeaveTheCamp)
 {
