@@ -19,11 +19,8 @@ ARRANGING = {
     "duel": "sets the function mode of the settings record, which no settings control sets yet",
     "fight_alert": "arms an enemy march on the capital by the rules: no camp marches on the player in a short run",
     "negative_money": "sets the capital's money below zero: a month that overspends takes a long run",
-    "officer_contact": "makes three men friends and stocks the gift: the world's friendships are pairs, not threes",
     "officer_execute": "holds another camp's officer as a captive in the capital: no short run takes one",
     "officer_extra_item": "makes an extra item and hands it over: the sample world has no item of the extra class",
-    "officer_marriage": "makes a man and a woman friends and stocks the gift: the world's friendships are of one "
-                        "sex",
     "politics_command": "gives the knowledge of the other capitals, and gives the desk's command 401, which no drawn "
                         "control sends (the drawn way is the intrigue frame's rumour tab)",
     "politics_dispatch": "unlocks troop slots and boards that years of prestige give; it also turns the dispatch "
@@ -38,12 +35,13 @@ ARRANGING = {
                          "drawn way to a transport is the market's tab",
     "visitors_call": "brings the scholars near the capital and gives the calling tokens that months of rewards "
                      "give",
-    "visitors_caravan": "brings the caravans home and starts a caravan's task by its rule",
     "weapon_type": "opens the weapon type dialog through the mission screens: it is a script's step no sample "
                    "task reaches in a short run",
     "workshop_refine": "fills the capital's money and produce that the refinement asks; it also turns the "
                        "refinement content on by its rule, which the new game's contents page could do",
-    "workshop_task": "starts the smith's task by its rule: his offer is a visitor talk no control opens yet",
+    "workshop_task": "starts the smith's and a caravan's own tasks by their rule: the one list that starts a "
+                     "market or workshop NPC's task, the NPC task screen, is made hidden and stays hidden, and the "
+                     "visit page lists only the academy's and the tavern's NPCs",
     "world_orders_intrigue": "gives the knowledge of the other capitals that months of intelligence would give",
     "world_orders_intrusion": "seats the intruders that the third year's July brings; it also turns the first "
                               "content on by its rule, which the new game's contents page could do",

@@ -41,6 +41,8 @@ HORSES = list(range(31, 37))
 TREASURES = [71, 72, 73]
 # Medicines, the produce of the capital's fields and the academy's and the workshop's materials, with counts.
 STORED_GOODS = ((61, 2), (62, 1), (520, 3), (199, 1), (201, 3), (525, 10), (527, 10))
+# The gifts of the contacts page, a dish for sworn brothers and a crown for a wedding, two of each.
+CONTACT_GIFTS = ((3006, 2), (3103, 2))
 
 SKILL_NAMES = ["Iron Wall", "Swift Strike", "Fire Volley", "Rallying Cry", "Shadow March", "Stone Heart",
                "Storm of Arrows", "Shield Breaker"]
@@ -433,9 +435,9 @@ class Stage:
         out.append("  </npcinfo>")
         return out
 
-    # The NPCs who start the game in the player's capital: a caravan master, a scholar, two of the card players,
-    # a smith and a swordsman, so the market, the academy, the tavern and the workshop have visitors.
-    NPCS_IN_CAPITAL = (0, 7, 13, 14, 23, 26)
+    # The NPCs who start the game in the player's capital: two caravan masters, a scholar, two of the card
+    # players, a smith and a swordsman, so the market, the academy, the tavern and the workshop have visitors.
+    NPCS_IN_CAPITAL = (0, 1, 7, 13, 14, 23, 26)
 
     def npc_record(self, kind, rnd):
         record = element("npc", npctasks.npc_general(kind, rnd), "    ")
@@ -480,7 +482,16 @@ class Stage:
                 pool = [g["id"] for g in serving if g["female"] == female]
                 if len(pool) >= 2:
                     friends.append(tuple(sorted(rnd.sample(pool, 2))))
-        return {"camp": camp["id"], "stored": stored, "worn": worn, "friends": friends}
+        # Last, so the draws above keep their values: in the player's camp three men who are friends of one
+        # another (the contacts page swears brothers in threes) and none of them the leader's sworn second.
+        second = self.camp_generals(camp["id"])[1]["id"]
+        men = [g["id"] for g in self.camp_generals(camp["id"])
+               if g["id"] not in (camp["leader"], second) and not g["female"]
+               and not any(g["id"] in pair for pair in friends)]
+        three = sorted(rnd.sample(men, 3))
+        friends += [(three[0], three[1]), (three[0], three[2]), (three[1], three[2])]
+        return {"camp": camp["id"], "stored": stored + [item for item, count in CONTACT_GIFTS for _ in range(count)],
+                "worn": worn, "friends": friends}
 
     def storehouses(self):
         out = ["  <Itemsinfo>"]

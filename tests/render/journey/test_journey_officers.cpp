@@ -262,31 +262,62 @@ TEST(Journey, TheCaptivesTabExecutesACaptiveOfTheCapital)
 
 namespace {
 
-// Men (or women) of the camp's cities of different families with no sworn brother or spouse, made friends of one
-// another, and the dish the storehouse is given for their oath: the sample stage gives the camp no storehouse and its
-// officers no friendships.
-std::vector<CGeneral*> friendsOfTheCamp(CCamp* camp, int sex, std::size_t count)
+bool friendsBothWays(const CGeneral* a, const CGeneral* b)
 {
-    std::vector<CGeneral*> out;
-    for (CCity* city : camp->getCities())
-        for (CGeneral* g : city->getOfficerList())
-            if (g != nullptr && g->sex == sex && g->brother.empty() && g->getAge() >= 16 &&
-                g->countLivingSpouses() == 0 && out.size() < count &&
-                std::none_of(out.begin(), out.end(), [g](const CGeneral* other) { return other->isSameFamily(g); }))
-                out.push_back(g);
-    for (CGeneral* a : out)
-        for (CGeneral* b : out)
-            if (a != b)
-                a->setRelationWith(b, 300);
-    return out;
+    bool there = false;
+    bool back = false;
+    return a->findRelation(b->getId(), there) > 0 && b->findRelation(a->getId(), back) > 0 && there && back;
 }
 
-CGameItem* stockGift(CCamp* camp, int definition)
+// Officers of the camp's cities of one sex, of different families, with no sworn brother, who are friends of one
+// another as the sample world makes three men of the player's camp.
+std::vector<CGeneral*> swornFriendsOfTheCamp(const CCamp* camp)
 {
-    CGameItem* item = CGameItemManager::getInstance()->createItemFromDefinition(definition);
-    if (item != nullptr)
-        camp->addItem(item, 2);
-    return item;
+    std::vector<CGeneral*> officers;
+    for (CCity* city : camp->getCities())
+        for (CGeneral* g : city->getOfficerList())
+            if (g != nullptr && g->brother.empty() && g != camp->getLeader())
+                officers.push_back(g);
+    for (CGeneral* a : officers)
+        for (CGeneral* b : officers)
+            for (CGeneral* c : officers)
+                if (a->getId() < b->getId() && b->getId() < c->getId() && a->sex == b->sex && b->sex == c->sex &&
+                    !a->isSameFamily(b) && !a->isSameFamily(c) && !b->isSameFamily(c) && friendsBothWays(a, b) &&
+                    friendsBothWays(a, c) && friendsBothWays(b, c))
+                    return {a, b, c};
+    return {};
+}
+
+// The first unmarried adult of the given sex in the camp's cities who is of no family of the other.
+CGeneral* unmarriedOfTheCamp(const CCamp* camp, int sex, const CGeneral* other)
+{
+    for (CCity* city : camp->getCities())
+        for (CGeneral* g : city->getOfficerList())
+            if (g != nullptr && g->sex == sex && g->getAge() >= 16 && g->countLivingSpouses() == 0 &&
+                (other == nullptr || !other->isSameFamily(g)))
+                return g;
+    return nullptr;
+}
+
+// A row of the candidates' table by its name, the table dragged up a few rows at a time until it is drawn.
+cocos2d::Node* candidateRow(journey::Journey& j, CGameElementList* table, const std::string& name)
+{
+    cocos2d::Node* row = j.findText(name, table);
+    for (int drag = 0; drag < 12 && row == nullptr; ++drag) {
+        j.drag({690, 560}, {690, 320}, "candidates up " + std::to_string(drag));
+        j.settle();
+        row = j.findText(name, table);
+    }
+    return row;
+}
+
+// The first of the storehouse's items of a definition.
+CGameItem* storedItem(const CCamp* camp, int definition)
+{
+    for (const CampItemEntry& entry : camp->getItemList())
+        if (entry.item != nullptr && entry.item->id == definition)
+            return entry.item;
+    return nullptr;
 }
 
 int storeCount(const CCamp* camp, const CGameItem* item)
@@ -316,10 +347,11 @@ TEST(Journey, ThePersonnelOfficesContactsTabSwearsThreeOfficersBrothers)
     ASSERT_TRUE(j.startNewGame());
     CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
     ASSERT_NE(camp, nullptr);
-    const std::vector<CGeneral*> brothers = friendsOfTheCamp(camp, 0, 3);
-    ASSERT_EQ(brothers.size(), 3u) << "the camp has no three men free to swear";
-    CGameItem* gift = stockGift(camp, 3006);
-    ASSERT_NE(gift, nullptr);
+    const std::vector<CGeneral*> brothers = swornFriendsOfTheCamp(camp);
+    ASSERT_EQ(brothers.size(), 3u) << "the camp has no three friends free to swear";
+    CGameItem* gift = storedItem(camp, 3006);
+    ASSERT_NE(gift, nullptr) << "the storehouse keeps no dish for the oath";
+    ASSERT_EQ(storeCount(camp, gift), 2);
 
     ASSERT_TRUE(j.pressPath("plate2009", "personnel office plate"));
     j.settle();
@@ -334,7 +366,7 @@ TEST(Journey, ThePersonnelOfficesContactsTabSwearsThreeOfficersBrothers)
         ASSERT_TRUE(table && table->isOpen()) << "top " << j.topScreenName();
         if (k == 0)
             j.shot("first brother candidates");
-        ASSERT_TRUE(j.press(j.findText(fullNameOf(brothers[static_cast<std::size_t>(k)]), table),
+        ASSERT_TRUE(j.press(candidateRow(j, table, fullNameOf(brothers[static_cast<std::size_t>(k)])),
                             "candidate " + fullNameOf(brothers[static_cast<std::size_t>(k)])));
         if (table->isOpen()) {
             ASSERT_TRUE(j.press(j.findText("OK", table), "candidates OK"));
@@ -364,6 +396,11 @@ TEST(Journey, ThePersonnelOfficesContactsTabSwearsThreeOfficersBrothers)
     EXPECT_EQ(storeCount(camp, gift), 1);
     EXPECT_EQ(page->slot(0, 0).general, nullptr);
     j.shot("sworn brothers");
+    // The oath outlasts the month.
+    journey::backToTheDesk(j, "leave the contacts page");
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month after the oath"));
+    EXPECT_TRUE(brothers[0]->isSwornBrother(brothers[2]));
+    EXPECT_EQ(storeCount(camp, gift), 1);
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
@@ -375,12 +412,14 @@ TEST(Journey, TheContactsTabsMarriageTabMarriesTwoOfficers)
     ASSERT_TRUE(j.startNewGame());
     CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
     ASSERT_NE(camp, nullptr);
-    const std::vector<CGeneral*> men = friendsOfTheCamp(camp, 0, 1);
-    const std::vector<CGeneral*> women = friendsOfTheCamp(camp, 1, 1);
-    ASSERT_EQ(men.size(), 1u);
-    ASSERT_EQ(women.size(), 1u) << "the camp has no woman to marry";
-    CGameItem* gift = stockGift(camp, 3103);
-    ASSERT_NE(gift, nullptr);
+    // The first portrait lists the camp's women (sex 0), the second the men who may marry the first.
+    CGeneral* bride = unmarriedOfTheCamp(camp, 0, nullptr);
+    ASSERT_NE(bride, nullptr) << "the camp has no woman to marry";
+    CGeneral* groom = unmarriedOfTheCamp(camp, 1, bride);
+    ASSERT_NE(groom, nullptr) << "the camp has no man to marry";
+    CGameItem* gift = storedItem(camp, 3103);
+    ASSERT_NE(gift, nullptr) << "the storehouse keeps no wedding gift";
+    ASSERT_EQ(storeCount(camp, gift), 2);
     pages::recordingOpener().clear();
 
     ASSERT_TRUE(j.pressPath("plate2009", "personnel office plate"));
@@ -392,12 +431,12 @@ TEST(Journey, TheContactsTabsMarriageTabMarriesTwoOfficers)
     EXPECT_TRUE(pages::recordingOpener().calls().empty());
     ASSERT_TRUE(j.press(page->tabBox(CGeneralContactUI::kMarriageTab), "marriage tab"));
     ASSERT_EQ(page->shownTab(), CGeneralContactUI::kMarriageTab);
-    const CGeneral* couple[2] = {men[0], women[0]};
+    const CGeneral* couple[2] = {bride, groom};
     for (int k = 0; k < 2; ++k) {
         ASSERT_TRUE(j.press(page->head(1, k), "spouse portrait " + std::to_string(k)));
         CGameElementList* table = CGameElementList::getMain();
         ASSERT_TRUE(table && table->isOpen());
-        ASSERT_TRUE(j.press(j.findText(fullNameOf(couple[k]), table), "spouse " + fullNameOf(couple[k])));
+        ASSERT_TRUE(j.press(candidateRow(j, table, fullNameOf(couple[k])), "spouse " + fullNameOf(couple[k])));
         if (table->isOpen()) {
             ASSERT_TRUE(j.press(j.findText("OK", table), "spouses OK"));
         }
@@ -414,11 +453,15 @@ TEST(Journey, TheContactsTabsMarriageTabMarriesTwoOfficers)
     j.shot("marriage gains");
     ASSERT_TRUE(j.press(getFrameButton(0), "marriage OK"));
     clickThroughIllustration(j);
-    EXPECT_TRUE(men[0]->isSpouse(women[0]));
+    EXPECT_TRUE(bride->isSpouse(groom));
     EXPECT_EQ(storeCount(camp, gift), 1);
     j.shot("married");
     for (const pages::PageCall& call : pages::recordingOpener().calls())
         ADD_FAILURE() << "the page opener only recorded " << call.page;
+    // The marriage outlasts the month.
+    journey::backToTheDesk(j, "leave the contacts page");
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month after the wedding"));
+    EXPECT_TRUE(groom->isSpouse(bride));
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 

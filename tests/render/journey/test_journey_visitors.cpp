@@ -8,14 +8,11 @@
 #include "general/CGeneral.h"
 #include "gui/pages/CBaseLayerUI2.h"
 #include "gui/pages/TabFrameMenus.h"
-#include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/elements/ElementRecords.h"
 #include "gui/lists/CItemListVertical.h"
 #include "gui/visitors/CCallNpcUI.h"
 #include "gui/visitors/CCaravanVisitUI.h"
-#include "story/CNpcTaskManager.h"
-#include "story/TMissionInfo.h"
 #include "story/CNpcInfo.h"
 #include "story/CNpcInfoManager.h"
 #include "world/CCamp.h"
@@ -67,45 +64,24 @@ void stageVisitors(CCity* capital)
     capital->setMoney(std::max(capital->getMoney(), 20000));
 }
 
-// Two caravans staying idle in the capital, each with its trade task open and its goods and food drawn.
-std::vector<CNpcInfo*> stageCaravans(CCity* capital)
-{
-    std::vector<CNpcInfo*> out;
-    for (int slot = 0; slot < 2; ++slot) {
-        CNpcInfo* npc = CNpcInfoManager::getInstance()->getNpc(slot);
-        CGeneral* general = npc->getGeneral();
-        if (general == nullptr)
-            continue;
-        if (general->isBusy())
-            general->cancelWork();
-        npc->city = capital;
-        npc->currentTask = slot;
-        if (TMissionInfo* task = CNpcTaskManager::getInstance()->getTask(slot)) {
-            task->publish = 1;
-            task->complate = 0;
-        }
-        npc->offerCaravanTrade();
-        out.push_back(npc);
-    }
-    capital->setMoney(std::max(capital->getMoney(), 50000));
-    return out;
-}
-
 } // namespace
 
-// The market plate's frame with the caravan tab after the first month: food bought through the number pad,
-// a caravan's goods bought from the list, both answered yes in the caravan's question; then the first
-// caravan's task script, whose trade step opens the same page.
-TEST(Journey, TheMarketTradesFoodAndGoodsWithACaravanAndItsTaskOpensTheSamePage)
+// The market plate's frame with the caravan tab after the first month, when the two caravans the sample world
+// seats in the capital have shown themselves with their month's trade: food bought through the number pad, a
+// caravan's goods bought from the list, both answered yes in the caravan's question; the bought goods are still
+// in the storehouse after the next month.
+TEST(Journey, TheMarketTradesFoodAndGoodsWithTheCaravansOfTheCapital)
 {
     journey::Journey j("visitors_caravan");
     ASSERT_TRUE(j.started());
     ASSERT_TRUE(j.startNewGame());
+    // No NPC shows himself in the campaign's first month.
     ASSERT_TRUE(journey::endMonthFromTheDesk(j, "first month"));
     CCity* capital = CCampManager::getInstance()->getPlayerCamp()->getCapital();
     ASSERT_NE(capital, nullptr);
-    const std::vector<CNpcInfo*> caravans = stageCaravans(capital);
-    ASSERT_EQ(caravans.size(), 2u);
+    std::vector<CNpcInfo*> caravans;
+    CNpcInfoManager::getInstance()->getMarketNpcs(caravans, capital);
+    ASSERT_EQ(caravans.size(), 2u) << "the capital's two caravans do not trade in the second month";
 
     ASSERT_TRUE(j.pressPath("plate2008", "market plate"));
     CBaseLayerUI2* frame = CBaseLayerUI2::getInstance();
@@ -146,25 +122,20 @@ TEST(Journey, TheMarketTradesFoodAndGoodsWithACaravanAndItsTaskOpensTheSamePage)
     j.shot("caravan goods mode");
     const int price = page->getTotalPrice();
     const int before = capital->getMoney();
+    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
+    const int goods = first->item->id;
+    const int stored = camp->getItemCount(goods);
     ASSERT_TRUE(j.press(getFrameButton(0), "buy goods"));
     ASSERT_TRUE(j.pressPath("CQueryMissionUI/" + std::to_string(CQueryMissionUI::kOkTag), "goods question yes"));
     EXPECT_EQ(capital->getMoney(), before - price);
+    EXPECT_EQ(camp->getItemCount(goods), stored + 1);
     j.shot("caravan goods bought");
     journey::backToTheDesk(j, "leave the market");
     ASSERT_EQ(j.topScreenName(), "CMainUI");
 
-    // The first caravan's task, as its offer starts it: the talk, then the trade step.
-    caravans[0]->startTask();
-    for (int box = 0; box < 4 && !page->isVisible(); ++box) {
-        j.runUntil([&] { return j.topScreenName() == "CCommonTalkUI" || page->isVisible(); }, 10.f, 0.1f);
-        if (j.topScreenName() == "CCommonTalkUI")
-            j.press(CCommonTalkUI::getInstance()->backdrop(), "task talk " + std::to_string(box));
-    }
-    j.settle();
-    EXPECT_TRUE(page->isVisible()) << "top " << j.topScreenName();
-    EXPECT_EQ(page->mode(), CCaravanVisitUI::kBuyFood);
-    j.shot("caravan page from the task");
-    journey::backToTheDesk(j, "leave the task's page");
+    // The bought goods stay in the storehouse past the month's end.
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month after the trade"));
+    EXPECT_EQ(camp->getItemCount(goods), stored + 1) << "the bought goods went";
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
@@ -218,3 +189,4 @@ TEST(Journey, ThePalaceCallsTwoScholarsWithTokensAndListsThemOnTheirWay)
     EXPECT_EQ(j.topScreenName(), "CMainUI");
     EXPECT_EQ(j.missingTexts(), 0u);
 }
+

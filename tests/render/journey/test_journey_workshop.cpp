@@ -11,6 +11,7 @@
 #include "gui/buildings/CWeaponMakeUI.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/dialogs/CWeaponTypeDlg.h"
+#include "gui/visitors/CCaravanVisitUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
 #include "gui/pages/CBaseLayerUI2.h"
@@ -216,9 +217,10 @@ TEST(Journey, TheRefinementTabRaisesASetPieceByOneStar)
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
-// A smith's own task in the assembled game, as his offer starts it: his talk clicked away, then the script's
-// weapon-making step opens the workshop frame on the making tab with him as the smith.
-TEST(Journey, ASmithsTaskTalksThenOpensTheMakingPageWithHim)
+// A smith's and a caravan's own tasks in the assembled game, as their offers start them: the smith's talk
+// clicked away, then the script's weapon-making step opens the workshop frame on the making tab with him as the
+// smith; the caravan's talk, then its trade step opens the market's caravan page.
+TEST(Journey, ASmithsAndACaravansTasksTalkThenOpenTheirPages)
 {
     journey::Journey j("workshop_task");
     ASSERT_TRUE(j.started());
@@ -253,6 +255,24 @@ TEST(Journey, ASmithsTaskTalksThenOpensTheMakingPageWithHim)
     EXPECT_NE(j.findText(journey::fullNameOf(smith->getGeneral()), page), nullptr) << "the smith's name is not drawn";
     j.shot("making page from the smith's task");
     journey::backToTheDesk(j, "leave the workshop");
+    EXPECT_EQ(j.topScreenName(), "CMainUI");
+
+    std::vector<CNpcInfo*> caravans;
+    CNpcInfoManager::getInstance()->getMarketNpcs(caravans, capital);
+    ASSERT_FALSE(caravans.empty()) << "no caravan with an open task in the capital";
+    CCaravanVisitUI* market = CCaravanVisitUI::getInstance();
+    ASSERT_NE(market, nullptr);
+    caravans.front()->startTask();
+    for (int box = 0; box < 4 && !market->isVisible(); ++box) {
+        j.runUntil([&] { return j.topScreenName() == "CCommonTalkUI" || market->isVisible(); }, 10.f, 0.1f);
+        if (j.topScreenName() == "CCommonTalkUI")
+            j.press(CCommonTalkUI::getInstance()->backdrop(), "caravan's talk " + std::to_string(box));
+    }
+    j.settle();
+    EXPECT_TRUE(market->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(market->mode(), CCaravanVisitUI::kBuyFood);
+    j.shot("caravan page from the caravan's task");
+    journey::backToTheDesk(j, "leave the task's page");
     EXPECT_EQ(j.topScreenName(), "CMainUI");
     EXPECT_EQ(j.missingTexts(), 0u);
 }
