@@ -26,8 +26,6 @@ ARRANGING = {
     "politics_dispatch": "unlocks troop slots and boards that years of prestige give; it also turns the dispatch "
                          "content on by its rule, which the new game's contents page could do",
     "politics_intrigue": "gives the player's knowledge of the other capitals that months of intelligence would give",
-    "subcamp_details": "forms the sub-camp by its rule: no short run grows the camp enough for one",
-    "subcamps": "gives the sub-camp's leader the experience of years of service that no new game's officer has",
     "tempering": "makes and ages the ruler's children: no new game has grown children; it also turns the hall "
                  "content on by its rule, which the new game's contents page could do",
     "tournament": "sets the function mode and the tournament flag that the second year's December sets",

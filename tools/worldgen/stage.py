@@ -41,6 +41,8 @@ HORSES = list(range(31, 37))
 TREASURES = [71, 72, 73]
 # Medicines, the produce of the capital's fields and the academy's and the workshop's materials, with counts.
 STORED_GOODS = ((61, 2), (62, 1), (520, 3), (199, 1), (201, 3), (525, 10), (527, 10))
+# Experience level 11 (30,000 and more): a sub-camp's leader must be above level 10.
+VETERAN_EXPERIENCE = 32000
 # The gifts of the contacts page, a dish for sworn brothers and a crown for a wedding, two of each.
 CONTACT_GIFTS = ((3006, 2), (3103, 2))
 
@@ -92,6 +94,11 @@ class Stage:
         self.camp_of_city = {cid: camp["id"] for camp in world["camps"] for cid in camp["cities"]}
         self.levels = level_rows(Texts())
         self.store = self.campaign_goods()
+        # The governors of the player camp's cities other than its capital have served for years: each is seasoned
+        # enough (experience level 11) to lead a sub-camp from the first day.
+        camp = world["camps"][0]
+        satraps = self.satraps()
+        self.veterans = {satraps[cid] for cid in camp["cities"] if cid != camp["capital"] and cid in satraps}
 
     # ---- the story's own texts
     def story_texts(self):
@@ -285,13 +292,17 @@ class Stage:
             ("a20", 1 + g["id"] % 10), ("a22", 0), ("a23", g["id"] % 12), ("a24", duelmodels.solo_type_of(g["id"])), ("a25", 0),
             ("a26", 0), ("a27", 100 if g["id"] in leader_ids else r.randint(60, 99) if loyal else 0),
             ("a28", office_id_of_class(office, civil)), ("a29", r.randint(100, 3000)), ("a30", 0),
-            ("a31", start if serving else 0), ("a32", state), ("a33", r.randint(0, 5000)), ("a34", g["city"]),
+            ("a31", start if serving else 0), ("a32", state),
+            ("a33", self.experience(g["id"], r.randint(0, 5000))), ("a34", g["city"]),
             ("a35", comma(self.features_of(g, leader_ids))), ("a36", comma([r.randint(0, 5) for _ in range(3)])),
             ("a37", comma([r.randint(0, 9) for _ in range(7)])), ("a38", "")]
             + [("a%d" % (39 + i), v) for i, v in enumerate(abilities)]
             + [("a%d" % (69 + i), v) for i, v in enumerate(skills)]
             + [("a88", comma(self.store["worn"].get(g["id"], [])) if g["id"] in self.store["worn"] else ""),
                ("a89", g["id"] % len(SKILL_NAMES)), ("a90", "")], "    ")
+
+    def experience(self, gid, drawn):
+        return VETERAN_EXPERIENCE if gid in getattr(self, "veterans", ()) else drawn
 
     @staticmethod
     def features_of(g, leader_ids):

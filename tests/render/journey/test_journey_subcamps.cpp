@@ -37,6 +37,88 @@ bool pressRow(journey::Journey& j, CGameElementList* table, const std::string& w
     return j.press(j.findText(words, table), step);
 }
 
+// The city of the camp nearest to the capital that may form a sub-camp, drawn on the map.
+CCity* nearestSubcampCity(const CCity* capital)
+{
+    std::vector<CCity*> onTheMap;
+    for (CCity* c : CSubCampUI::newSubcampCandidates())
+        if (c->getMapNode())
+            onTheMap.push_back(c);
+    return onTheMap.empty() ? nullptr : journey::nearestTo(capital, onTheMap);
+}
+
+// The city's officer seasoned enough to lead a sub-camp, as the sample world makes the governors of the player
+// camp's cities but the capital.
+CGeneral* seasonedOfficer(CCity* city)
+{
+    for (CGeneral* g : city->getOfficerList())
+        if (g->getExpLevel() > 10)
+            return g;
+    return nullptr;
+}
+
+// The state button's sub-camp tab: the city picked on the world map, the seat and the leader from their tables,
+// the frame's OK forms the sub-camp and its leader's answer is clicked away. The page stays open.
+CSubcamp* formSubcampOnTheStatePage(journey::Journey& j, CCamp* player, CCity* city, CGeneral* leader)
+{
+    if (!j.pressPath("CMainUI/func_node/290/0", "state button") || !j.pressText("Sub-camps", "sub-camp tab"))
+        return nullptr;
+    CSubCampUI* page = CSubCampUI::existingInstance();
+    EXPECT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    if (page == nullptr || !page->isVisible())
+        return nullptr;
+    EXPECT_EQ(page->currentTab(), 0);
+    EXPECT_FALSE(getFrameButton(0)->isEnabled()) << "an empty draft cannot be confirmed";
+
+    // The cities on the world map, ended with the legend's "Done".
+    if (!j.press(page->buttonAt({0, 0, 0}), "pick cities"))
+        return nullptr;
+    EXPECT_EQ(j.topScreenName(), "CWorldUI_0");
+    EXPECT_TRUE(page->session().running());
+    journey::viewCities(j, {city});
+    if (!j.press(city->getMapNode(), "sub-camp city on the map"))
+        return nullptr;
+    EXPECT_EQ(page->selection().size(), 1u);
+    if (!j.pressText("Done", "pick done"))
+        return nullptr;
+    EXPECT_FALSE(page->session().running());
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(page->newCities(), std::vector<CCity*>{city});
+    EXPECT_NE(j.findText(city->getName(), page), nullptr) << "the short list names the city";
+
+    // Seat and leader from their tables.
+    if (!j.press(page->buttonAt({0, 0, 2}), "seat button"))
+        return nullptr;
+    CGameElementList* cities = CGameElementList::getCityList();
+    if (!cities->isOpen() || !pressRow(j, cities, city->getName(), "seat row") ||
+        !j.press(cities->getConfirmButton(), "seat confirm"))
+        return nullptr;
+    EXPECT_EQ(page->newSeat(), city);
+    if (!j.press(page->buttonAt({0, 1, 0}), "leader button"))
+        return nullptr;
+    CGameElementList* generals = CGameElementList::getMain();
+    if (!generals->isOpen() || !pressRow(j, generals, journey::fullNameOf(leader), "leader row") ||
+        !j.press(generals->getConfirmButton(), "leader confirm"))
+        return nullptr;
+    EXPECT_EQ(page->newPost(1), leader);
+    j.shot("new sub-camp drafted");
+    EXPECT_TRUE(getFrameButton(0)->isEnabled());
+    if (!j.press(getFrameButton(0), "form the sub-camp"))
+        return nullptr;
+    CSubcamp* formed = player->findSubcamp(2);
+    EXPECT_NE(formed, nullptr);
+    if (formed == nullptr)
+        return nullptr;
+    EXPECT_EQ(formed->getSeat(), city);
+    EXPECT_EQ(formed->getSubcampOfficer(0), leader);
+    EXPECT_EQ(city->subcampid, 2);
+    EXPECT_EQ(j.topScreenName(), "CCommonTalkUI") << "the sub-camp's leader answers";
+    if (!j.press(CCommonTalkUI::getInstance()->backdrop(), "talk closed"))
+        return nullptr;
+    EXPECT_TRUE(page->isVisible());
+    return formed;
+}
+
 } // namespace
 
 TEST(Journey, ASubcampIsFormedFromTheStateButtonAndItsPolicySet)
@@ -48,61 +130,13 @@ TEST(Journey, ASubcampIsFormedFromTheStateButtonAndItsPolicySet)
     ASSERT_NE(player, nullptr);
     CCity* capital = player->getCapital();
     ASSERT_NE(capital, nullptr);
-    std::vector<CCity*> onTheMap;
-    for (CCity* c : CSubCampUI::newSubcampCandidates())
-        if (c->getMapNode())
-            onTheMap.push_back(c);
-    ASSERT_FALSE(onTheMap.empty()) << "the sample camp holds no city but its capital";
-    CCity* city = journey::nearestTo(capital, onTheMap);
-    ASSERT_FALSE(city->getOfficerList().empty()) << "the city has no officer to lead";
-    // Months of service the sample's officers have not had yet.
-    CGeneral* leader = city->getOfficerList().front();
-    leader->exp = getExpForLevel(11);
-
-    ASSERT_TRUE(j.pressPath("CMainUI/func_node/290/0", "state button"));
-    ASSERT_TRUE(j.pressText("Sub-camps", "sub-camp tab"));
-    CSubCampUI* page = CSubCampUI::existingInstance();
-    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
-    EXPECT_EQ(page->currentTab(), 0);
-    EXPECT_FALSE(getFrameButton(0)->isEnabled()) << "an empty draft cannot be confirmed";
-
-    // The cities on the world map, ended with the legend's "Done".
-    ASSERT_TRUE(j.press(page->buttonAt({0, 0, 0}), "pick cities"));
-    EXPECT_EQ(j.topScreenName(), "CWorldUI_0");
-    ASSERT_TRUE(page->session().running());
-    journey::viewCities(j, {city});
-    ASSERT_TRUE(j.press(city->getMapNode(), "sub-camp city on the map"));
-    EXPECT_EQ(page->selection().size(), 1u);
-    ASSERT_TRUE(j.pressText("Done", "pick done"));
-    EXPECT_FALSE(page->session().running());
-    ASSERT_TRUE(page->isVisible());
-    EXPECT_EQ(page->newCities(), std::vector<CCity*>{city});
-    EXPECT_NE(j.findText(city->getName(), page), nullptr) << "the short list names the city";
-
-    // Seat and leader from their tables.
-    ASSERT_TRUE(j.press(page->buttonAt({0, 0, 2}), "seat button"));
-    CGameElementList* cities = CGameElementList::getCityList();
-    ASSERT_TRUE(cities->isOpen());
-    ASSERT_TRUE(pressRow(j, cities, city->getName(), "seat row"));
-    ASSERT_TRUE(j.press(cities->getConfirmButton(), "seat confirm"));
-    EXPECT_EQ(page->newSeat(), city);
-    ASSERT_TRUE(j.press(page->buttonAt({0, 1, 0}), "leader button"));
-    CGameElementList* generals = CGameElementList::getMain();
-    ASSERT_TRUE(generals->isOpen());
-    ASSERT_TRUE(pressRow(j, generals, journey::fullNameOf(leader), "leader row"));
-    ASSERT_TRUE(j.press(generals->getConfirmButton(), "leader confirm"));
-    EXPECT_EQ(page->newPost(1), leader);
-    j.shot("new sub-camp drafted");
-    ASSERT_TRUE(getFrameButton(0)->isEnabled());
-    ASSERT_TRUE(j.press(getFrameButton(0), "form the sub-camp"));
-    CSubcamp* formed = player->findSubcamp(2);
+    CCity* city = nearestSubcampCity(capital);
+    ASSERT_NE(city, nullptr) << "the sample camp holds no city but its capital";
+    CGeneral* leader = seasonedOfficer(city);
+    ASSERT_NE(leader, nullptr) << "no officer of the city is seasoned enough to lead";
+    CSubcamp* formed = formSubcampOnTheStatePage(j, player, city, leader);
     ASSERT_NE(formed, nullptr);
-    EXPECT_EQ(formed->getSeat(), city);
-    EXPECT_EQ(formed->getSubcampOfficer(0), leader);
-    EXPECT_EQ(city->subcampid, 2);
-    ASSERT_EQ(j.topScreenName(), "CCommonTalkUI") << "the sub-camp's leader answers";
-    ASSERT_TRUE(j.press(CCommonTalkUI::getInstance()->backdrop(), "talk closed"));
-    ASSERT_TRUE(page->isVisible());
+    CSubCampUI* page = CSubCampUI::existingInstance();
 
     // The slots tab shows the main sub-camp and the new one.
     ASSERT_TRUE(j.press(page->tabBox(1), "slots tab"));
@@ -140,6 +174,15 @@ TEST(Journey, ASubcampIsFormedFromTheStateButtonAndItsPolicySet)
     EXPECT_TRUE(CBaseLayerUI::getInstance()->isVisible());
     for (const pages::PageCall& call : pages::recordingOpener().calls())
         EXPECT_NE(call.page, "CSubCampUI::open") << "the sub-camp page opened for real";
+
+    // The sub-camp outlasts the month with its seat, leader and policy.
+    ASSERT_TRUE(j.press(getFrameButton(2), "state frame closed again"));
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month of the sub-camp"));
+    ASSERT_EQ(player->findSubcamp(2), formed);
+    EXPECT_EQ(formed->getSeat(), city);
+    EXPECT_EQ(formed->getSubcampOfficer(0), leader);
+    EXPECT_EQ(formed->getSubcampPolicy(), 2);
+    EXPECT_EQ(city->subcampid, 2);
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
@@ -152,16 +195,14 @@ TEST(Journey, TheSubcampsTableOpensTheDetailScreenOnTheCampsSubcamps)
     ASSERT_TRUE(j.startNewGame());
     CCamp* player = CCampManager::getInstance()->getPlayerCamp();
     ASSERT_NE(player, nullptr);
-    std::vector<CCity*> candidates = CSubCampUI::newSubcampCandidates();
-    ASSERT_FALSE(candidates.empty());
-    // A sub-camp formed earlier in the campaign.
-    CCity* seat = candidates.front();
-    CGeneral* const holders[4] = {seat->getOfficerList().empty() ? nullptr : seat->getOfficerList().front(), nullptr,
-                                  nullptr, nullptr};
-    CSubcamp* formed = player->createSubcamp(holders, {seat});
+    // A sub-camp formed on the state page first, its frame closed.
+    CCity* seat = nearestSubcampCity(player->getCapital());
+    ASSERT_NE(seat, nullptr);
+    CGeneral* leader = seasonedOfficer(seat);
+    ASSERT_NE(leader, nullptr);
+    CSubcamp* formed = formSubcampOnTheStatePage(j, player, seat, leader);
     ASSERT_NE(formed, nullptr);
-    player->assignSeatToSubcamp(formed, seat);
-    formed->setSubcampPolicy(1);
+    ASSERT_TRUE(j.press(getFrameButton(2), "state frame close"));
 
     ASSERT_TRUE(j.pressText("News", "news"));
     ASSERT_TRUE(j.pressPath("qingbao_ui/2000/2/13", "sub-camps table"));
