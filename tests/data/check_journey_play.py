@@ -23,11 +23,11 @@ ARRANGING = {
     "officer_extra_item": "makes an extra item and hands it over: the sample world has no item of the extra class",
     "politics_command": "gives the knowledge of the other capitals, and gives the desk's command 401, which no drawn "
                         "control sends (the drawn way is the intrigue frame's rumour tab)",
-    "politics_dispatch": "unlocks troop slots and boards that years of prestige give; it also turns the dispatch "
-                         "content on by its rule, which the new game's contents page could do",
+    "politics_dispatch": "unlocks troop slots and boards that years of prestige give, and ends a dispatch's "
+                         "months of absence at once",
     "politics_intrigue": "gives the player's knowledge of the other capitals that months of intelligence would give",
-    "tempering": "makes and ages the ruler's children: no new game has grown children; it also turns the hall "
-                 "content on by its rule, which the new game's contents page could do",
+    "tempering": "makes and ages the ruler's children and makes a child's keepsake: no new game has grown "
+                 "children, and the sample world's ruler has none",
     "tournament": "sets the function mode and the tournament flag that the second year's December sets",
     "transport_command": "starts the transport flow by the desk's command 1, which no drawn control sends: the "
                          "drawn way to a transport is the market's tab",
@@ -35,14 +35,12 @@ ARRANGING = {
                      "give",
     "weapon_type": "opens the weapon type dialog through the mission screens: it is a script's step no sample "
                    "task reaches in a short run",
-    "workshop_refine": "fills the capital's money and produce that the refinement asks; it also turns the "
-                       "refinement content on by its rule, which the new game's contents page could do",
     "workshop_task": "starts the smith's and a caravan's own tasks by their rule: the one list that starts a "
                      "market or workshop NPC's task, the NPC task screen, is made hidden and stays hidden, and the "
                      "visit page lists only the academy's and the tavern's NPCs",
     "world_orders_intrigue": "gives the knowledge of the other capitals that months of intelligence would give",
-    "world_orders_intrusion": "seats the intruders that the third year's July brings; it also turns the first "
-                              "content on by its rule, which the new game's contents page could do",
+    "world_orders_intrusion": "seats the intruders that the third year's July brings and gives a fallen free "
+                              "town to the nearest other camp, as the years would",
 }
 
 # The start steps: what comes after the first of them is play.

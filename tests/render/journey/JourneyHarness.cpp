@@ -491,7 +491,7 @@ std::string Journey::describe(const Node* node) const
 
 // ---- the way into a campaign ---------------------------------------------------------------------------------
 
-bool Journey::chooseSampleScenario(const std::string& tag)
+bool Journey::chooseSampleScenario(const std::string& tag, const std::vector<std::string>& contents)
 {
     const std::string prefix = tag.empty() ? "" : tag + " ";
     // The official tab opens with the sample story current: its start loads the stage under the camp selection.
@@ -508,6 +508,16 @@ bool Journey::chooseSampleScenario(const std::string& tag)
         ADD_FAILURE() << prefix << "no capital of the first camp to click";
         return false;
     }
+    // The campaign's optional contents, switched on by their names in the camp selection's contents list.
+    if (!contents.empty()) {
+        if (!pressPath("CCampSelectUI/contents", prefix + "contents"))
+            return false;
+        for (const std::string& content : contents)
+            if (!pressText(content, prefix + "content " + content))
+                return false;
+        if (!pressPath("CSelDLCUI/confirm", prefix + "contents confirm"))
+            return false;
+    }
     if (!pressPath("CCampSelectUI/summary/start", prefix + "camp selection start"))
         return false;
     if (topScreenName() != "CSetSystemUI") {
@@ -517,7 +527,7 @@ bool Journey::chooseSampleScenario(const std::string& tag)
     return pressPath("CSetSystemUI/panel/confirm", prefix + "new game settings confirm");
 }
 
-bool Journey::startNewGame()
+bool Journey::startNewGame(const std::vector<std::string>& contents)
 {
     const auto section = [] { return currentSection() ? currentSection()->kind : -1; };
     if (!pressText("New game", "title new game"))
@@ -526,7 +536,7 @@ bool Journey::startNewGame()
         ADD_FAILURE() << "\"New game\" led to section " << section() << ", top screen " << topScreenName();
         return false;
     }
-    if (!chooseSampleScenario(""))
+    if (!chooseSampleScenario("", contents))
         return false;
     // The opening's skip button shows once the loading hands over.
     if (!runUntil([this] { return find("CGameStartUI/3") != nullptr; }, 20.f)) {

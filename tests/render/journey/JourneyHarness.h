@@ -97,11 +97,12 @@ public:
 
     // ---- the way into a campaign
     // From the title menu: "New game", the sample scenario and its first camp, the opening's skip, until the desk shows the player's
-    // turn; false (with the failure named) when a step does not come.
-    bool startNewGame();
+    // turn; false (with the failure named) when a step does not come. The named contents are switched on in the
+    // camp selection's contents list before its start.
+    bool startNewGame(const std::vector<std::string>& contents = {});
     // From the scenario selection: the official tab's first story, the first camp in play by its capital on
     // the world map, the camp selection's start and the settings' confirm; false when a screen does not come.
-    bool chooseSampleScenario(const std::string& tag);
+    bool chooseSampleScenario(const std::string& tag, const std::vector<std::string>& contents = {});
 
     // ---- input, delivered as the window delivers it
     // Presses the control where it is drawn: fails the journey (and returns false) when it is missing,

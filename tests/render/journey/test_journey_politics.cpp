@@ -245,14 +245,13 @@ TEST(Journey, TheSeatOfGovernmentsDispatchTabSendsATroopAndCollectsItsRewards)
 {
     journey::Journey j("politics_dispatch");
     ASSERT_TRUE(j.started());
-    ASSERT_TRUE(j.startNewGame());
+    ASSERT_TRUE(j.startNewGame({"Forged equipment tables"}));
     CCampManager* camps = CCampManager::getInstance();
     CCamp* player = camps->getPlayerCamp();
     ASSERT_NE(player, nullptr);
-    // The dispatch content on, three troop slots unlocked and the boards of the player's areas drawn, as the
-    // turn loop leaves them once the leader's prestige has grown.
-    camps->setDlcBit(5, true);
-    CGameItemManager::getInstance()->loadEquipmentTables();
+    // The dispatch content is on from the camp selection; three troop slots unlocked and the boards of the
+    // player's areas drawn, as the turn loop leaves them once the leader's prestige has grown.
+    ASSERT_TRUE(camps->isDlcEnabled(5));
     for (int slot = 0; slot < 3; ++slot)
         camps->counters.dispatchtroopsstate[slot] = 1;
     int area = -1;

@@ -191,14 +191,13 @@ TEST(Journey, TheHallPlatesTabsTemperOneChildAndSeatAnother)
 {
     journey::Journey j("tempering");
     ASSERT_TRUE(j.started());
-    ASSERT_TRUE(j.startNewGame());
+    ASSERT_TRUE(j.startNewGame({"Forged equipment tables"}));
     CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
     ASSERT_TRUE(camp && camp->getCapital() && camp->getLeader());
     CCity* capital = camp->getCapital();
     capital->setMoney(5000);
-    // The hall content, as the content choice of a new game turns it on with its tables.
-    CCampManager::getInstance()->setDlcBit(5, true);
-    CGameItemManager::getInstance()->loadEquipmentTables();
+    // The hall content is on from the camp selection, with its tables.
+    ASSERT_TRUE(CCampManager::getInstance()->isDlcEnabled(5));
     CGeneral* child = createChildOf(camp->getLeader());
     ASSERT_NE(child, nullptr);
     child->birth = campaignInPlay().year - 17;

@@ -169,27 +169,24 @@ TEST(Journey, AScriptsWeaponTypeStepWaitsForTheDialogsClickedAnswer)
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
-// The smith page's refinement tab with the equipment content on: a set piece picked in the item table rises by
-// one star for the materials and money the tab shows.
+// The smith page's refinement tab with the equipment content switched on in the camp selection: a set piece
+// picked in the item table rises by one star for the storehouse's salt and the money the tab shows; the star
+// stays after the month.
 TEST(Journey, TheRefinementTabRaisesASetPieceByOneStar)
 {
     journey::Journey j("workshop_refine");
     ASSERT_TRUE(j.started());
-    ASSERT_TRUE(j.startNewGame());
+    ASSERT_TRUE(j.startNewGame({"Forged equipment tables"}));
+    ASSERT_TRUE(CCampManager::getInstance()->isDlcEnabled(CWeaponMakeUI::kRefineContent));
     ASSERT_TRUE(journey::endMonthFromTheDesk(j, "first month"));
-    CCampManager::getInstance()->setDlcBit(CWeaponMakeUI::kRefineContent, true);
-    CGameItemManager::getInstance()->loadEquipmentTables();
     CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
     CCity* capital = camp->getCapital();
-    capital->setMoney(50000);
     const std::vector<CNpcInfo*> smiths = smithsAtHome(j, capital);
     ASSERT_FALSE(smiths.empty());
     const std::vector<CGameItem*> offered = CWeaponMakeUI::refineCandidates(0);
     ASSERT_FALSE(offered.empty()) << "the sample world has no melee set piece";
     CGameItem* piece = offered.front();
     const int star = piece->equiplevel;
-    for (int id = 520; id <= 534; ++id)
-        camp->addItemById(id, 10);
 
     ASSERT_TRUE(j.pressPath("plate2004", "workshop plate"));
     CBaseLayerUI2* frame = CBaseLayerUI2::getInstance();
@@ -214,6 +211,8 @@ TEST(Journey, TheRefinementTabRaisesASetPieceByOneStar)
     EXPECT_LT(capital->getMoney(), before);
     j.shot("refined");
     journey::backToTheDesk(j, "leave the workshop");
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month after the refinement"));
+    EXPECT_EQ(piece->equiplevel, star + 1);
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 

@@ -281,14 +281,14 @@ TEST(Journey, AnIntruderIsPaidToRaidANeighbourOfItsSeatPickedOnTheWorldMapFromTh
 {
     journey::Journey j("world_orders_intrusion");
     ASSERT_TRUE(j.started());
-    ASSERT_TRUE(j.startNewGame());
+    ASSERT_TRUE(j.startNewGame({"Extra heroes' portraits"}));
     CCamp* player = CCampManager::getInstance()->getPlayerCamp();
     ASSERT_NE(player, nullptr);
     CCity* capital = player->getCapital();
     CityHandler* mapHandler = CCityManager::getInstance()->getMainCityHandler();
-    // The intruders come with the first added content, which a new game turns on from its content list, and
+    // The intruders come with the first added content, switched on in the camp selection's content list, and
     // take their seats in the third year's July.
-    CCampManager::getInstance()->setDlcBit(0, true);
+    ASSERT_TRUE(CCampManager::getInstance()->isDlcEnabled(0));
     for (int id = 108; id <= 114; ++id)
         if (CCity* c = CCityManager::getInstance()->findCity(id); c && c->isEmptySpecialCity())
             c->markOccupied();
