@@ -291,8 +291,8 @@ public:
     int technologyorderType = 0;
     int contryid = 0;
     int campStart = 0;
-    // The visitor summons and the item type a new game gives the player who leads this camp; no stage gives
-    // them yet, so a new game starts with none.
+    // The visitor summons and the item type a new game gives the player who leads this camp (stage a13, a14;
+    // not saved: a restored game has its own counters).
     int startVisitorCount = 0;
     int startItemType = 0;
     std::vector<CCity*> policyTargetCities;

@@ -12,6 +12,7 @@
 #include "world/SaveText.h"
 #include "world/StoreItemLinks.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -303,6 +304,10 @@ void CCamp::loadFromStage(const CXMLNode& element)
     gov = generals->getPooledGeneral(element.attributeInt("a8", 0));
     technologyorderType = element.attributeInt("a9", 0);
     techschedule = element.attributeInt("a10", 0);
+    // What a new game gives the player who leads this camp: the visitor summons of each kind and the banquet
+    // counter; a stage without them gives none.
+    startVisitorCount = std::max(0, element.attributeInt("a13", 0));
+    startItemType = std::max(0, element.attributeInt("a14", 0));
     if (const char* list = element.attribute("a11"))
         markTechs(techs, list);
     if (const char* list = element.attribute("a12")) {

@@ -31,8 +31,6 @@ ARRANGING = {
     "tournament": "sets the function mode and the tournament flag that the second year's December sets",
     "transport_command": "starts the transport flow by the desk's command 1, which no drawn control sends: the "
                          "drawn way to a transport is the market's tab",
-    "visitors_call": "brings the scholars near the capital and gives the calling tokens that months of rewards "
-                     "give",
     "weapon_type": "opens the weapon type dialog through the mission screens: it is a script's step no sample "
                    "task reaches in a short run",
     "workshop_task": "starts the smith's and a caravan's own tasks by their rule: the one list that starts a "

@@ -41,6 +41,8 @@ HORSES = list(range(31, 37))
 TREASURES = [71, 72, 73]
 # Medicines, the produce of the capital's fields and the academy's and the workshop's materials, with counts.
 STORED_GOODS = ((61, 2), (62, 1), (520, 3), (199, 1), (201, 3), (525, 10), (527, 10))
+# The visitor summons of each kind a new game gives the player's camp (the palace's calling tab spends them).
+START_SUMMONS = 2
 # Experience level 11 (30,000 and more): a sub-camp's leader must be above level 10.
 VETERAN_EXPERIENCE = 32000
 # The gifts of the contacts page, a dish for sworn brothers and a crown for a wedding, two of each.
@@ -162,7 +164,7 @@ class Stage:
                 ("a0", camp["id"]), ("a2", 1), ("a3", camp["color"]), ("a4", camp["id"]),
                 ("a5", camp["leader"]), ("a6", gens[1]["id"]), ("a7", gens[2]["id"]), ("a8", gens[3]["id"]),
                 ("a9", camp["id"] % 3), ("a10", 0), ("a11", comma([camp["id"], camp["id"] + 4])),
-                ("a12", comma(heirs))], "    "))
+                ("a12", comma(heirs)), ("a13", START_SUMMONS), ("a14", 0)], "    "))
         intruders = self.intruder_generals()
         out.append(element("camp", [
             ("a0", INTRUDER_CAMP), ("a2", 1), ("a3", 0), ("a4", 0), ("a5", intruders[0]["id"]),

@@ -1,5 +1,6 @@
-// The visitors of the capital as a player meets them: the palace plate's frame with the calling tab, two
-// scholars called one after the other and listed on their way.
+// The visitors of the capital as a player meets them in a new game: the market plate's caravan tab with the
+// caravans the sample world seats in the capital, and the palace plate's calling tab, two scholars called one
+// after the other and listed on their way.
 // Every step keeps its screenshot.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
@@ -28,43 +29,6 @@
 #include <algorithm>
 #include <string>
 #include <vector>
-
-namespace {
-
-// Cities of the map other than the capital, nearest first as the grid measures them.
-std::vector<CCity*> citiesAway(const CCity* capital)
-{
-    std::vector<CCity*> out;
-    for (int id = 1; id <= 66; ++id) {
-        CCity* c = CCityManager::getInstance()->findCity(id);
-        if (c && c != capital && c->PosX > 0 && c->PosY > 0)
-            out.push_back(c);
-    }
-    std::stable_sort(out.begin(), out.end(), [capital](const CCity* a, const CCity* b) {
-        return journey::squaredDistance(a, capital) < journey::squaredDistance(b, capital);
-    });
-    return out;
-}
-
-// As months of rewards would leave it: scholars and a wanderer staying in cities near the capital, two
-// scholar tokens and none for the wanderers.
-void stageVisitors(CCity* capital)
-{
-    const std::vector<CCity*> away = citiesAway(capital);
-    ASSERT_GE(away.size(), 3u);
-    CNpcInfoManager* npcs = CNpcInfoManager::getInstance();
-    CCampManager* camps = CCampManager::getInstance();
-    for (int slot = 7; slot <= 15; ++slot) {
-        CNpcInfo* npc = npcs->getNpc(slot);
-        npc->city = away[static_cast<std::size_t>(slot % 3)];
-        camps->setCallTokenState(slot, -1);
-    }
-    camps->setCallType(1, 2);
-    camps->setCallType(2, 0);
-    capital->setMoney(std::max(capital->getMoney(), 20000));
-}
-
-} // namespace
 
 // The market plate's frame with the caravan tab after the first month, when the two caravans the sample world
 // seats in the capital have shown themselves with their month's trade: food bought through the number pad, a
@@ -139,6 +103,9 @@ TEST(Journey, TheMarketTradesFoodAndGoodsWithTheCaravansOfTheCapital)
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
+// The palace plate's calling tab in a new game, whose camp brings two summons of each visitor kind: two scholars
+// called one after the other spend the scholars' summons, pay their fee and are listed on their way; after the
+// month they are still bound for the capital, the summons spent.
 TEST(Journey, ThePalaceCallsTwoScholarsWithTokensAndListsThemOnTheirWay)
 {
     journey::Journey j("visitors_call");
@@ -148,8 +115,8 @@ TEST(Journey, ThePalaceCallsTwoScholarsWithTokensAndListsThemOnTheirWay)
     ASSERT_NE(player, nullptr);
     CCity* capital = player->getCapital();
     ASSERT_NE(capital, nullptr);
-    stageVisitors(capital);
     CCampManager* camps = CCampManager::getInstance();
+    ASSERT_EQ(camps->calltype[1], 2) << "a new game gives the camp no scholars' summons";
 
     ASSERT_TRUE(j.pressPath("plate2001", "palace plate"));
     j.settle();
@@ -157,11 +124,12 @@ TEST(Journey, ThePalaceCallsTwoScholarsWithTokensAndListsThemOnTheirWay)
     CCallNpcUI* page = CCallNpcUI::getInstance();
     ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
     EXPECT_EQ(page->kind(), CCallNpcUI::kOpeningKind);
-    EXPECT_NE(page->visitorName(), "---") << "a wanderer stays near the capital";
-    EXPECT_FALSE(getFrameButton(0)->isEnabled()) << "no wanderer token";
+    EXPECT_NE(page->visitorName(), "---") << "no wanderer stays away from the capital";
+    EXPECT_TRUE(getFrameButton(0)->isEnabled()) << "the wanderers' summons";
 
     const int money = capital->getMoney();
     int spent = 0;
+    std::vector<CNpcInfo*> called;
     for (int call = 0; call < 2; ++call) {
         ASSERT_TRUE(j.press(page->kindBox(1), "scholars box " + std::to_string(call)));
         EXPECT_EQ(page->kind(), 1);
@@ -179,6 +147,7 @@ TEST(Journey, ThePalaceCallsTwoScholarsWithTokensAndListsThemOnTheirWay)
         EXPECT_EQ(camps->calltokenstate[scholar->id], 1);
         EXPECT_EQ(scholar->city, capital);
         EXPECT_EQ(scholar->getGeneral()->getWork()->getType(), 32);
+        called.push_back(scholar);
     }
     EXPECT_EQ(camps->calltype[1], 0);
     EXPECT_EQ(capital->getMoney(), money - spent);
@@ -187,6 +156,12 @@ TEST(Journey, ThePalaceCallsTwoScholarsWithTokensAndListsThemOnTheirWay)
     j.shot("calling page with two on their way");
     journey::backToTheDesk(j, "leave the palace");
     EXPECT_EQ(j.topScreenName(), "CMainUI");
+
+    // A month on, both are bound for the capital and the summons stay spent.
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month after the calls"));
+    for (CNpcInfo* scholar : called)
+        EXPECT_EQ(scholar->city, capital) << journey::fullNameOf(scholar->getGeneral());
+    EXPECT_EQ(camps->calltype[1], 0);
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 

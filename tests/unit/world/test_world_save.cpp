@@ -392,7 +392,8 @@ TEST_F(WorldSaveTest, MalformedBlocksLoadWithoutHarm)
 
 TEST_F(WorldSaveTest, StageEntriesFillCampsAndCities)
 {
-    const char* text = "<r><camp a0=\"8\"a2=\"3\"a3=\"6\"a4=\"2\"a5=\"1\"a11=\"4,90,7\"a12=\"3012,3050,0,3077\"/>"
+    const char* text = "<r><camp a0=\"8\"a2=\"3\"a3=\"6\"a4=\"2\"a5=\"1\"a11=\"4,90,7\"a12=\"3012,3050,0,3077\""
+                       "a13=\"2\"a14=\"5\"/>"
                        "<camp a0=\"9\"a12=\"1,2,3,4,5,6,7\"/>"
                        "<city a0=\"4\"a1=\"1\"a3=\"Tm9ydGhmb3Jk\"a5=\"2\"a17=\"900\"a20=\"8\"/></r>";
     CXMLDocment document(text);
@@ -406,9 +407,13 @@ TEST_F(WorldSaveTest, StageEntriesFillCampsAndCities)
     EXPECT_EQ(c->hasTech(4), 1);
     EXPECT_EQ(c->hasTech(7), 1);
     EXPECT_EQ(std::vector<int>(c->inheritorder, c->inheritorder + 5), (std::vector<int>{3012, 3050, 0, 0, 0}));
+    EXPECT_EQ(c->startVisitorCount, 2);
+    EXPECT_EQ(c->startItemType, 5);
     CCamp* d = CCampManager::getInstance()->createCamp(9);
     d->loadFromStage(node.nextSiblingNamed("camp"));
     EXPECT_EQ(std::vector<int>(d->inheritorder, d->inheritorder + 5), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(d->startVisitorCount, 0) << "a stage camp without summons gives none";
+    EXPECT_EQ(d->startItemType, 0);
     CCity* c4 = city(4);
     c4->readStageElement(document.rootElement().firstChild("city"));
     EXPECT_EQ(c4->strname, "Northford");
