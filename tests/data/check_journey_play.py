@@ -16,19 +16,29 @@ JOURNEYS = "tests/render/journey"
 # The journeys that still arrange the world by code after their start, by their tag (journey::Journey j("tag")),
 # each with what it arranges and why play does not reach it yet.
 ARRANGING = {
-    "duel": "sets the function mode of the settings record, which no settings control sets yet",
-    "fight_alert": "arms an enemy march on the capital by the rules: no camp marches on the player in a short run",
-    "negative_money": "sets the capital's money below zero: a month that overspends takes a long run",
-    "officer_execute": "holds another camp's officer as a captive in the capital: no short run takes one",
-    "officer_extra_item": "makes an extra item and hands it over: the sample world has no item of the extra class",
-    "politics_command": "gives the knowledge of the other capitals, and gives the desk's command 401, which no drawn "
-                        "control sends (the drawn way is the intrigue frame's rumour tab)",
+    "duel": "stages the challenger (NPC slot 28) in the player's city with another camp's fighter and the officer "
+            "he calls out, as his task 56 does by a chance of 0.005 to 0.03 a month in a computer camp's city",
+    "fight_alert": "arms an enemy march on the capital by the rules: the sample world's camps keep 18 to 24 months "
+                   "of peace, and no march on the player's capital comes in a short run",
+    "negative_money": "sets the capital's money below zero: every order refuses what the capital cannot pay, and "
+                      "only months of wages and upkeep above the income take it below zero",
+    "officer_execute": "holds another camp's officer as a captive in the capital: captives are taken in fights, and "
+                       "no fight of the first months takes one",
+    "officer_extra_item": "hands an officer a gift as his extra item by the rule: the rewards page gives an extra "
+                          "item only of the extra class (11), and the sample world has no item of that class",
+    "politics_command": "gives the other capitals an intelligence of 3,000 (see politics_intrigue), and gives the "
+                        "desk's command 401, which no drawn control sends (the drawn way is the intrigue frame's "
+                        "rumour tab)",
     "politics_dispatch": "unlocks troop slots and boards that years of prestige give, and ends a dispatch's "
                          "months of absence at once",
-    "politics_intrigue": "gives the player's knowledge of the other capitals that months of intelligence would give",
+    "politics_intrigue": "gives the other capitals an intelligence of 3,000: a new game knows no city of another "
+                         "camp, and the intelligence order at 400 a month raises the best placed one by 215 a month "
+                         "(ten months to the rumour's 2,000) and the far capitals by 1",
     "tempering": "makes and ages the ruler's children and makes a child's keepsake: no new game has grown "
                  "children, and the sample world's ruler has none",
-    "tournament": "sets the function mode and the tournament flag that the second year's December sets",
+    "tournament": "sets the function mode to 0 (which the settings' game page could) and the tournament flag, "
+                  "and opens the entrance by the rule as the second year's December does, 23 months into a new "
+                  "game",
     "transport_command": "starts the transport flow by the desk's command 1, which no drawn control sends: the "
                          "drawn way to a transport is the market's tab",
     "weapon_type": "opens the weapon type dialog through the mission screens: it is a script's step no sample "
@@ -36,7 +46,8 @@ ARRANGING = {
     "workshop_task": "starts the smith's and a caravan's own tasks by their rule: the one list that starts a "
                      "market or workshop NPC's task, the NPC task screen, is made hidden and stays hidden, and the "
                      "visit page lists only the academy's and the tavern's NPCs",
-    "world_orders_intrigue": "gives the knowledge of the other capitals that months of intelligence would give",
+    "world_orders_intrigue": "gives the other capitals an intelligence of 3,000 before the strike tab (see "
+                             "politics_intrigue)",
     "world_orders_intrusion": "seats the intruders that the third year's July brings and gives a fallen free "
                               "town to the nearest other camp, as the years would",
 }

@@ -72,7 +72,7 @@ TEST(Journey, AnNpcChallengeOpensTheDuelPreparationAndAWatchedDuelEndsOnItsResul
     journey::Journey j("duel");
     ASSERT_TRUE(j.started());
     ASSERT_TRUE(journey::startSampleCampaign(j, "duel"));
-    theSetInfo().functionMode = 1;
+    ASSERT_EQ(theSetInfo().functionMode, 1) << "a new game's settings fight duels by the player's hand";
 
     CCamp* player = CCampManager::getInstance()->getPlayerCamp();
     ASSERT_NE(player, nullptr);
