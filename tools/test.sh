@@ -72,9 +72,9 @@ if [ "$gcc_status" -eq 0 ]; then
   # the same seed and must write the same save.
   if [ "$replay_status" -eq 0 ]; then
     (cd "$root" && for built in "$build" "$play_build"; do
-      "$built/varkelm-autoplay" --stage story/varkelm_first --months 72 --seed 7 --battle-map \
-        --out "$built/replay-battle-seed7.xml" >/dev/null || exit
-    done && cmp "$build/replay-battle-seed7.xml" "$play_build/replay-battle-seed7.xml") || replay_status=$?
+      "$built/varkelm-autoplay" --stage story/varkelm_first --months 72 --seed 59 --battle-map \
+        --out "$built/replay-battle-seed59.xml" >/dev/null || exit
+    done && cmp "$build/replay-battle-seed59.xml" "$play_build/replay-battle-seed59.xml") || replay_status=$?
   fi
 fi
 # A restored game is the game that was saved, far into a campaign: by its 480th month seed 7 has changed camp
@@ -99,7 +99,7 @@ if [ "$gcc_status" -ne 0 ]; then
   echo "the play command's GCC build failed (a warning is an error there)"
 fi
 if [ "$replay_status" -ne 0 ]; then
-  echo "the GCC build's campaign differs: seed 11 from tests/golden/autoplay-seed11-120months.xml, or seed 7's"
+  echo "the GCC build's campaign differs: seed 11 from tests/golden/autoplay-seed11-120months.xml, or seed 59's"
   echo "battle-map run from the tests' build"
 fi
 if [ "$restore_status" -ne 0 ]; then

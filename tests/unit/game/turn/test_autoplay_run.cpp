@@ -218,10 +218,10 @@ TEST(AutoplayRun, WithTheBattleMapThePlayersFightsAreFoughtThereAndTheRunEnds)
 {
     TempFolder folder("autoplay-battle-map");
     const std::string first = folder.path("first.xml"), second = folder.path("second.xml");
-    // Seed 7 fights three battles in its first six years: a neighbour's march on the player's city, then two
-    // marches of the player's camp, one of over a hundred and fifty rounds (a run that left its battles after a
-    // month of rounds would hand it to the automatic fight).
-    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --months 72 --seed 7";
+    // Seed 59 fights three battles in its first six years, each a march of the player's camp, the first of over
+    // a hundred and fifty rounds (a run that left its battles after a month of rounds would hand it to the
+    // automatic fight).
+    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --months 72 --seed 59";
     const RunResult mapped = run(stage + " --battle-map --out " + quoted(first));
     ASSERT_EQ(mapped.status, 0) << mapped.output;
     const RunResult replayed = run(stage + " --battle-map --out " + quoted(second));
