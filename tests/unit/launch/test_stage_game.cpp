@@ -123,7 +123,7 @@ TEST_F(StageGame, EveryArmyTypeOfTheSampleBearsANameOfItsOwn)
     }
 }
 
-// The sample seats six NPCs in the first capital; the new game's scatter, made again once the camp is chosen,
+// The sample seats seven NPCs in the first capital; the new game's scatter, made again once the camp is chosen,
 // leaves them there and places the others by its draws.
 TEST_F(StageGame, TheNpcsTheStageSeatsStayInTheirCityThroughTheNewGamesScatter)
 {
@@ -132,11 +132,11 @@ TEST_F(StageGame, TheNpcsTheStageSeatsStayInTheirCityThroughTheNewGamesScatter)
     ASSERT_NE(capital, nullptr);
     CNpcInfoManager* npcs = CNpcInfoManager::getInstance();
     for (int pass = 0; pass < 2; ++pass) {
-        for (int slot : {0, 7, 13, 14, 23, 26}) {
+        for (int slot : {0, 1, 7, 13, 14, 23, 26}) {
             EXPECT_EQ(npcs->getNpc(slot)->city, capital) << "slot " << slot << " pass " << pass;
             EXPECT_EQ(npcs->getNpc(slot)->stageCity, 37) << slot;
         }
-        EXPECT_EQ(npcs->getNpc(1)->stageCity, 0) << "an NPC the stage does not seat";
+        EXPECT_EQ(npcs->getNpc(2)->stageCity, 0) << "an NPC the stage does not seat";
         npcs->scatterNpcs();
     }
     EXPECT_NE(CGeneralManager::getInstance()->getGeneral(9037), nullptr) << "the card visitor's general";

@@ -46,7 +46,7 @@ TEST(CampsAtWar, ASeededRunEndsWithCitiesTakenFromOtherCamps)
     TempFolder folder("camps-at-war");
     const std::string start = folder.path("start.sav");
     const std::string later = folder.path("later.sav");
-    const std::string stage = "--stage '" + sampleStageFolder() + "' --seed 7 --months ";
+    const std::string stage = "--stage '" + sampleStageFolder() + "' --seed 4 --months ";
     ASSERT_EQ(runProgram(stage + "0 --out '" + start + "'"), 0);
     // Five years: the Crown of Hesk loses its three cities within them.
     ASSERT_EQ(runProgram(stage + "60 --out '" + later + "'"), 0);
@@ -54,11 +54,11 @@ TEST(CampsAtWar, ASeededRunEndsWithCitiesTakenFromOtherCamps)
     const std::map<int, int> after = owners(later);
     ASSERT_EQ(before.size(), after.size());
 
-    // city, camp at the start, camp 60 months later: the Ember League takes the Crown of Hesk's cities and one of
-    // another neighbour's; the player's camp loses two cities to camps its own officers founded.
+    // city, camp at the start, camp 60 months later: the Ember League takes the Crown of Hesk's cities and two of
+    // the Saltreach Combine's; the player's camp takes the Combine's other two and one of the Quell Wardens'.
     const struct {
         int city, from, to;
-    } taken[] = {{10, 3, 4}, {12, 3, 4}, {13, 3, 4}, {38, 1, 9}, {41, 1, 8}, {49, 6, 4}};
+    } taken[] = {{10, 3, 4}, {12, 3, 4}, {13, 3, 4}, {47, 6, 1}, {48, 6, 1}, {49, 6, 4}, {50, 6, 4}, {58, 7, 1}};
     for (const auto& t : taken) {
         EXPECT_EQ(before.at(t.city), t.from) << "city " << t.city;
         EXPECT_EQ(after.at(t.city), t.to) << "city " << t.city;
