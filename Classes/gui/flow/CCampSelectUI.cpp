@@ -1,6 +1,7 @@
 #include "gui/flow/CCampSelectUI.h"
 
 #include "bigmap/CCityMapNode.h"
+#include "game/orders/NewCampaign.h"
 #include "gui/framework/CPublicLayer.h"
 #include "bigmap/CWorldMapUI.h"
 #include "common/SoundManager.h"
@@ -45,7 +46,6 @@ constexpr int kFigureheadOffice = 337;
 constexpr int kOshmereHallContent = 5;
 constexpr int kLastListedCityId = 58;
 constexpr int kStarCount = 5;
-constexpr int kIntelligenceOpen = 4000;
 constexpr int kSummaryPortraitKind = 4;
 constexpr int kResourceFactorKind = 18;
 constexpr int kTroopFactorKind = 20;
@@ -60,14 +60,6 @@ CCampSelectUI* s_campSelect = nullptr;
 void note(const char* step)
 {
     newGameHookCalls().emplace_back(step);
-}
-
-void setAllIntelligence(int value)
-{
-    CCityManager* cities = CCityManager::getInstance();
-    for (int n = 0; n <= CCityManager::kLastBaseCityId; ++n)
-        if (CCity* city = cities->findCity(n))
-            city->intellige = value;
 }
 
 std::string cellText(void* element, int column)
@@ -235,7 +227,7 @@ void CCampSelectUI::show(int)
         import->setVisible(true);
         import->setEnabled(true);
     }
-    setAllIntelligence(kIntelligenceOpen);
+    orders::openEveryCity(true);
     if (CWorldMapUI* map = CWorldMapUI::getInstance()) {
         map->setMapClickable(this);
         map->clickable = true;
@@ -374,7 +366,7 @@ void CCampSelectUI::closeSelection()
     clearItemList();
     if (newGameEditorHooks().clearImports)
         newGameEditorHooks().clearImports();
-    setAllIntelligence(0);
+    orders::openEveryCity(false);
     CCityManager* cities = CCityManager::getInstance();
     cities->setCampHandler(nullptr);
     CCampManager* camps = CCampManager::getInstance();
