@@ -282,8 +282,8 @@ void bookPayment(const TPaymentOrder& order)
 {
     if (order.purse == nullptr || order.money == 0)
         return;
+    // The booking gives the records-changed notice itself.
     order.purse->addCityMoney(order.money, 0);
-    records::noteChanged();
 }
 
 void storeItem(const TStoreOrder& order)
@@ -313,8 +313,8 @@ bool startTempering(const TTemperOrder& order)
         order.purse->getEffectiveMoney() < order.cost)
         return false;
     order.general->startTempering(order.slot, order.templateId, order.option);
+    // The booking gives the records-changed notice.
     order.purse->addCityMoney(-order.cost, 0);
-    records::noteChanged();
     return true;
 }
 
