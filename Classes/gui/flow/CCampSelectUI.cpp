@@ -1,6 +1,7 @@
 #include "gui/flow/CCampSelectUI.h"
 
 #include "bigmap/CCityMapNode.h"
+#include "bigmap/CWorldMapNodes.h"
 #include "game/orders/NewCampaign.h"
 #include "gui/framework/CPublicLayer.h"
 #include "bigmap/CWorldMapUI.h"
@@ -184,12 +185,12 @@ void CCampSelectUI::takeWorldMap()
     if (Node* root = map->mapRoot()) {
         root->setPosition(Vec2::ZERO);
         root->setScale(1.f);
-        CCityManager* cities = CCityManager::getInstance();
-        cities->unbindWorldMap();
+        CWorldMapNodes* nodes = CWorldMapNodes::getInstance();
+        nodes->unbindWorldMap();
         createCityMapNodes(root);
-        cities->setIconLayers(root);
-        cities->collectBorderSegments(root);
-        cities->setLayerNode(root);
+        nodes->setIconLayers(root);
+        nodes->collectBorderSegments(root);
+        nodes->setLayerNode(root);
     }
     float fit = 1.f, cover = 1.f;
     getWindowScales(fit, cover);
@@ -208,8 +209,8 @@ void CCampSelectUI::installCampClick()
 {
     CCityManager* cities = CCityManager::getInstance();
     cities->setCampHandler(galehold::newDelegate(this, &CCampSelectUI::selectCamp));
-    cities->hideAllAreas();
-    cities->setLayerVisible(false);
+    CWorldMapNodes::getInstance()->hideAllAreas();
+    CWorldMapNodes::getInstance()->setLayerVisible(false);
     CStrongPointManager::getInstance()->setVisible(false);
 }
 
@@ -238,7 +239,7 @@ void CCampSelectUI::show(int)
     copyNewGameSettings();
     m_candidate = nullptr;
     if (CCamp* first = CCampManager::getInstance()->findCampById(0)) {
-        CCityManager::getInstance()->showCampAreas(first);
+        CWorldMapNodes::getInstance()->showCampAreas(first);
         selectCamp(first);
     } else {
         selectCamp(nullptr);
@@ -290,8 +291,8 @@ void CCampSelectUI::selectCamp(CCamp* camp)
         updateButtons();
         return;
     }
-    CCityManager::getInstance()->hideAllAreas();
-    CCityManager::getInstance()->showCampAreas(camp);
+    CWorldMapNodes::getInstance()->hideAllAreas();
+    CWorldMapNodes::getInstance()->showCampAreas(camp);
     CCampManager::getInstance()->setPlayerCamp(camp->id, false);
     updateButtons();
     CGeneral* leader = camp->getLeader();
@@ -426,7 +427,7 @@ void CCampSelectUI::beginNewGame()
     SoundManager::getInstance()->stopMusic();
     note("campClick");
     CCityManager::getInstance()->setCampHandler(nullptr);
-    CCityManager::getInstance()->resetAreas();
+    CWorldMapNodes::getInstance()->resetAreas();
     note("loading");
     const CCamp* player = camps->getPlayerCamp();
     const int leaderId = player && player->getLeader() ? player->getLeader()->id : -1;
@@ -490,7 +491,7 @@ void CCampSelectUI::openElementList(int tag)
             screen->setVisible(true);
             pushOpenScreen(screen, screen);
             if (chosen != nullptr && !chosen->isSpecialCamp()) {
-                CCityManager::getInstance()->showCampAreas(chosen);
+                CWorldMapNodes::getInstance()->showCampAreas(chosen);
                 screen->selectCamp(chosen);
             }
         }));
