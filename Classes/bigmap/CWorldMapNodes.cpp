@@ -396,6 +396,12 @@ void CWorldMapNodes::showSubcampIcons(bool show)
             city->updateSubcampIcon(show, city->subcampid);
 }
 
+void CWorldMapNodes::showSubcampIcon(CCity* city, int number)
+{
+    if (city != nullptr)
+        city->updateSubcampIcon(true, number);
+}
+
 void CWorldMapNodes::refreshOwnerMarkers()
 {
     for (auto& city : cityManager().getBaseCities())

@@ -68,6 +68,8 @@ public:
     // ---- city markers, over every base city
     void showRelationIcons(bool show);
     void showSubcampIcons(bool show);
+    // The city's icon tinted for sub-camp number 1..6 (its own number or one a page is picking for it).
+    void showSubcampIcon(CCity* city, int number);
     void refreshOwnerMarkers() override;
     void refreshHintMarkers(bool show);
 

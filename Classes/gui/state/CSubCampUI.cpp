@@ -548,7 +548,7 @@ void CSubCampUI::tintSlotCities()
     for (int i = 0; i < kSlots; ++i)
         for (CCity* city : slot(i).cities) {
             CWorldMapNodes::getInstance()->showCityArea(city, i + 1);
-            city->updateSubcampIcon(true, i + 1);
+            CWorldMapNodes::getInstance()->showSubcampIcon(city, i + 1);
         }
 }
 
@@ -556,7 +556,7 @@ void CSubCampUI::tintSelection(int number)
 {
     for (const auto& [id, city] : m_selection) {
         CWorldMapNodes::getInstance()->showCityArea(city, number);
-        city->updateSubcampIcon(true, number);
+        CWorldMapNodes::getInstance()->showSubcampIcon(city, number);
     }
 }
 
@@ -577,7 +577,7 @@ void CSubCampUI::onNewCityClicked(CCity* city)
         m_selection[city->getId()] = city;
     } else {
         CWorldMapNodes::getInstance()->showCityArea(city, 1);
-        city->updateSubcampIcon(true, 1);
+        CWorldMapNodes::getInstance()->showSubcampIcon(city, 1);
         m_selection.erase(found);
     }
     tintSelection(m_pickNumber);
@@ -589,7 +589,7 @@ void CSubCampUI::onNewPickFinished(int code)
     if (code == 1) {
         for (const auto& [id, city] : m_selection) {
             CWorldMapNodes::getInstance()->showCityArea(city, 1);
-            city->updateSubcampIcon(true, 1);
+            CWorldMapNodes::getInstance()->showSubcampIcon(city, 1);
         }
         tintSlotCities();
         m_selection.clear();
@@ -886,7 +886,7 @@ void CSubCampUI::onSlotCityClicked(CCity* city)
         m_selection[city->getId()] = city;
     } else if (city->subcampid != m_pickNumber) {
         CWorldMapNodes::getInstance()->showCityArea(city, city->subcampid);
-        city->updateSubcampIcon(true, city->subcampid);
+        CWorldMapNodes::getInstance()->showSubcampIcon(city, city->subcampid);
         m_selection.erase(found);
     }
     tintSelection(m_pickNumber);
