@@ -296,7 +296,7 @@ TEST_F(TreasuryOrders, BreedingTakesBothParentsAndPutsTheFoalInItsStall)
     EXPECT_EQ(camp(0)->getItemCount(kWine), 2) << "one parent breeds nothing";
 }
 
-TEST_F(TreasuryOrders, TheHandlePageTakesItemsIntoTheStorehouseAndOnlyAnotherCampsGeneralOrAnOfficerCools)
+TEST_F(TreasuryOrders, TheHandlePageTakesItemsIntoTheStorehouseAndEachGiverButTheLeaderCoolsOnce)
 {
     struct Case {
         const char* what;
