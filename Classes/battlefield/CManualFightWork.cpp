@@ -79,16 +79,14 @@ void CManualFightWork::ask(CAffairs* affairs, bool defender)
     if (affairs == nullptr)
         return;
     std::shared_ptr<CManualFightWork*> alive = m_alive;
-    delete affairs->battleResultReply;
-    affairs->battleResultReply = new galehold::CFunctionDelegate<EFIGHTRESULT>([alive, defender](EFIGHTRESULT code) {
+    affairs->battleResultReply.reset(new galehold::CFunctionDelegate<EFIGHTRESULT>([alive, defender](EFIGHTRESULT code) {
         if (*alive)
             (*alive)->answerDay(defender, code);
-    });
-    delete affairs->battleModeReply;
-    affairs->battleModeReply = new galehold::CFunctionDelegate<EFIGHTRESULT>([alive, defender](EFIGHTRESULT code) {
+    }));
+    affairs->battleModeReply.reset(new galehold::CFunctionDelegate<EFIGHTRESULT>([alive, defender](EFIGHTRESULT code) {
         if (*alive)
             (*alive)->answerResult(defender, code);
-    });
+    }));
     affairs->askBattleMode(m_attacker, m_defender, getBesiegedCity(), m_statistics.get());
 }
 

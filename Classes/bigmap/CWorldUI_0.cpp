@@ -4,6 +4,7 @@
 #include "bigmap/BigMapWorldScreen.h"
 #include "bigmap/CBigMapUI.h"
 #include "bigmap/CCityMapNode.h"
+#include "bigmap/CWorldMapNodes.h"
 #include "gui/framework/CPublicLayer.h"
 #include "bigmap/CWorldDetailInfo.h"
 #include "bigmap/CWorldMapUI.h"
@@ -158,7 +159,7 @@ void CWorldUI_0::destroyInstance()
     std::unique_ptr<galehold::IDelegate1<CCamp*>> listener(galehold::newDelegate(screen, &CWorldUI_0::onMonthStart));
     CTurnBased::getInstance()->computerTurnsBeginListeners.remove(listener.get());
     removeOpenScreen(screen);
-    CCityManager::getInstance()->unbindWorldMap();
+    CWorldMapNodes::getInstance()->unbindWorldMap();
     bigmapworld::detach();
     CWorldMapUI::destroyInstance();
     screen->removeFromParentAndCleanup(true);
@@ -195,7 +196,7 @@ bool CWorldUI_0::init()
     if (!months.contains(listener.get()))
         months.add(listener.release());
     bindSubcampLegends();
-    cities->setLayerVisible(true);
+    CWorldMapNodes::getInstance()->setLayerVisible(true);
     CStrongPointManager::getInstance()->setVisible(true);
     Director::getInstance()->getScheduler()->scheduleUpdate(this, 0, false);
     clearSelection();
@@ -297,12 +298,12 @@ void CWorldUI_0::bindCampaign()
     CCityManager* cities = CCityManager::getInstance();
     Node* map = mapRoot();
     if (map != nullptr) {
-        cities->unbindWorldMap();
+        CWorldMapNodes::getInstance()->unbindWorldMap();
         createCityMapNodes(map);
-        cities->setIconLayers(map);
-        cities->collectBorderSegments(map);
-        cities->setLayerNode(map);
-        cities->setOverlayMode(1);
+        CWorldMapNodes::getInstance()->setIconLayers(map);
+        CWorldMapNodes::getInstance()->collectBorderSegments(map);
+        CWorldMapNodes::getInstance()->setLayerNode(map);
+        CWorldMapNodes::getInstance()->setOverlayMode(1);
         cities->setWorldCityHandler(galehold::newDelegate(this, &CWorldUI_0::showCityDetail));
         cities->setMainCityHandler(galehold::newDelegate(this, &CWorldUI_0::returnToCity));
     }
@@ -385,10 +386,9 @@ void CWorldUI_0::clearSelection()
         m_closeButton->setVisible(true);
     if (m_detailInfo)
         m_detailInfo->showCity(nullptr);
-    CCityManager* cities = CCityManager::getInstance();
-    cities->showRelationIcons(false);
-    cities->showSubcampIcons(false);
-    cities->resetAreas();
+    CWorldMapNodes::getInstance()->showRelationIcons(false);
+    CWorldMapNodes::getInstance()->showSubcampIcons(false);
+    CWorldMapNodes::getInstance()->resetAreas();
     if (m_relationLegend)
         m_relationLegend->setVisible(false);
     if (m_subcampLegend)
@@ -398,7 +398,7 @@ void CWorldUI_0::clearSelection()
     const bool linePicture = isOptionOn(kRowLinePicture);
     applyModePreset(0);
     if (linePicture)
-        cities->hideBorderSegments();
+        CWorldMapNodes::getInstance()->hideBorderSegments();
 }
 
 void CWorldUI_0::showStepHint(int n)
@@ -595,10 +595,9 @@ bool CWorldUI_0::isOptionOn(int row) const
 void CWorldUI_0::applyOption(int row)
 {
     const bool on = isOptionOn(row);
-    CCityManager* cities = CCityManager::getInstance();
     switch (row) {
     case kRowCityNodes:
-        cities->setCityNodesVisible(on);
+        CWorldMapNodes::getInstance()->setCityNodesVisible(on);
         break;
     case kRowStrongPoint:
         CStrongPointManager::getInstance()->setVisible(on);
@@ -606,28 +605,28 @@ void CWorldUI_0::applyOption(int row)
     case kRowSubcamps: {
         if (m_subcampLegend)
             m_subcampLegend->setVisible(on);
-        cities->resetAreas();
+        CWorldMapNodes::getInstance()->resetAreas();
         CCamp* player = CCampManager::getInstance()->getPlayerCamp();
         if (player == nullptr)
             break;
         for (CCity* city : player->getCities()) {
             if (on)
-                cities->showCityArea(city, city->subcampid);
+                CWorldMapNodes::getInstance()->showCityArea(city, city->subcampid);
             city->updateSubcampIcon(on, city->subcampid);
         }
         break;
     }
     case kRowRoads:
         if (!on)
-            cities->hideBorderSegments();
+            CWorldMapNodes::getInstance()->hideBorderSegments();
         else if (isOptionOn(0) || isOptionOn(1) || isOptionOn(2))
             refreshCityMode();
         break;
     case kRowLinePicture:
-        cities->setLayerVisible(on);
+        CWorldMapNodes::getInstance()->setLayerVisible(on);
         break;
     case kRowRelations:
-        cities->showRelationIcons(on);
+        CWorldMapNodes::getInstance()->showRelationIcons(on);
         if (m_relationLegend)
             m_relationLegend->setVisible(on);
         break;
@@ -658,11 +657,10 @@ void CWorldUI_0::refreshCityMode()
             mode = row + 1;
     if (mode == 1 && m_pickMode && m_mapNode)
         m_mapNode->clickable = true;
-    CCityManager* cities = CCityManager::getInstance();
-    cities->setOverlayMode(mode);
+    CWorldMapNodes::getInstance()->setOverlayMode(mode);
     m_cityDisplayMode = mode;
     if (!isOptionOn(kRowRoads))
-        cities->hideBorderSegments();
+        CWorldMapNodes::getInstance()->hideBorderSegments();
 }
 
 void CWorldUI_0::applyFilter(int code)

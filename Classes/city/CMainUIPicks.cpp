@@ -3,6 +3,7 @@
 // screen offers its list at once (no map to click) is made in the city table.
 #include "city/CMainUI.h"
 
+#include "bigmap/CWorldMapNodes.h"
 #include "city/MainScreenLinks.h"
 #include "city/MilitaryLinks.h"
 #include "gui/pages/PageOpener.h"
@@ -207,7 +208,7 @@ void CMainUI::openCityPickList(int command)
             onCityPicked(static_cast<CCity*>(list->getSelected(0)));
             // The table was the last step of the pick: the map's own handlers come back.
             finishPick();
-            CCityManager::getInstance()->enableAllCities();
+            CWorldMapNodes::getInstance()->enableAllCities();
         }));
     std::vector<ColumnGroup> groups;
     CGameElementList::setupColumns(layout.kind, groups);
@@ -239,13 +240,12 @@ void CMainUI::finishPick()
 
 void CMainUI::endWorldPick(cocos2d::Ref* sender)
 {
-    CCityManager* cities = CCityManager::getInstance();
     finishPick();
     mainscreen::bigMap().closeMapUI();
     backToMainScreen();
     if (auto* back = dynamic_cast<cocos2d::ui::Widget*>(sender))
         back->setVisible(true);
-    cities->enableAllCities();
+    CWorldMapNodes::getInstance()->enableAllCities();
 }
 
 void CMainUI::startDiplomacyPick()
@@ -339,7 +339,7 @@ void CMainUI::onEnvoyChosen(CGameElementList* table, int report, int* keep)
     *keep = 0;
     finishPick();
     backToMainScreen();
-    CCityManager::getInstance()->enableAllCities();
+    CWorldMapNodes::getInstance()->enableAllCities();
     pages::openPage("CDiplomacyUI::setEnvoy", {}, {envoy, m_diplomacyTarget});
     pages::openPage("CDiplomacyUI::open");
 }

@@ -1,5 +1,6 @@
 #include "city/COperationFlow.h"
 
+#include "bigmap/CWorldMapNodes.h"
 #include "city/CMainUI.h"
 #include "city/MilitaryLinks.h"
 
@@ -33,7 +34,7 @@ void COperationFlow::setUpPick(bool sourcePick, const Pick& pick)
     picks.setSelectionCities(m_source, m_target, pick.panelKind);
     picks.setConfirmEnabled(m_source && m_target);
     CCityManager* cities = CCityManager::getInstance();
-    cities->enableOnlyCities(pick.candidates);
+    CWorldMapNodes::getInstance()->enableOnlyCities(pick.candidates);
     // A second pick before the first gave the map back: the map's own handlers are put aside once only.
     if (m_bound)
         cities->popClickHandlers();
@@ -60,7 +61,7 @@ void COperationFlow::restore()
     militaryui::worldPicks().close();
     if (CMainUI* desk = CMainUI::existing())
         desk->backToMainScreen();
-    cities->enableAllCities();
+    CWorldMapNodes::getInstance()->enableAllCities();
 }
 
 void COperationFlow::back()
@@ -69,7 +70,7 @@ void COperationFlow::back()
     if (m_bound)
         cities->popClickHandlers();
     m_bound = false;
-    cities->enableAllCities();
+    CWorldMapNodes::getInstance()->enableAllCities();
     militaryui::IWorldPicks& picks = militaryui::worldPicks();
     picks.clearSelection();
     picks.disableFilterButton();

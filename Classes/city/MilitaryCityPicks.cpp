@@ -1,4 +1,5 @@
 #include "city/CMilitaryUI.h"
+#include "bigmap/CWorldMapNodes.h"
 #include "city/MilitaryLinks.h"
 #include "city/MilitaryUIParts.h"
 
@@ -118,7 +119,7 @@ void CMilitaryUI::startWorldPick(int pick)
         picks.setMapClickable(false);
     picks.open(kPickMode, pick == kPickJoint ? kJointPickHint : kCityPickHint, [this] { onCityList(); });
     CCityManager* cities = CCityManager::getInstance();
-    cities->enableOnlyCities(candidates);
+    CWorldMapNodes::getInstance()->enableOnlyCities(candidates);
     if (m_picking)
         cities->popClickHandlers();
     cities->pushClickHandlers();
@@ -167,7 +168,7 @@ void CMilitaryUI::endWorldPick()
     picks.close();
     picks.setCancel(nullptr);
     picks.setMapClickable(true);
-    cities->enableAllCities();
+    CWorldMapNodes::getInstance()->enableAllCities();
 }
 
 void CMilitaryUI::onCityPicked(CCity* city)

@@ -1,5 +1,6 @@
 #include "city/WorldPickSession.h"
 
+#include "bigmap/CWorldMapNodes.h"
 #include "city/MilitaryLinks.h"
 #include "common/Delegate.h"
 
@@ -26,7 +27,7 @@ bool WorldPickSession::begin(PickRequest request)
     } : std::function<void()>());
     if (!m_running)
         return false;
-    cities->enableOnlyCities(m_request.eligible);
+    CWorldMapNodes::getInstance()->enableOnlyCities(m_request.eligible);
     cities->pushClickHandlers();
     m_pushed = true;
     cities->setWorldCityHandler(picks.newCityMarker());
@@ -81,7 +82,7 @@ void WorldPickSession::release()
     if (m_pushed)
         cities->popClickHandlers();
     m_pushed = false;
-    cities->enableAllCities();
+    CWorldMapNodes::getInstance()->enableAllCities();
     if (!m_request.mapClickable)
         militaryui::worldPicks().setMapClickable(true);
 }
@@ -98,5 +99,5 @@ void WorldPickSession::end()
 void WorldPickSession::setEligible(const std::vector<CCity*>& cities)
 {
     if (m_running)
-        CCityManager::getInstance()->enableOnlyCities(cities);
+        CWorldMapNodes::getInstance()->enableOnlyCities(cities);
 }

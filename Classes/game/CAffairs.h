@@ -13,18 +13,22 @@ namespace cocos2d {
 class Node;
 }
 
-// The decision maker of a camp's turn and the camp's voice when works put questions to it. A caller stores a
-// fresh reply delegate in the member of the question, asks, and polls its own holder until the answer comes:
-// computer affairs answer within the call, the player's may answer from a screen on a later frame.
+// The decision maker of a camp's turn and the camp's voice when works put questions to it. A caller hands a
+// fresh reply delegate to the slot of the question (the slot owns it), asks, and polls its own holder until the
+// answer comes: computer affairs answer within the call, the player's may answer from a screen on a later frame.
 class CAffairs {
 public:
     using QueryReply = galehold::IDelegate1<EFIGHTWORKQUERYCODE>;
     using ResultReply = galehold::IDelegate1<EFIGHTRESULT>;
     using ConfirmReply = galehold::IDelegate1<unsigned>;
     using ProposalReply = galehold::IDelegate1<DiplomacyResult*>;
+    using QuerySlot = galehold::COwnedDelegate<EFIGHTWORKQUERYCODE>;
+    using ResultSlot = galehold::COwnedDelegate<EFIGHTRESULT>;
+    using ConfirmSlot = galehold::COwnedDelegate<unsigned>;
+    using ProposalSlot = galehold::COwnedDelegate<DiplomacyResult*>;
 
     CAffairs() = default;
-    virtual ~CAffairs();
+    virtual ~CAffairs() = default;
     CAffairs(const CAffairs&) = delete;
     CAffairs& operator=(const CAffairs&) = delete;
 
@@ -56,26 +60,23 @@ public:
     CCamp* getCamp() const { return camp; }
     int isDone() const { return done; }
 
-    QueryReply* marchNoticeReply = nullptr;
-    QueryReply* sortieReply = nullptr;
-    QueryReply* afterBattleReply = nullptr;
-    QueryReply* formationReply = nullptr;
-    ResultReply* battleResultReply = nullptr;
-    ResultReply* battleModeReply = nullptr;
-    ConfirmReply* confirmReply = nullptr;
-    QueryReply* interceptReply = nullptr;
-    galehold::IDelegate0* spareReply = nullptr;
-    ProposalReply* proposalReply = nullptr;
-    ProposalReply* answerReply = nullptr;
+    QuerySlot marchNoticeReply;
+    QuerySlot sortieReply;
+    QuerySlot afterBattleReply;
+    QuerySlot formationReply;
+    ResultSlot battleResultReply;
+    ResultSlot battleModeReply;
+    ConfirmSlot confirmReply;
+    QuerySlot interceptReply;
+    galehold::COwnedDelegate<> spareReply;
+    ProposalSlot proposalReply;
+    ProposalSlot answerReply;
     CCamp* camp = nullptr;
     int done = 0;
 
-    // Answers through the delegate of that question (nothing when it is empty), then deletes and clears it.
-    static void answerOnce(QueryReply*& reply, int code);
+    // Answers through the delegate of that question (nothing when it is empty) and frees it; the slot is empty
+    // before the answer runs, so that the answer may ask the next question through it.
+    static void answerOnce(QuerySlot& reply, int code);
     // Answers and keeps the delegate.
-    template <class Reply, class Value> static void answerKeep(Reply* reply, Value value)
-    {
-        if (reply)
-            reply->invoke(value);
-    }
+    template <class Slot, class Value> static void answerKeep(Slot& reply, Value value) { reply.call(value); }
 };

@@ -54,9 +54,8 @@ void ask(int generalId, int side, CCamp* camp, const CCity* city)
         store(generalId, side, kNoOpinion);
         return;
     }
-    delete affairs->confirmReply;
-    affairs->confirmReply = new galehold::CFunctionDelegate<unsigned>(
-        [generalId, side](unsigned code) { store(generalId, side, code); });
+    affairs->confirmReply.reset(new galehold::CFunctionDelegate<unsigned>(
+        [generalId, side](unsigned code) { store(generalId, side, code); }));
     affairs->askConfirm();
 }
 

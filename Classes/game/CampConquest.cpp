@@ -14,6 +14,7 @@
 #include "world/CCity.h"
 #include "world/CCityManager.h"
 #include "world/CityCapture.h"
+#include "world/WorldMapMarks.h"
 #include "world/WorldNotices.h"
 
 #include <algorithm>
@@ -95,9 +96,9 @@ void refreshAfterTakeover()
 {
     CCampManager::getInstance()->refreshWorld();
     CCityManager* cities = CCityManager::getInstance();
-    cities->setBorderSegmentsVisible(false);
+    worldMapMarks().setBorderSegmentsVisible(false);
     cities->releaseCaptivesOfUnownedCities();
-    cities->refreshOwnerMarkers();
+    worldMapMarks().refreshOwnerMarkers();
     turnservices::bigMap()->refreshSideList();
 }
 

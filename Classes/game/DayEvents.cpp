@@ -109,8 +109,7 @@ void lookAt(CWork* work)
         return;
     a.status = kPending;
     *alerted = 1;
-    delete affairs->interceptReply;
-    affairs->interceptReply = new AlertReply;
+    affairs->interceptReply.reset(new AlertReply);
     affairs->askInterceptMarch(city, work);
 }
 

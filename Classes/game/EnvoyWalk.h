@@ -36,7 +36,7 @@ private:
 // once and the answer is false. The work's data may be gone once the affairs have answered: the flag is not
 // touched after the question.
 template <class Reply>
-bool ask(CAffairs* affairs, CAffairs::ProposalReply* CAffairs::*reply,
+bool ask(CAffairs* affairs, CAffairs::ProposalSlot CAffairs::*reply,
          void (CAffairs::*question)(CWork*, DiplomacyResult*), CWork& work, DiplomacyResult& terms, int& flag)
 {
     flag = -1;
@@ -44,8 +44,7 @@ bool ask(CAffairs* affairs, CAffairs::ProposalReply* CAffairs::*reply,
         flag = 1;
         return false;
     }
-    delete (affairs->*reply);
-    affairs->*reply = new Reply(&work);
+    (affairs->*reply).reset(new Reply(&work));
     (affairs->*question)(&work, &terms);
     return true;
 }

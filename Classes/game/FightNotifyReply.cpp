@@ -25,10 +25,9 @@ Slot newSlot()
     return std::make_shared<int>(FWQ_PENDING);
 }
 
-void install(CAffairs& affairs, CAffairs::QueryReply* CAffairs::*member, const Slot& slot)
+void install(CAffairs& affairs, CAffairs::QuerySlot CAffairs::*member, const Slot& slot)
 {
-    delete (affairs.*member);
-    affairs.*member = new SlotReply(slot);
+    (affairs.*member).reset(new SlotReply(slot));
 }
 
 } // namespace fightnotify

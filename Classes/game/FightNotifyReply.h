@@ -17,6 +17,6 @@ using Slot = std::shared_ptr<int>;
 // A fresh slot holding "not answered yet".
 Slot newSlot();
 // The reply for the slot replaces (and deletes) the delegate left in the affairs' member for that question.
-void install(CAffairs& affairs, CAffairs::QueryReply* CAffairs::*member, const Slot& slot);
+void install(CAffairs& affairs, CAffairs::QuerySlot CAffairs::*member, const Slot& slot);
 
 } // namespace fightnotify

@@ -32,12 +32,12 @@ bool ownsCity(const CWork* work, const CCity* city)
 }
 
 // The screen's answer goes to whatever delegate the member holds when the player closes it.
-std::function<void(int)> replyTo(CAffairs::QueryReply* CAffairs::*member, CAffairs& affairs)
+std::function<void(int)> replyTo(CAffairs::QuerySlot CAffairs::*member, CAffairs& affairs)
 {
     return [&affairs, member](int code) { CAffairs::answerOnce(affairs.*member, code); };
 }
 
-void answerNow(CAffairs::QueryReply* CAffairs::*member, CAffairs& affairs, int code)
+void answerNow(CAffairs::QuerySlot CAffairs::*member, CAffairs& affairs, int code)
 {
     replyTo(member, affairs)(code);
 }
@@ -180,8 +180,7 @@ void intercept(CAffairs& affairs, CCity* city, CWork* work)
 void confirm(CAffairs& affairs)
 {
     turnservices::screens()->affairsQuery([&affairs](int code) {
-        if (affairs.confirmReply)
-            affairs.confirmReply->invoke(static_cast<unsigned>(code));
+        affairs.confirmReply.call(static_cast<unsigned>(code));
     });
 }
 

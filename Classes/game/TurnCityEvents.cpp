@@ -12,6 +12,7 @@
 #include "world/CCity.h"
 #include "world/CCityManager.h"
 #include "game/CDisasters.h"
+#include "world/WorldMapMarks.h"
 
 #include <cstdint>
 #include <string>
@@ -86,7 +87,7 @@ bool startNextKind(Pass& p)
             takeEvent(p.kind, p.cities);
             continue;
         }
-        CCityManager::getInstance()->highlightCities(p.cities);
+        worldMapMarks().highlightCities(p.cities);
         p.deadline = elapsedMilliseconds() + kWaitMilliseconds;
         p.phase = Phase::Waiting;
         return true;
@@ -136,7 +137,7 @@ bool update()
         if (p.phase == Phase::Showing) {
             if (!CIllustrationManager::getInstance()->isIllustrationDone())
                 return false;
-            CCityManager::getInstance()->clearHighlights();
+            worldMapMarks().clearHighlights();
             takeEvent(p.kind, p.cities);
             p.phase = Phase::NextKind;
         }

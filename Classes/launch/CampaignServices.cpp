@@ -1,4 +1,5 @@
 #include "launch/CampaignServices.h"
+#include "bigmap/CWorldMapNodes.h"
 #include "launch/BattleRoundServices.h"
 
 #include "ai/AiCityActions.h"
@@ -140,6 +141,8 @@ void installCampaignServices(CampaignFront front)
     kiwa::mebattle::installAnimatedAutoBattleFiled();
     if (front == CampaignFront::Window) {
         turnservices::setSound(nullptr);
+        // The records' marks on the world map (borders, owners, the month's blink) are drawn on its nodes.
+        setWorldMapMarks(CWorldMapNodes::getInstance());
         installCampaignWindowScreens();
         missionscreens::setScreens(&windowMissionScreens());
         setBattleMenuScreens(&windowBattleMenuScreens());

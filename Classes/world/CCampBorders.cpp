@@ -5,6 +5,7 @@
 #include "world/CCity.h"
 #include "world/CCityManager.h"
 #include "world/CityBorderTable.h"
+#include "world/WorldMapMarks.h"
 
 #include <set>
 
@@ -18,17 +19,15 @@ void CCamp::hideInnerBorders()
             if (!seen.insert(segments[n]).second)
                 inner.insert(segments[n]);
     }
-    CCityManager* cities = CCityManager::getInstance();
     for (int segment : inner)
-        cities->setBorderSegmentVisible(segment, false);
+        worldMapMarks().setBorderSegmentVisible(segment, false);
 }
 
 void CCampManager::refreshWorld()
 {
-    CCityManager* cities = CCityManager::getInstance();
-    cities->setBorderSegmentsVisible(true);
-    cities->clearMapIcons();
+    worldMapMarks().setBorderSegmentsVisible(true);
+    worldMapMarks().clearMapIcons();
     for (CCamp* camp : m_campsInPlay)
         camp->hideInnerBorders();
-    cities->refreshOwnerMarkers();
+    worldMapMarks().refreshOwnerMarkers();
 }

@@ -12,9 +12,6 @@
 #include <vector>
 
 class CCamp;
-namespace cocos2d {
-class Vec2;
-}
 
 // A click handler of the world map: a city (the chosen city) or a camp (the chosen city's owner).
 using CityHandler = galehold::IDelegate1<CCity*>;
@@ -95,54 +92,9 @@ public:
     void findWorldPath(const CCamp* camp, int startX, int startY, const CCity* target, std::pair<int, int> targetCell,
                        std::vector<std::pair<int, int>>& path) const;
 
-    // ---- the world map: binding the map screen's nodes (tags 8 and 10, 6, 3 of the root; the cities' own
-    // buttons and land pictures are bound by bigmap/CCityMapNode)
-    void setIconLayers(cocos2d::Node* root);
-    void collectBorderSegments(cocos2d::Node* root);
-    void setLayerNode(cocos2d::Node* root);
-
-    void setLayerVisible(bool visible);
-    void setCityNodesVisible(bool visible);
-    // Every city clickable again and without its select marker.
-    void enableAllCities();
-    // Only the listed cities react to clicks, and they carry the select marker.
-    void enableOnlyCities(const std::vector<CCity*>& list);
-
-    // ---- area overlays (base cities only)
-    void hideAllAreas();
-    void resetAreas();
-    void showCityArea(CCity* city, int kind);
-    void showCampAreas(const CCamp* camp);
-    void showUnownedCityAreas();
-    void showKnownCityAreas();
-    void showListedCityAreas(const std::vector<CCity*>& list);
-    void blinkCityAreas(const std::vector<CCity*>& list);
-    void stopBlinkingCityAreas();
-    // The cities of the month's city event blink on the big map until the event has been told.
-    void highlightCities(const std::vector<CCity*>& list) { blinkCityAreas(list); }
-    void clearHighlights() { stopBlinkingCityAreas(); }
-
-    // ---- border segments and outlines
-    void setBorderSegmentsVisible(bool visible);
-    void hideBorderSegments() { setBorderSegmentsVisible(false); }
-    void setBorderSegmentVisible(int index, bool visible);
-    int borderSegmentCount() const { return static_cast<int>(m_borderSegments.size()); }
+    // ---- the world map (its nodes and drawing are bigmap/CWorldMapNodes)
     // The segments listed by exactly one city of the group: its outer border.
     static void collectGroupBorder(const std::vector<CCity*>& group, std::set<int>& result);
-    void showGroupBorder(const std::vector<CCity*>& group);
-
-    // ---- map modes and icons
-    // 1 camps, 2 states, 3 areas.
-    void setOverlayMode(int kind);
-    void addMapIcon(const cocos2d::Vec2& position, const std::string& picture, int kind, int index);
-    void onMapIconClicked(cocos2d::Ref* sender);
-    void clearMapIcons();
-
-    // ---- city markers, over every base city
-    void showRelationIcons(bool show);
-    void showSubcampIcons(bool show);
-    void refreshOwnerMarkers();
-    void refreshHintMarkers(bool show);
 
     // ---- selection and click handlers (a handler set here belongs to the manager)
     CCity* getSelectedCity() const { return m_selectedCity; }
@@ -161,7 +113,8 @@ public:
     // Around a city-picking screen: the four handlers put aside and restored.
     void pushClickHandlers();
     void popClickHandlers();
-    // Forgets the map screen's nodes, the selection and every handler (a new map or a new test).
+    // Forgets the cities' map areas, the selection and every handler (with the map's nodes: a new map or a new
+    // test).
     void unbindWorldMap();
 
 private:
@@ -173,20 +126,12 @@ private:
     std::vector<CCity*> m_areaCities[kAreaCount];
     std::vector<int> m_distances; // (kMaxCityId + 1)^2, row = from
 
-    // Every city button shown and without its select marker, clickable or not.
-    void showAllCityButtons(bool clickable);
-    // Each land picture shown exactly when one of its cities asks for it.
-    void showOverlaysWhere(const std::function<bool(const CCity&)>& shown);
     struct SavedHandlers {
         std::unique_ptr<CityHandler> worldCity;
         std::unique_ptr<CityHandler> mainCity;
         std::unique_ptr<CampHandler> camp;
         std::unique_ptr<CityHandler> worldScreen;
     };
-    cocos2d::Node* m_layerNode = nullptr;
-    cocos2d::Node* m_markerLayer = nullptr;
-    cocos2d::Node* m_iconLayer = nullptr;
-    std::vector<cocos2d::Node*> m_borderSegments;
     CCity* m_selectedCity = nullptr;
     std::unique_ptr<CityHandler> m_worldCityHandler;
     std::unique_ptr<CityHandler> m_mainCityHandler;

@@ -6,6 +6,7 @@
 #include "bigmap/CBattleWorkGeneralDrawer.h"
 #include "bigmap/CBigMapDrawer.h"
 #include "bigmap/CWorkDrawerList.h"
+#include "bigmap/CWorldMapNodes.h"
 #include "bigmap/CWorldMapUI.h"
 #include "gui/framework/CPublicLayer.h"
 #include "bigmap/CWorldDetailInfo.h"
@@ -124,7 +125,7 @@ TEST_F(WorldScreenRender, AMarchIsSeenThroughTheMapFilesLayers)
     map->returnHome();
     CPublicLayer::getInstance()->moveToScene(scene, 9999);
     world->bindCampaign();
-    CCityManager::getInstance()->setLayerVisible(true);
+    CWorldMapNodes::getInstance()->setLayerVisible(true);
 
     CCity* capital = CCampManager::getInstance()->getPlayerCamp()->getCapital();
     ASSERT_NE(capital, nullptr);

@@ -3,6 +3,7 @@
 #include "2d/CCScene.h"
 #include "base/CCConsole.h"
 #include "bigmap/CCityMapNode.h"
+#include "bigmap/CWorldMapNodes.h"
 #include "cocostudio/CSLoader.h"
 #include "common/LanguageManager.h"
 #include "platform/CCImage.h"
@@ -55,7 +56,7 @@ protected:
     }
     void TearDown() override
     {
-        CCityManager::getInstance()->unbindWorldMap();
+        CWorldMapNodes::getInstance()->unbindWorldMap();
         CCampManager::getInstance()->clearAll();
         CCityManager::getInstance()->removeAllCities();
         cocos2d::setLogSink(m_sink);
@@ -78,10 +79,10 @@ TEST_F(WorldMapRender, FlagsBordersAndASelectedCity)
 
     CCityManager* manager = CCityManager::getInstance();
     createCityMapNodes(root);
-    manager->setIconLayers(root);
-    manager->collectBorderSegments(root);
-    manager->setLayerNode(root);
-    manager->setOverlayMode(2);
+    CWorldMapNodes::getInstance()->setIconLayers(root);
+    CWorldMapNodes::getInstance()->collectBorderSegments(root);
+    CWorldMapNodes::getInstance()->setLayerNode(root);
+    CWorldMapNodes::getInstance()->setOverlayMode(2);
     manager->findCity(2)->addSelectMarker();
 
     // Where things stand in the window (the design size is the window's).
@@ -114,7 +115,7 @@ TEST_F(WorldMapRender, FlagsBordersAndASelectedCity)
 
     Image* shown = renderharness::renderScene(scene, "worldmap_flags_borders_selection");
     ASSERT_NE(shown, nullptr);
-    manager->hideBorderSegments();
+    CWorldMapNodes::getInstance()->hideBorderSegments();
     manager->findCity(2)->removeSelectMarker();
     flag->setVisible(false);
     named->setTitleText("");

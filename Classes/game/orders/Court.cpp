@@ -128,6 +128,18 @@ void appoint(const TAppointmentOrder& order)
     records::noteChanged();
 }
 
+CGeneral* rewardOfficer(const TRewardOrder& order)
+{
+    if (order.camp == nullptr || order.item == nullptr || order.receiver == nullptr)
+        return nullptr;
+    order.camp->giveItemToGeneral(order.item, order.receiver, 0);
+    CCamp* own = order.receiver->getCamp();
+    CGeneral* head = own ? own->getLeader() : nullptr;
+    order.receiver->addRelationWith(head, kRewardRegard);
+    records::noteChanged();
+    return head;
+}
+
 void setSubcampSlots(const TSubcampSlotsOrder& order)
 {
     CCamp* camp = order.camp;

@@ -6,6 +6,7 @@
 #include <vector>
 
 class CCamp;
+class CGameItem;
 class CGeneral;
 class COfficial;
 class CSubcamp;
@@ -50,6 +51,22 @@ struct TAppointmentOrder {
 
 // Carries the order out and posts the records-changed notice. Nothing happens without a camp.
 void appoint(const TAppointmentOrder& order);
+
+// ---- rewards
+
+// The regard toward his leader that an officer rewarded with a treasure gains.
+constexpr int kRewardRegard = 50;
+
+struct TRewardOrder {
+    CCamp* camp = nullptr;
+    // A treasure of the camp's storehouse that no officer holds (the page offers no other).
+    CGameItem* item = nullptr;
+    CGeneral* receiver = nullptr;
+};
+
+// The treasure goes to the officer, who gains `kRewardRegard` toward his own camp's leader; returns that leader
+// (none: the reward was not given, or his camp has none).
+CGeneral* rewardOfficer(const TRewardOrder& order);
 
 // ---- sub-camp slots
 

@@ -10,6 +10,7 @@
 #include "world/CSubcamp.h"
 #include "world/RecordsChanged.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -117,6 +118,73 @@ std::vector<TOfficerMoved> moveOfficers(const TOfficerMoveOrder& order)
     if (!sent.empty())
         records::noteChanged();
     return sent;
+}
+
+void setTeachers(const TTeachersOrder& order)
+{
+    if (order.camp == nullptr)
+        return;
+    const std::size_t slots = std::min<std::size_t>(order.teachers.size(), CCamp::kTeacherSlots);
+    for (std::size_t n = 0; n < slots; ++n)
+        order.camp->setTeacher(static_cast<int>(n), order.teachers[n]);
+    records::noteChanged();
+}
+
+bool teachLesson(const TLessonOrder& order)
+{
+    if (order.camp == nullptr || order.student == nullptr || order.camp->getStrengthenSize() <= 0)
+        return false;
+    if (order.skill >= 0)
+        order.student->addSkillExp(order.skill, order.experience);
+    else if (order.ability >= 0)
+        order.student->addAbilityExp(order.ability, order.experience);
+    else
+        return false;
+    order.camp->setStrengthenSize(order.camp->getStrengthenSize() - 1);
+    records::noteChanged();
+    return true;
+}
+
+void renameGeneral(CGeneral* general, const std::string& name)
+{
+    if (general == nullptr)
+        return;
+    general->strname = name;
+    records::noteChanged();
+}
+
+bool makeBond(const TBondOrder& order)
+{
+    const std::vector<TBonded>& in = order.generals;
+    const std::size_t wanted = order.kind == BondKind::kSwornBrothers ? 3 : 2;
+    if (order.camp == nullptr || in.size() != wanted ||
+        std::any_of(in.begin(), in.end(), [](const TBonded& b) { return b.general == nullptr; }))
+        return false;
+    order.camp->removeItemById(order.giftId, 1);
+    if (order.kind == BondKind::kSwornBrothers)
+        makeSwornBrothers(in[0].general, in[1].general, in[2].general);
+    else
+        marryGenerals(in[0].general, in[1].general);
+    for (const TBonded& bonded : in)
+        for (const TBondGain& g : bonded.gains)
+            bonded.general->ability[g.ability] += g.gain;
+    records::noteChanged();
+    return true;
+}
+
+void seatHall(const std::vector<CGeneral*>& seats)
+{
+    auto& hall = CGeneralManager::getInstance()->getLfgGenerals();
+    for (std::size_t n = 0; n < seats.size() && n < hall.size(); ++n) {
+        CGeneral* seated = seats[n];
+        if (seated != nullptr) {
+            if (hall[n] != nullptr)
+                hall[n]->setAnimalSign(0);
+            seated->setAnimalSign(static_cast<int>(n) + 1);
+        }
+        hall[n] = seated;
+    }
+    records::noteChanged();
 }
 
 } // namespace orders

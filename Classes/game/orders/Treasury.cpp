@@ -17,6 +17,7 @@
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
+#include "world/CampaignCounters.h"
 #include "world/RecordsChanged.h"
 
 #include <algorithm>
@@ -275,6 +276,105 @@ TTreasureOutcome giveTreasure(const TTreasureOrder& order)
     }
     records::noteChanged();
     return outcome;
+}
+
+void bookPayment(const TPaymentOrder& order)
+{
+    if (order.purse == nullptr || order.money == 0)
+        return;
+    // The booking gives the records-changed notice itself.
+    order.purse->addCityMoney(order.money, 0);
+}
+
+void storeItem(const TStoreOrder& order)
+{
+    if (order.camp == nullptr || order.item == nullptr || order.count <= 0)
+        return;
+    order.camp->addItem(order.item, order.count);
+    records::noteChanged();
+}
+
+CGameItem* awardEntrancePrize(CGeneral* champion)
+{
+    CCampManager* camps = CCampManager::getInstance();
+    if (camps->counters.tournamentitems.empty())
+        CItemRewardTables::getInstance()->seedTournamentItems();
+    CGameItem* prize = camps->drawTournamentItem();
+    if (prize != nullptr && champion != nullptr && champion->getCamp() != nullptr) {
+        champion->getCamp()->addItem(prize, 1);
+        records::noteChanged();
+    }
+    return prize;
+}
+
+bool startTempering(const TTemperOrder& order)
+{
+    if (order.general == nullptr || order.purse == nullptr || order.general->isTempering() ||
+        order.purse->getEffectiveMoney() < order.cost)
+        return false;
+    order.general->startTempering(order.slot, order.templateId, order.option);
+    // The booking gives the records-changed notice.
+    order.purse->addCityMoney(-order.cost, 0);
+    return true;
+}
+
+void writeBook(const TBookOrder& order)
+{
+    if (order.camp == nullptr || order.writer == nullptr)
+        return;
+    if (order.book != nullptr) {
+        if (order.authored)
+            order.writer->confirmBook(order.book->id);
+        order.camp->addItem(order.book, 1);
+    }
+    for (int id : order.materials)
+        if (id > 0)
+            order.camp->removeItemById(id, 1);
+    records::noteChanged();
+}
+
+void breedHorses(const TBreedingOrder& order)
+{
+    if (order.camp == nullptr || order.parents[0] == nullptr || order.parents[1] == nullptr)
+        return;
+    if (order.stall != nullptr && order.foal != nullptr)
+        *order.stall = *order.foal;
+    // The ids are read before either leaves: taking the first may free it.
+    const int first = order.parents[0]->id;
+    const int second = order.parents[1]->id;
+    order.camp->removeItemById(first, 1);
+    order.camp->removeItemById(second, 1);
+    records::noteChanged();
+}
+
+std::vector<TConfiscated> confiscateEquipment(const TConfiscationOrder& order)
+{
+    std::vector<TConfiscated> taken;
+    CGeneral* general = order.general;
+    if (general == nullptr || order.taker == nullptr)
+        return taken;
+    for (CGameItem* item : order.items) {
+        const int gain = itemRelationGain(itemTraitsOf(item), general);
+        general->unequipItem(item);
+        order.taker->addItem(item, 1);
+        if (general->getCamp() != order.taker && order.leader != nullptr)
+            general->addRelationWith(order.leader, -gain);
+        taken.push_back({item, gain});
+    }
+    if (!taken.empty())
+        records::noteChanged();
+    return taken;
+}
+
+int reclaimKeepsake(CGeneral* holder)
+{
+    const CGameItem* held = holder != nullptr ? holder->getExtItem(0) : nullptr;
+    if (held == nullptr)
+        return 0;
+    const int loss = holder->isCampLeader() ? 0 : CGeneral::returnedExtRelationLoss(held);
+    holder->returnExtItem();
+    records::noteChanged();
+    return loss;
 }
 
 } // namespace orders

@@ -5,6 +5,7 @@
 #include <list>
 #include <vector>
 
+struct BreedingHorse;
 class CCamp;
 class CCity;
 class CGameItem;
@@ -159,5 +160,97 @@ struct TTreasureOutcome {
 // The item's effect by its kind (a training, a general joining, a child, a drawn ability or skill), then count
 // items handed to the general.
 TTreasureOutcome giveTreasure(const TTreasureOrder& order);
+
+// ---- the purse and the storehouse
+
+// Money a page's own act pays from a city's purse or brings into it at once: a scout sent out before a fight, a
+// visitor's fee or prize, a foal's care.
+struct TPaymentOrder {
+    CCity* purse = nullptr;
+    // What the purse gains; negative: what it pays.
+    int money = 0;
+};
+
+void bookPayment(const TPaymentOrder& order);
+
+// An item the camp is given: a visitor's prize.
+struct TStoreOrder {
+    CCamp* camp = nullptr;
+    CGameItem* item = nullptr;
+    int count = 1;
+};
+
+void storeItem(const TStoreOrder& order);
+
+// The tournament decided without the player's fighter: the drawn prize goes to the champion's camp. Unlike the
+// bracket's award, the champion's camp is not tested for validity, and no runner-up's item is drawn.
+CGameItem* awardEntrancePrize(CGeneral* champion);
+
+// ---- the tempering
+
+struct TTemperOrder {
+    CGeneral* general = nullptr;
+    // The purse that pays the template's cost.
+    CCity* purse = nullptr;
+    int slot = 0;
+    int templateId = 0;
+    int option = 0;
+    int cost = 0;
+};
+
+// The general starts tempering the slot's equipment and the purse pays; false, and nothing changed, when he is
+// tempering already or the purse cannot pay.
+bool startTempering(const TTemperOrder& order);
+
+// ---- the book
+
+struct TBookOrder {
+    CCamp* camp = nullptr;
+    CGeneral* writer = nullptr;
+    // The book written; none: the work failed.
+    CGameItem* book = nullptr;
+    // Written with the scholar's help: the writer is known as its author.
+    bool authored = false;
+    // One of each goes into the work whatever came of it; 0 or below: an empty slot.
+    std::vector<int> materials;
+};
+
+void writeBook(const TBookOrder& order);
+
+// ---- the breeding house
+
+struct TBreedingOrder {
+    CCamp* camp = nullptr;
+    const CGameItem* parents[2] = {};
+    // The stall the foal stands in, and the foal as the parents gave it.
+    BreedingHorse* stall = nullptr;
+    const BreedingHorse* foal = nullptr;
+};
+
+// Both parents leave the storehouse and the foal takes the stall.
+void breedHorses(const TBreedingOrder& order);
+
+// ---- the handle page's items
+
+struct TConfiscationOrder {
+    // The camp that takes the items, the player's, and its leader, toward whom a general of another camp cools.
+    CCamp* taker = nullptr;
+    CGeneral* leader = nullptr;
+    CGeneral* general = nullptr;
+    std::vector<CGameItem*> items;
+};
+
+struct TConfiscated {
+    CGameItem* item = nullptr;
+    // What the item was worth to him: the regard he loses toward the taker's leader if he serves another camp.
+    int gain = 0;
+};
+
+// Each item comes off the general into the taker's storehouse.
+std::vector<TConfiscated> confiscateEquipment(const TConfiscationOrder& order);
+
+// The keepsake the general holds goes back to his camp's storehouse; returns the regard he loses toward his
+// leader (none for the leader himself).
+int reclaimKeepsake(CGeneral* holder);
 
 } // namespace orders

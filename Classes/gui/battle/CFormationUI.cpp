@@ -1,6 +1,7 @@
 #include "gui/battle/CFormationUI.h"
 
 #include "battlefield/CBattleFieldInfoManager.h"
+#include "game/orders/Treasury.h"
 #include "gui/framework/CPublicLayer.h"
 #include "common/BgMusicConfigManager.h"
 #include "common/FormatText.h"
@@ -772,7 +773,7 @@ void CFormationUI::onScoutAnswer(int answer)
     }
     if (m_kind == 1 && !m_playerIsAttacker) {
         if (CCity* city = m_playerWork ? m_playerWork->getCity() : nullptr)
-            city->addCityMoney(-kScoutCost, 0);
+            orders::bookPayment({city, -kScoutCost});
     } else if (m_playerWork) {
         m_playerWork->troops.money -= kScoutCost;
     }

@@ -3,6 +3,7 @@
 #include "ai/CampMonthDecisions.h"
 #include "common/Delegate.h"
 #include "common/SoundManager.h"
+#include "game/orders/Officers.h"
 #include "world/SettingFactor.h"
 #include "general/CGeneral.h"
 #include "gui/elements/CGameElementList.h"
@@ -240,9 +241,10 @@ void CAcademyUI::confirmPage(int)
 {
     if (!hasChanges())
         return;
-    if (CCamp* camp = playerCamp())
-        for (int n = 0; n < kSlots; ++n)
-            camp->setTeacher(n, m_slots[static_cast<std::size_t>(n)].general);
+    orders::TTeachersOrder order{playerCamp(), {}};
+    for (const TeacherSlot& slot : m_slots)
+        order.teachers.push_back(slot.general);
+    orders::setTeachers(order);
     loadTeachers();
     setFrameButton(0, hasChanges() ? 1 : 0);
 }

@@ -6,6 +6,7 @@
 #include "common/InputDialogs.h"
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"
+#include "game/orders/Officers.h"
 #include "world/CampaignInPlay.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
@@ -458,7 +459,7 @@ void CAcademyUI1::confirmPage(int)
 
 std::string CAcademyUI1::strengthenSkill(int skill)
 {
-    m_student->addSkillExp(skill, kSkillLesson);
+    orders::teachLesson({playerCamp(), m_student, skill, -1, kSkillLesson});
     const int text = m_student->getSkillLevel(skill) > academy::kMaxSkillLevel ? 25075 : 25074;
     return pagetext::formatTextPlain(text, pagetext::columnCaption(kFirstSkillColumn + skill));
 }
@@ -466,7 +467,7 @@ std::string CAcademyUI1::strengthenSkill(int skill)
 std::string CAcademyUI1::strengthenAbility(int ability)
 {
     const int before = m_student->getTrainedAbility(ability);
-    m_student->addAbilityExp(ability, academy::teachingExperience(playerCamp(), ability));
+    orders::teachLesson({playerCamp(), m_student, -1, ability, academy::teachingExperience(playerCamp(), ability)});
     const int gained = m_student->getTrainedAbility(ability) - before;
     const std::string caption = pagetext::columnCaption(kFirstAbilityColumn + ability);
     return gained >= 1 ? pagetext::formatTextPlain(25073, caption, gained) : pagetext::formatTextPlain(25072, caption);
@@ -479,8 +480,6 @@ void CAcademyUI1::strengthen()
                                       : strengthenAbility(m_choice->getParent()->getTag());
     if (CCampManager::getInstance()->getSetting(kGameGeneralGrown) != 1)
         floatMessage(message);
-    CCamp* camp = playerCamp();
-    camp->setStrengthenSize(camp->getStrengthenSize() - 1);
     refreshStrengthenCount();
     refreshChoices();
     updateConfirmButton();
@@ -520,7 +519,7 @@ void CAcademyUI1::onRenameEntered(const std::string& entered)
         return;
     if (outcome.warning != 0)
         CInputTextUI::showWarning(outcome.warning);
-    m_student->strname = outcome.name;
+    orders::renameGeneral(m_student, outcome.name);
     m_list->refreshRows();
     refreshStudentName();
 }

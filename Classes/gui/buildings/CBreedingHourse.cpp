@@ -1,5 +1,6 @@
 #include "gui/buildings/CBreedingHourse.h"
 
+#include "game/orders/Treasury.h"
 #include "gui/framework/CPublicLayer.h"
 #include "common/Delegate.h"
 #include "common/GameRandom.h"
@@ -277,10 +278,10 @@ void CBreedingHourse::breed()
     if (camp == nullptr || first == nullptr || second == nullptr || stallIndex < 0)
         return;
     m_target = stallIndex;
-    BreedingHorse& foal = CHorseRanchUI::stall(stallIndex);
+    BreedingHorse& stall = CHorseRanchUI::stall(stallIndex);
+    BreedingHorse foal = stall;
     rollFoal(*first, *second, foal);
-    camp->removeItemById(first->id, 1);
-    camp->removeItemById(second->id, 1);
+    orders::breedHorses({camp, {first, second}, &stall, &foal});
     m_parents = {};
     CQueryMissionUI2* box = CQueryMissionUI2::getInstance();
     if (box == nullptr)

@@ -1,5 +1,6 @@
 #include "gui/buildings/CHorseRanchUI.h"
 
+#include "game/orders/Treasury.h"
 #include "gui/framework/CPublicLayer.h"
 #include "common/Delegate.h"
 #include "common/SoundManager.h"
@@ -113,7 +114,7 @@ void CHorseRanchUI::payFromCapital(int money)
 {
     CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
     if (CCity* capital = camp ? camp->getCapital() : nullptr)
-        capital->addCityMoney(-money, 0);
+        orders::bookPayment({capital, -money});
 }
 
 int CHorseRanchUI::grownHorseId(int foalId)

@@ -1,5 +1,6 @@
 #include "gui/buildings/CWriteBookUI.h"
 
+#include "game/orders/Treasury.h"
 #include "gui/buildings/BuildingPageParts.h"
 
 #include "common/Delegate.h"
@@ -399,27 +400,23 @@ void CWriteBookUI::writeBook(int roll)
     }
     const std::string writer = pagetext::fullName(m_writer);
     std::string line;
+    const orders::TBookOrder order{camp, m_writer, item, outcome == 2, {m_slotIds.begin(), m_slotIds.end()}};
     if (item) {
-        if (outcome == 2)
-            m_writer->confirmBook(item->id);
         const CGeneral* scholar = m_scholar ? m_scholar->getGeneral() : nullptr;
         line = outcome == 2
                    ? pagetext::formatTextPlain(71646, writer, buildingItemName(item), pagetext::fullName(scholar))
                    : pagetext::formatTextPlain(outcome == 0 ? 71644 : 71645, writer, buildingItemName(item));
         CReportLog::getInstance()->addReport(bookCapital(), kReportKind, line.c_str(), false);
-        camp->addItem(item, 1);
     } else {
         line = pagetext::formatTextPlain(kFailText, writer);
         CReportLog::getInstance()->addReport(bookCapital(), kReportKind, line.c_str(), false);
     }
     appendBuildingPageLog(m_logView, m_log, line);
-    // One of each material goes into the work, whatever came of it; a slot whose stock ran out is emptied.
+    orders::writeBook(order);
+    // A slot whose stock ran out is emptied.
     for (int k = 0; k < kSlots; ++k) {
         const int id = m_slotIds[static_cast<std::size_t>(k)];
-        if (id <= 0)
-            continue;
-        camp->removeItemById(id, 1);
-        if (camp->getItemCount(id) <= 0)
+        if (id > 0 && camp->getItemCount(id) <= 0)
             setMaterialSlot(k, -1);
     }
     refreshPage();

@@ -3,6 +3,7 @@
 // The joint attack page: a city of a third camp picked on the world map or in the city table, and the ally's
 // city that would march on it.
 
+#include "bigmap/CWorldMapNodes.h"
 #include "city/MilitaryLinks.h"
 #include "common/Delegate.h"
 #include "common/IllustrationManager.h"
@@ -106,7 +107,7 @@ void CDiplomacyUI::pickTargetCity()
     picks.clearSelection();
     picks.open(kTargetPickMode, kTargetPickHint, [this] { openTargetCityList(); });
     CCityManager* cities = CCityManager::getInstance();
-    cities->enableOnlyCities(candidates);
+    CWorldMapNodes::getInstance()->enableOnlyCities(candidates);
     m_pickHandlers.emplace();
     cities->setWorldCityHandler(picks.newCityMarker());
     cities->setMainCityHandler(
@@ -122,7 +123,7 @@ void CDiplomacyUI::onCityPickClosed()
         return;
     m_pickHandlers.reset();
     setVisible(true);
-    CCityManager::getInstance()->enableAllCities();
+    CWorldMapNodes::getInstance()->enableAllCities();
     militaryui::IWorldPicks& picks = militaryui::worldPicks();
     picks.setCancel(nullptr);
     picks.close();

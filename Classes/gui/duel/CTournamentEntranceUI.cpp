@@ -1,4 +1,5 @@
 #include "gui/duel/CTournamentEntranceUI.h"
+#include "game/orders/Treasury.h"
 #include "gui/duel/TournamentOffer.h"
 
 #include "gui/framework/CPublicLayer.h"
@@ -249,13 +250,7 @@ void CTournamentEntranceUI::decideWithoutPlayer()
     m_champion = champion;
     if (champion != nullptr && champion->isInPlayerCamp())
         CPlatformSdk::getInstance()->reportMilestone(kEntranceMilestone);
-    CCampManager* camps = CCampManager::getInstance();
-    if (camps->counters.tournamentitems.empty())
-        CItemRewardTables::getInstance()->seedTournamentItems();
-    CGameItem* prize = camps->drawTournamentItem();
-    // Unlike the bracket's award, the champion's camp is not tested for validity here.
-    if (prize != nullptr && champion != nullptr && champion->getCamp() != nullptr)
-        champion->getCamp()->addItem(prize, 1);
+    CGameItem* prize = orders::awardEntrancePrize(champion);
     char prizeName[256] = "---";
     if (prize != nullptr)
         prize->getName(prizeName, sizeof prizeName);

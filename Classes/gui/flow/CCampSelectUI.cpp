@@ -1,6 +1,8 @@
 #include "gui/flow/CCampSelectUI.h"
 
 #include "bigmap/CCityMapNode.h"
+#include "bigmap/CWorldMapNodes.h"
+#include "game/orders/NewCampaign.h"
 #include "gui/framework/CPublicLayer.h"
 #include "bigmap/CWorldMapUI.h"
 #include "common/SoundManager.h"
@@ -45,7 +47,6 @@ constexpr int kFigureheadOffice = 337;
 constexpr int kOshmereHallContent = 5;
 constexpr int kLastListedCityId = 58;
 constexpr int kStarCount = 5;
-constexpr int kIntelligenceOpen = 4000;
 constexpr int kSummaryPortraitKind = 4;
 constexpr int kResourceFactorKind = 18;
 constexpr int kTroopFactorKind = 20;
@@ -60,14 +61,6 @@ CCampSelectUI* s_campSelect = nullptr;
 void note(const char* step)
 {
     newGameHookCalls().emplace_back(step);
-}
-
-void setAllIntelligence(int value)
-{
-    CCityManager* cities = CCityManager::getInstance();
-    for (int n = 0; n <= CCityManager::kLastBaseCityId; ++n)
-        if (CCity* city = cities->findCity(n))
-            city->intellige = value;
 }
 
 std::string cellText(void* element, int column)
@@ -192,12 +185,12 @@ void CCampSelectUI::takeWorldMap()
     if (Node* root = map->mapRoot()) {
         root->setPosition(Vec2::ZERO);
         root->setScale(1.f);
-        CCityManager* cities = CCityManager::getInstance();
-        cities->unbindWorldMap();
+        CWorldMapNodes* nodes = CWorldMapNodes::getInstance();
+        nodes->unbindWorldMap();
         createCityMapNodes(root);
-        cities->setIconLayers(root);
-        cities->collectBorderSegments(root);
-        cities->setLayerNode(root);
+        nodes->setIconLayers(root);
+        nodes->collectBorderSegments(root);
+        nodes->setLayerNode(root);
     }
     float fit = 1.f, cover = 1.f;
     getWindowScales(fit, cover);
@@ -216,8 +209,8 @@ void CCampSelectUI::installCampClick()
 {
     CCityManager* cities = CCityManager::getInstance();
     cities->setCampHandler(galehold::newDelegate(this, &CCampSelectUI::selectCamp));
-    cities->hideAllAreas();
-    cities->setLayerVisible(false);
+    CWorldMapNodes::getInstance()->hideAllAreas();
+    CWorldMapNodes::getInstance()->setLayerVisible(false);
     CStrongPointManager::getInstance()->setVisible(false);
 }
 
@@ -235,7 +228,7 @@ void CCampSelectUI::show(int)
         import->setVisible(true);
         import->setEnabled(true);
     }
-    setAllIntelligence(kIntelligenceOpen);
+    orders::openEveryCity(true);
     if (CWorldMapUI* map = CWorldMapUI::getInstance()) {
         map->setMapClickable(this);
         map->clickable = true;
@@ -246,7 +239,7 @@ void CCampSelectUI::show(int)
     copyNewGameSettings();
     m_candidate = nullptr;
     if (CCamp* first = CCampManager::getInstance()->findCampById(0)) {
-        CCityManager::getInstance()->showCampAreas(first);
+        CWorldMapNodes::getInstance()->showCampAreas(first);
         selectCamp(first);
     } else {
         selectCamp(nullptr);
@@ -298,8 +291,8 @@ void CCampSelectUI::selectCamp(CCamp* camp)
         updateButtons();
         return;
     }
-    CCityManager::getInstance()->hideAllAreas();
-    CCityManager::getInstance()->showCampAreas(camp);
+    CWorldMapNodes::getInstance()->hideAllAreas();
+    CWorldMapNodes::getInstance()->showCampAreas(camp);
     CCampManager::getInstance()->setPlayerCamp(camp->id, false);
     updateButtons();
     CGeneral* leader = camp->getLeader();
@@ -374,7 +367,7 @@ void CCampSelectUI::closeSelection()
     clearItemList();
     if (newGameEditorHooks().clearImports)
         newGameEditorHooks().clearImports();
-    setAllIntelligence(0);
+    orders::openEveryCity(false);
     CCityManager* cities = CCityManager::getInstance();
     cities->setCampHandler(nullptr);
     CCampManager* camps = CCampManager::getInstance();
@@ -434,7 +427,7 @@ void CCampSelectUI::beginNewGame()
     SoundManager::getInstance()->stopMusic();
     note("campClick");
     CCityManager::getInstance()->setCampHandler(nullptr);
-    CCityManager::getInstance()->resetAreas();
+    CWorldMapNodes::getInstance()->resetAreas();
     note("loading");
     const CCamp* player = camps->getPlayerCamp();
     const int leaderId = player && player->getLeader() ? player->getLeader()->id : -1;
@@ -498,7 +491,7 @@ void CCampSelectUI::openElementList(int tag)
             screen->setVisible(true);
             pushOpenScreen(screen, screen);
             if (chosen != nullptr && !chosen->isSpecialCamp()) {
-                CCityManager::getInstance()->showCampAreas(chosen);
+                CWorldMapNodes::getInstance()->showCampAreas(chosen);
                 screen->selectCamp(chosen);
             }
         }));

@@ -19,8 +19,6 @@
 namespace {
 
 constexpr int kDrellmoorContent = 0;
-constexpr int kOfficerState = 3;
-constexpr int kFreeState = 2;
 constexpr int kLastPooledId = 9999;
 // A placement file is a short authored list; a bigger one is not read whole.
 constexpr std::size_t kMostPlacementBytes = 4u << 20;
@@ -119,25 +117,7 @@ void applyContentGeneralStates(const std::string& folder)
         return;
     std::vector<TGeneralPlacement> entries;
     fatalLoadError(!parseGeneralPlacements(files->getStringFromFile(path), entries), 0, path);
-    CGeneralManager* generals = CGeneralManager::getInstance();
-    CCityManager* cities = CCityManager::getInstance();
-    for (const TGeneralPlacement& entry : entries) {
-        CGeneral* general = generals->getPooledGeneral(entry.id);
-        CCity* city = cities->findCity(entry.city);
-        if (general == nullptr || city == nullptr)
-            continue;
-        if (CCity* current = general->getCity()) {
-            current->removeGeneral(general, false);
-            // The city's lists let him go; his own link goes too, so that a state that places him nowhere
-            // leaves him in no city.
-            general->setCity(nullptr);
-        }
-        general->setPersonalState(entry.state);
-        if (entry.state == kOfficerState)
-            city->addOfficer(general);
-        else if (entry.state == kFreeState)
-            city->addFreeGeneral(general, false);
-    }
+    orders::placeGenerals(entries);
 }
 
 NewGameEditorHooks& newGameEditorHooks()

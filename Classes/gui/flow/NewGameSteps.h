@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/orders/NewCampaign.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,12 +13,7 @@
 // settings.
 void copyNewGameSettings();
 
-// One entry of a placement file: a general, the personal state to give him (3 officer, 2 free) and a city.
-struct TGeneralPlacement {
-    int id = 0;
-    int state = 0;
-    int city = 0;
-};
+using orders::TGeneralPlacement;
 
 // Reads a placement file's text: the document is an object whose first member is an array of objects with
 // the integers ID (1..9,999), state and city (a missing one reads as 0). A document of another shape gives no

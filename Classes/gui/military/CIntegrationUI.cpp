@@ -4,6 +4,7 @@
 #include "common/Delegate.h"
 #include "common/SoundManager.h"
 #include "common/TextConvert.h"
+#include "game/orders/Garrison.h"
 #include "general/CArmyUnit.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
@@ -292,10 +293,7 @@ void CIntegrationUI::onConfirmAnswered(int answer)
         query->closeQuery();
     if (answer != 1 || m_unit == nullptr || m_city == nullptr)
         return;
-    const GarrisonDismissal removed = dismissGarrisonSoldiers(m_unit->armyType, m_city, m_amount, 1);
-    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
-    if (CGeneral* leader = player ? player->getLeader() : nullptr)
-        leader->addPrestige(-dismissalPrestigeLoss(removed.soldiers + removed.wounded));
+    orders::releaseSoldiers({m_city, m_unit->armyType, m_amount, CCampManager::getInstance()->getPlayerCamp()});
     m_list->clearItems();
     m_unit = nullptr;
     m_amount = 0;

@@ -5,6 +5,7 @@
 #include "common/ElementColumns.h"
 #include "common/GameRandom.h"
 #include "common/ReportLog.h"
+#include "game/orders/Treasury.h"
 #include "game/works/AwayServices.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
@@ -93,7 +94,7 @@ CGameItem* grantItem(int id)
     CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
     CGameItem* item = camp ? CGameItemManager::getInstance()->createItemFromDefinition(id) : nullptr;
     if (item)
-        camp->addItem(item, 1);
+        orders::storeItem({camp, item, 1});
     return item;
 }
 
@@ -400,7 +401,7 @@ void CNpcVisitUI::onVisitorAnswer(int answer)
         say(kVisitorGeneral, text(kVisitorMoneyShort), false);
         return;
     }
-    capital->addCityMoney(-kVisitorFee, 0);
+    orders::bookPayment({capital, -kVisitorFee});
     missionscreens::screens()->refreshMainForCity(capital);
     awayservices::screens()->startCardGame(true, camp->getLeader(), m_visitor.getGeneral(), 0,
                                            [this](int result) { onVisitorGameResult(result); });
@@ -423,7 +424,7 @@ void CNpcVisitUI::onVisitorGameResult(int result)
     }
     if ((result != 1 && result != 3) || capital == nullptr)
         return;
-    capital->addCityMoney(kVisitorPrize, 0);
+    orders::bookPayment({capital, kVisitorPrize});
     missionscreens::screens()->refreshMainForCity(capital);
     if (result == 1) {
         say(kVisitorGeneral, text(kVisitorLost), false);

@@ -2,6 +2,7 @@
 #include "gui/officers/CAppointmentUI.h"
 
 #include "common/GameRandom.h"
+#include "game/orders/Court.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "common/ReportLog.h"
@@ -35,7 +36,6 @@ constexpr int kLeaderThanks = 1724;
 constexpr int kFirstThanks = 2843;
 constexpr int kLeaderVoice = 5;
 constexpr int kFirstVoice = 22;
-constexpr int kRelationGain = 50;
 constexpr int kRelationReport = 5136;
 constexpr int kRewardReport = 5146;
 
@@ -244,12 +244,9 @@ void CAppointmentUI::giveReward()
         box->show(nullptr, true);
     }
     receiver->playVoice(voice);
-    camp->giveItemToGeneral(m_rewardItem->item, receiver, 0);
-    CCamp* own = receiver->getCamp();
-    CGeneral* head = own ? own->getLeader() : nullptr;
-    receiver->addRelationWith(head, kRelationGain);
+    CGeneral* head = orders::rewardOfficer({camp, m_rewardItem->item, receiver});
     const std::string gain = pagetext::formatTextPlain(kRelationReport, pagetext::fullName(receiver),
-                                                       pagetext::fullName(head), kRelationGain);
+                                                       pagetext::fullName(head), orders::kRewardRegard);
     const std::string line = pagetext::formatTextPlain(kRewardReport, pagetext::fullName(receiver), gain);
     CReportLog::getInstance()->addReport(receiver->getCity(), 2, line.c_str(), false);
 }

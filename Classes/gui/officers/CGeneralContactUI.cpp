@@ -5,6 +5,7 @@
 #include "common/GameRandom.h"
 #include "common/IllustrationManager.h"
 #include "common/LanguageId.h"
+#include "game/orders/Officers.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
@@ -593,19 +594,18 @@ void CGeneralContactUI::applyContact(int giftId)
         const std::string caption = brotherhoodCaption();
         showPageIllustration(m_brothers[0].general->sex == 0 ? kBrothersIllustration : kSistersIllustration,
                              [caption](const TIllustrationInfo&) { return caption; });
-        camp->removeItemById(giftId, 1);
-        makeSwornBrothers(m_brothers[0].general, m_brothers[1].general, m_brothers[2].general);
+        orders::TBondOrder order{orders::BondKind::kSwornBrothers, camp, giftId, {}};
         for (const Slot& s : m_brothers)
-            for (int n = 0; n < 2; ++n)
-                s.general->ability[s.ability[n]] += s.gain[n];
+            order.generals.push_back({s.general, {{s.ability[0], s.gain[0]}, {s.ability[1], s.gain[1]}}});
+        orders::makeBond(order);
         resetTab(kBrotherhoodTab);
     } else if (m_panels[kMarriageTab]->isVisible()) {
         const std::string caption = marriageCaption();
         showPageIllustration(kMarriageIllustration, [caption](const TIllustrationInfo&) { return caption; });
-        camp->removeItemById(giftId, 1);
-        marryGenerals(m_spouses[0].general, m_spouses[1].general);
+        orders::TBondOrder order{orders::BondKind::kMarriage, camp, giftId, {}};
         for (const Slot& s : m_spouses)
-            s.general->ability[s.ability[0]] += s.gain[0];
+            order.generals.push_back({s.general, {{s.ability[0], s.gain[0]}}});
+        orders::makeBond(order);
         resetTab(kMarriageTab);
     }
     updateConfirmButton();

@@ -8,6 +8,7 @@
 #include "common/GameRandom.h"
 #include "common/ReportLog.h"
 #include "common/TextConvert.h"
+#include "game/orders/Treasury.h"
 #include "general/AbilityNames.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
@@ -351,12 +352,8 @@ void CHandleUI::confiscateEquipment()
             taken.push_back(p->getEquippedItem(k));
     if (taken.empty())
         return;
-    for (CGameItem* item : taken) {
-        const int gain = itemRelationGain(itemTraitsOf(item), p);
-        p->unequipItem(item);
-        player->addItem(item, 1);
-        if (p->getCamp() != player && leader != nullptr)
-            p->addRelationWith(leader, -gain);
+    for (const orders::TConfiscated& confiscated : orders::confiscateEquipment({player, leader, p, taken})) {
+        const int gain = confiscated.gain;
         CCamp* camp = p->getCamp();
         if (CCamp::isValid(camp) && camp->getLeader() != p) {
             char loss[256] = "";

@@ -5,6 +5,7 @@
 #include "common/FormatText.h"
 #include "common/ReportLog.h"
 #include "common/TextConvert.h"
+#include "game/orders/Treasury.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "general/CItem.h"
@@ -302,11 +303,10 @@ void CHandleUI::reclaimExtraItem()
     const CGameItem* item = m_selectedHolder ? m_selectedHolder->item : nullptr;
     if (holder == nullptr || item == nullptr)
         return;
-    const int loss = CGeneral::returnedExtRelationLoss(item);
     const bool leads = holder->isCampLeader();
     CCamp* camp = holder->getCamp();
     CGeneral* hisLeader = CCamp::isValid(camp) ? camp->getLeader() : nullptr;
-    holder->returnExtItem();
+    const int loss = orders::reclaimKeepsake(holder);
     if (!leads) {
         // The report names the loss the reclaim made, which an item of the prized class makes larger.
         char lossLine[512] = "";

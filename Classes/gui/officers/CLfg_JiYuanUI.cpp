@@ -1,6 +1,7 @@
 #include "gui/officers/CLfg_JiYuanUI.h"
 
 #include "common/IllustrationManager.h"
+#include "game/orders/Treasury.h"
 #include "world/CampaignInPlay.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
@@ -493,11 +494,8 @@ void CLfg_JiYuanUI::startTempering()
         return;
     }
     CCity* capital = temperCapital();
-    if (m_selected != nullptr && !m_selected->isTempering() && capital != nullptr &&
-        capital->getEffectiveMoney() >= row->cost) {
-        m_selected->startTempering(m_slotType, templateId(), m_option);
+    if (orders::startTempering({m_selected, capital, m_slotType, templateId(), m_option, row->cost})) {
         showSlot(m_slotType);
-        capital->addCityMoney(-row->cost, 0);
         m_jobGeneral = m_selected;
         showPageIllustration(kTemperIllustration, [this](const TIllustrationInfo&) { return illustrationText(); });
         m_selected = nullptr;

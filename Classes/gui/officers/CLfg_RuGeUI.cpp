@@ -1,6 +1,7 @@
 #include "gui/officers/CLfg_RuGeUI.h"
 
 #include "common/Delegate.h"
+#include "game/orders/Officers.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
@@ -378,18 +379,7 @@ void CLfg_RuGeUI::onConfirmAnswer(int answer)
         SoundManager::getInstance()->playUISound(1);
         return;
     }
-    auto& hall = CGeneralManager::getInstance()->getLfgGenerals();
-    for (int n = 1; n <= kSeats; ++n) {
-        CGeneral* g = m_seats[static_cast<std::size_t>(n - 1)];
-        CGeneral* h = hall[static_cast<std::size_t>(n - 1)];
-        // Only a general replaced by another loses his number; one taken out keeps it.
-        if (g != nullptr) {
-            if (h != nullptr)
-                h->setAnimalSign(0);
-            g->setAnimalSign(n);
-        }
-        hall[static_cast<std::size_t>(n - 1)] = g;
-    }
+    orders::seatHall({m_seats.begin(), m_seats.end()});
     m_seats.fill(nullptr);
     resetDetail();
     loadSeatsFromHall();

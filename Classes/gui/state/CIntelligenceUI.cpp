@@ -3,6 +3,7 @@
 #include "2d/CCClippingNode.h"
 #include "2d/CCDrawNode.h"
 #include "bigmap/CBigMapMiniMap.h"
+#include "bigmap/CWorldMapNodes.h"
 #include "gui/framework/CPublicLayer.h"
 #include "bigmap/CWorldMapUI.h"
 #include "common/Delegate.h"
@@ -164,11 +165,11 @@ void CIntelligenceUI::open()
         CBigMapMiniMap::getInstance()->setInputPaused(true);
     }
     CCityManager* cities = CCityManager::getInstance();
-    cities->hideAllAreas();
-    cities->showRelationIcons(false);
-    cities->showSubcampIcons(false);
-    cities->resetAreas();
-    cities->enableAllCities();
+    CWorldMapNodes::getInstance()->hideAllAreas();
+    CWorldMapNodes::getInstance()->showRelationIcons(false);
+    CWorldMapNodes::getInstance()->showSubcampIcons(false);
+    CWorldMapNodes::getInstance()->resetAreas();
+    CWorldMapNodes::getInstance()->enableAllCities();
     selectGeneral(nullptr);
     selectOption(0);
     if (CGeneral* running = runningOfficer()) {
@@ -191,8 +192,8 @@ void CIntelligenceUI::open()
     }
     cities->setWorldCityHandler(new galehold::CFunctionDelegate<CCity*>([this](CCity* city) { onCityChanged(city); }));
     cities->setMainCityHandler(new galehold::CFunctionDelegate<CCity*>([this](CCity* city) { onCityClicked(city); }));
-    cities->refreshHintMarkers(true);
-    cities->showKnownCityAreas();
+    CWorldMapNodes::getInstance()->refreshHintMarkers(true);
+    CWorldMapNodes::getInstance()->showKnownCityAreas();
 }
 
 void CIntelligenceUI::close()
@@ -205,8 +206,8 @@ void CIntelligenceUI::close()
     setVisible(false);
     if (m_label)
         m_label->setVisible(false);
-    cities->refreshHintMarkers(false);
-    cities->hideAllAreas();
+    CWorldMapNodes::getInstance()->refreshHintMarkers(false);
+    CWorldMapNodes::getInstance()->hideAllAreas();
     if (CWorldMapUI* map = CWorldMapUI::existing(); map && map->getParent() == m_mapHolder)
         map->returnHome();
     CBigMapMiniMap::getInstance()->setInputPaused(false);

@@ -1,5 +1,6 @@
 #include "gui/state/CSubCampUI.h"
 
+#include "bigmap/CWorldMapNodes.h"
 #include "city/MilitaryLinks.h"
 #include "common/Delegate.h"
 #include "common/GameFont.h"
@@ -543,20 +544,19 @@ void CSubCampUI::showHint(int number, int count)
 
 void CSubCampUI::tintSlotCities()
 {
-    CCityManager* cities = CCityManager::getInstance();
-    cities->showSubcampIcons(true);
+    CWorldMapNodes::getInstance()->showSubcampIcons(true);
     for (int i = 0; i < kSlots; ++i)
         for (CCity* city : slot(i).cities) {
-            cities->showCityArea(city, i + 1);
-            city->updateSubcampIcon(true, i + 1);
+            CWorldMapNodes::getInstance()->showCityArea(city, i + 1);
+            CWorldMapNodes::getInstance()->showSubcampIcon(city, i + 1);
         }
 }
 
 void CSubCampUI::tintSelection(int number)
 {
     for (const auto& [id, city] : m_selection) {
-        CCityManager::getInstance()->showCityArea(city, number);
-        city->updateSubcampIcon(true, number);
+        CWorldMapNodes::getInstance()->showCityArea(city, number);
+        CWorldMapNodes::getInstance()->showSubcampIcon(city, number);
     }
 }
 
@@ -576,8 +576,8 @@ void CSubCampUI::onNewCityClicked(CCity* city)
     if (found == m_selection.end()) {
         m_selection[city->getId()] = city;
     } else {
-        CCityManager::getInstance()->showCityArea(city, 1);
-        city->updateSubcampIcon(true, 1);
+        CWorldMapNodes::getInstance()->showCityArea(city, 1);
+        CWorldMapNodes::getInstance()->showSubcampIcon(city, 1);
         m_selection.erase(found);
     }
     tintSelection(m_pickNumber);
@@ -588,8 +588,8 @@ void CSubCampUI::onNewPickFinished(int code)
 {
     if (code == 1) {
         for (const auto& [id, city] : m_selection) {
-            CCityManager::getInstance()->showCityArea(city, 1);
-            city->updateSubcampIcon(true, 1);
+            CWorldMapNodes::getInstance()->showCityArea(city, 1);
+            CWorldMapNodes::getInstance()->showSubcampIcon(city, 1);
         }
         tintSlotCities();
         m_selection.clear();
@@ -885,8 +885,8 @@ void CSubCampUI::onSlotCityClicked(CCity* city)
     if (found == m_selection.end()) {
         m_selection[city->getId()] = city;
     } else if (city->subcampid != m_pickNumber) {
-        CCityManager::getInstance()->showCityArea(city, city->subcampid);
-        city->updateSubcampIcon(true, city->subcampid);
+        CWorldMapNodes::getInstance()->showCityArea(city, city->subcampid);
+        CWorldMapNodes::getInstance()->showSubcampIcon(city, city->subcampid);
         m_selection.erase(found);
     }
     tintSelection(m_pickNumber);

@@ -99,9 +99,9 @@ TEST_F(ManualFight, WhileABattleMapFightRunsThePlayerAnswersMeetingsWith11AndSta
     std::vector<int> codes;
     auto take = [&codes](EFIGHTWORKQUERYCODE code) { codes.push_back(code); };
     city(2)->subcampid = 1;
-    player->formationReply = new galehold::CFunctionDelegate<EFIGHTWORKQUERYCODE>(take);
+    player->formationReply.reset(new galehold::CFunctionDelegate<EFIGHTWORKQUERYCODE>(take));
     player->askFormation(&computerMarch(), &playerMarch(), 0);
-    player->afterBattleReply = new galehold::CFunctionDelegate<EFIGHTWORKQUERYCODE>(take);
+    player->afterBattleReply.reset(new galehold::CFunctionDelegate<EFIGHTWORKQUERYCODE>(take));
     player->askAfterBattle(&computerMarch(), &playerMarch(), 1, 0, 2, 0);
     EXPECT_EQ(codes, (std::vector<int>{FWQ_AUTO_FIGHT, FWQ_RETREAT}));
     fight.finish();

@@ -186,13 +186,13 @@ TEST_F(CampAffairs, TheComputersAnswersAfterABattle)
                           {0, 3, 1, 10}, {0, 2, 1, 8}, {0, 3, 0, 8},  {0, 2, 0, 8}};
     Answers answers;
     for (const Case& c : cases) {
-        computer(1).afterBattleReply = answers.reply();
+        computer(1).afterBattleReply.reset(answers.reply());
         computer(1).askAfterBattle(marchOf(1), marchOf(0), c.side, c.atCity, c.outcome, 0);
         ASSERT_FALSE(answers.codes.empty());
         EXPECT_EQ(answers.codes.back(), c.answer) << c.atCity << c.outcome << c.side;
-        EXPECT_EQ(computer(1).afterBattleReply, nullptr);
+        EXPECT_TRUE(computer(1).afterBattleReply.empty());
     }
-    computer(1).afterBattleReply = answers.reply();
+    computer(1).afterBattleReply.reset(answers.reply());
     computer(1).askAfterBattle(general(70)->getWork(), nullptr, 1, 1, 3, 0);
     EXPECT_EQ(answers.codes.back(), 8) << "a work without a camp withdraws";
 }
@@ -211,7 +211,7 @@ TEST_F(CampAffairs, TheComputerInterceptsAtTwentyThousandByChanceAndAboveAlways)
         setRandomState(state);
         ai.calls.clear();
         Answers answers;
-        computer(1).interceptReply = answers.reply();
+        computer(1).interceptReply.reset(answers.reply());
         computer(1).askInterceptMarch(city(3), marchOf(0));
         EXPECT_EQ(answers.codes, std::vector<int>{c.answer}) << c.soldiers << " draw " << c.percentDrawn;
         EXPECT_EQ(ai.calls.size(), c.answer == 10 ? 1u : 0u);
@@ -219,7 +219,7 @@ TEST_F(CampAffairs, TheComputerInterceptsAtTwentyThousandByChanceAndAboveAlways)
             EXPECT_EQ(randomState(), state) << "no draw for a strong city";
     }
     Answers own;
-    computer(1).interceptReply = own.reply();
+    computer(1).interceptReply.reset(own.reply());
     computer(1).askInterceptMarch(city(3), marchOf(1));
     EXPECT_EQ(own.codes, std::vector<int>{4}) << "its own march passes";
 }
@@ -231,14 +231,14 @@ TEST_F(CampAffairs, TheDeputyInterceptsAloneOnlyAboveThirtyThousand)
         setGarrison(city(2), soldiers);
         ai.calls.clear();
         Answers answers;
-        deputy().interceptReply = answers.reply();
+        deputy().interceptReply.reset(answers.reply());
         deputy().askInterceptMarch(city(2), marchOf(1));
         EXPECT_EQ(answers.codes, std::vector<int>{answer}) << soldiers;
         EXPECT_EQ(ai.calls, answer == 10 ? std::vector<std::string>{"attack 2"} : std::vector<std::string>{});
     }
     city(2)->subcampid = 1;
     Answers asked;
-    deputy().interceptReply = asked.reply();
+    deputy().interceptReply.reset(asked.reply());
     deputy().askInterceptMarch(city(2), marchOf(1));
     EXPECT_EQ(doubles.only("alert"), std::vector<std::string>{"alert 1 city 2"}) << "the alert names the threatened city";
     EXPECT_EQ(asked.codes, std::vector<int>{5});
@@ -249,7 +249,7 @@ TEST_F(CampAffairs, TheComputerSortiesWhenItsCityBuildsAForce)
     for (bool built : {false, true}) {
         ai.buildForces = built;
         Answers answers;
-        computer(1).sortieReply = answers.reply();
+        computer(1).sortieReply.reset(answers.reply());
         computer(1).askSortie(marchOf(0), city(3), 0);
         EXPECT_EQ(answers.codes, std::vector<int>{built ? 5 : 4});
     }
@@ -266,8 +266,8 @@ TEST_F(CampAffairs, TheDeputysBattleModeMapsThePlayersChoice)
     for (const Case& c : {Case{0, 1, false}, Case{1, 3, true}, Case{2, 2, true}, Case{3, 5, true}, Case{9, 1, false}}) {
         screen.calls.clear();
         Answers result, mode;
-        deputy().battleResultReply = result.resultReply();
-        deputy().battleModeReply = mode.resultReply();
+        deputy().battleResultReply.reset(result.resultReply());
+        deputy().battleModeReply.reset(mode.resultReply());
         deputy().askBattleMode(marchOf(1), marchOf(0), city(2), nullptr);
         EXPECT_EQ(screen.calls, (std::vector<std::string>{"open", "hidden 0"}));
         EXPECT_EQ(screen.site.map, 17);
@@ -277,11 +277,9 @@ TEST_F(CampAffairs, TheDeputysBattleModeMapsThePlayersChoice)
         EXPECT_EQ(result.codes, std::vector<int>{4}) << c.mode;
         EXPECT_EQ(mode.codes, std::vector<int>{c.code}) << c.mode;
         EXPECT_EQ(screen.calls.back() == "close", c.closes) << c.mode;
-        EXPECT_NE(deputy().battleModeReply, nullptr) << "both delegates stay";
-        delete deputy().battleResultReply;
-        deputy().battleResultReply = nullptr;
-        delete deputy().battleModeReply;
-        deputy().battleModeReply = nullptr;
+        EXPECT_FALSE(deputy().battleModeReply.empty()) << "both delegates stay";
+        deputy().battleResultReply.reset();
+        deputy().battleModeReply.reset();
     }
 }
 
@@ -293,7 +291,7 @@ TEST_F(CampAffairs, TheDeputyTellsTheBattleScreenAndTheComputerIgnoresIt)
     computer(1).onBattleScreen(0);
     EXPECT_EQ(screen.calls, (std::vector<std::string>{"round 3", "hidden 1"}));
     Answers answers;
-    computer(1).battleModeReply = answers.resultReply();
+    computer(1).battleModeReply.reset(answers.resultReply());
     computer(1).askBattleMode(marchOf(1), marchOf(0), nullptr, nullptr);
     EXPECT_EQ(answers.codes, std::vector<int>{1});
     EXPECT_TRUE(screen.calls.size() == 2u);

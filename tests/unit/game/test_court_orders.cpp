@@ -1,11 +1,14 @@
 // The court's orders over the small world: ranks, satraps and the capital's posts, the sub-camp slots, a city's
-// policy and the ruler's title.
+// policy, the ruler's title and an officer's reward.
 #include "RecordsNotices.h"
 #include "WorldFixture.h"
 
 #include "common/OfficialManager.h"
 #include "game/orders/Court.h"
+#include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
+#include "general/ItemTraits.h"
+#include "general/RelationRules.h"
 #include "story/GameEventInfoManager.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
@@ -171,6 +174,39 @@ TEST_F(CourtOrders, TheTitleIsTakenByEachWayAndOnlyTheThreeThronesAreRecorded)
             EXPECT_EQ(events.front().parame0, leader(0)->getId());
         }
     }
+}
+
+TEST_F(CourtOrders, ARewardGoesFromTheStorehouseToTheOfficerWhoThinksBetterOfHisLeader)
+{
+    ASSERT_TRUE(loadItems(R"({"items": [{"ID": 604, "Class": 3, "Type": 1, "Price": 100, "Level": 2}]})"));
+    camp(0)->addItemById(604, 1);
+    CGameItem* treasure = camp(0)->getItemList().front().item;
+    CGeneral* receiver = officer(2);
+    struct Case {
+        const char* what;
+        CGameItem* item;
+        CGeneral* general;
+        bool given;
+    };
+    const Case cases[] = {
+        {"no treasure", nullptr, receiver, false},
+        {"nobody to reward", treasure, nullptr, false},
+        {"a treasure for an officer", treasure, receiver, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int regard = receiver->getRelation(leader(0)->getId());
+        // What any hand-over of the treasure brings him; the reward adds its own regard to it.
+        const int handOver = itemRelationGain(itemTraitsOf(treasure), receiver);
+        notices.count = 0;
+        EXPECT_EQ(orders::rewardOfficer({camp(0), c.item, c.general}), c.given ? leader(0) : nullptr);
+        EXPECT_EQ(receiver->getRelation(leader(0)->getId()),
+                  regard + (c.given ? handOver + orders::kRewardRegard : 0));
+        EXPECT_EQ(camp(0)->getItemCount(604), c.given ? 0 : 1);
+        EXPECT_EQ(notices.count, c.given ? 1 : 0);
+    }
+    receiver->removeItem(treasure);
+    CGameItemManager::getInstance()->releaseAll();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The treasury's orders over the small world: what the tavern's drink, gift, talk and duel change, the
-// refinement's price and star, and what a tournament match teaches.
+// refinement's price and star, what a tournament match teaches, a page's payments and stored items, the
+// tempering, the book, the breeding and the handle page's confiscation and keepsake.
 #include "RecordsNotices.h"
 #include "WorldFixture.h"
 
@@ -12,9 +13,11 @@
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
+#include "world/CampaignCounters.h"
 #include "world/GameSettings.h"
 
 #include <list>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -40,7 +43,29 @@ protected:
         CGameItemManager::getInstance()->releaseAll();
         WorldFixture::TearDown();
     }
+    // A hand-made item the test keeps: worn in its equipment slot, or held in the first extra slot.
+    CGameItem* handMade(int itemClass, int type)
+    {
+        auto item = std::make_unique<CGameItem>();
+        item->id = 4100 + static_cast<int>(made.size());
+        item->isnew = 1;
+        item->itemclass = itemClass;
+        item->etype = type;
+        item->level = 3;
+        item->ability[0] = 3;
+        item->ability[CGameItem::kRows] = 4;
+        made.push_back(std::move(item));
+        return made.back().get();
+    }
+    int stored(const CGameItem* item) const
+    {
+        for (const CampItemEntry& entry : camp(0)->getItemList())
+            if (entry.item == item)
+                return entry.count;
+        return 0;
+    }
     CGameItem* wine = nullptr;
+    std::vector<std::unique_ptr<CGameItem>> made;
     RecordsNotices notices;
 };
 
@@ -145,6 +170,179 @@ TEST_F(TreasuryOrders, ABanquetPaysPerGuestAndItsScenesAndGainsReachTheGuests)
     ASSERT_EQ(gains.size(), 2u) << "every guest but the leader";
     for (const orders::TBanquetGain& g : gains)
         EXPECT_TRUE(g.drunk || g.guest != a) << "a drunk guest stays drunk";
+}
+
+TEST_F(TreasuryOrders, APaymentReachesOnlyItsPurseAndAStoredItemOnlyItsStorehouse)
+{
+    struct Case {
+        const char* what;
+        CCity* purse;
+        int money;
+        CCamp* store;
+        int count;
+        int purseAfter, wines; // city 1's money, camp 0's wines
+        int notices;
+    };
+    const Case cases[] = {
+        {"a scout paid", city(1), -300, nullptr, 0, 700, 3, 1},
+        {"a prize received", city(1), 500, nullptr, 0, 1500, 3, 1},
+        {"no purse", nullptr, -300, nullptr, 0, 1000, 3, 0},
+        {"nothing to pay", city(1), 0, nullptr, 0, 1000, 3, 0},
+        {"a prize stored", nullptr, 0, camp(0), 2, 1000, 5, 1},
+        {"no storehouse", nullptr, 0, nullptr, 2, 1000, 3, 0},
+        {"nothing stored", nullptr, 0, camp(0), 0, 1000, 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        city(1)->setMoney(1000);
+        city(2)->setMoney(1000);
+        camp(0)->removeItemById(kWine, camp(0)->getItemCount(kWine) - 3);
+        notices.count = 0;
+        if (c.store != nullptr || c.count != 0)
+            orders::storeItem({c.store, wine, c.count});
+        else
+            orders::bookPayment({c.purse, c.money});
+        EXPECT_EQ(city(1)->getMoney(), c.purseAfter);
+        EXPECT_EQ(city(2)->getMoney(), 1000);
+        EXPECT_EQ(camp(0)->getItemCount(kWine), c.wines);
+        EXPECT_EQ(camp(1)->getItemCount(kWine), 0);
+        EXPECT_EQ(notices.count, c.notices);
+    }
+}
+
+TEST_F(TreasuryOrders, TemperingStartsOnlyForAGeneralAtRestWhosePurseCanPay)
+{
+    struct Case {
+        const char* what;
+        bool tempering; // already at it
+        int money, cost;
+        bool started;
+    };
+    const Case cases[] = {
+        {"at rest, paid", false, 1000, 300, true},
+        {"the whole purse", false, 300, 300, true},
+        {"a purse too thin", false, 299, 300, false},
+        {"tempering already", true, 1000, 300, false},
+    };
+    int id = 60;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CGeneral* smith = general(id++);
+        if (c.tempering)
+            smith->startTempering(1, 5, 0);
+        city(1)->setMoney(c.money);
+        notices.count = 0;
+        EXPECT_EQ(orders::startTempering({smith, city(1), 2, 7, 0, c.cost}), c.started);
+        EXPECT_EQ(city(1)->getMoney(), c.started ? c.money - c.cost : c.money);
+        EXPECT_EQ(smith->isTempering(), c.started || c.tempering);
+        if (smith->isTempering()) {
+            EXPECT_EQ(smith->getTemperingSlot(), c.started ? 2 : 1);
+            EXPECT_EQ(smith->getTemperingTemplate(), c.started ? 7 : 5);
+        }
+        EXPECT_EQ(notices.count, c.started ? 1 : 0);
+    }
+    EXPECT_FALSE(orders::startTempering({nullptr, city(1), 2, 7, 0, 0}));
+    EXPECT_FALSE(orders::startTempering({general(70), nullptr, 2, 7, 0, 0}));
+    EXPECT_FALSE(general(70)->isTempering());
+}
+
+TEST_F(TreasuryOrders, ABookTakesOneOfEachMaterialWhateverComesOfItAndOnlyAHelpedOneNamesItsAuthor)
+{
+    struct Case {
+        const char* what;
+        bool written, authored;
+        int books;    // wines, the made book, in the storehouse after
+        int bookMark; // the writer's entry for it
+    };
+    const Case cases[] = {
+        {"written with the scholar", true, true, 4, kWine},
+        {"written alone", true, false, 4, -kWine},
+        {"the work failed", false, false, 3, -kWine},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CGeneral* writer = officer(1);
+        writer->book = {-kWine};
+        camp(0)->removeItemById(kWine, camp(0)->getItemCount(kWine) - 3);
+        camp(0)->addItemById(kMaterial, 2 - camp(0)->getItemCount(kMaterial));
+        notices.count = 0;
+        orders::writeBook({camp(0), writer, c.written ? wine : nullptr, c.authored, {kMaterial, 0, -1, 0}});
+        EXPECT_EQ(camp(0)->getItemCount(kWine), c.books);
+        EXPECT_EQ(camp(0)->getItemCount(kMaterial), 1) << "one of each slot's material, empty slots none";
+        EXPECT_EQ(writer->book, std::vector<int>{c.bookMark});
+        EXPECT_EQ(notices.count, 1);
+    }
+    orders::writeBook({camp(0), nullptr, wine, true, {kMaterial}});
+    EXPECT_EQ(camp(0)->getItemCount(kMaterial), 1) << "no writer, no work";
+}
+
+TEST_F(TreasuryOrders, BreedingTakesBothParentsAndPutsTheFoalInItsStall)
+{
+    camp(0)->addItemById(kMaterial, 1);
+    const CGameItem* mare = CGameItemManager::getInstance()->findItem(kMaterial);
+    BreedingHorse stall;
+    stall.texunindex = 3;
+    BreedingHorse foal = stall;
+    foal.modeid = 100091;
+    foal.lvl = 9;
+    orders::breedHorses({camp(0), {wine, mare}, &stall, &foal});
+    EXPECT_EQ(camp(0)->getItemCount(kWine), 2);
+    EXPECT_EQ(camp(0)->getItemCount(kMaterial), 0);
+    EXPECT_EQ(stall.modeid, 100091);
+    EXPECT_EQ(stall.lvl, 9);
+    EXPECT_EQ(stall.texunindex, 3);
+    EXPECT_EQ(notices.count, 1);
+    orders::breedHorses({camp(0), {wine, nullptr}, &stall, &foal});
+    EXPECT_EQ(camp(0)->getItemCount(kWine), 2) << "one parent breeds nothing";
+}
+
+TEST_F(TreasuryOrders, TheHandlePageTakesItemsIntoTheStorehouseAndEachGiverButTheLeaderCoolsOnce)
+{
+    struct Case {
+        const char* what;
+        CGeneral* general;
+        bool keepsake;  // an extra slot's keepsake, otherwise worn armour
+        bool cools;     // his regard toward the taker's leader (for a keepsake his own) drops
+    };
+    const Case cases[] = {
+        {"armour of another camp's officer", officer(3), false, true},
+        // He cools by the item's worth once: by giving it back, not by the order again.
+        {"armour of one of ours", officer(1), false, true},
+        {"a keepsake of one of ours", officer(2), true, true},
+        {"the leader's keepsake", leader(0), true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CGeneral* g = c.general;
+        CGameItem* item = handMade(c.keepsake ? 8 : 2, c.keepsake ? 46 : 1);
+        CGeneral* toward = c.keepsake ? g->getCamp()->getLeader() : leader(0);
+        if (c.keepsake)
+            g->giveExtItem(item);
+        else
+            g->item[item->getEquipSlot()] = item;
+        g->setRelationWith(toward, 500);
+        notices.count = 0;
+        int cost = 0;
+        if (c.keepsake) {
+            cost = orders::reclaimKeepsake(g);
+            EXPECT_EQ(g->getExtItem(0), nullptr);
+        } else {
+            const std::vector<orders::TConfiscated> taken = orders::confiscateEquipment({camp(0), leader(0), g, {item}});
+            ASSERT_EQ(taken.size(), 1u);
+            EXPECT_EQ(taken[0].item, item);
+            cost = taken[0].gain;
+            EXPECT_EQ(g->getEquippedItem(item->getEquipSlot()), nullptr);
+        }
+        EXPECT_EQ(cost > 0, c.cools);
+        EXPECT_EQ(stored(item), 1);
+        if (g != toward)
+            EXPECT_EQ(g->getRelation(toward->getId()), 500 - cost);
+        EXPECT_EQ(notices.count, 1);
+    }
+    notices.count = 0;
+    EXPECT_EQ(orders::reclaimKeepsake(officer(4)), 0) << "nothing held";
+    EXPECT_TRUE(orders::confiscateEquipment({camp(0), leader(0), officer(4), {}}).empty());
+    EXPECT_EQ(notices.count, 0);
 }
 
 } // namespace

@@ -125,15 +125,15 @@ TEST_F(CampTurnControllerTest, TheComputersAnswersComeAtOnce)
 {
     CAffairs* ai = controller(1).getAffairs();
     Answers answers;
-    ai->marchNoticeReply = answers.reply();
+    ai->marchNoticeReply.reset(answers.reply());
     ai->onMarchAnnounced(nullptr, city(3));
-    ai->formationReply = answers.reply();
+    ai->formationReply.reset(answers.reply());
     ai->askFormation(nullptr, nullptr, 0);
-    ai->sortieReply = answers.reply();
+    ai->sortieReply.reset(answers.reply());
     ai->askSortie(nullptr, city(3), 1);
     EXPECT_EQ(answers.codes, (std::vector<int>{15, 11, 4}));
-    EXPECT_EQ(ai->marchNoticeReply, nullptr);
-    EXPECT_EQ(ai->formationReply, nullptr);
+    EXPECT_TRUE(ai->marchNoticeReply.empty());
+    EXPECT_TRUE(ai->formationReply.empty());
 }
 
 TEST_F(CampTurnControllerTest, TheComputersAnswerAfterAnEncounter)
@@ -154,18 +154,18 @@ TEST_F(CampTurnControllerTest, ThePlayersQuestionsOpenAScreenOnlyForCitiesHeRule
     CAffairs* deputy = controller(0).getAffairsForCity(city(2));
     CGeneral* marcher = leader(1);
     Answers answers;
-    deputy->sortieReply = answers.reply();
+    deputy->sortieReply.reset(answers.reply());
     deputy->askSortie(marcher->getWork(), city(2), 1);
     EXPECT_EQ(doubles.only("alert"), std::vector<std::string>{"alert 0 city 2"});
     EXPECT_EQ(answers.codes, std::vector<int>{5});
 
     city(2)->subcampid = 2;
-    deputy->sortieReply = answers.reply();
+    deputy->sortieReply.reset(answers.reply());
     deputy->askSortie(marcher->getWork(), city(2), 1);
     EXPECT_EQ(doubles.only("alert").size(), 1u);
     EXPECT_EQ(answers.codes, (std::vector<int>{5, 4}));
 
-    deputy->marchNoticeReply = answers.reply();
+    deputy->marchNoticeReply.reset(answers.reply());
     deputy->onMarchAnnounced(marcher->getWork(), city(2));
     EXPECT_TRUE(doubles.only("talk").empty());
     EXPECT_EQ(answers.codes.back(), 15);

@@ -4,6 +4,7 @@
 #include "../RecruitPageSupport.h"
 
 #include "bigmap/CCityMapNode.h"
+#include "bigmap/CWorldMapNodes.h"
 #include "city/MilitaryLinks.h"
 #include "gui/lists/CGeneralListVertical.h"
 #include "gui/pages/PageOpener.h"
@@ -173,7 +174,7 @@ protected:
         CIntrusionUI::unregisterPage();
         CDestoryCityUI::unregisterPage();
         CAlienateUI::unregisterPage();
-        manager()->unbindWorldMap();
+        CWorldMapNodes::getInstance()->unbindWorldMap();
         militaryui::setWorldPicks(nullptr);
         if (m_root)
             m_root->removeFromParent();

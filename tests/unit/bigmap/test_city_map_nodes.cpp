@@ -1,6 +1,7 @@
 #include "CityMapFixture.h"
 
 #include "bigmap/CCityMapNode.h"
+#include "bigmap/CWorldMapNodes.h"
 #include "common/Delegate.h"
 #include "gui/widgets/CCampFlagIcon.h"
 
@@ -13,6 +14,7 @@
 #include "world/CCampRelationManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
+#include "world/WorldMapMarks.h"
 
 #include <set>
 #include <vector>
@@ -99,15 +101,15 @@ TEST_F(CityMapTest, GroupBorderKeepsTheSegmentsListedByOneCityOfTheGroup)
 
 TEST_F(CityMapTest, BordersStartHiddenAndAGroupShowsOnlyItsOutline)
 {
-    EXPECT_EQ(manager->borderSegmentCount(), 136);
+    EXPECT_EQ(CWorldMapNodes::getInstance()->borderSegmentCount(), 136);
     EXPECT_THAT(visibleSegments(), IsEmpty());
-    manager->showGroupBorder(cities({1, 2}));
+    CWorldMapNodes::getInstance()->showGroupBorder(cities({1, 2}));
     EXPECT_THAT(visibleSegments(), ElementsAre(2));
-    manager->setBorderSegmentVisible(136, true); // past the end: ignored
-    manager->setBorderSegmentVisible(-1, true);
-    manager->setBorderSegmentsVisible(true);
+    CWorldMapNodes::getInstance()->setBorderSegmentVisible(136, true); // past the end: ignored
+    CWorldMapNodes::getInstance()->setBorderSegmentVisible(-1, true);
+    CWorldMapNodes::getInstance()->setBorderSegmentsVisible(true);
     EXPECT_EQ(visibleSegments().size(), 136u);
-    manager->hideBorderSegments();
+    CWorldMapNodes::getInstance()->hideBorderSegments();
     EXPECT_THAT(visibleSegments(), IsEmpty());
 }
 
@@ -135,7 +137,7 @@ TEST_F(CityMapTest, MinorSitesAreTintedAndCitiesCarryTheOwnersFlag)
     city(20)->updateOwnerMarker();
     EXPECT_EQ(countChildrenWithTag(flagPicture, 1), 1);
     city(70)->camp = nullptr;
-    manager->refreshOwnerMarkers();
+    CWorldMapNodes::getInstance()->refreshOwnerMarkers();
     EXPECT_EQ(site->getColor(), cocos2d::Color3B::WHITE);
 }
 
@@ -167,7 +169,7 @@ TEST_F(CityMapTest, AColourPastThePaletteTintsWithItsLastEntry)
 TEST_F(CityMapTest, RelationIconShowsOnlyForAnotherValidCampThanThePlayers)
 {
     CCampManager::getInstance()->setPlayerCamp(camp(0)->id, false);
-    manager->showRelationIcons(true);
+    CWorldMapNodes::getInstance()->showRelationIcons(true);
     auto* own = dynamic_cast<cocos2d::ui::ImageView*>(button(1)->getChildByTag(10));
     auto* foreign = dynamic_cast<cocos2d::ui::ImageView*>(button(3)->getChildByTag(10));
     auto* unowned = dynamic_cast<cocos2d::ui::ImageView*>(button(54)->getChildByTag(10));
@@ -179,7 +181,7 @@ TEST_F(CityMapTest, RelationIconShowsOnlyForAnotherValidCampThanThePlayers)
     const char* expected[] = {"elements/a1/new_world_15_3.png", "elements/a1/new_world_15_5.png",
                               "elements/a1/new_world_15_4.png"};
     EXPECT_EQ(foreign->getTextureFile(), expected[state]);
-    manager->showRelationIcons(false);
+    CWorldMapNodes::getInstance()->showRelationIcons(false);
     EXPECT_FALSE(foreign->isVisible());
 }
 
@@ -240,14 +242,14 @@ TEST_F(CityMapTest, SelectMarkerIsOneTurningPicture)
 TEST_F(CityMapTest, OnlyTheEnabledCitiesReactToClicks)
 {
     manager->setWorldCityHandler(galehold::newDelegate(&log, &ClickLog::onCity));
-    manager->enableOnlyCities(cities({2, 5}));
+    CWorldMapNodes::getInstance()->enableOnlyCities(cities({2, 5}));
     for (int id : mapCityIds)
         tapCity(id);
     EXPECT_THAT(log.cities, ElementsAre(2, 5));
     EXPECT_NE(button(2)->getChildByTag(9977), nullptr);
     EXPECT_EQ(button(3)->getChildByTag(9977), nullptr);
 
-    manager->enableAllCities();
+    CWorldMapNodes::getInstance()->enableAllCities();
     EXPECT_EQ(button(2)->getChildByTag(9977), nullptr);
     EXPECT_EQ(button(5)->getChildByTag(9977), nullptr);
     log.cities.clear();
@@ -323,7 +325,7 @@ TEST_F(CityMapTest, StateModeOutlinesEveryStateAndGivesIconsBelowFourteen)
 {
     cocos2d::Node* icons = root->getChildByTag(10);
     root->getChildByTag(8)->addChild(cocos2d::Node::create());
-    manager->setOverlayMode(2);
+    CWorldMapNodes::getInstance()->setOverlayMode(2);
     EXPECT_EQ(root->getChildByTag(8)->getChildrenCount(), 0u);
     // States 3 (cities 1, 2, 3 and 20), 4 (4, 5, 6) and 14 (54, 60, 61, 70, no icon).
     EXPECT_EQ(icons->getChildrenCount(), 2u);
@@ -337,18 +339,18 @@ TEST_F(CityMapTest, StateModeOutlinesEveryStateAndGivesIconsBelowFourteen)
     EXPECT_EQ(std::set<int>(shown.begin(), shown.end()), expected);
     EXPECT_EQ(icons->getChildren().at(0)->getPosition(), cocos2d::Vec2(1672, 1080 - 224));
 
-    manager->setOverlayMode(3); // areas 0 (1..3), 1 (4..6), 2 (20) and 6 (no icon)
+    CWorldMapNodes::getInstance()->setOverlayMode(3); // areas 0 (1..3), 1 (4..6), 2 (20) and 6 (no icon)
     EXPECT_EQ(icons->getChildrenCount(), 3u);
-    manager->setOverlayMode(7);
+    CWorldMapNodes::getInstance()->setOverlayMode(7);
     EXPECT_EQ(icons->getChildrenCount(), 0u);
     EXPECT_THAT(visibleSegments(), IsEmpty());
 }
 
 TEST_F(CityMapTest, CampModeShowsEveryCampsTerritoryWithoutItsInnerBorders)
 {
-    manager->showCityArea(city(2), 1);
-    manager->setOverlayMode(2);
-    manager->setOverlayMode(1);
+    CWorldMapNodes::getInstance()->showCityArea(city(2), 1);
+    CWorldMapNodes::getInstance()->setOverlayMode(2);
+    CWorldMapNodes::getInstance()->setOverlayMode(1);
     EXPECT_EQ(root->getChildByTag(10)->getChildrenCount(), 0u) << "the state icons are gone";
     EXPECT_FALSE(segment(1)->isVisible()) << "between cities 1 and 2, both the first camp's";
     EXPECT_TRUE(segment(2)->isVisible()) << "between cities 2 and 3 of two camps";
@@ -357,32 +359,43 @@ TEST_F(CityMapTest, CampModeShowsEveryCampsTerritoryWithoutItsInnerBorders)
     EXPECT_THAT(visibleOverlays(), IsEmpty());
 }
 
+TEST_F(CityMapTest, TheRecordsDrawTheTerritoriesOnlyOnceTheMapsNodesAreTheirMap)
+{
+    setWorldMapMarks(nullptr);
+    CCampManager::getInstance()->refreshWorld();
+    EXPECT_THAT(visibleSegments(), IsEmpty()) << "no map to draw on";
+    setWorldMapMarks(CWorldMapNodes::getInstance());
+    CCampManager::getInstance()->refreshWorld();
+    EXPECT_FALSE(segment(1)->isVisible()) << "between cities 1 and 2, both the first camp's";
+    EXPECT_TRUE(segment(2)->isVisible()) << "between cities 2 and 3 of two camps";
+}
+
 TEST_F(CityMapTest, ClickingAStateIconShowsExactlyThatStatesLand)
 {
-    manager->setOverlayMode(2);
-    manager->showListedCityAreas(cities({5, 54}));
+    CWorldMapNodes::getInstance()->setOverlayMode(2);
+    CWorldMapNodes::getInstance()->showListedCityAreas(cities({5, 54}));
     cocos2d::Node* stateThree = root->getChildByTag(10)->getChildren().at(0);
-    manager->onMapIconClicked(stateThree);
+    CWorldMapNodes::getInstance()->onMapIconClicked(stateThree);
     EXPECT_THAT(visibleOverlays(), ElementsAre(1, 2, 3, 20));
-    manager->onMapIconClicked(root); // no icon value: nothing changes
+    CWorldMapNodes::getInstance()->onMapIconClicked(root); // no icon value: nothing changes
     EXPECT_THAT(visibleOverlays(), ElementsAre(1, 2, 3, 20));
 }
 
 TEST_F(CityMapTest, AreaOverlaysFollowOwnersIntelligenceAndLists)
 {
-    manager->showCampAreas(camp(1));
+    CWorldMapNodes::getInstance()->showCampAreas(camp(1));
     EXPECT_THAT(visibleOverlays(), ElementsAre(3, 4, 20));
-    manager->showUnownedCityAreas();
+    CWorldMapNodes::getInstance()->showUnownedCityAreas();
     EXPECT_THAT(visibleOverlays(), ElementsAre(54, 59)); // 60 and 61 share picture 59; 70 is owned
     city(6)->intellige = 3000;
     city(5)->intellige = 2999;
-    manager->showKnownCityAreas();
+    CWorldMapNodes::getInstance()->showKnownCityAreas();
     EXPECT_THAT(visibleOverlays(), ElementsAre(6));
-    manager->showCityArea(city(2), 0);
+    CWorldMapNodes::getInstance()->showCityArea(city(2), 0);
     EXPECT_EQ(overlay(2)->getColor(), cocos2d::Color3B::WHITE);
-    manager->showCityArea(city(2), 4);
+    CWorldMapNodes::getInstance()->showCityArea(city(2), 4);
     EXPECT_EQ(overlay(2)->getColor(), cocos2d::Color3B(0, 0, 255));
-    manager->resetAreas();
+    CWorldMapNodes::getInstance()->resetAreas();
     EXPECT_THAT(visibleOverlays(), IsEmpty());
     EXPECT_EQ(overlay(2)->getColor(), cocos2d::Color3B::WHITE);
 }
@@ -390,16 +403,16 @@ TEST_F(CityMapTest, AreaOverlaysFollowOwnersIntelligenceAndLists)
 TEST_F(CityMapTest, ASharedLandPictureShowsWhenAnyOfItsCitiesIsListed)
 {
     // Cities 60, 61 and 70 share picture 59; the later, unlisted ones must not hide it again.
-    manager->showCityArea(city(61), 1);
+    CWorldMapNodes::getInstance()->showCityArea(city(61), 1);
     EXPECT_TRUE(overlay(59)->isVisible());
-    manager->showListedCityAreas(cities({60}));
+    CWorldMapNodes::getInstance()->showListedCityAreas(cities({60}));
     EXPECT_THAT(visibleOverlays(), ElementsAre(59));
-    manager->blinkCityAreas(cities({60, 3}));
+    CWorldMapNodes::getInstance()->blinkCityAreas(cities({60, 3}));
     EXPECT_THAT(visibleOverlays(), ElementsAre(3, 59));
     EXPECT_NE(overlay(59)->getActionByTag(9999), nullptr);
     EXPECT_EQ(overlay(2)->getActionByTag(9999), nullptr);
     step(20);
-    manager->stopBlinkingCityAreas();
+    CWorldMapNodes::getInstance()->stopBlinkingCityAreas();
     EXPECT_THAT(visibleOverlays(), IsEmpty());
     EXPECT_EQ(overlay(59)->getActionByTag(9999), nullptr);
     EXPECT_EQ(overlay(3)->getOpacity(), 255);
@@ -409,9 +422,9 @@ TEST_F(CityMapTest, ButtonsAreNamedForTheGuideAndLetTouchesThrough)
 {
     EXPECT_EQ(button(5)->getName(), "guide_worldmap_city_5");
     EXPECT_FALSE(button(5)->isSwallowTouches());
-    manager->setCityNodesVisible(false);
+    CWorldMapNodes::getInstance()->setCityNodesVisible(false);
     EXPECT_FALSE(button(5)->isVisible());
-    manager->setLayerVisible(false);
+    CWorldMapNodes::getInstance()->setLayerVisible(false);
     EXPECT_FALSE(root->getChildByTag(3)->isVisible());
 }
 

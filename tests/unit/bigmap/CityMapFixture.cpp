@@ -5,6 +5,7 @@
 #include "base/CCAutoreleasePool.h"
 #include "base/CCDirector.h"
 #include "bigmap/CCityMapNode.h"
+#include "bigmap/CWorldMapNodes.h"
 #include "platform/CCGLViewHeadless.h"
 #include "ui/UIButton.h"
 #include "ui/UIImageView.h"
@@ -100,15 +101,15 @@ void CityMapFixture::SetUp()
     scene->addChild(root);
 
     createCityMapNodes(root);
-    cities->setIconLayers(root);
-    cities->collectBorderSegments(root);
-    cities->setLayerNode(root);
+    CWorldMapNodes::getInstance()->setIconLayers(root);
+    CWorldMapNodes::getInstance()->collectBorderSegments(root);
+    CWorldMapNodes::getInstance()->setLayerNode(root);
     step();
 }
 
 void CityMapFixture::TearDown()
 {
-    CCityManager::getInstance()->unbindWorldMap();
+    CWorldMapNodes::getInstance()->unbindWorldMap();
     auto* director = cocos2d::Director::getInstance();
     director->reset();
     director->setOpenGLView(nullptr);
