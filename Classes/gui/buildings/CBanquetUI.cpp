@@ -146,7 +146,9 @@ bool CBanquetUI::findWidgets()
 void CBanquetUI::buildList()
 {
     Node* holder = m_root->getChildByTag(kBanquetListHolderTag);
-    const Rect rect = getPageListRect(0);
+    // The list keeps left of the panel, below the frame's tab strip and above its OK button: the common page
+    // list's box reached over all three on this page.
+    const Rect rect(0, 60, 768, 760);
     m_list = CGeneralListVertical::create(static_cast<int>(rect.origin.x), static_cast<int>(rect.origin.y),
                                           static_cast<int>(rect.size.width), static_cast<int>(rect.size.height), this,
                                           holder);
