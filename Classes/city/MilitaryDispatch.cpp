@@ -1,4 +1,5 @@
 #include "city/CMilitaryUI.h"
+#include "common/LanguageId.h"
 #include "city/MilitaryLinks.h"
 #include "city/MilitaryUIParts.h"
 
@@ -44,7 +45,7 @@ std::string CMilitaryUI::busyGeneralsText() const
         return {};
     if (busy.size() == 1)
         return militaryui::fullName(busy.front());
-    std::string names = militaryui::fullName(busy[0]) + "," + militaryui::fullName(busy[1]);
+    std::string names = militaryui::fullName(busy[0]) + listSeparator() + militaryui::fullName(busy[1]);
     if (busy.size() >= 3) {
         char more[1024];
         formatText(more, sizeof more, "%s%s", names.c_str(), militaryui::textWith(8472, int(busy.size())).c_str());

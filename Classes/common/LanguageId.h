@@ -5,3 +5,6 @@
 // launch beside the two-letter language code. Fonts and language pictures depend on it.
 int languageId();
 void setLanguageId(int id);
+// What parts a list of names or values: a comma, with a space after it where the language's words have spaces
+// between them (not in Chinese, Japanese or Thai).
+const char* listSeparator();

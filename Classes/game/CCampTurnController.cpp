@@ -1,4 +1,5 @@
 #include "game/CCampTurnController.h"
+#include "common/LanguageId.h"
 
 #include "game/CampSettlement.h"
 
@@ -41,7 +42,7 @@ void reportGroup(const std::vector<CGeneral*>& group, int frameText)
     char name[128];
     for (size_t i = 0; i < group.size() && i < 3; ++i) {
         if (i)
-            names += ",";
+            names += listSeparator();
         names += group[i]->getFullName(name, sizeof name);
     }
     char count[256], gain[256], line[1024];

@@ -1,4 +1,5 @@
 #include "game/CDisasters.h"
+#include "common/LanguageId.h"
 
 #include "base/CCConsole.h"
 #include "common/ConfigTable.h"
@@ -123,7 +124,7 @@ std::string firstTwoNames(const std::vector<CGeneral*>& ill)
     char name[256];
     for (std::size_t i = 0; i < ill.size() && i < 2; ++i) {
         if (i > 0)
-            names += ",";
+            names += listSeparator();
         names += ill[i]->getFullName(name, sizeof name);
     }
     return names;
@@ -491,6 +492,9 @@ void CDisasterManager::formatEffects(int kind, char* buffer, std::size_t size) c
             continue;
         char piece[kFormatBufferSize];
         formatText(piece, sizeof piece, texts->getText(f > 0 ? kRaiseText + 2 * column : kLowerText + 2 * column));
+        // Each effect's text begins with its own space; a comma parts one from the next.
+        if (!text.empty())
+            text += ",";
         text += piece;
     }
     formatText(buffer, size, "%s", text.c_str());

@@ -80,8 +80,10 @@ void CWork::applyHappening(int kind)
     char name[256];
     char line[1024];
     general->getFullName(name, sizeof name);
+    // A happening whose amount came to nothing (a row without food or money for its kind) changed nothing: it
+    // is not told as a gain of "+0".
     auto report = [&](int textId, int amount) {
-        if (isPlayerCapitalCity(city))
+        if (amount != 0 && isPlayerCapitalCity(city))
             reportToCity(city, formatText(line, sizeof line, text(textId), name, city->getName(), amount));
     };
     if (kind >= 1 && kind <= 5) {

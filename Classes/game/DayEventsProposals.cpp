@@ -2,6 +2,7 @@
 // end, the generals his searches found; the denunciations and the development notice on the days after the
 // event day; and the wounds a lost duel or an attack leaves.
 #include "game/DayEvents.h"
+#include "common/LanguageId.h"
 
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
@@ -117,9 +118,7 @@ std::string joinCampNames(const std::vector<CCamp*>& camps)
 {
     std::string joined;
     for (size_t i = 0; i < camps.size() && i < 3; ++i)
-        joined += campNameOf(camps[i]) + ",";
-    if (!joined.empty())
-        joined.pop_back();
+        joined += (i > 0 ? listSeparator() : "") + campNameOf(camps[i]);
     if (camps.size() >= 3)
         joined += formatId(25100, static_cast<int>(camps.size()));
     return joined;

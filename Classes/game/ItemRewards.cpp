@@ -1,4 +1,5 @@
 #include "game/ItemRewards.h"
+#include "common/LanguageId.h"
 
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
@@ -67,8 +68,7 @@ void writeRewardReport(const std::vector<CGeneral*>& rewarded, std::string& out)
     std::string names;
     char name[256];
     for (std::size_t k = 0; k < rewarded.size() && k < 2; ++k)
-        names.append(rewarded[k]->getFullName(name, sizeof name)).append(",");
-    names.pop_back();
+        names.append(k > 0 ? listSeparator() : "").append(rewarded[k]->getFullName(name, sizeof name));
     const CLanguageManager* texts = CLanguageManager::getInstance();
     char line[kFormatBufferSize];
     out = formatText(line, sizeof line, texts->getText(kRewardText), names.c_str());

@@ -1,4 +1,5 @@
 #include "game/TurnAnnouncements.h"
+#include "common/LanguageId.h"
 
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
@@ -303,9 +304,7 @@ std::string joinNames(const std::vector<std::string>& names, int limit, int fewT
 {
     std::string joined;
     for (size_t i = 0; i < names.size() && static_cast<int>(i) < limit; ++i)
-        joined += names[i] + ",";
-    if (!joined.empty())
-        joined.pop_back();
+        joined += (i > 0 ? listSeparator() : "") + names[i];
     const int count = static_cast<int>(names.size());
     if (count < atLeast) {
         if (fewText)

@@ -1,4 +1,5 @@
 #include "general/CArmyType.h"
+#include "common/LanguageId.h"
 
 #include "base/CCConsole.h"
 #include "common/ConfigTable.h"
@@ -164,7 +165,7 @@ char* CArmyType::formatRequiredTechs(char* buffer, std::size_t size) const
         if (!row)
             continue;
         if (!names.empty())
-            names += ',';
+            names += listSeparator();
         names += CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(row->Name));
     }
     return formatText(buffer, size, "%s", names.empty() ? "---" : names.c_str());

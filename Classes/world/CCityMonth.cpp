@@ -1,4 +1,5 @@
 #include "world/CCity.h"
+#include "common/LanguageId.h"
 
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
@@ -139,7 +140,7 @@ void CCity::applyPlague()
         char full[256];
         // Appended piece by piece: g++ 12 reports a false overlap for "," + name.
         for (std::size_t i = 0; i < ill.size() && i < 2; ++i)
-            names.append(i ? "," : "").append(ill[i]->getFullName(full, sizeof full));
+            names.append(i ? listSeparator() : "").append(ill[i]->getFullName(full, sizeof full));
         formatText(text, sizeof text, texts->getText(kPlagueIllText), name, lost, soldiersLost, development,
                    names.c_str(), static_cast<int>(ill.size()));
     } else {

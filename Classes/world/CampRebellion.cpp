@@ -1,5 +1,6 @@
 // A satrap rises with his followers, or the free generals of an unowned city found a camp.
 #include "world/CCity.h"
+#include "common/LanguageId.h"
 
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
@@ -86,7 +87,7 @@ void reportRising(const CCity* city, CGeneral* satrap, const CCamp* oldCamp)
     std::string names;
     // Appended piece by piece: g++ 12 reports a false overlap for "," + name.
     for (std::size_t i = 0; i < followers.size() && i < 2; ++i)
-        names.append(i ? "," : "").append(nameOf(followers[i]));
+        names.append(i ? listSeparator() : "").append(nameOf(followers[i]));
     if (followers.size() >= 3) {
         char more[256];
         formatText(more, sizeof more, CLanguageManager::getInstance()->getText(kMoreText),

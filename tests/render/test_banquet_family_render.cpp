@@ -129,6 +129,14 @@ TEST_F(BanquetFamilyRender, TheBanquetPageWithThreeGuestsAndADish)
     EXPECT_TRUE(frameBox.containsPoint(valuesBox.origin) &&
                 frameBox.containsPoint(Vec2(valuesBox.getMaxX(), valuesBox.getMaxY())))
         << "the banquet's panel runs out of its frame";
+    // The guest list too, beside the panel: its first row was drawn over the tab strip above the frame.
+    Node* list = page->list();
+    const Rect listBox = RectApplyTransform(Rect(Vec2::ZERO, list->getContentSize()), list->getNodeToWorldTransform());
+    EXPECT_GT(listBox.size.height, 0.f);
+    EXPECT_TRUE(frameBox.containsPoint(listBox.origin) &&
+                frameBox.containsPoint(Vec2(listBox.getMaxX(), listBox.getMaxY())))
+        << "the guest list runs out of its frame";
+    EXPECT_FALSE(listBox.intersectsRect(valuesBox)) << "the guest list runs under the panel";
     // The dish button stands out of its panel.
     cocos2d::ui::Button* button = page->itemButton();
     const Color4B inside = pixelUnder(shot, button, Vec2(4, button->getContentSize().height / 2));

@@ -246,6 +246,33 @@ TEST_F(ScreenCheckRender, AClosedScreenLeftShownIsNamedAndAHiddenOneIsNot)
     EXPECT_TRUE(watch.look(scene).empty());
 }
 
+TEST(ScreenCheckTexts, EmptyBracketsRepeatedCaptionsAndRunTogetherWordsAgainstTextsThatReadRight)
+{
+    struct Case {
+        const char* text;
+        const char* rule; // "" reads right
+    };
+    const Case cases[] = {
+        {"City Nysford(  )", journey::kRuleStandInText},
+        {"Nysford(---)", journey::kRuleStandInText},
+        {"Healthy: Healthy", journey::kRuleStandInText},
+        {"Pell Nerys,Harth Edrin (5 in all)", journey::kRuleWordsJoined},
+        {"Capital:Nysford", journey::kRuleWordsJoined},
+        {"Year 190 Month 1       Capital:Nysford", journey::kRuleWordsJoined},
+        {"City Nysford(2 days)", ""},
+        {"City Nysford", ""},
+        {"Health: Healthy", ""},
+        {"Pell Nerys, Harth Edrin (5 in all)", ""},
+        {"Year 190 Month 1       Capital: Nysford", ""},
+        {"18,199", ""},
+        {"10:30", ""},
+        {"Gold 18199( +0)", ""},
+        {"Cost: 200", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(journey::standInFault(c.text), c.rule) << "\"" << c.text << "\"";
+}
+
 TEST(ScreenCheckTexts, StandInsAndJoinedNumbersAgainstTextsThatReadRight)
 {
     struct Case {

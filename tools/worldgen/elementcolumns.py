@@ -4,6 +4,7 @@ A column with a caption in CAPTIONS reads it as language text CAPTION_BASE + col
 caption (text 0). TEXTS are the tab captions and the texts of the tables and option lists, by their own ids.
 """
 
+from tables import technology_name
 from texts_academy import ABILITY_CAPTIONS
 
 CAPTION_BASE = 95000
@@ -35,7 +36,7 @@ CAPTIONS.update({
     4: "Profile", 5: "Sex", 19: "Pay", 36: "Regard", 37: "Sworn kin", 38: "Kin to be", 39: "Rivals",
     40: "Foes", 43: "Deeds", 45: "Father", 46: "Mother", 47: "Spouse", 48: "Ancestor", 49: "Children",
     103: "Weapon", 104: "Armour", 105: "Mount", 106: "Book", 107: "Charm", 108: "Relic", 121: "Kin",
-    122: "Birth", 125: "Rank", 128: "Military", 129: "Martial", 130: "Strategy", 131: "Develop", 132: "Errand",
+    22: "Health", 122: "Health", 125: "Rank", 128: "Military", 129: "Martial", 130: "Strategy", 131: "Develop", 132: "Errand",
     133: "Diplomacy", 153: "Office", 155: "Standing", 157: "Special skill", 158: "Skill value",
     159: "Skill effect", 160: "Age", 161: "Weapon",
     # a city
@@ -98,8 +99,9 @@ CAPTIONS.update({
 CAPTIONS.update({612 + k: CAPTIONS[128 + k] for k in range(6)})
 # The six aptitudes in their other two forms take the captions of the first.
 CAPTIONS.update({first + k: CAPTIONS[128 + k] for first in (112, 134) for k in range(6)})
-CAPTIONS.update({c: "Lore %d" % (c - 318) for c in range(319, 386) if c not in CAPTIONS})
-CAPTIONS.update({c: "Lore %d" % (c - 359) for c in range(390, 396)})
+# A camp's technology columns, each by the technology's own name.
+CAPTIONS.update({c: technology_name(c - 318) for c in range(319, 386) if c not in CAPTIONS})
+CAPTIONS.update({c: technology_name(c - 359) for c in range(390, 396)})
 CAPTIONS.update({396: "Envoys", 397: "Pacts", 398: "Truces"})
 # a technology
 CAPTIONS.update({529: "Technology", 530: "Hall", 531: "Needs", 532: "Needs too", 533: "Research", 534: "Time",

@@ -159,6 +159,14 @@ TECH_EFFECTS = ["fields yield %.0f%% more grain", "markets bring %.0f%% more coi
                 "troops strike %.0f%% harder"]
 
 
+def technology_name(tid):
+    """A technology's name: its stage and its hall's word."""
+    cls = (tid - 1) % 4
+    word = TECH_WORDS[cls * 10 + (tid - 1) // 4 % 10]
+    stage = min(2, (tid - 1) // 40 + ((tid - 1) // 4 % 10 >= 5))
+    return "%s %s" % (TECH_STAGES[stage], word)
+
+
 def technology_rows(world, texts):
     """Technologies 1..81; the loader keeps entry 0 empty, so the file starts with technology 1."""
     rnd = random.Random(world["meta"]["seed"] + 2)
@@ -168,9 +176,8 @@ def technology_rows(world, texts):
     rows = []
     for tid in range(1, 82):
         cls = (tid - 1) % 4
-        word = TECH_WORDS[cls * 10 + (tid - 1) // 4 % 10]
         stage = min(2, (tid - 1) // 40 + ((tid - 1) // 4 % 10 >= 5))
-        name = "%s %s" % (TECH_STAGES[stage], word)
+        name = technology_name(tid)
         texts.add(TECH_NAME + tid, name)
         texts.add(TECH_DESC + tid, "Research of %s in the %s Hall." % (name.lower(), TECH_CLASSES[cls]))
         parent = tid - 4 if tid > 4 else 0

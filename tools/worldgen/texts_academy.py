@@ -7,7 +7,7 @@ Each text takes exactly the conversions its page fills in.
 ABILITY_CAPTION_IDS = [6154, 6351, 6352, 6353, 6354, 6355, 6356, 6357, 6358, 6359, 6360, 6361, 6362, 6363, 6027,
                        6364, 6366, 6367, 6368, 6369, 6370, 6371, 6372, 6373, 6374, 6375, 6376, 6377, 6378, 6379]
 ABILITY_CAPTIONS = ["Command", "Valour", "Wit", "Rule", "Charm", "Archery", "Horsemanship", "Siegecraft",
-                    "Swordplay", "Spear", "Wrestling", "Endurance", "Agility", "Strategy", "Deception", "Insight",
+                    "Swordplay", "Spear", "Wrestling", "Endurance", "Agility", "Generalship", "Deception", "Insight",
                     "Tactics", "Scouting", "Farming", "Trade", "Building", "Law", "Recruiting", "Drill",
                     "Eloquence", "Etiquette", "Lore", "Medicine", "Teaching", "Envoys"]
 

@@ -146,7 +146,9 @@ bool CBanquetUI::findWidgets()
 void CBanquetUI::buildList()
 {
     Node* holder = m_root->getChildByTag(kBanquetListHolderTag);
-    const Rect rect = getPageListRect(0);
+    // The list keeps left of the panel, inside the frame with its filter and table buttons above it, and above
+    // the OK button: the common page list's box reached over the panel and the tab strip on this page.
+    const Rect rect(0, 60, 768, 730);
     m_list = CGeneralListVertical::create(static_cast<int>(rect.origin.x), static_cast<int>(rect.origin.y),
                                           static_cast<int>(rect.size.width), static_cast<int>(rect.size.height), this,
                                           holder);

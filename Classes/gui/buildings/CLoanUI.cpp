@@ -1,4 +1,5 @@
 #include "gui/buildings/CLoanUI.h"
+#include "common/LanguageId.h"
 
 #include "common/Delegate.h"
 #include "common/IllustrationManager.h"
@@ -548,7 +549,7 @@ void CLoanUI::askPurchase()
         message = pagetext::formatTextMarkup(kShopOneItemText, total, chosen[0]->getName(name, sizeof name));
     } else {
         std::string names = chosen[0]->getName(name, sizeof name);
-        names += ",";
+        names += listSeparator();
         names += chosen[1]->getName(name, sizeof name);
         message = pagetext::formatTextMarkup(kShopItemsText, total, names, static_cast<int>(chosen.size()));
     }

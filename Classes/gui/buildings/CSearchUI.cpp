@@ -1,4 +1,5 @@
 #include "gui/buildings/CSearchUI.h"
+#include "common/LanguageId.h"
 
 #include "common/Delegate.h"
 #include "common/GuideMode.h"
@@ -290,7 +291,7 @@ std::string CSearchUI::formatStartText() const
         // The searcher's own area: an earlier slot that was only cleared changed too.
         return pagetext::formatTextPlain(kOneSearcherText, pagetext::fullName(fresh[0].second),
                                          pagetext::text(kAreaNameText + fresh[0].first));
-    const std::string names = pagetext::fullName(fresh[0].second) + "," + pagetext::fullName(fresh[1].second);
+    const std::string names = pagetext::fullName(fresh[0].second) + listSeparator() + pagetext::fullName(fresh[1].second);
     std::string text = pagetext::formatTextPlain(kSearchersText, names);
     if (fresh.size() >= 3)
         text += pagetext::formatTextPlain(kMoreSearchersText, static_cast<int>(fresh.size()));

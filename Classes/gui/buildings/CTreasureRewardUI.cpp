@@ -313,9 +313,11 @@ void CTreasureRewardUI::writeGeneralRow(void* element, int line, std::vector<Ric
     if (general == nullptr)
         return;
     std::string markup;
+    // The health column's caption, not the word of the healthy state, which the value already shows.
     if (line == 0)
         markup = pagetext::formatMarkup("<codelist><code ts=\"13\">%s: </code><code ts=\"5\">%s</code></codelist>",
-                                        pagetext::text(413), pagetext::cellText(general, kTreasureNameColumn));
+                                        pagetext::columnCaption(kTreasureNameColumn),
+                                        pagetext::cellText(general, kTreasureNameColumn));
     else if (line == 1)
         markup = pagetext::formatMarkup("<codelist><code ts=\"1\">%s </code><code ts=\"2\">%s    </code><code "
                                         "ts=\"1\">%s </code><code ts=\"2\">%d</code></codelist>",

@@ -633,10 +633,10 @@ void CDiplomacyUI::refreshHeader()
     m_heads[1]->setGeneral(m_target ? m_target->getLeader() : nullptr, 0);
     setPageText(headerText(101), diplomacyscreen::campName(envoyCamp()));
     for (const auto& [tag, column] : {std::pair{102, 77}, std::pair{103, 76}})
-        setPageText(headerText(tag), m_envoy ? pagetext::formatPlain("%s:%s", pagetext::columnCaption(column),
+        setPageText(headerText(tag), m_envoy ? pagetext::formatPlain("%s: %s", pagetext::columnCaption(column),
                                                                      pagetext::cellText(m_envoy, column))
                                              : "---");
-    setPageText(headerText(104), pagetext::formatPlain("%s:%d", pagetext::text(kActionsText), 21));
+    setPageText(headerText(104), pagetext::formatPlain("%s: %d", pagetext::text(kActionsText), 21));
     setPageText(headerText(201), diplomacyscreen::campName(m_target));
     for (const auto& [tag, column] : {std::pair{202, 396}, std::pair{203, 397}, std::pair{204, 398}})
         setPageText(headerText(tag), m_target ? pagetext::cellText(m_target, column) : "---");

@@ -50,7 +50,8 @@ constexpr int kTipPanelTag = 789;
 constexpr int kListX = 225;
 constexpr int kListY = 88;
 constexpr int kListWidth = 768;
-constexpr int kListHeight = 850;
+// Its filter and table buttons stand above its top, which must leave them clear of the frame's tab strip.
+constexpr int kListHeight = 780;
 constexpr int kSortColumns[] = {12, 36, 42};
 constexpr int kExpandLayout = 94;
 constexpr int kAgentLayout = 92;
@@ -209,14 +210,17 @@ void CGiftOrderPage::writeTargetCell(void* element, int line, std::vector<RichTe
             pagetext::columnCaption(kLoyaltyColumn), pagetext::cellText(g, kLoyaltyColumn),
             pagetext::text(kRelationCaption), g->getRelationWithPlayerLeader());
     } else {
-        // The road table knows only the roads between neighbours: a farther city has the no-road mark, which
-        // would show as a distance.
+        // The road table knows only the roads between neighbours: a farther city (and the capital itself) has
+        // the no-road mark, which would show as a distance; such a city is named without days.
         const int steps = CCityManager::getInstance()->getDistance(g->getCity(), playerCapital());
-        const std::string days =
-            steps >= CCityManager::kNoRoute ? std::string("---") : pagetext::formatTextPlain(kDaysText, steps / 2);
-        markup = pagetext::formatMarkup("<codelist><code ts=\"1\">%s </code><code ts=\"2\">%s(%s)</code></codelist>",
-                                        pagetext::columnCaption(kCityColumn), pagetext::cellText(g, kCityColumn),
-                                        days);
+        if (steps >= CCityManager::kNoRoute)
+            markup = pagetext::formatMarkup("<codelist><code ts=\"1\">%s </code><code ts=\"2\">%s</code></codelist>",
+                                            pagetext::columnCaption(kCityColumn), pagetext::cellText(g, kCityColumn));
+        else
+            markup = pagetext::formatMarkup(
+                "<codelist><code ts=\"1\">%s </code><code ts=\"2\">%s(%s)</code></codelist>",
+                pagetext::columnCaption(kCityColumn), pagetext::cellText(g, kCityColumn),
+                pagetext::formatTextPlain(kDaysText, steps / 2));
     }
     out.push_back(RichTextSegment{markup, 0, true});
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/LanguageId.h"
 #include "common/LanguageManager.h"
 #include "general/CArmyType.h"
 #include "world/TechnologyTable.h"
@@ -52,16 +53,19 @@ const char* keyText(const std::string& key, CellText& out)
     return key.empty() ? out.buffer() : out.text(CLanguageManager::getInstance()->getTextForKey(key.c_str()));
 }
 
-// Each required technology's name followed by a comma.
+// The required technologies' names, parted by commas.
 const char* requiredTechs(const CArmyType& type, CellText& out)
 {
+    bool first = true;
     for (int tech : {type.MustTech1, type.MustTech2}) {
         const TTechnology* row =
             tech >= 1 && tech <= CTechnologyTable::kMaxId ? CTechnologyTable::getInstance()->find(tech) : nullptr;
         if (row == nullptr)
             continue;
+        if (!first)
+            out.append(listSeparator());
         out.append(CLanguageManager::getInstance()->getText(std::uint32_t(row->Name)));
-        out.append(",");
+        first = false;
     }
     return out.buffer();
 }

@@ -1,4 +1,5 @@
 #include "gui/elements/CellTextFormat.h"
+#include "common/LanguageId.h"
 #include "gui/elements/ElementCellText.h"
 #include "gui/elements/GeneralCellTextParts.h"
 
@@ -120,7 +121,7 @@ const char* flagsText(const CGeneral& g, CellText& out)
             break;
         }
         if (shown > 0)
-            out.append(",");
+            out.append(listSeparator());
         out.append(CLanguageManager::getInstance()->getText(std::uint32_t(kFirstFlagText + i)));
         ++shown;
     }

@@ -1,4 +1,5 @@
 #include "gui/elements/CGameElementList.h"
+#include "common/LanguageId.h"
 #include "gui/elements/CellTextFormat.h"
 #include "gui/elements/GeneralCellTextParts.h"
 
@@ -18,7 +19,7 @@ constexpr int kRelationSortOffset = 100000;
 // The relation levels 0..6, from hostile to close.
 constexpr int kRelationLevelTexts[] = {1593, 5128, 8531, 8450, 9041, 9040, 9039};
 
-// Names joined by ","; the empty text for none.
+// Names joined by commas; the empty text for none.
 const char* joinNames(const std::vector<CGeneral*>& generals, CellText& out)
 {
     out.text("");
@@ -28,7 +29,7 @@ const char* joinNames(const std::vector<CGeneral*>& generals, CellText& out)
         if (g == nullptr)
             continue;
         if (!first)
-            out.append(",");
+            out.append(listSeparator());
         out.append(g->getFullName(name, sizeof name));
         first = false;
     }

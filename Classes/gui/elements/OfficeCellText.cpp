@@ -46,7 +46,7 @@ const char* abilityList(const std::pair<int, int>* pairs, int count, const char*
             continue;
         char caption[256];
         if (!text.empty())
-            text += ",";
+            text += listSeparator();
         text += getColumnCaption(kFirstAbilityColumn + pairs[i].first, caption, sizeof caption);
         if (languageId() == 0)
             text += " ";

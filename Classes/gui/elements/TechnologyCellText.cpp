@@ -41,7 +41,7 @@ const char* requirementsText(const TTechnology& tech, CellText& out)
         if (ability[0] < 0)
             continue;
         char caption[256];
-        text += std::string(",") + getColumnCaption(kFirstAbilityColumn + ability[0], caption, sizeof caption) + blank +
+        text += std::string(listSeparator()) + getColumnCaption(kFirstAbilityColumn + ability[0], caption, sizeof caption) + blank +
                 std::to_string(ability[1]);
     }
     return out.text(text.c_str());

@@ -115,7 +115,7 @@ std::string damagedText(const TSaveSummary& row)
 std::string dateAndCapital(const TSaveSummary& row)
 {
     const std::string city = row.cityName.empty() ? rowText(row.cityNameId) : row.cityName;
-    return textWith(kYearFormat, row.year) + textWith(kMonthFormat, row.month) + "       " + rowText(kCapitalText) + ":" +
+    return textWith(kYearFormat, row.year) + textWith(kMonthFormat, row.month) + "       " + rowText(kCapitalText) + ": " +
            city;
 }
 

@@ -1,5 +1,6 @@
 #include "gui/framework/PageMarkup.h"
 
+#include "common/LanguageId.h"
 #include "common/LanguageManager.h"
 #include "common/XmlEscape.h"
 #include "general/CGeneral.h"
@@ -101,10 +102,11 @@ std::string fullName(const CGeneral* general)
 std::string firstTwoNames(const CGeneral* const* generals, int count)
 {
     std::string names;
-    for (int i = 0; i < count && i < 2; ++i)
-        names += fullName(generals[i]) + ",";
-    if (!names.empty())
-        names.pop_back();
+    for (int i = 0; i < count && i < 2; ++i) {
+        if (i > 0)
+            names += listSeparator();
+        names += fullName(generals[i]);
+    }
     return names;
 }
 

@@ -82,7 +82,7 @@ std::string codelist(const std::string& runs);
 
 // The full name of a general, or "---" for none.
 std::string fullName(const CGeneral* general);
-// The first two names of the list, each followed by ",", the last character removed: "A,B" or "A".
+// The first two names of the list: "A, B" or "A".
 std::string firstTwoNames(const CGeneral* const* generals, int count);
 
 } // namespace pagetext

@@ -69,7 +69,7 @@ std::string captioned(CArmyUnit* unit, int column)
 {
     char caption[128] = "";
     const char* words = getColumnCaption(column, caption, sizeof caption);
-    return pagetext::formatPlain("%s:%s", words ? words : "", unitCell(unit, column));
+    return pagetext::formatPlain("%s: %s", words ? words : "", unitCell(unit, column));
 }
 
 std::string fullName(const CGeneral* general)

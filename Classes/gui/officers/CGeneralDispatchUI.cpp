@@ -1,4 +1,5 @@
 #include "gui/officers/CGeneralDispatchUI.h"
+#include "common/LanguageId.h"
 
 #include "common/Delegate.h"
 #include "common/IllustrationManager.h"
@@ -700,8 +701,7 @@ std::string CGeneralDispatchUI::dispatchText() const
         return "";
     std::string names;
     for (std::size_t k = 0; k < 2 && k < m_chosen.size(); ++k)
-        names += pagetext::fullName(m_chosen[k]) + ",";
-    names.pop_back();
+        names += (k > 0 ? listSeparator() : "") + pagetext::fullName(m_chosen[k]);
     const int c = static_cast<int>(m_chosen.size());
     if (c >= 3)
         names += pagetext::formatTextPlain(kMoreText, c);

@@ -61,7 +61,7 @@ constexpr int kExtraReportKind = 2;
 constexpr int kExtraNoteMargin = 20;
 constexpr const char* kExtraNone = "---";
 constexpr const char* kInfoLine = "<codelist><code ts = \"1\">%s </code><code ts=\"2\">%s</code></codelist>";
-constexpr const char* kNoFigureLine = "<codelist><code ts=\"1\">%s:%s</code></codelist>";
+constexpr const char* kNoFigureLine = "<codelist><code ts=\"1\">%s: %s</code></codelist>";
 constexpr const char* kFigureLine =
     "<codelist><code ts=\"1\">%s:  </code><code ts=\"2\">%d %s </code><code ts=\"21\">%d</code></codelist>";
 

@@ -406,15 +406,14 @@ void CCityDetailInfoUI::showBreakdown(CCity* city, ui::Button* button)
                               : pagetext::formatPlain("%s:   ***", pagetext::text(row.text)));
         ++tag;
     }
-    // The box opens beside its button, on the side with room, and stays inside the page it covers.
+    // The box covers the whole column on the other side of its button, from the page's top: a box beside the
+    // button would cut that column's captions and values in two.
     const Size page = m_popup->getContentSize();
     const Size box = holder->getContentSize();
     const Vec2 at = m_popup->convertToNodeSpace(button->convertToWorldSpace(Vec2::ZERO));
-    const float right = at.x + button->getContentSize().width + 8;
-    const float x = right + box.width <= page.width ? right : std::max(0.0f, at.x - 8 - box.width);
-    const float y = std::clamp(at.y + button->getContentSize().height - box.height, 0.0f,
-                               std::max(0.0f, page.height - box.height));
-    holder->setPosition(Vec2(x, y));
+    const bool buttonOnTheRight = at.x + button->getContentSize().width / 2 > page.width / 2;
+    const float x = buttonOnTheRight ? 0.0f : std::max(0.0f, page.width - box.width);
+    holder->setPosition(Vec2(x, std::max(0.0f, page.height - box.height)));
 }
 
 void CCityDetailInfoUI::onPeopleButton()

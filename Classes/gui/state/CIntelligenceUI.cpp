@@ -309,7 +309,7 @@ void CIntelligenceUI::selectGeneral(CGeneral* general)
     setPageText(text(kIntelNameTag), general ? pagetext::cellText(general, kNameColumn) : kIntelMissing);
     const int tags[] = {kAbility1Tag, kAbility2Tag};
     for (int n = 0; n < 2; ++n)
-        setPageText(text(tags[n]), pagetext::formatPlain("%s:%s", pagetext::columnCaption(kAbilityColumns[n]),
+        setPageText(text(tags[n]), pagetext::formatPlain("%s: %s", pagetext::columnCaption(kAbilityColumns[n]),
                                                          general ? pagetext::cellText(general, kAbilityColumns[n])
                                                                  : std::string(kIntelMissing)));
     refreshGain();

@@ -276,7 +276,7 @@ void CSubCampDetailUI::showSubcamp(CSubcamp* subcamp)
     const char* name = leader ? leader->getFullName(buffer, sizeof buffer) : nullptr;
     const std::string fullName = name && *name ? name : kDetailNone;
     setPageText(pageWidgetAt<ui::Text>(m_panel, {kHeaderTag, 2}),
-                pagetext::formatPlain("%s:", pagetext::text(25004)) + pagetext::formatPlain("%s%s", "", fullName));
+                pagetext::formatPlain("%s: ", pagetext::text(25004)) + pagetext::formatPlain("%s%s", "", fullName));
     setPageText(pageWidgetAt<ui::Text>(m_panel, {kHeaderTag, 999, 0}), fullName);
     for (int column = 843; column <= 850; ++column)
         setPageText(pageWidgetAt<ui::Text>(m_panel, {kFiguresTag, column - 835}), cell(record, column));

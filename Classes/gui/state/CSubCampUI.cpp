@@ -1,4 +1,5 @@
 #include "gui/state/CSubCampUI.h"
+#include "common/LanguageId.h"
 
 #include "bigmap/CWorldMapNodes.h"
 #include "city/MilitaryLinks.h"
@@ -427,7 +428,7 @@ std::string CSubCampUI::formatCityList(const std::vector<CCity*>& cities)
         return subcamppage::kNone;
     if (cities.size() == 1)
         return cities[0]->getName();
-    std::string out = std::string(cities[0]->getName()) + "," + cities[1]->getName();
+    std::string out = std::string(cities[0]->getName()) + listSeparator() + cities[1]->getName();
     if (cities.size() > 2)
         out += pagetext::formatTextPlain(kCityCountText, static_cast<int>(cities.size()));
     return out;

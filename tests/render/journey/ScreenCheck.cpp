@@ -46,6 +46,7 @@ const char* const kRuleNodeOutOfFrame = "node lies outside its frame";
 const char* const kRuleClosedScreenShown = "closed screen still shown";
 const char* const kRuleStandInText = "stand-in text where a value belongs";
 const char* const kRuleNumbersJoined = "numbers joined without a separator";
+const char* const kRuleWordsJoined = "words joined without a space";
 
 namespace screencheck {
 
@@ -429,6 +430,14 @@ std::string standInFault(const std::string& text, bool heading, bool name, std::
     // A sentence or a name begins with a capital; a phrase in a table cell ("fields yield more grain") may not.
     static const std::regex kLowerSentence(R"(^[a-z][a-z']* [A-Za-z]+)");
     static const std::regex kSentenceEnd(R"([.!?]\s*$)");
+    // A bracket left with nothing in it, or only the marks for nothing: the value it was made for is missing.
+    static const std::regex kEmptyBracket(R"(\(\s*(-{2,}|\*{2,})?\s*\))");
+    // A caption and its value that read the same ("Healthy: Healthy"): the caption's word was meant.
+    static const std::regex kRepeatedCaption(R"(^\s*([A-Za-z][A-Za-z ]*[A-Za-z])\s*:\s*\1\s*$)");
+    // Names or words run together at a comma or a colon ("Pell Nerys,Harth Edrin", "Capital:Nysford"); figures
+    // keep theirs ("18,199", "10:30").
+    static const std::regex kCommaJoin(R"([A-Za-z\)],[A-Za-z(])");
+    static const std::regex kColonJoin(R"([A-Za-z]:[A-Za-z0-9(])");
     if (std::regex_search(text, kSentinel))
         return say(kRuleStandInText, "a stand-in number");
     if (std::regex_search(text, kLongRun))
@@ -437,6 +446,14 @@ std::string standInFault(const std::string& text, bool heading, bool name, std::
         return say(kRuleNumbersJoined, "a number runs into a bracket");
     if (std::regex_search(text, kWordJoin))
         return say(kRuleNumbersJoined, "a word runs into a number");
+    if (std::regex_search(text, kEmptyBracket))
+        return say(kRuleStandInText, "an empty bracket");
+    if (std::regex_search(text, kRepeatedCaption))
+        return say(kRuleStandInText, "a caption repeated as its value");
+    if (std::regex_search(text, kCommaJoin))
+        return say(kRuleWordsJoined, "no space after a comma");
+    if (std::regex_search(text, kColonJoin))
+        return say(kRuleWordsJoined, "no space after a colon");
     if (std::regex_search(text, kCode))
         return say(kRuleStandInText, "a raw code");
     if (std::regex_search(text, kBadge) && text != "OK")
@@ -487,7 +504,7 @@ std::vector<ScreenFault> screenFaults(Node* screen)
             std::string why;
             const std::string rule = standInFault(text, namesAHeading(node), namesSomething(node), &why);
             if (!rule.empty())
-                faults.push_back(faultAt(rule == kRuleNumbersJoined ? kRuleNumbersJoined : kRuleStandInText, node,
+                faults.push_back(faultAt(rule == kRuleNumbersJoined || rule == kRuleWordsJoined ? rule.c_str() : kRuleStandInText, node,
                                          screen, "(" + why + ")"));
             else if (rule.empty() && namesSomething(node) && isBareNumber(text))
                 faults.push_back(faultAt(kRuleStandInText, node, screen, "(a bare number for a name)"));

@@ -42,6 +42,7 @@ extern const char* const kRuleNodeOutOfFrame;
 extern const char* const kRuleClosedScreenShown;
 extern const char* const kRuleStandInText;
 extern const char* const kRuleNumbersJoined;
+extern const char* const kRuleWordsJoined;
 
 // The faults of one shown screen (its nodes as drawn: hidden, fully transparent and clipped-away nodes are
 // not looked at).
@@ -92,7 +93,8 @@ std::string nodeClassName(const cocos2d::Node* node);
 // for any other node.
 std::string nodeText(const cocos2d::Node* node);
 
-// The text's fault under the text rules alone (stand-ins and joined numbers), or an empty rule name. A
+// The text's fault under the text rules alone (stand-ins, joined numbers, words joined by a comma or a colon
+// without a space), or an empty rule name. A
 // heading (a tab, a caption) may not be a lone "---" or "***", which a value may be; a sentence, a heading
 // and a name begin with a capital, a phrase in a table cell need not.
 std::string standInFault(const std::string& text, bool heading = false, bool name = false,

@@ -97,7 +97,7 @@ TEST_F(MilitaryDispatch, BusyGeneralsAreNamedInAQuestionFirst)
     char more[256];
     formatText(more, sizeof more, textById(8472), 3);
     const std::pair<std::vector<int>, std::string> cases[] = {
-        {{11}, a}, {{11, 21}, a + "," + b}, {{11, 21, 31}, a + "," + b + more}, {{}, ""}};
+        {{11}, a}, {{11, 21}, a + ", " + b}, {{11, 21, 31}, a + ", " + b + more}, {{}, ""}};
     for (const auto& [ids, names] : cases) {
         busy(ids);
         EXPECT_EQ(screen->busyGeneralsText(), names);

@@ -253,6 +253,33 @@ TEST(SampleWorld, TheDeparturePageNamesTheLeaderAndTheTarget)
     EXPECT_NE(caption.find("%s", first + 2), std::string::npos) << caption;
 }
 
+// A caption says what its column holds: the camp table's technology columns by the technologies' own names
+// (not "Lore 27"), and a general's health column by a word of its own, not the healthy state's, which the
+// treasure page's rows would read twice ("Healthy: Healthy").
+TEST(SampleWorld, ColumnCaptionsNameWhatTheirColumnsHold)
+{
+    const CConfigTable columns = loadTable("config/utility/gameelementlistinfo.txt");
+    const CConfigTable technologies = loadTable("config/world/technology.txt");
+    setLanguageCode("en");
+    CLanguageManager texts("config/language/language_en.txt");
+    auto caption = [&](int column) {
+        return std::string(texts.getText(static_cast<std::uint32_t>(columns.row(column).getInt("LanguageID"))));
+    };
+    auto technology = [&](int id) {
+        return std::string(texts.getText(static_cast<std::uint32_t>(technologies.row(id - 1).getInt("Name"))));
+    };
+    ASSERT_GT(columns.rowCount(), 395);
+    ASSERT_GE(technologies.rowCount(), 67);
+    // Columns 319..385 hold technologies 1..67, 390..395 technologies 31..36.
+    for (int column = 319; column <= 395; ++column)
+        if (column <= 385 || column >= 390)
+            EXPECT_EQ(caption(column), technology(column <= 385 ? column - 318 : column - 359)) << "column " << column;
+    for (int column : {22, 122}) {
+        EXPECT_FALSE(caption(column).empty()) << "column " << column;
+        EXPECT_NE(caption(column), texts.getText(413)) << "column " << column;
+    }
+}
+
 TEST(SampleWorld, JsonAndXmlFilesParse)
 {
     for (const char* path : {"config/world/cityPosInfo.json", "config/soundConfig.json", "config/gameInfo.json"}) {

@@ -183,7 +183,7 @@ TEST_F(RecruitmentTest, NameListsOfTheMonthEnd)
     EXPECT_NE(three.find(officer(3)->getFullName(name, sizeof name)), std::string::npos);
     EXPECT_EQ(four.find(officer(4)->getFullName(name, sizeof name)), std::string::npos)
         << "only the first three are named";
-    EXPECT_EQ(announcements::joinNames({"A", "B", "C", "D"}, 3, 0, 0, 4), "A,B,C");
+    EXPECT_EQ(announcements::joinNames({"A", "B", "C", "D"}, 3, 0, 0, 4), "A, B, C");
     EXPECT_EQ(announcements::joinNames({"A"}, 3, 0, 0, 4), "A");
     // The table's own texts win over the test's when it has them.
     CLanguageManager* texts = CLanguageManager::getInstance();

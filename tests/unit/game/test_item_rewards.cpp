@@ -126,7 +126,7 @@ TEST_F(ItemRewardsTest, ReportNamesTwoAndCountsTheRest)
     }
     std::string out;
     EXPECT_EQ(rewardDisloyalOfficers(out), 3);
-    EXPECT_EQ(out, text(8870, fullName(officer(1)) + "," + fullName(officer(2))) + text(8472, 3));
+    EXPECT_EQ(out, text(8870, fullName(officer(1)) + ", " + fullName(officer(2))) + text(8472, 3));
 }
 
 TEST_F(ItemRewardsTest, SuitPiecesGoToTheirOfficers)

@@ -258,7 +258,7 @@ TEST_F(MonthRulesTest, EscapesFromThePlayersCitiesAreToldInOneTalkBoxThatDoesNot
     EXPECT_EQ(recorder.speakers[0], chancellor);
     EXPECT_FALSE(recorder.waits);
     const std::string& text = recorder.texts[0];
-    EXPECT_NE(text.find("Surname100 Given100,Surname101 Given101"), std::string::npos) << text;
+    EXPECT_NE(text.find("Surname100 Given100, Surname101 Given101"), std::string::npos) << text;
     EXPECT_EQ(text.find("Surname102"), std::string::npos) << text;
     EXPECT_NE(text.find("3"), std::string::npos) << text;
 }

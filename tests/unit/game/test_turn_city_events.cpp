@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,7 @@ protected:
     {
         std::string names;
         for (int id : ids)
-            names += std::string(names.empty() ? "" : ",") + city(id)->getName();
+            names += std::string(names.empty() ? "" : ", ") + city(id)->getName();
         return names;
     }
 
@@ -98,6 +99,25 @@ TEST_F(CityEventsTest, TheCaptionNamesThreeCitiesThenTheCount)
     char many[256];
     std::snprintf(many, sizeof many, text(2812).c_str(), 5);
     EXPECT_EQ(caption(0, {city(1), city(2), city(3), city(4), city(5)}), namesOf({1, 2, 3}) + many + "|" + effects(0));
+}
+
+// A kind's effects are parted by commas ("safety falls, support falls"), not run on one after the other.
+TEST_F(CityEventsTest, EveryKindsEffectsArePartedByCommas)
+{
+    int several = 0;
+    for (int kind = 0; kind < CDisasterManager::kKinds; ++kind) {
+        const std::string told = effects(kind);
+        std::size_t pieces = 0;
+        for (int column = 0; column < 8; ++column)
+            for (int id : {8273 + 2 * column, 8274 + 2 * column})
+                for (std::size_t at = told.find(text(id)); at != std::string::npos; at = told.find(text(id), at + 1))
+                    ++pieces;
+        if (pieces < 2)
+            continue;
+        ++several;
+        EXPECT_EQ(static_cast<std::size_t>(std::count(told.begin(), told.end(), ',')), pieces - 1) << kind << ": " << told;
+    }
+    EXPECT_GT(several, 0) << "no kind has two effects to part";
 }
 
 TEST_F(CityEventsTest, TheReportLineNamesOnlyThePlayersCities)

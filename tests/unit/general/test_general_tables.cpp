@@ -327,7 +327,7 @@ TEST(GeneralTables, RequiredTechnologyNames)
     char buffer[256];
     EXPECT_EQ(std::string(armies.getArmyType(1)->formatRequiredTechs(buffer, sizeof buffer)), language->getText(96012));
     EXPECT_EQ(std::string(armies.getArmyType(2)->formatRequiredTechs(buffer, sizeof buffer)),
-              std::string(language->getText(96005)) + "," + language->getText(96012));
+              std::string(language->getText(96005)) + ", " + language->getText(96012));
     EXPECT_STREQ(armies.getArmyType(3)->formatRequiredTechs(buffer, sizeof buffer), "---");
     CTechnologyTable::getInstance()->setRows({});
 }

@@ -2,6 +2,7 @@
 #include "../../general/test_item_fixture.h"
 
 #include "platform/FileIO.h"
+#include "TestTexts.h"
 
 #include "general/CArmyUnit.h"
 #include "game/WorkAwards.h"
@@ -136,6 +137,31 @@ TEST_F(ResearchTraining, AFoundUniqueItemLeavesTheGeneralWhoHeldItForTheFindersS
     CItemPresentTables::release();
     items->releaseAll();
     items->clearEquipmentTables();
+}
+
+// A money happening tells the capital's gain; one whose row gives no money changes nothing and tells nothing
+// (not "found more money: +0").
+TEST_F(ResearchTraining, AMoneyHappeningThatBringsNothingIsNotToldAsAGain)
+{
+    testtexts::useTexts("8370:%s raised money for %s: +%d.\n8371:%s found more money for %s: +%d.\n");
+    std::string kinds = R"({"k": [)";
+    for (int kind = 0; kind < 13; ++kind)
+        kinds += std::string(kind ? ", " : "") + (kind == 11 ? R"({"Rate": 0, "Money": 2000})" : R"({"Rate": 0})");
+    ASSERT_TRUE(CItemPresentTables::getInstance()->loadFromText(kinds + "]}", R"({"p": []})", 7));
+    CCity* capital = city(1); // the player's
+    CWork& w = workOf(officer(1));
+    w.startIdleHappening();
+    CReportLog::getInstance()->clear();
+    const int before = capital->getMoney();
+    w.applyHappening(12);
+    EXPECT_EQ(capital->getMoney(), before);
+    EXPECT_EQ(reportCount(), 0);
+    w.applyHappening(11);
+    EXPECT_GT(capital->getMoney(), before);
+    ASSERT_EQ(reportCount(), 1);
+    EXPECT_EQ(CReportLog::getInstance()->lines()[0].text.find("+0."), std::string::npos);
+    w.reset();
+    CItemPresentTables::release();
 }
 
 // Ability experience and the trained part together: what a research award can change.

@@ -129,7 +129,7 @@ TEST_F(SearchPage, TheStartTextNamesTheNewSearchersOwnAreaAndCountsThree)
     page->choose(1, officer(1));
     EXPECT_EQ(page->formatStartText(), pagetext::formatTextPlain(2838, pagetext::fullName(officer(1)), pagetext::text(2303)));
     page->choose(0, leader(0));
-    const std::string two = pagetext::fullName(leader(0)) + "," + pagetext::fullName(officer(1));
+    const std::string two = pagetext::fullName(leader(0)) + ", " + pagetext::fullName(officer(1));
     EXPECT_EQ(page->formatStartText(), pagetext::formatTextPlain(2830, two));
     page->choose(2, extra[1]);
     EXPECT_EQ(page->formatStartText(), pagetext::formatTextPlain(2830, two) + pagetext::formatTextPlain(2837, 3));

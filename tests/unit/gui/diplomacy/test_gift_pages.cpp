@@ -20,6 +20,8 @@
 #include "gui/diplomacy/CIncitesatrapUI.h"
 #include "gui/elements/ElementRecords.h"
 #include "gui/framework/PageMarkup.h"
+#include "gui/pages/PageColumns.h"
+#include "gui/widgets/MyRichText.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "ui/UIButton.h"
 #include "world/CCamp.h"
@@ -318,6 +320,25 @@ TEST_F(InciteCamps, TheChanceShownIsTheOneTheWorkDrawsForGiftsOfEveryClass)
     EXPECT_EQ(officer(1)->getWork()->getType(), 37);
     EXPECT_EQ(officer(1)->getWork()->getTargetGeneral(), governor);
     EXPECT_EQ(illustrations.shown, std::vector<int>{112});
+}
+
+// A target's city line names the road days to the capital, or, where the road table knows no road (the capital
+// itself, a city beyond the neighbours), the city alone: never an empty bracket.
+TEST_F(GiftPages, ATargetsCityLineGivesTheRoadDaysOrTheCityAlone)
+{
+    CCajoleUI* page = CCajoleUI::getInstance();
+    ASSERT_NE(page, nullptr);
+    auto cityLine = [page](CGeneral* g) {
+        std::vector<RichTextSegment> out;
+        page->writeTargetCell(g, 4, out);
+        return out.empty() ? std::string() : out[0].text;
+    };
+    const std::string days = cityLine(free41); // in city 2, 40 road steps from the capital
+    EXPECT_NE(days.find(pagetext::markupText(pagetext::formatTextPlain(1609, 20))), std::string::npos) << days;
+    EXPECT_NE(days.find(pagetext::markupText(pagetext::cellText(free41, 13)) + "("), std::string::npos) << days;
+    const std::string alone = cityLine(free42); // in the capital
+    EXPECT_NE(alone.find(pagetext::markupText(pagetext::cellText(free42, 13))), std::string::npos) << alone;
+    EXPECT_EQ(alone.find('('), std::string::npos) << alone;
 }
 
 TEST_F(GiftPages, TheFramesGetThePagesByKind)

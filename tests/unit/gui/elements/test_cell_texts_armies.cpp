@@ -140,9 +140,9 @@ TEST_F(ArmyCellTextTest, TypeTextsAndRequiredTechnologies)
     type->SpecialSkillDesc = 0;
     type->textKey2 = "^89";
     type->textKey3 = "";
-    EXPECT_EQ(cell(type, 494), lang(8709) + ",");
+    EXPECT_EQ(cell(type, 494), lang(8709));
     type->MustTech2 = 1;
-    EXPECT_EQ(cell(type, 494), lang(8709) + "," + lang(8708) + ",");
+    EXPECT_EQ(cell(type, 494), lang(8709) + ", " + lang(8708));
     type->MustTech1 = 0;
     type->MustTech2 = 0;
     EXPECT_EQ(cell(type, 494), "");

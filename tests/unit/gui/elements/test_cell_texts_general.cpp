@@ -56,7 +56,7 @@ TEST_F(GeneralCellTextTest, FoesCandidatesAndChildrenAreListedByName)
     EXPECT_EQ(cell(g, 38), fullName(friendOfHis));
     EXPECT_EQ(cell(g, 39), fullName(foe));
     EXPECT_EQ(cell(g, 40), fullName(mortal));
-    EXPECT_EQ(cell(g, 49), fullName(grown) + "," + fullName(free)) << "only children that appeared and live";
+    EXPECT_EQ(cell(g, 49), fullName(grown) + ", " + fullName(free)) << "only children that appeared and live";
 
     CGeneral* loner = general(34);
     EXPECT_EQ(cell(loner, 38), "") << "no candidates: empty, not ---";

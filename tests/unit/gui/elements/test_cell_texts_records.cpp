@@ -82,7 +82,7 @@ TEST_F(RecordCellTextTest, Technologies)
                  {530, lang(8710)},
                  {531, lang(8708)},
                  {532, ""},
-                 {533, lang(6671) + " 400," + caption(53) + " 60"},
+                 {533, lang(6671) + " 400, " + caption(53) + " 60"},
                  {534, "3 mo."},
                  {537, "12"},
                  {538, std::to_string(3 * 400)}},
@@ -140,7 +140,7 @@ TEST_F(RecordCellTextTest, Offices)
                  {555, "70"},
                  {551, std::to_string(getExpForLevel(2))},
                  {554, "6"},
-                 {545, caption(50) + " +5," + caption(58) + " +3"},
+                 {545, caption(50) + " +5, " + caption(58) + " +3"},
                  {547, caption(63) + " 70"}},
                 "office");
     const struct LevelCase {

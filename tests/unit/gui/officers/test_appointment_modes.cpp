@@ -184,7 +184,7 @@ TEST_F(AppointmentModes, ConfirmedPromotionsAreAnnouncedAndKeptAndDismissAllSpar
     page->confirmPage(0);
     ASSERT_EQ(illustrations.shown, std::vector<int>{CAppointmentUI::kPromotion});
     const std::string phrase =
-        pagetext::fullName(byId(20)) + "," + pagetext::fullName(byId(21)) + pagetext::formatTextPlain(8472, 3);
+        pagetext::fullName(byId(20)) + ", " + pagetext::fullName(byId(21)) + pagetext::formatTextPlain(8472, 3);
     EXPECT_EQ(illustrations.captions[0][0], pagetext::formatTextMarkup(8471, phrase));
     EXPECT_FALSE(page->changesPending());
     page->selectMode(CAppointmentUI::kCampOfficerMode, true);

@@ -163,7 +163,7 @@ TEST_F(DispatchPage, ATroopOfFourStartsTheLeadersAndTheFollowersWorks)
     pickTroop({officer(1), member(21), member(22), member(23)});
     ASSERT_EQ(page->chosenGenerals().size(), 4u);
     EXPECT_TRUE(page->confirmAllowed());
-    const std::string names = pagetext::fullName(officer(1)) + "," + pagetext::fullName(member(21));
+    const std::string names = pagetext::fullName(officer(1)) + ", " + pagetext::fullName(member(21));
     EXPECT_EQ(page->dispatchText(), pagetext::formatTextPlain(81062, names + pagetext::formatTextPlain(81108, 4)));
     page->confirmPage(0);
     ASSERT_EQ(officer(1)->getWork()->type, CGeneralDispatchUI::kLeaderWork);

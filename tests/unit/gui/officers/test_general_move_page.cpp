@@ -192,9 +192,9 @@ TEST_F(GeneralMovePage, OneTwoAndFiveOfficersGiveTheThreeFormsOfTheAnnouncement)
     const std::string second = pagetext::fullName(sent[1]);
     const std::string to = city(2)->getName();
     EXPECT_EQ(CGeneralMoveUI::moveAnnouncement({sent[0]}, city(2)), first + " set out for " + to + ".");
-    EXPECT_EQ(CGeneralMoveUI::moveAnnouncement({sent[0], sent[1]}, city(2)), first + "," + second + " set out for " + to + ".");
+    EXPECT_EQ(CGeneralMoveUI::moveAnnouncement({sent[0], sent[1]}, city(2)), first + ", " + second + " set out for " + to + ".");
     EXPECT_EQ(CGeneralMoveUI::moveAnnouncement(sent, city(2)),
-              first + "," + second + " (5 in all) set out for " + to + ".");
+              first + ", " + second + " (5 in all) set out for " + to + ".");
 }
 
 TEST_F(GeneralMovePage, TheWorldPickGivesTheHandlersBackOnceAndARightClickOnlyWhileOneRuns)

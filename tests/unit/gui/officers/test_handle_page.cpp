@@ -321,7 +321,7 @@ TEST_F(HandleExtraItems, TheHolderPanelShowsTheChangesTheReclaimMakes)
     keepsake(ruler, 8, 46);
     openExtraMode();
     page->selectHolder(entryOf(ruler));
-    EXPECT_EQ(page->holderLine(0), "Relation:---");
+    EXPECT_EQ(page->holderLine(0), "Relation: ---");
 }
 
 TEST_F(HandleExtraItems, AReclaimTakesTheItemIntoTheStorehouseAndReportsTheRealLoss)

@@ -93,7 +93,7 @@ TEST_F(CityDetails, TheBreakdownListsItsItemsAndHidesTheirValuesBelowLevelTwo)
 }
 
 // Each "?" sits at the end of the line it explains (money revenue and expense, food revenue and expense), and its
-// box opens beside it, inside the values page, over no button of its own.
+// box opens over the other column, inside the values page, over no button of its own.
 TEST_F(CityDetails, EachBreakdownButtonEndsItsValueLineAndItsBoxStaysInsideThePage)
 {
     foreign()->intellige = 2500;
@@ -116,6 +116,17 @@ TEST_F(CityDetails, EachBreakdownButtonEndsItsValueLineAndItsBoxStaysInsideThePa
         EXPECT_LE(boxRect.getMaxX(), screen->popup()->getContentSize().width) << "button " << k;
         EXPECT_LE(boxRect.getMaxY(), screen->popup()->getContentSize().height) << "button " << k;
         EXPECT_FALSE(boxRect.intersectsRect(button->getBoundingBox())) << "button " << k;
+        // It covers a caption, a value or a button wholly or not at all: none is cut in two under its edge.
+        for (cocos2d::Node* child : values->getChildren()) {
+            if (child == screen->popup() || !child->isVisible())
+                continue;
+            const cocos2d::Rect r = child->getBoundingBox();
+            const bool inside = boxRect.containsPoint(r.origin) && boxRect.containsPoint({r.getMaxX(), r.getMaxY()});
+            const bool apart = !boxRect.intersectsRect(r);
+            EXPECT_TRUE(inside || apart) << "button " << k << ": node " << child->getTag() << " at ("
+                                         << r.getMinX() << ", " << r.getMinY() << ") to (" << r.getMaxX() << ", "
+                                         << r.getMaxY() << ")";
+        }
     }
 }
 

@@ -157,7 +157,7 @@ TEST_F(SubcampPage, FormingSubcamp2FromThreeCitiesWithASeatAndALeader)
     EXPECT_EQ(world.closes, 1) << "the pick's end closes the world screen once";
     EXPECT_EQ(page->newCities(), (std::vector<CCity*>{city(3), city(4), city(6)})) << "in order of city id";
     EXPECT_EQ(page->textAt({0, 0, 1, 0}),
-              std::string(city(3)->getName()) + "," + city(4)->getName() + pagetext::formatTextPlain(25009, 3));
+              std::string(city(3)->getName()) + ", " + city(4)->getName() + pagetext::formatTextPlain(25009, 3));
     EXPECT_EQ(page->newRowTexts().size(), 18u) << "six cells for each of three cities";
     EXPECT_FALSE(page->confirmAllowed()) << "no seat and no leader yet";
 
@@ -192,8 +192,8 @@ TEST_F(SubcampPage, TheShortListByNumberOfCities)
     const std::string a = city(3)->getName();
     const std::string b = city(4)->getName();
     EXPECT_EQ(CSubCampUI::formatCityList({city(3)}), a);
-    EXPECT_EQ(CSubCampUI::formatCityList({city(3), city(4)}), a + "," + b);
-    EXPECT_EQ(CSubCampUI::formatCityList({city(3), city(4), city(6), city(2)}), a + "," + b + pagetext::formatTextPlain(25009, 4));
+    EXPECT_EQ(CSubCampUI::formatCityList({city(3), city(4)}), a + ", " + b);
+    EXPECT_EQ(CSubCampUI::formatCityList({city(3), city(4), city(6), city(2)}), a + ", " + b + pagetext::formatTextPlain(25009, 4));
 }
 
 TEST_F(SubcampPage, ADifferentCitySetClearsSeatAndPostsTheSameSetKeepsThem)
