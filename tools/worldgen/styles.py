@@ -3,6 +3,7 @@
 Rows are addressed by position; the first column is a row id that the game reads and ignores. Lines end in
 CR LF, columns are separated by one TAB, the colour triple by commas, and there is no header line."""
 
+import flagart
 from afterfight import set_banner_styles
 from maincity import FUNCTIONS, PANEL
 from png import Canvas, labelled
@@ -234,12 +235,9 @@ def style_pictures():
         pic = Canvas(16, 16)
         pic.disc(8, 8, 7, fill)
         pics.append(("public_button_28_" + suffix, pic))
-    flag = Canvas(96, 64, (60, 40, 30, 255))
-    flag.border(0, 0, 96, 64, (20, 20, 20, 255), 3)
+    flag, layer = flagart.camp_flag_pictures()
     pics.append(("public_37", flag))
     pics.append(("frame_title_line", labelled(240, 8, "", (236, 196, 90, 255), edge=(150, 110, 40, 255))))
-    layer = Canvas(96, 64)
-    layer.fill_rect(6, 6, 84, 52, (255, 255, 255, 255))
     pics.append(("public_37_1", layer))
     pics.append(("internal_affairs_3_1", _frame(64, (200, 160, 60, 255))))
     pics.append(("internal_affairs_3_3", _frame(64, (120, 120, 120, 255))))
