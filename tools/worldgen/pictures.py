@@ -8,6 +8,7 @@ import struct
 from jpeg import encode_jpeg
 import afterfight
 import flagart
+import frameart
 import faceart
 from art import jpeg, to_canvas
 import npctasks
@@ -383,7 +384,7 @@ def write_all(out, world):
 
     sheet = Sheet(512)
     for name, w, h, caption, fill in element_pictures():
-        pic = labelled(w, h, caption, fill)
+        pic = frameart.framed(name, w, h, fill) or labelled(w, h, caption, fill)
         sheet.add("elements/a1/%s.png" % name, pic)
         out.write_bytes("res/elements/a1/%s.png" % name, pic.png())
     # The name flag over cities and marches reads its own two files: a banner and the mask its camp's colour
