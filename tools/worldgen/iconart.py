@@ -555,6 +555,18 @@ def sling(pen):
     pen.oval(54, 86, 7, 7, STONE)
 
 
+def catapult(pen):
+    pen.rect(12, 66, 88, 76, WOOD)
+    for x in (26, 74):
+        pen.oval(x, 80, 9, 9, WOOD_DARK)
+        pen.oval(x, 80, 3, 3, STEEL, None)
+    pen.poly([(44, 66), (50, 44), (56, 66)], WOOD_DARK)
+    pen.stroke([(50, 50), (18, 18)], WOOD, 4)
+    pen.oval(16, 16, 8, 6, LEATHER)
+    pen.oval(16, 12, 5, 5, STONE)
+    pen.line([(50, 50), (80, 66)], (200, 184, 140, 255), 1.6)
+
+
 KINDS = [
     ("spear", spear, 35), ("glaive", glaive, 35), ("sword", sword, 35), ("saber", saber, 35), ("bow", bow, 0),
     ("crossbow", crossbow, 0), ("axe", axe, 30), ("halberd", halberd, 35), ("trident", trident, 35),
@@ -567,7 +579,7 @@ KINDS = [
     ("grain", grain, 0), ("dish", dish, 0), ("jug", jug, 0), ("sash", sash, 0), ("gauntlet", gauntlet, 0),
     ("tower", tower, 0), ("rampart", rampart, 0), ("gatehouse", gatehouse, 0), ("water", water, 0),
     ("tree", tree, 0), ("plough", plough, 0), ("mill", mill, 0), ("scales", scales, 0), ("ship", ship, 0),
-    ("ram", ram, 0), ("palisade", palisade, 0), ("sling", sling, 0),
+    ("ram", ram, 0), ("palisade", palisade, 0), ("sling", sling, 0), ("catapult", catapult, 0),
 ]
 KIND_INDEX = {name: k for k, (name, _draw, _angle) in enumerate(KINDS)}
 
@@ -703,3 +715,28 @@ TECHNOLOGY_KINDS = {
 def technology_kind(name):
     """The thing a technology's icon shows: its last word's (the first word is its stage)."""
     return TECHNOLOGY_KINDS.get(name.split()[-1], "book")
+
+
+# The sheet pictures that show a thing rather than a word: the dispatch screen's weapon and boat marks, the
+# formation grid's towers and walls, the unit class marks of the formation and the viewer (archers, horse,
+# foot), the army class marks, the city scene's information marker.
+SHEET_THINGS = {
+    "new_public_63_1": "catapult", "new_public_63_2": "tower", "new_public_63_5": "ram", "new_public_63_6": "ship",
+    "new_public_63_7": "ship", "new_public_63_8": "ship", "new_public_63_9": "ship", "new_public_63_3": "tower",
+    "new_public_63_4": "rampart", "new_public_16_5": "horse", "new_public_16_6": "sword", "new_public_16_7": "bow",
+    "information_button_1_n": "scroll",
+}
+SHEET_THINGS.update({"battlefield_21_%d" % k: ("bow", "horse", "sword")[k % 3] for k in range(12)})
+
+
+def sheet_thing(name, width, height, fill):
+    """The picture of a sheet entry named in SHEET_THINGS, on a plate of the entry's colour; None otherwise."""
+    from art import to_canvas
+
+    kind = SHEET_THINGS.get(name)
+    if kind is None:
+        return None
+    side = min(width, height)
+    image = Image.new("RGBA", (width, height), (0, 0, 0, 0))
+    image.alpha_composite(item_picture(kind, side, fill, margin=0.1), ((width - side) // 2, (height - side) // 2))
+    return to_canvas(image)
