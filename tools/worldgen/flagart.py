@@ -110,8 +110,10 @@ def border_stroke(width=52, height=8):
     p = Painter(width, height)
     y = height / 2
     p.line([(1, y), (width - 1, y)], (250, 236, 200, 150), 4.2)
-    x = 1.0
-    while x < width - 2:
-        p.line([(x, y), (min(width - 1, x + 6), y)], (150, 28, 24, 255), 2.4)
-        x += 9
+    # Dashes about the middle, one on it: the stroke reads the same from either end.
+    for k in range(-3, 4):
+        mid = width / 2 + 9 * k
+        x0, x1 = max(1.0, mid - 3), min(width - 1.0, mid + 3)
+        if x1 - x0 > 1:
+            p.line([(x0, y), (x1, y)], (150, 28, 24, 255), 2.4)
     return to_canvas(p.result())
