@@ -97,7 +97,7 @@ TEST_F(GuiScreenRender, StyledButtonsPortraitAndFlagHoveredAndNot)
     const std::vector<Probe> common = {
         {"blue button (style 0)", 190, 122, kBlue},
         {"disabled button (style 1)", 190, 68, kGrey},
-        {"camp flag tinted with colour 2", 36, 36, kCampRed},
+        {"camp flag's field tinted with colour 2", 44, 47, kCampRed},
         {"portrait frame", 28, 150, kPortraitFrame},
         {"panel between portrait and buttons", 140, 150, kButtonPanel},
     };

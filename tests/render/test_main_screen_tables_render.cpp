@@ -99,7 +99,7 @@ TEST_F(DeskTablesRender, TheInformationPanelShowsItsFourteenItems)
     Image* shot = renderharness::renderScene(scene, "desk_information_panel");
     ASSERT_NE(shot, nullptr);
     // The panel's blue frame in the middle, its buttons' light titles on it.
-    const Color4B middle = pixelAt(shot, 108, 120);
+    const Color4B middle = pixelAt(shot, 105, 120);
     EXPECT_TRUE(middle.b > middle.r) << describe(middle);
     EXPECT_GT(renderharness::drawnOverCorner(shot), 2000);
     shot->release();

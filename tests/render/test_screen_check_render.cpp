@@ -309,3 +309,66 @@ TEST(ScreenCheckTexts, StandInsAndJoinedNumbersAgainstTextsThatReadRight)
         EXPECT_EQ(journey::standInFault(mark, true), journey::kRuleStandInText) << mark;
     }
 }
+
+TEST_F(ScreenCheckRender, ATextUnderTheSmallestSizeOrFaintOnItsPanelIsNamedAndAClearOneIsNot)
+{
+    Scene* scene = Scene::create();
+    Node* screen = Node::create();
+    screen->setName("look");
+    scene->addChild(screen);
+    ui::Layout* panel = ui::Layout::create();
+    panel->setName("panel");
+    panel->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
+    panel->setBackGroundColor(Color3B(40, 52, 78));
+    panel->setContentSize(Size(300, 220));
+    panel->setPosition(Vec2(10, 10));
+    screen->addChild(panel);
+    auto text = [&](const std::string& name, const std::string& words, float size, Color3B colour, Vec2 at) {
+        ui::Text* label = plantText(panel, name, words, at);
+        label->setFontSize(size);
+        label->setTextColor(Color4B(colour));
+        return label;
+    };
+    const Color3B pale(243, 225, 182);
+    const Color3B faint(128, 140, 170); // 3.7:1 on the panel: enough for large text only
+    text("clear", "Gold", 14, pale, Vec2(10, 180));
+    text("largeFaint", "Tasks", 26, faint, Vec2(10, 130));
+    plantFrame(panel, "picture", Vec2(150, 100), Size(120, 60));
+    text("overPicture", "Food", 14, faint, Vec2(170, 120));
+    // Planted.
+    text("tiny", "Troops", 9, pale, Vec2(10, 60));
+    text("faint", "Which one?", 14, faint, Vec2(10, 20));
+
+    Image* shot = renderharness::renderScene(scene, "screen_check_text_look");
+    ASSERT_NE(shot, nullptr);
+    shot->release();
+
+    const std::vector<journey::ScreenFault> faults = journey::textLookFaults(screen);
+    const std::multimap<std::string, std::string> found = plantedFaultsByNode(faults);
+    EXPECT_EQ(found.size(), 2u) << plantedList(faults);
+    EXPECT_EQ(found.count("tiny"), 1u) << plantedList(faults);
+    EXPECT_EQ(found.count("faint"), 1u) << plantedList(faults);
+    for (const auto& named : found)
+        EXPECT_EQ(named.second, named.first == "tiny" ? journey::kRuleTextTooSmall : journey::kRuleTextLowContrast)
+            << plantedList(faults);
+}
+
+TEST(ScreenCheckTexts, ContrastRunsFromOneForAlikeColoursToTwentyOneForBlackOnWhite)
+{
+    struct Case {
+        Color3B a, b;
+        double low, high;
+    };
+    const Case cases[] = {
+        {Color3B(255, 255, 255), Color3B(0, 0, 0), 20.9, 21.1},
+        {Color3B(0, 0, 0), Color3B(255, 255, 255), 20.9, 21.1},
+        {Color3B(90, 90, 90), Color3B(90, 90, 90), 1.0, 1.0001},
+        {Color3B(243, 225, 182), Color3B(40, 52, 78), 9.5, 9.7},
+        {Color3B(118, 118, 118), Color3B(255, 255, 255), 4.5, 4.6}, // the lightest grey body text may take
+    };
+    for (const Case& c : cases) {
+        const double ratio = journey::contrastRatio(c.a, c.b);
+        EXPECT_GE(ratio, c.low) << int(c.a.r) << " on " << int(c.b.r);
+        EXPECT_LE(ratio, c.high) << int(c.a.r) << " on " << int(c.b.r);
+    }
+}

@@ -87,9 +87,10 @@ TEST_F(WorldMapRender, FlagsBordersAndASelectedCity)
 
     // Where things stand in the window (the design size is the window's).
     auto at = [](Node* node, Vec2 local) { return node->convertToWorldSpace(local); };
+    // A segment this world places (one whose cities are not neighbours here is drawn at no size).
     Node* segment = nullptr;
     for (Node* s : root->getChildByTag(6)->getChildren())
-        if (s->isVisible() && at(s, Vec2(26, 4)).x > 20 && at(s, Vec2(26, 4)).x < 300 && at(s, Vec2(26, 4)).y > 20 &&
+        if (s->isVisible() && s->getScaleX() > 0 && at(s, Vec2(26, 4)).x > 20 && at(s, Vec2(26, 4)).x < 300 && at(s, Vec2(26, 4)).y > 20 &&
             at(s, Vec2(26, 4)).y < 220) {
             segment = s;
             break;

@@ -1,8 +1,12 @@
 """What the army type details show beyond the battle values: a picture of every army type, the trait and the
 counter lines of each class, and the star ratings of all nine rows."""
 
-from jpeg import encode_jpeg
-from png import labelled
+import numpy as np
+from PIL import Image, ImageDraw
+
+import units
+from art import fractal_noise, jpeg, to_image
+from iconart import plate_image
 from tables import army_class, army_name
 
 PICTURE_SIZE = (300, 220)
@@ -35,7 +39,75 @@ def write_all(out, texts, count):
         texts.add(TRAIT_BASE + cls, trait)
         texts.add(STRONG_BASE + cls, strong)
         texts.add(WEAK_BASE + cls, weak)
-    width, height = PICTURE_SIZE
+    backdrops = {}
     for n in range(1, count + 1):
-        picture = labelled(width, height, army_name(n), CLASS_COLOURS[army_class(n)])
-        out.write_bytes("res/armyicon/%d.jpg" % n, encode_jpeg(picture))
+        cls = army_class(n)
+        if cls not in backdrops:
+            backdrops[cls] = backdrop(cls)
+        out.write_bytes("res/armyicon/%d.jpg" % n, jpeg(army_picture(n, backdrops[cls])))
+
+
+# The troops stand in a neutral steel blue where a side's colour would go on the field.
+SIDE_TINT = (84, 110, 168)
+# The figures of a type, back to front: (shrink of the five-times figure, middle x, foot y).
+FOOT_RANKS = [(0.6, 84, 164), (0.6, 216, 164), (0.78, 150, 202)]
+RIDER_RANKS = [(0.62, 100, 168), (0.8, 192, 206)]
+ONE_PIECE = [(0.85, 150, 204)]
+
+
+def backdrop(cls):
+    """Sky, far hills and the ground of a class: water under the boats, open field under the rest."""
+    w, h = PICTURE_SIZE
+    y = np.arange(h, dtype=np.float64)[:, None] * np.ones((1, w))
+    x = np.ones((h, 1)) * np.arange(w, dtype=np.float64)[None, :]
+    sky = np.stack([150 + 60 * (y / h), 178 + 40 * (y / h), 214 + 20 * (y / h)], axis=-1)
+    noise = fractal_noise(w, h, 48, 900 + cls)
+    hills = 96 + 26 * np.sin(x / 37.0 + cls) + 18 * noise
+    ground_line = 150 + 6 * np.sin(x / 53.0)
+    far = np.array([112, 136, 120], dtype=np.float64)
+    ground = np.array([70, 118, 60] if cls != 4 else [46, 92, 132], dtype=np.float64)
+    rgb = sky.copy()
+    rgb[y > hills] = far
+    low = y > ground_line
+    shade_t = np.clip((y - ground_line) / (h - 150), 0, 1)[..., None]
+    tex = (0.85 + 0.3 * noise)[..., None]
+    rgb = np.where(low[..., None], ground * tex * (1.0 - 0.25 * shade_t) + 20 * shade_t, rgb)
+    return to_image(rgb)
+
+
+def _figure(look, enlarge):
+    units.ENLARGE[0] = enlarge
+    try:
+        picture, mask = units.DRAWERS[look](look, "stand", 1, 0)
+    finally:
+        units.ENLARGE[0] = 1
+    rgb = np.asarray(picture, dtype=np.float64)
+    m = np.asarray(mask.resize(picture.size, Image.BILINEAR), dtype=np.float64)[..., None] / 255.0
+    tint = np.asarray(SIDE_TINT, dtype=np.float64) / 255.0
+    rgb[..., :3] = rgb[..., :3] * (1 - m) + rgb[..., :3] * tint * m
+    return Image.fromarray(np.clip(np.rint(rgb), 0, 255).astype(np.uint8), "RGBA")
+
+
+def army_picture(n, ground):
+    """The army type's own figures on the field of its class, framed like the item pictures."""
+    cls = army_class(n)
+    look = units.look_of(n, cls)
+    if look in ("foot", "spear", "bow", "crossbow"):
+        ranks = FOOT_RANKS
+    elif look in ("horse", "lance"):
+        ranks = RIDER_RANKS
+    else:
+        ranks = ONE_PIECE
+    image = ground.copy()
+    for shrink, cx, foot in ranks:
+        figure = _figure(look, 5)
+        side = int(figure.width * shrink)
+        figure = figure.resize((side, side), Image.LANCZOS)
+        # The figure's foot point lies at (24, 44) of its 48-unit cell.
+        fx, fy = int(cx - side * 24 / 48), int(foot - side * 44 / 48)
+        image.alpha_composite(figure, (fx, fy))
+    frame = plate_image(PICTURE_SIZE[0], CLASS_COLOURS[cls]).resize(PICTURE_SIZE, Image.LANCZOS)
+    # The rim alone: the plate's middle gives way to the scene.
+    inner = Image.new("L", PICTURE_SIZE, 0)
+    ImageDraw.Draw(inner).rounded_rectangle((7, 7, PICTURE_SIZE[0] - 8, PICTURE_SIZE[1] - 8), 12, fill=255)
+    return Image.composite(image, frame, inner)

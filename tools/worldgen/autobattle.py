@@ -8,8 +8,13 @@ skill-name atlas six names per language block (0, 100, 200, 300, 400).
 
 import math
 
+from PIL import Image, ImageDraw, ImageFont, ImageOps
+
+from art import Painter, from_canvas, to_canvas
+from frameart import SERIF_BOLD, panel
+from iconart import thing
 from pictures import Sheet
-from png import Canvas, labelled
+from png import Canvas
 
 CLEAR = (0, 0, 0, 0)
 INK = (255, 255, 255, 255)
@@ -17,42 +22,74 @@ LOSS = (255, 70, 50, 255)
 OUTLINE = (30, 10, 10, 255)
 # Badge grounds: the side's first leader, the others placed at the start, a reinforcement's leader, the others.
 BADGE_GROUNDS = [(200, 150, 40, 255), (70, 100, 150, 255), (200, 100, 40, 255), (70, 130, 70, 255)]
-UNIT_MARKS = ["FT", "BW", "HR"]
+# The unit types' things: foot, bows, horse.
+UNIT_THINGS = ["sword", "bow", "horse"]
+SANS_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 # The skill names by row: skills 2, 6, 5, 1, 3 and 4.
-SKILL_NAMES = ["CHARGE", "BREACH", "VOLLEY", "ONSLAUGHT", "FLANK", "AMBUSH"]
+SKILL_NAMES = ["Charge", "Breach", "Volley", "Onslaught", "Flank", "Ambush"]
 # Language blocks: the sixth language, the seventh, every other one (English among them), the tenth, the fourth.
 SKILL_BLOCKS = [(0, "CN"), (100, "TC"), (200, ""), (300, "JP"), (400, "KR")]
 
 
 def _digit(d, colour):
-    c = Canvas(12, 16, CLEAR)
-    if colour == LOSS:
-        for dx, dy in ((-1, 0), (1, 0), (0, -1), (0, 1)):
-            c.text(1 + dx, 1 + dy, str(d), OUTLINE, 2)
-    c.text(1, 1, str(d), colour, 2)
-    return c
+    """A digit of the soldier counts (pale) or the losses (red), in a bold face with a dark edge."""
+    image = Image.new("RGBA", (12, 16), CLEAR)
+    draw = ImageDraw.Draw(image)
+    font = ImageFont.truetype(SANS_BOLD, 14)
+    edge = OUTLINE if colour == LOSS else (20, 16, 12, 255)
+    draw.text((6, 8), str(d), font=font, fill=colour, anchor="mm", stroke_width=2, stroke_fill=edge)
+    return to_canvas(image)
 
 
 def _badge(group, unit_type):
-    mark = ("*" if group in (0, 2) else "") + UNIT_MARKS[unit_type]
-    return labelled(40, 24, mark, BADGE_GROUNDS[group])
+    """A unit's badge: its type's thing on its group's colour, a gold star for a side's leader."""
+    image = from_canvas(panel(40, 24, BADGE_GROUNDS[group], rivets=False))
+    image.alpha_composite(thing(UNIT_THINGS[unit_type], 22), (16, 1))
+    if group in (0, 2):
+        p = Painter(40, 24)
+        star = [(9 + (6.5 if k % 2 == 0 else 2.8) * math.sin(math.radians(36 * k)),
+                 12 - (6.5 if k % 2 == 0 else 2.8) * math.cos(math.radians(36 * k))) for k in range(10)]
+        p.polygon(star, (250, 214, 90, 255), (60, 40, 10, 255), 0.8)
+        image.alpha_composite(p.result())
+    return to_canvas(image)
 
 
 def _portrait_frame(colour):
-    c = Canvas(80, 80, CLEAR)
-    c.border(0, 0, 80, 80, (20, 20, 20, 255), 1)
-    c.border(1, 1, 78, 78, colour, 4)
-    return c
+    """A portrait's frame in its side's colour: a dark edge, a lit rim and an inner shadow round a clear middle."""
+    image = Image.new("RGBA", (80, 80), CLEAR)
+    d = ImageDraw.Draw(image)
+    lit = tuple(min(255, v + 60) for v in colour[:3]) + (255,)
+    dark = tuple(v // 2 for v in colour[:3]) + (255,)
+    d.rectangle((0, 0, 79, 79), outline=(16, 12, 10, 255))
+    d.rectangle((1, 1, 78, 78), outline=lit)
+    d.rectangle((2, 2, 77, 77), outline=colour, width=2)
+    d.rectangle((4, 4, 75, 75), outline=dark)
+    for x, y in ((1, 1), (74, 1), (1, 74), (74, 74)):
+        d.rectangle((x, y, x + 4, y + 4), fill=(226, 186, 80, 255), outline=(90, 60, 20, 255))
+    return to_canvas(image)
 
 
 def _soldier_icon():
-    c = Canvas(32, 32, CLEAR)
-    c.disc(16, 8, 5, INK)
-    c.fill_rect(10, 14, 12, 10, INK)
-    c.fill_rect(10, 24, 4, 7, INK)
-    c.fill_rect(18, 24, 4, 7, INK)
-    c.line(24, 4, 24, 30, INK)
-    return c
+    """A soldier: helmeted head, tunic and spear, pale so that it reads on every ground."""
+    p = Painter(32, 32)
+    ink, edge = (240, 228, 196, 255), (30, 24, 18, 255)
+    p.line([(24, 3), (24, 30)], edge, 3.2)
+    p.line([(24, 3), (24, 30)], ink, 1.6)
+    p.polygon([(22, 5), (24, 0.5), (26, 5)], ink, edge, 0.6)
+    p.polygon([(10, 14), (22, 14), (21, 24), (11, 24)], ink, edge, 0.8)
+    p.rect(11, 24, 15, 31, ink, edge, 0.6)
+    p.rect(17, 24, 21, 31, ink, edge, 0.6)
+    p.circle(16, 9, 4.6, ink, edge, 0.8)
+    p.chord(11, 3.5, 21, 12, 180, 360, (200, 186, 150, 255))
+    return to_canvas(p.result())
+
+
+def _weapon_icon():
+    """The engines' count mark: two crossed blades."""
+    blade = thing("sword", 24)
+    image = ImageOps.mirror(blade)
+    image.alpha_composite(blade)
+    return to_canvas(image)
 
 
 def flag_atlas():
@@ -64,7 +101,7 @@ def flag_atlas():
     for group in range(4):
         for unit_type in range(3):
             sheet.add("%d.png" % (100 + 3 * group + unit_type), _badge(group, unit_type))
-    sheet.add("200.png", labelled(24, 24, "W", (150, 80, 40, 255)))
+    sheet.add("200.png", _weapon_icon())
     sheet.add("201.png", _soldier_icon())
     sheet.add("1000.png", _portrait_frame((60, 110, 190, 255)))
     sheet.add("1001.png", _portrait_frame((180, 50, 40, 255)))
@@ -136,10 +173,18 @@ def _stone():
 
 
 def _skill_name(text):
-    c = Canvas(96, 20, CLEAR)
-    c.fill_rect(0, 1, 96, 18, (30, 20, 10, 190))
-    c.caption(text, (255, 225, 120, 255), 2 if Canvas.text_width(text, 2) <= 92 else 1)
-    return c
+    """A skill's name as it flies over the field: gold serif letters with a dark edge on a dark ribbon."""
+    image = Image.new("RGBA", (96, 20), CLEAR)
+    draw = ImageDraw.Draw(image)
+    draw.rounded_rectangle((0, 1, 95, 18), 5, fill=(30, 20, 10, 200), outline=(150, 110, 50, 220))
+    size = 13
+    font = ImageFont.truetype(SERIF_BOLD, size)
+    while size > 8 and draw.textlength(text, font=font) > 90:
+        size -= 1
+        font = ImageFont.truetype(SERIF_BOLD, size)
+    draw.text((48, 10), text, font=font, fill=(255, 225, 120, 255), anchor="mm", stroke_width=1,
+              stroke_fill=(40, 24, 8, 255))
+    return to_canvas(image)
 
 
 def skill_name_atlas():

@@ -14,6 +14,7 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFilter
 
 import battlesprites
+import flagart
 import towns
 import units
 from art import Painter, colour_field, fractal_noise, hill_shade, jpeg, mix, shade, to_canvas, to_image
@@ -366,7 +367,7 @@ def water_xml(world):
     return "\n".join(lines) + "\n"
 
 
-# The minimap's pieces (white where the dots take their camp's colour), the route marks and the versus panel.
+# The minimap's pieces (round dots, white where they take their camp's colour), the route marks and the versus panel.
 MINIMAP = (0, 10, 650, 370)
 MINIMAP_DOTS = [(604, 430, 620, 446), (640, 430, 650, 446), (640, 466, 650, 476), (604, 466, 616, 478),
                 (604, 492, 614, 502)]
@@ -397,7 +398,7 @@ def _minimap_pieces(atlas, world, ground=None):
     atlas.blit(to_canvas(overview), x0, y0)
     white = (255, 255, 255, 255)
     for x0, y0, x1, y1 in MINIMAP_DOTS:
-        atlas.fill_rect(x0, y0, x1 - x0, y1 - y0, white)
+        atlas.blit(to_canvas(flagart.minimap_dot(x1 - x0, y1 - y0)), x0, y0)
     x0, y0, x1, y1 = MINIMAP_FRAME
     atlas.border(x0, y0, x1 - x0, y1 - y0, white, 6)
     x0, y0, x1, y1 = MINIMAP_CAPITAL

@@ -2,7 +2,8 @@
 its class, the technology icon sheet, and the illustrations of the envoy's departure (69) and of an ally's joint
 attack (123), the table filled densely up to 123 because it is read by position."""
 
-from png import labelled
+from art import Painter, to_canvas
+from iconart import item_picture, technology_kind
 
 DEPARTURE_CAPTION, JOINT_ATTACK_CAPTION = 8547, 71953
 CAPTIONED = {69: DEPARTURE_CAPTION, 123: JOINT_ATTACK_CAPTION}
@@ -32,7 +33,9 @@ SLOT_PICTURES = [("internal_scene_2", (90, 90, 90, 255)), ("internal_scene_2_4",
                  ("internal_scene_2_1", (60, 110, 170, 255)), ("internal_scene_2_5", (90, 140, 200, 255)),
                  ("internal_scene_2_2", (60, 140, 60, 255)), ("internal_scene_2_3", (170, 110, 50, 255)),
                  ("internal_scene_2_7", (200, 150, 60, 255))]
-ICON_COLOURS = [(170, 110, 50, 255), (60, 110, 170, 255), (60, 140, 60, 255)]
+# The plates of the four halls' technologies: fields, markets, walls, arms.
+ICON_COLOURS = [(70, 130, 60, 255), (170, 126, 44, 255), (70, 100, 150, 255), (150, 60, 50, 255)]
+STAGE_PIPS = {"Basic": 1, "Improved": 2, "Master": 3}
 
 
 def add_texts(texts):
@@ -45,23 +48,24 @@ def element_pictures():
 
 
 def technology_icon(name, fill, side=56):
-    """A technology's icon: its name's two words, one a line (eight letters at most), on its class's colour."""
-    icon = labelled(side, side, "", fill)
-    words = [w.upper()[:8] for w in name.split()][:2]
-    top = (side - (9 * len(words) - 2)) // 2
-    for n, word in enumerate(words):
-        icon.text((side - icon.text_width(word)) // 2, top + 9 * n, word, (255, 255, 255, 255))
-    return icon
+    """A technology's icon: the thing its word stands for on its hall's colour, with a gold pip a stage."""
+    icon = item_picture(technology_kind(name), side, fill, margin=0.08)
+    pips = STAGE_PIPS.get(name.split()[0], 0)
+    painter = Painter(side, side)
+    for k in range(pips):
+        painter.circle(side - 8 - 6 * k, side - 8, 2.6, (240, 200, 80, 255), (60, 40, 10, 255), 0.8)
+    icon.alpha_composite(painter.result())
+    return to_canvas(icon)
 
 
 def write_technology_icons(out, rows, texts):
-    """The icon sheet: one icon a technology, "technologicon/<id>.png", coloured by its class and named."""
+    """The icon sheet: one icon a technology, "technologicon/<id>.png", drawn by its word on its class's colour."""
     from pictures import Sheet  # the pictures build on the tables, which write this sheet
 
     sheet = Sheet(512)
     for row in rows:
         sheet.add("technologicon/%d.png" % row["ID"],
-                  technology_icon(texts.texts[row["Name"]], ICON_COLOURS[row["Class"] % 3]))
+                  technology_icon(texts.texts[row["Name"]], ICON_COLOURS[row["Class"] % len(ICON_COLOURS)]))
     sheet.write(out, "res/technologicon/technologimg.plist", "res/technologicon/technologimg.png")
 
 

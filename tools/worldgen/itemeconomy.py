@@ -2,8 +2,6 @@
 
 import random
 
-from jpeg import encode_jpeg
-from png import labelled
 import marketshop
 
 TASK_TEXT = 98900  # + 2 * task number (name, description)
@@ -246,5 +244,3 @@ def write_workshop(out, texts):
         texts.add(text_id, text)
     for k, prefix in enumerate(WORKSHOP_PREFIXES):
         texts.add(70000 + k, prefix)
-    for picture in (991, 993, 995):
-        out.write_bytes("res/itemicon/%d.jpg" % picture, encode_jpeg(labelled(96, 96, "T%d" % picture, (52, 48, 44, 255))))

@@ -1,14 +1,31 @@
 """The pictures the editors' pickers offer: the item icons' stand-in 0.jpg, one picture for every icon the icon
 table names, and portrait 0, which an empty person page and a portrait without a picture show."""
 
+from art import jpeg
+from iconart import KINDS, item_picture, kind_icon_number, plate_image
 from jpeg import encode_jpeg
 from png import labelled
-from startup import item_icon_rows
 
 SIDE = 128
 STAND_IN = (60, 60, 66, 255)
-# A colour per icon type of the table, so the kinds tell apart at a glance.
-TYPE_COLOURS = [(120, 84, 48, 255), (70, 100, 130, 255), (96, 120, 70, 255)]
+# The plate of a thing by its group, so the groups tell apart at a glance beside the things themselves.
+GROUP_PLATES = [
+    ((96, 74, 58, 255), {"spear", "glaive", "sword", "saber", "bow", "crossbow", "axe", "halberd", "trident", "mace",
+                         "maul"}),
+    ((70, 82, 104, 255), {"jerkin", "mail", "plate", "mantle", "helm", "shield", "gauntlet", "sash"}),
+    ((82, 104, 62, 255), {"horse"}),
+    ((96, 70, 104, 255), {"book", "scroll", "tally"}),
+    ((48, 96, 102, 255), {"potion"}),
+    ((124, 98, 50, 255), {"sack", "ingots", "logs", "bale", "gems", "coins", "grain", "dish", "jug"}),
+]
+GEAR_PLATE = (116, 62, 52, 255)
+
+
+def plate_of(kind):
+    for fill, kinds in GROUP_PLATES:
+        if kind in kinds:
+            return fill
+    return GEAR_PLATE
 
 
 # The pickers' and the general editor header's captions.
@@ -25,10 +42,9 @@ def write_all(out, texts):
     out.write_bytes("res/generalicon/0.jpg", encode_jpeg(labelled(96, 120, "?", STAND_IN)))
     # Item icon 0 is what an emptied icon shows (a reward box without its item, a cleared task's rewards): an
     # empty slot, not a question.
-    out.write_bytes("res/itemicon/0.jpg", encode_jpeg(labelled(SIDE, SIDE, "", STAND_IN)))
-    for row in item_icon_rows():
-        colour = TYPE_COLOURS[row["Type"] % len(TYPE_COLOURS)]
-        out.write_bytes("res/itemicon/%d.jpg" % row["Icon"], encode_jpeg(labelled(SIDE, SIDE, "I%d" % row["Icon"], colour)))
+    out.write_bytes("res/itemicon/0.jpg", jpeg(plate_image(SIDE, STAND_IN, rim=(110, 96, 76, 255))))
+    for name, _draw, _angle in KINDS:
+        out.write_bytes("res/itemicon/%d.jpg" % kind_icon_number(name), jpeg(item_picture(name, SIDE, plate_of(name))))
     # The money and food of the reward lists.
-    for picture, caption, colour in ((2048, "M", (150, 124, 40, 255)), (2050, "F", (90, 120, 50, 255))):
-        out.write_bytes("res/itemicon/%d.jpg" % picture, encode_jpeg(labelled(SIDE, SIDE, caption, colour)))
+    for picture, kind in ((2048, "coins"), (2050, "grain")):
+        out.write_bytes("res/itemicon/%d.jpg" % picture, jpeg(item_picture(kind, SIDE, plate_of(kind))))

@@ -6,6 +6,7 @@ import random
 import contactgifts
 
 import afterfight
+import iconart
 import itemeconomy
 import marketshop
 import recruiting
@@ -90,7 +91,8 @@ class ItemRows:
         desc_id = ITEM_DESC + k if k < LATE_ITEM_FROM else LATE_ITEM_DESC + k - LATE_ITEM_FROM
         self.texts.add(desc_id, "%s, made in Varkelm." % name)
         r = self.rnd
-        row = {"ID": iid, "Name": name_id, "Sort": iid, "Class": cls, "Type": typ, "Icon": 1 + iid % 12,
+        row = {"ID": iid, "Name": name_id, "Sort": iid, "Class": cls, "Type": typ,
+               "Icon": iconart.kind_icon_number(iconart.item_kind(name, cls)),
                "Level": level, "Effect": 0, "EffectParam": 0, "Effect1": 0, "EffectParam1": 0,
                "Ability": -1, "AbilityValue": 0, "Ability1": -1, "AbilityValue1": 0, "Ability2": -1,
                "AbilityValue2": 0, "Skill0": -1, "Skill1": -1, "Cost": 200 * level, "Price": 300 * level,

@@ -4,6 +4,7 @@ the big map's continue marker ("cityscene/continueaction") in the same sheet."""
 
 import math
 
+import frameart
 from png import Canvas, labelled
 
 PANEL = (40, 52, 78, 235)
@@ -45,17 +46,17 @@ def write_all(out, sheet_class):
     rings.write(out, "res/cityscene/effectplist/Plist.plist", "res/cityscene/effectplist/Plist.png")
 
     base = "res/cityscene/maincity/"
-    out.write_bytes(base + "panel.png", labelled(640, 300, "", PANEL).png())
-    out.write_bytes(base + "resources.png", labelled(300, 260, "", DARK).png())
+    out.write_bytes(base + "panel.png", frameart.panel(640, 300, PANEL).png())
+    out.write_bytes(base + "resources.png", frameart.panel(300, 260, DARK).png())
     out.write_bytes(base + "satrap.png", labelled(120, 120, "", (70, 60, 50, 255)).png())
     out.write_bytes(base + "zoom_off.png", labelled(48, 48, "-", DARK).png())
     out.write_bytes(base + "zoom_on.png", labelled(48, 48, "+", GOLD, ink=(20, 20, 20, 255)).png())
-    out.write_bytes(base + "turn_n.png", labelled(240, 120, "", (120, 60, 36, 255)).png())
-    out.write_bytes(base + "turn_p.png", labelled(240, 120, "", (160, 90, 50, 255)).png())
-    out.write_bytes(base + "tip.png", labelled(200, 48, "", DARK).png())
-    out.write_bytes(base + "small_n.png", labelled(96, 48, "", PANEL).png())
-    out.write_bytes(base + "small_p.png", labelled(96, 48, "", (80, 100, 140, 255)).png())
+    out.write_bytes(base + "turn_n.png", frameart.button(240, 120, (120, 60, 36, 255)).png())
+    out.write_bytes(base + "turn_p.png", frameart.button(240, 120, (160, 90, 50, 255), pressed=True).png())
+    out.write_bytes(base + "tip.png", frameart.panel(200, 48, DARK, rivets=False).png())
+    out.write_bytes(base + "small_n.png", frameart.button(96, 48, PANEL).png())
+    out.write_bytes(base + "small_p.png", frameart.button(96, 48, (80, 100, 140, 255), pressed=True).png())
     for i, caption in enumerate(DYNAMIC):
-        out.write_bytes(base + "dyn_%d.png" % i, labelled(72, 72, caption, (96, 70, 40, 255)).png())
+        out.write_bytes(base + "dyn_%d.png" % i, frameart.captioned_button(72, 72, (96, 70, 40, 255), caption).png())
     for i, caption in enumerate(FUNCTIONS):
-        out.write_bytes(base + "func_%d.png" % (290 + i), labelled(96, 96, caption, PANEL).png())
+        out.write_bytes(base + "func_%d.png" % (290 + i), frameart.captioned_button(96, 96, PANEL, caption).png())

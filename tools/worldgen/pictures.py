@@ -5,8 +5,11 @@ import json
 import os
 import struct
 
+from iconart import sheet_thing
 from jpeg import encode_jpeg
 import afterfight
+import flagart
+import frameart
 import faceart
 from art import jpeg, to_canvas
 import npctasks
@@ -382,7 +385,14 @@ def write_all(out, world):
 
     sheet = Sheet(512)
     for name, w, h, caption, fill in element_pictures():
-        pic = labelled(w, h, caption, fill)
+        pic = frameart.framed(name, w, h, fill) or sheet_thing(name, w, h, fill) or labelled(w, h, caption, fill)
+        sheet.add("elements/a1/%s.png" % name, pic)
+        out.write_bytes("res/elements/a1/%s.png" % name, pic.png())
+    # The name flag over cities and marches reads its own two files: a banner and the mask its camp's colour
+    # fills. The sheet frames of the same names stay the plain panels the screens stretch.
+    for name, pic in zip(("flag_bk", "flag_fg"), flagart.name_flag_pictures()):
+        out.write_bytes("res/elements/a1/%s.png" % name, pic.png())
+    for name, pic in (("world_area", flagart.area_patch()), ("world_border", flagart.border_stroke())):
         sheet.add("elements/a1/%s.png" % name, pic)
         out.write_bytes("res/elements/a1/%s.png" % name, pic.png())
     for name, pic in [("new_logo_1", game_logo()), ("new_login_08", title_background()), ("logo_1", platform_logo()),

@@ -7,10 +7,9 @@ others.
 """
 
 import faceart
-from art import Painter, to_canvas
-from jpeg import encode_jpeg
+from art import Painter, jpeg, to_canvas
+from iconart import empty_slot_picture
 from pictures import CAMP_COLOURS, qmx
-from png import labelled
 
 LARGE = (280, 440)
 UPGRADED = (300, 460)
@@ -34,20 +33,21 @@ def portrait_info_rows(world):
     return [four, one]
 
 
-# The empty equipment slots' pictures: the weapon slot's by main weapon type (979 + type), the other slots'
-# 996..1000, and the one the general lists show for an empty weapon slot (989).
-EMPTY_SLOTS = [(979 + t, "W%d" % t) for t in range(10)] + [(989, "W")] + [(995 + s, "S%d" % s) for s in range(1, 6)]
-
-
-def write_tempering_slot(out):
-    # The tempering page's first slot shows its own empty picture; its other three share the equipment slots'.
-    out.write_bytes("res/itemicon/991.jpg", encode_jpeg(labelled(96, 96, "T", (52, 48, 44, 255))))
+# The empty equipment slots' pictures, each the pale shape of what belongs there: the weapon slot's by main weapon
+# type (979 + type), the other slots' 996..1000 (guards, steeds, armour, treasures, books), the one the general
+# lists show for an empty weapon slot (989). The workshop's type selector shows some of the same numbers for its
+# weapon, guard and steed types (984 blade, 985 saber, 988 bow, 989 crossbow, 991 halberd, 993 trident, 995 maul,
+# 982 shield, 996 helm), so each number is drawn as the thing both read it as; 991 is also the tempering page's
+# first slot, a weapon's.
+EMPTY_SLOTS = [(979, "spear"), (980, "glaive"), (981, "sword"), (982, "shield"), (983, "halberd"), (984, "sword"),
+               (985, "saber"), (986, "axe"), (987, "mace"), (988, "bow"), (989, "crossbow"), (991, "halberd"),
+               (993, "trident"), (995, "maul"), (996, "helm"), (997, "horse"), (998, "mail"), (999, "seal"),
+               (1000, "book")]
 
 
 def write_all(out, world):
-    write_tempering_slot(out)
-    for picture, caption in EMPTY_SLOTS:
-        out.write_bytes("res/itemicon/%d.jpg" % picture, encode_jpeg(labelled(96, 96, caption, (52, 48, 44, 255))))
+    for picture, kind in EMPTY_SLOTS:
+        out.write_bytes("res/itemicon/%d.jpg" % picture, jpeg(empty_slot_picture(kind, 96)))
     key = world["meta"]["scrambleKey"]
     start = world["meta"]["startYear"]
     leaders = {c["leader"] for c in world["camps"]}

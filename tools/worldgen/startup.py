@@ -5,6 +5,7 @@ import achievements
 import generaltables
 import items
 import portraits
+from iconart import KINDS, kind_icon_number
 from common import comma
 from tables import MUSIC, army_class
 
@@ -56,7 +57,8 @@ def portrait_pool_rows(world):
 
 
 def item_icon_rows():
-    return [{"Icon": 1 + k, "Type": k % 3} for k in range(12)]
+    # Every kind of thing the item icons draw; the editor offers types 0 and 1.
+    return [{"Icon": kind_icon_number(name), "Type": k % 2} for k, (name, _draw, _angle) in enumerate(KINDS)]
 
 
 def battlefield_rows(world, texts):

@@ -7,7 +7,9 @@ cities on the map's layout grid (cell (c, r) at (15 c + 40, 1040 - 12.5 r)).
 """
 
 import json
+import math
 import os
+import re
 
 NAME_TEXT = 25300
 NAMES = ["Greyfen Pass", "Oldwatch Ford", "Raven Gate", "Saltmere Crossing", "Thornwall Keep",
@@ -69,6 +71,49 @@ def map_nodes(world):
     return layer, tooltip
 
 
+# The rules outline a camp's or a state's cities with the border segments of a fixed table (segment numbers by
+# city); the segment pictures are node 6 of the world map. A segment drawn where its two cities meet in this
+# world is a stroke across the road between them; a segment whose cities are not neighbours here lies nowhere
+# and is kept clear.
+BORDER_TABLE = "Classes/world/CityBorderTable.cpp"
+BORDER_PICTURE = {"frame": "elements/a1/world_border.png", "plist": "res/elements/a1.plist"}
+BORDER_LENGTH = 52  # the picture's length
+
+
+def border_cities():
+    """Segment number -> the cities whose rows list it, read from the table the rules use."""
+    with open(os.path.join(REPO, BORDER_TABLE), encoding="utf-8") as f:
+        source = f.read()
+    cities = {}
+    for row in re.finditer(r"\{([-0-9, ]+)\},\s*// (\d+)", source):
+        for number in row.group(1).split(","):
+            if int(number) != -1:
+                cities.setdefault(int(number), []).append(int(row.group(2)))
+    return cities
+
+
+def border_nodes(world, segments, buttons):
+    neighbours = {c["id"]: set(c["neighbours"]) for c in world["cities"]}
+    where = {b["tag"]: b["position"] for b in buttons}
+    cities = border_cities()
+    nodes = []
+    for old in segments:
+        node = {"type": "ImageView", "name": old["name"], "tag": old["tag"]}
+        pair = cities.get(old["tag"], [])
+        if len(pair) == 2 and pair[1] in neighbours.get(pair[0], ()):
+            (ax, ay), (bx, by) = where[pair[0]], where[pair[1]]
+            across = math.degrees(math.atan2(by - ay, bx - ax)) + 90
+            node["position"] = [round((ax + bx) / 2, 1), round((ay + by) / 2, 1)]
+            node["scale"] = [round(max(0.4, 0.45 * math.hypot(bx - ax, by - ay) / BORDER_LENGTH), 2), 1]
+            node["rotation"] = round(-across % 360, 1)
+        else:
+            node["position"], node["scale"], node["rotation"] = old["position"], [0, 0], old["rotation"]
+        node["image"] = BORDER_PICTURE
+        node["visible"] = False
+        nodes.append(node)
+    return nodes
+
+
 def write_world_map_nodes(out, world):
     # The description itself is hand-made: read from the repository, so a fresh folder gets the same output.
     path = os.path.join(REPO, WORLD_MAP_SOURCE)
@@ -76,6 +121,10 @@ def write_world_map_nodes(out, world):
         source = json.load(f)
     layer, tooltip = map_nodes(world)
     children = [c for c in source["root"]["children"] if c.get("tag") not in (2, 5)]
+    buttons = next(c for c in children if c.get("tag") == 1)["children"]
+    for node in children:
+        if node.get("tag") == 6:
+            node["children"] = border_nodes(world, node["children"], buttons)
     # Over the outlines and areas, under the city buttons: after node 6, before node 1.
     at = next(i for i, c in enumerate(children) if c.get("tag") == 1)
     children[at:at] = [layer]

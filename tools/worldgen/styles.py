@@ -3,6 +3,8 @@
 Rows are addressed by position; the first column is a row id that the game reads and ignores. Lines end in
 CR LF, columns are separated by one TAB, the colour triple by commas, and there is no header line."""
 
+import flagart
+import frameart
 from afterfight import set_banner_styles
 from maincity import FUNCTIONS, PANEL
 from png import Canvas, labelled
@@ -204,17 +206,18 @@ def style_pictures():
     pics = []
     for family, (normal, hover, pressed) in sorted(FAMILIES.items()):
         for suffix, fill in (("n", normal), ("h", hover), ("p", pressed), ("d", DISABLED)):
-            pics.append((family + "_" + suffix, labelled(120, 40, "", fill)))
-    for family, caption in (("list_bar_table", "TABLE"), ("list_bar_filter", "FILTER")):
+            pics.append((family + "_" + suffix, frameart.button(120, 40, fill, suffix == "p", suffix == "d")))
+    for family, caption in (("list_bar_table", "Table"), ("list_bar_filter", "Filter")):
         normal, hover, pressed = FAMILIES["public_button_1"]
         for suffix, fill in (("n", normal), ("h", hover), ("p", pressed), ("d", DISABLED)):
-            pics.append((family + "_" + suffix, labelled(120, 40, caption, fill)))
+            pics.append((family + "_" + suffix, frameart.captioned_button(120, 40, fill, caption, suffix == "p")))
     desk = {"n": PANEL, "h": (70, 92, 138, 255), "p": (28, 36, 56, 255), "d": DISABLED}
     for suffix, fill in sorted(desk.items()):
-        pics.append((DESK_DIPLOMACY + "_" + suffix, labelled(96, 96, FUNCTIONS[292 - 290], fill)))
+        pics.append((DESK_DIPLOMACY + "_" + suffix, frameart.captioned_button(96, 96, fill, FUNCTIONS[292 - 290],
+                                                                             suffix == "p")))
     box = {"n": (230, 220, 200, 255), "p": (250, 200, 90, 255), "d": (120, 120, 120, 255)}
     for suffix, fill in sorted(box.items()):
-        pics.append(("public_button_30_" + suffix, labelled(24, 24, "", fill)))
+        pics.append(("public_button_30_" + suffix, frameart.check_box(24, fill, suffix == "d")))
     cross = Canvas(24, 24)
     cross.line(5, 12, 10, 18, (40, 140, 40, 255))
     cross.line(10, 18, 19, 5, (40, 140, 40, 255))
@@ -227,19 +230,16 @@ def style_pictures():
     ring = Canvas(48, 48)
     ring.border(0, 0, 48, 48, (250, 210, 80, 255), 4)
     pics.append(("armytype_ring", ring))
-    pics.append(("armytype_slot", labelled(60, 60, "", (36, 30, 26, 255), edge=(120, 100, 70, 255))))
+    pics.append(("armytype_slot", frameart.check_box(60, (36, 30, 26, 255))))
     pics.append(("public_10", labelled(64, 16, "", (70, 60, 50, 255))))
     pics.append(("public_10_1", labelled(64, 16, "", (220, 170, 60, 255))))
     for suffix, fill in (("n", (150, 150, 150, 255)), ("h", (250, 210, 80, 255)), ("d", (90, 90, 90, 255))):
         pic = Canvas(16, 16)
         pic.disc(8, 8, 7, fill)
         pics.append(("public_button_28_" + suffix, pic))
-    flag = Canvas(96, 64, (60, 40, 30, 255))
-    flag.border(0, 0, 96, 64, (20, 20, 20, 255), 3)
+    flag, layer = flagart.camp_flag_pictures()
     pics.append(("public_37", flag))
     pics.append(("frame_title_line", labelled(240, 8, "", (236, 196, 90, 255), edge=(150, 110, 40, 255))))
-    layer = Canvas(96, 64)
-    layer.fill_rect(6, 6, 84, 52, (255, 255, 255, 255))
     pics.append(("public_37_1", layer))
     pics.append(("internal_affairs_3_1", _frame(64, (200, 160, 60, 255))))
     pics.append(("internal_affairs_3_3", _frame(64, (120, 120, 120, 255))))

@@ -26,14 +26,19 @@ HORSE = (122, 84, 54, 255)
 ROPE = (200, 184, 140, 255)
 
 
+# Pictures other than the sheets (the army types' pictures) draw the same figures this many times larger.
+ENLARGE = [1]
+
+
 class Frame:
     """One frame: the picture and the mask drawn together; tinted shapes go to both."""
 
     def __init__(self, cell, unit=1.0):
         # Drawn larger about the foot point (24, 44) when unit is above 1.
-        origin = (24 - 24 * unit, 44 - 44 * unit)
-        self.p = Painter(cell, cell, 4, unit=unit, origin=origin)
-        self.m = Painter(cell, cell, 2, background=(0, 0, 0, 255), unit=unit, origin=origin)
+        k = ENLARGE[0]
+        origin = ((24 - 24 * unit) * k, (44 - 44 * unit) * k)
+        self.p = Painter(cell * k, cell * k, 4, unit=unit * k, origin=origin)
+        self.m = Painter(cell * k, cell * k, 2, background=(0, 0, 0, 255), unit=unit * k, origin=origin)
 
     def poly(self, pts, colour, tinted=False, outline=None):
         self.p.polygon(pts, colour, outline, 0.5 if outline else 1.0)

@@ -5,6 +5,7 @@
 #include "2d/CCClippingNode.h"
 #include "2d/CCLabel.h"
 #include "2d/CCLabelBMFont.h"
+#include "2d/CCLayerColor.h"
 #include "2d/CCScene.h"
 #include "2d/CCSprite.h"
 #include "base/CCDirector.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -47,6 +49,8 @@ const char* const kRuleClosedScreenShown = "closed screen still shown";
 const char* const kRuleStandInText = "stand-in text where a value belongs";
 const char* const kRuleNumbersJoined = "numbers joined without a separator";
 const char* const kRuleWordsJoined = "words joined without a space";
+const char* const kRuleTextTooSmall = "text under the smallest size";
+const char* const kRuleTextLowContrast = "text below the contrast limit";
 
 namespace screencheck {
 
@@ -63,6 +67,10 @@ struct KnownFault {
 
 const KnownFault kKnownFaults[] = {
     {"", "", "", "", ""}, // none known: an entry with an empty rule matches no fault
+    // The screens' texts are not all on the one scale yet: every small or faint text is named at each step
+    // (once a journey), without failing it, until the screens are moved to the scale.
+    {"", "", kRuleTextTooSmall, "", "the screen is not yet on the one text scale"},
+    {"", "", kRuleTextLowContrast, "", "the screen's colours are not yet checked against the contrast rule"},
 };
 
 // Window pixels a letter may stray over a box before it counts: anti-aliasing and rounding.
@@ -590,6 +598,128 @@ std::vector<ScreenFault> screenFaults(Node* screen)
     return faults;
 }
 
+// ---- text size and contrast
+
+namespace screencheck {
+
+// The smallest text a screen may draw, in window pixels of the font's size at 1280 x 720, and the least
+// contrast of a text's colour with its background (body text; large text may have less).
+constexpr float kSmallestTextPixels = 12.f;
+constexpr double kBodyContrast = 4.5;
+constexpr double kLargeTextContrast = 3.0;
+constexpr float kLargeTextPixels = 24.f;
+
+double luminance(const Color3B& c)
+{
+    auto channel = [](GLubyte v) {
+        const double x = v / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+Color3B blend(const Color3B& under, const Color3B& over, float alpha)
+{
+    auto mixChannel = [&](GLubyte a, GLubyte b) {
+        return static_cast<GLubyte>(std::lround(a + (b - a) * std::clamp(alpha, 0.f, 1.f)));
+    };
+    return Color3B(mixChannel(under.r, over.r), mixChannel(under.g, over.g), mixChannel(under.b, over.b));
+}
+
+// The colour the label's letters are drawn in: its text colour under the colour its parents pass on.
+Color3B letterColour(Label* label)
+{
+    const Color4B text = label->getTextColor();
+    const Color3B shown = label->getDisplayedColor();
+    return Color3B(static_cast<GLubyte>(text.r * shown.r / 255), static_cast<GLubyte>(text.g * shown.g / 255),
+                   static_cast<GLubyte>(text.b * shown.b / 255));
+}
+
+// A plain colour a node fills its box with (a layout's solid backing, a colour layer), or none: a picture's
+// colours are not known from its node, so a text over a picture is not judged.
+bool plainFill(const Node* node, Color3B* colour, float* alpha)
+{
+    const float shown = node->getDisplayedOpacity() / 255.f;
+    if (const auto* layout = dynamic_cast<const ui::Layout*>(node)) {
+        if (layout->getBackGroundColorType() != ui::Layout::BackGroundColorType::SOLID ||
+            !layout->getBackGroundImageFile().empty())
+            return false;
+        *colour = layout->getBackGroundColor();
+        *alpha = layout->getBackGroundColorOpacity() / 255.f * shown;
+        return true;
+    }
+    if (const auto* layer = dynamic_cast<const LayerColor*>(node)) {
+        *colour = layer->getDisplayedColor();
+        *alpha = shown;
+        return true;
+    }
+    return false;
+}
+
+} // namespace screencheck
+
+double contrastRatio(const Color3B& a, const Color3B& b)
+{
+    const double la = screencheck::luminance(a), lb = screencheck::luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::vector<ScreenFault> textLookFaults(Node* screen)
+{
+    using namespace screencheck;
+    std::vector<ScreenFault> faults;
+    if (!screen)
+        return faults;
+    const std::vector<Shown> nodes = shownNodes(screen);
+    for (const Shown& s : nodes) {
+        const std::string text = nodeText(s.node);
+        Label* label = text.empty() ? nullptr : labelOf(s.node);
+        if (!label || !hasVisibleLetters(text))
+            continue;
+        const Rect letters = lettersOnWindow(label);
+        if (empty(letters) || (s.clipped && empty(intersection(letters, s.clip))))
+            continue;
+        // The font's size as the window draws it.
+        const float pixels = onWindow(label, Rect(0, 0, 0, label->getTTFConfig().fontSize)).size.height;
+        char detail[96];
+        if (pixels + 0.5f < kSmallestTextPixels) {
+            std::snprintf(detail, sizeof detail, "(%.1f pixels, under %.0f)", pixels, kSmallestTextPixels);
+            faults.push_back(faultAt(kRuleTextTooSmall, s.node, screen, detail));
+        }
+        // The background: the plain fills drawn before the text under the middle of its letters, laid one over
+        // the other; a picture drawn over them there leaves it unknown.
+        const Vec2 middle(letters.getMidX(), letters.getMidY());
+        Color3B background(0, 0, 0);
+        bool known = false;
+        for (const Shown& under : nodes) {
+            if (under.order >= s.order)
+                break;
+            if (under.node == s.node || !boxOnWindow(under.node).containsPoint(middle))
+                continue;
+            Color3B fill;
+            float alpha = 0.f;
+            if (plainFill(under.node, &fill, &alpha)) {
+                if (alpha > 0.f) {
+                    background = known ? blend(background, fill, alpha) : blend(Color3B(0, 0, 0), fill, alpha);
+                    known = true;
+                }
+            } else if (isFrame(under.node)) {
+                known = false;
+            }
+        }
+        if (!known)
+            continue;
+        const double ratio = contrastRatio(letterColour(label), background);
+        const double limit = pixels >= kLargeTextPixels ? kLargeTextContrast : kBodyContrast;
+        if (ratio < limit) {
+            std::snprintf(detail, sizeof detail, "(contrast %.1f:1 on (%d,%d,%d), under %.1f:1)", ratio,
+                          background.r, background.g, background.b, limit);
+            faults.push_back(faultAt(kRuleTextLowContrast, s.node, screen, detail));
+        }
+    }
+    return faults;
+}
+
 std::vector<ScreenFault> ClosedScreenWatch::look(Node* scene)
 {
     using namespace screencheck;
@@ -649,13 +779,17 @@ void ScreenReading::check(const std::string& step)
             continue;
         std::vector<ScreenFault> more = screenFaults(screen);
         faults.insert(faults.end(), more.begin(), more.end());
+        std::vector<ScreenFault> look = textLookFaults(screen);
+        faults.insert(faults.end(), look.begin(), look.end());
     }
     std::vector<ScreenFault> closed = m_closed.look(Director::getInstance()->getRunningScene());
     faults.insert(faults.end(), closed.begin(), closed.end());
     std::map<std::string, std::vector<std::string>> byRule;
     for (const ScreenFault& fault : faults) {
         if (fault.known) {
-            if (m_knownSaid.insert(fault.rule + " " + fault.screen + " " + fault.node).second)
+            // A screen off the text scale has many small texts: it is said once, with its first.
+            const bool look = fault.rule == kRuleTextTooSmall || fault.rule == kRuleTextLowContrast;
+            if (m_knownSaid.insert(fault.rule + " " + fault.screen + (look ? "" : " " + fault.node)).second)
                 std::printf("known screen fault at step \"%s\": %s: %s\n", step.c_str(), fault.rule.c_str(),
                             fault.where.c_str());
             continue;

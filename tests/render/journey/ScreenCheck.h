@@ -6,7 +6,8 @@
 //   - a node of a screen lying outside the frame it belongs to;
 //   - a node of a screen that was closed still shown;
 //   - a text that is a raw id, a stand-in or a sample word where the game has a value to show;
-//   - numbers run together without their separator.
+//   - numbers run together without their separator;
+//   - a text under the smallest size of the text scale, or faint against the plain colour behind it.
 // The journeys run it on every step (Journey::checkScreens); the rules take the nodes alone, so a small
 // screen made in a test shows each of them. Faults that are known and left for later are named in a table in
 // ScreenCheck.cpp (screen, node, rule and why): they are reported as known, not as failures.
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ccTypes.h"
 #include "math/CCGeometry.h"
 
 namespace cocos2d {
@@ -43,10 +45,20 @@ extern const char* const kRuleClosedScreenShown;
 extern const char* const kRuleStandInText;
 extern const char* const kRuleNumbersJoined;
 extern const char* const kRuleWordsJoined;
+extern const char* const kRuleTextTooSmall;
+extern const char* const kRuleTextLowContrast;
 
 // The faults of one shown screen (its nodes as drawn: hidden, fully transparent and clipped-away nodes are
 // not looked at).
 std::vector<ScreenFault> screenFaults(cocos2d::Node* screen);
+
+// The look of a shown screen's texts: a text whose font the window draws under the smallest size of the one
+// text scale (12 pixels at 1280 x 720), and a text whose colour has less contrast with the plain colour
+// behind it than body text needs (4.5:1; 3:1 for large text). A text over a picture is not judged for
+// contrast: a picture's colours are not known from its node.
+std::vector<ScreenFault> textLookFaults(cocos2d::Node* screen);
+// The contrast of two colours, 1 (alike) to 21 (black on white), from their relative luminance.
+double contrastRatio(const cocos2d::Color3B& a, const cocos2d::Color3B& b);
 
 // The screens that were open at some earlier look and are shown now, though the open-screen stack no longer
 // holds them and no open screen holds them either: a page that was closed and left its nodes on the window.

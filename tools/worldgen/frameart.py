@@ -1,0 +1,147 @@
+"""Panels and buttons that look made: a bevelled edge of metal or wood round a face of the widget's own colour.
+
+The screens stretch these pictures as nine-slice frames with corners of eight pixels, so every edge, bevel and
+rivet lies within the outer six pixels and the middle is the plain face (it stretches without smearing). The
+faces keep the colours the text styles were chosen against. No random draws: the same size and colour give the
+same bytes.
+"""
+
+import numpy as np
+from PIL import Image, ImageDraw
+
+from art import shade, to_canvas
+
+GOLD = (214, 176, 92, 255)
+BRONZE = (150, 108, 58, 255)
+IRON = (120, 124, 132, 255)
+EDGE = (18, 14, 12, 255)
+
+
+def _face(width, height, fill, top, bottom):
+    """The face: the fill lit from above, from `top` times its colour down to `bottom` times it."""
+    t = np.linspace(0.0, 1.0, height)[:, None, None]
+    base = np.asarray(fill[:3], dtype=np.float64)[None, None, :]
+    rgb = base * (top + (bottom - top) * t) * np.ones((1, width, 1))
+    out = np.empty((height, width, 4), dtype=np.uint8)
+    out[..., :3] = np.clip(np.rint(rgb), 0, 255).astype(np.uint8)
+    out[..., 3] = fill[3] if len(fill) > 3 else 255
+    return Image.fromarray(out, "RGBA")
+
+
+def _rounded_mask(width, height, radius, scale=4):
+    big = Image.new("L", (width * scale, height * scale), 0)
+    ImageDraw.Draw(big).rounded_rectangle((0, 0, width * scale - 1, height * scale - 1), radius * scale, fill=255)
+    return big.resize((width, height), Image.LANCZOS)
+
+
+def _ring(image, inset, colour, radius, width=1):
+    """An outline `inset` pixels inside the picture's edge."""
+    d = ImageDraw.Draw(image)
+    w, h = image.size
+    if w - 2 * inset < 2 or h - 2 * inset < 2:
+        return
+    d.rounded_rectangle((inset, inset, w - 1 - inset, h - 1 - inset), max(0, radius - inset), outline=colour,
+                        width=width)
+
+
+def button(width, height, fill, pressed=False, disabled=False, rim=BRONZE):
+    """A raised button (sunk when pressed): a lit face, a light upper and a dark lower bevel, a metal rim."""
+    radius = 4 if min(width, height) >= 20 else 2
+    if disabled:
+        image = _face(width, height, fill, 1.0, 0.92)
+    elif pressed:
+        image = _face(width, height, fill, 0.8, 1.08)
+    else:
+        image = _face(width, height, fill, 1.22, 0.86)
+    d = ImageDraw.Draw(image)
+    w, h = width, height
+    if not disabled and min(w, h) >= 12:
+        light, dark = (shade(fill, 1.55), shade(fill, 0.55)) if not pressed else (shade(fill, 0.55), shade(fill, 1.3))
+        d.line([(3, h - 4), (3, 3), (w - 4, 3)], fill=light, width=1)
+        d.line([(4, h - 3), (w - 3, h - 3), (w - 3, 4)], fill=dark, width=1)
+    _ring(image, 1, rim if not disabled else shade(fill, 0.75), radius)
+    _ring(image, 0, EDGE, radius)
+    mask = _rounded_mask(w, h, radius)
+    clear = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    return to_canvas(Image.composite(image, clear, mask))
+
+
+def panel(width, height, fill, rim=BRONZE, rivets=True):
+    """A framed panel: a dark edge, a two-tone metal rim, an inner shadow line and the plain face."""
+    image = _face(width, height, fill, 1.06, 0.96)
+    radius = 3
+    _ring(image, 1, shade(rim, 1.25), radius)
+    _ring(image, 2, rim, radius)
+    _ring(image, 3, shade(rim, 0.6), radius)
+    _ring(image, 4, shade(fill, 0.7), radius)
+    _ring(image, 0, EDGE, radius)
+    if rivets and min(width, height) >= 20:
+        d = ImageDraw.Draw(image)
+        for x, y in ((2, 2), (width - 5, 2), (2, height - 5), (width - 5, height - 5)):
+            d.ellipse((x, y, x + 2, y + 2), fill=GOLD, outline=shade(GOLD, 0.5))
+    mask = _rounded_mask(width, height, radius)
+    clear = Image.new("RGBA", (width, height), (0, 0, 0, 0))
+    return to_canvas(Image.composite(image, clear, mask))
+
+
+def parchment(width, height, fill):
+    """A pale sheet: a warm brown edge with a darker line inside it, the face a little lighter in the middle."""
+    image = _face(width, height, fill, 1.04, 0.95)
+    _ring(image, 1, (150, 120, 80, 255), 2)
+    _ring(image, 2, (120, 92, 60, 255), 2)
+    _ring(image, 3, shade(fill, 0.85), 2)
+    _ring(image, 0, (70, 50, 30, 255), 2)
+    return to_canvas(image)
+
+
+def check_box(side, fill, disabled=False):
+    """A small sunk well for a check mark."""
+    image = _face(side, side, fill, 0.86, 1.06)
+    d = ImageDraw.Draw(image)
+    d.line([(1, side - 2), (1, 1), (side - 2, 1)], fill=shade(fill, 0.5), width=1)
+    d.line([(2, side - 2), (side - 2, side - 2), (side - 2, 2)], fill=shade(fill, 1.25), width=1)
+    _ring(image, 0, EDGE if not disabled else shade(fill, 0.6), 2)
+    return to_canvas(image)
+
+
+SERIF_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"
+
+
+def captioned_button(width, height, fill, caption, pressed=False, ink=(246, 232, 196, 255)):
+    """A button with its caption cut in: a serif word as large as fits, with a dark shadow under it."""
+    from PIL import ImageFont
+
+    from art import from_canvas
+
+    image = from_canvas(button(width, height, fill, pressed))
+    if caption:
+        d = ImageDraw.Draw(image)
+        size = max(8, height // 3)
+        font = ImageFont.truetype(SERIF_BOLD, size)
+        while size > 8 and d.textlength(caption, font=font) > width - 12:
+            size -= 1
+            font = ImageFont.truetype(SERIF_BOLD, size)
+        x, y = width / 2, height / 2 + (1 if pressed else 0)
+        d.text((x + 1, y + 1), caption, font=font, fill=(0, 0, 0, 200), anchor="mm")
+        d.text((x, y), caption, font=font, fill=ink, anchor="mm")
+    return to_canvas(image)
+
+
+# The sheet pictures drawn as frames: name -> (kind, state).
+FRAMED = {"new_login_32_1": ("panel", "n"), "flag_bk": ("parchment", "n"), "public_button_32_n": ("button", "n"),
+          "public_button_32_d": ("button", "d")}
+for _n in (30, 32, 33, 34):
+    FRAMED.update({"public_%d_n" % _n: ("button", "n"), "public_%d_p" % _n: ("button", "p"),
+                   "public_%d_d" % _n: ("button", "d")})
+
+
+def framed(name, width, height, fill):
+    """The frame look of a sheet picture named in FRAMED, or None for the others."""
+    kind, state = FRAMED.get(name, (None, None))
+    if kind == "panel":
+        return panel(width, height, fill)
+    if kind == "parchment":
+        return parchment(width, height, fill)
+    if kind == "button":
+        return button(width, height, fill, pressed=state == "p", disabled=state == "d")
+    return None
