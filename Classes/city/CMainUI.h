@@ -131,6 +131,7 @@ public:
 
     // ---- city panel, date line and dynamic buttons
     void setCityInfoPanel(CCity* city);
+    void showCityPanel(CCity* city) override { setCityInfoPanel(city); }
     void refreshCurrentCity();
     void refreshForCity(CCity* city);
     int isFunctionAvailable(int kind) const;
