@@ -1,6 +1,7 @@
 // The market's loan page as a player reaches it: the market plate's frame on its "Loans" tab, its lenders as a
-// table, a money loan taken from one of the capital's lenders where his row is drawn, the repay tab naming him,
-// the shop tab with two items bought after the question; a month later the loan is a month nearer its term.
+// table and sorted by the amount lent, a money loan taken from one of the capital's lenders where his row is
+// drawn, the repay tab naming him, the shop tab with two items bought after the question; a month later the
+// loan is a month nearer its term.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
@@ -14,6 +15,7 @@
 #include "gui/lists/CNpcListVertical.h"
 #include "gui/pages/CBaseLayerUI2.h"
 #include "gui/pages/TabFrameMenus.h"
+#include "gui/widgets/CFliterSortList.h"
 #include "launch/CommandPageOpener.h"
 #include "story/CNpcInfo.h"
 #include "world/CCamp.h"
@@ -83,6 +85,17 @@ TEST(Journey, TheMarketsLoanTabLendsMoneyAndItsShopSellsTwoItems)
     j.shot("lenders table");
     ASSERT_TRUE(j.press(table->getCancelButton(), "close lenders table"));
     ASSERT_EQ(j.topScreen(), CBaseLayerUI2::getInstance()) << "the top screen is " << j.topScreenName();
+
+    // A sort the player picks in the options' pop-up: by the amount lent, low first.
+    ASSERT_TRUE(j.press(lenders->getFilterButton(), "lenders sort options"));
+    CFliterSortList* options = CFliterSortList::getInstance();
+    ASSERT_TRUE(options && options->isVisible()) << "the top screen is " << j.topScreenName();
+    ASSERT_TRUE(j.press(options->getBoxHolder()->getChildByTag(CFliterSortList::kSortTagBase + 1), "by gold"));
+    ASSERT_TRUE(j.press(options->getBoxHolder()->getChildByTag(CFliterSortList::kDirectionTagBase), "low first"));
+    ASSERT_TRUE(j.press(j.findText("OK", options), "sort OK"));
+    for (int i = 1; i < lenders->getItemCount(); ++i)
+        EXPECT_LE(lenders->npcOf(lenders->getItem(i - 1))->loanMoney, lenders->npcOf(lenders->getItem(i))->loanMoney)
+            << "row " << i;
 
     // The first lender who lends, pressed where his row is drawn.
     int chosen = -1;
