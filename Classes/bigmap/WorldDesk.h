@@ -25,6 +25,8 @@ public:
     // The leader's details, as the desk's own satrap portrait opens them.
     virtual void onSatrapIcon(cocos2d::Ref* sender) = 0;
     virtual void enterCity(CCity* city) = 0;
+    // The desk's city panel shows the city, as a page the desk opened leaves it (a frame's tab changed).
+    virtual void showCityPanel(CCity* /*city*/) {}
     // The answer to the question whether to leave for the title menu: 1 tears the campaign down and shows the
     // title menu, any other only closes the question.
     virtual void returnToTitle(int answer) = 0;

@@ -93,6 +93,8 @@ public:
     };
     // Tables 600 to 612 and the editors' tables 803 and 805.
     void openInformationTable(int id);
+    // The general skill table to read: every named skill the table does not hide, in index order.
+    void openSkillTable();
     void onEditItemRow(CGameElementList* table, int report, int* keepOpen);
     // The table filled, sorted and opened with the row delegate (taken over; null: none).
     static void openTable(CGameElementList* table, std::vector<void*> elements, const TableLayout& layout,
@@ -129,6 +131,7 @@ public:
 
     // ---- city panel, date line and dynamic buttons
     void setCityInfoPanel(CCity* city);
+    void showCityPanel(CCity* city) override { setCityInfoPanel(city); }
     void refreshCurrentCity();
     void refreshForCity(CCity* city);
     int isFunctionAvailable(int kind) const;

@@ -189,9 +189,11 @@ void CMainUI::onPanelItem(int item)
         ReportLogPages::getInstance()->show(-1);
         return;
     }
+    if (item == 14)
+        return openSkillTable();
     if (item == 111)
         pages::openPage("CNewGame4EeventUI::open");
-    // 14, the skill reference table, waits for the general skill table; any other item does nothing.
+    // Any other item does nothing.
 }
 
 void CMainUI::onDetailedButton(Ref* sender)

@@ -14,9 +14,11 @@
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
+#include "general/GeneralSkillTable.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/ElementDetailRows.h"
 #include "gui/elements/CGameListVertical3.h"
+#include "gui/elements/ElementRecords.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
@@ -162,6 +164,25 @@ bool isPlainItem(const CGameItem& item)
     return itemClass != 11 && itemClass != 14 && (item.id < 93000 || item.id > 94000);
 }
 
+// The skill table's listed rows as the element table reads them. The table never changes, so its records are
+// made once and stay for every opening.
+std::vector<void*> skillReferenceRows()
+{
+    static std::vector<TAttributeInfoRecord> records = [] {
+        std::vector<TAttributeInfoRecord> listed;
+        for (int index = 0; index < generalskills::kRows; ++index)
+            if (generalskills::isListed(index)) {
+                const generalskills::Row row = generalskills::row(index);
+                listed.push_back({row.nameText, row.value, row.descriptionText});
+            }
+        return listed;
+    }();
+    std::vector<void*> elements;
+    for (TAttributeInfoRecord& record : records)
+        elements.push_back(&record);
+    return elements;
+}
+
 // A row delegate that keeps the table open and does nothing: only its cancel button closes it.
 RowDelegate* viewOnly()
 {
@@ -243,6 +264,14 @@ void CMainUI::openInformationTable(int id)
     default:
         return;
     }
+}
+
+void CMainUI::openSkillTable()
+{
+    TableLayout layout{201, -1, true, 2};
+    layout.confirmShown = true;
+    layout.selectAllEnabled = false;
+    openTable(CGameElementList::getAttributeInfoList(), skillReferenceRows(), layout, nullptr, true);
 }
 
 void CMainUI::openNewItemTable()

@@ -2,6 +2,7 @@
 
 #include "editor/DuelModelTable.h"
 #include "general/CGameItem.h"
+#include "general/GeneralSkillTable.h"
 
 #include <algorithm>
 #include <iterator>
@@ -25,9 +26,6 @@ template <std::size_t N> bool inRanges(const IdRange (&ranges)[N], int id)
     return std::any_of(std::begin(ranges), std::end(ranges),
                        [id](const IdRange& r) { return id >= r.low && id <= r.high; });
 }
-
-constexpr int kSkillNames[19] = {6041, 6042, 6043, 6044, 6045, 6046, 6054, 6055, 6047, 6053,
-                                 6052, 6049, 6050, 6051, 6056, 6057, 6048, 6059, 6058};
 
 } // namespace
 
@@ -94,17 +92,10 @@ void stepWeaponClass(CPeopleRecord& person, int buttonTag)
 
 SkillRowTexts skillRowTexts(int row)
 {
-    if (row >= 0 && row < 19)
-        return {kSkillNames[row], 8309 + row};
-    if (row >= 19 && row <= 72)
-        return {9400 + (row - 19), 9600 + (row - 19)};
-    if (row >= 73 && row <= 109)
-        return {9500 + (row - 73), 9700 + (row - 73)};
-    if (row >= 111 && row <= 126)
-        return {9537 + (row - 111), 9737 + (row - 111)};
-    if (row >= 145 && row <= 152)
-        return {9571 + (row - 145), 9753 + (row - 145)};
-    return {};
+    if (row < 0 || row >= kSkillRows)
+        return {};
+    const generalskills::Row texts = generalskills::row(row);
+    return {texts.nameText, texts.descriptionText};
 }
 
 } // namespace trait_edit

@@ -11,10 +11,12 @@ CAPTION_BASE = 95000
 WIDE = {1, 6, 13, 14, 17, 42, 172, 173, 174, 285, 286, 287, 289, 306, 405, 406, 431, 508, 529, 533, 535, 540, 558, 863,
         865, 867, 868}
 # Columns whose cells hold a list of names or a sentence.
-WIDE |= {432, 435, 474, 483, 484, 494, 495, 504, 505, 506, 515, 519, 531, 532, 535, 536, 559}
+WIDE |= {581, 432, 435, 474, 483, 484, 494, 495, 504, 505, 506, 515, 519, 531, 532, 535, 536, 559}
 # Columns whose cells join a price or up to three abilities with their values (a technology's needs, "Cost 560,Agility
 # 40", on one line), and the offices' long names.
 WIDER = {42, 533, 540, 545, 547}
+# The skill table's descriptions: a sentence each, read on one or two lines.
+SENTENCES = {865}
 # Columns of people and soldier counts, which run to seven digits: two of them side by side would read as one number.
 COUNTS = {175, 183, 196, 294, 295, 297, 299, 437, 567}
 
@@ -103,13 +105,17 @@ CAPTIONS.update({first + k: CAPTIONS[128 + k] for first in (112, 134) for k in r
 CAPTIONS.update({c: technology_name(c - 318) for c in range(319, 386) if c not in CAPTIONS})
 CAPTIONS.update({c: technology_name(c - 359) for c in range(390, 396)})
 CAPTIONS.update({396: "Envoys", 397: "Pacts", 398: "Truces"})
+# a lender's offers on the loan page (money, then food)
+CAPTIONS.update({581: "Lender", 582: "Gold", 583: "Rate", 584: "Pledge", 585: "Months", 586: "Grain", 587: "Months",
+                 588: "Overdue", 589: "Overdue", 590: "Rate"})
 # a technology
 CAPTIONS.update({529: "Technology", 530: "Hall", 531: "Needs", 532: "Needs too", 533: "Research", 534: "Time",
                  535: "Bonus", 537: "Order", 538: "Worth"})
 
-# The general skills 0..18 (columns 80..98), which the battle's troop panel shows as badges too.
+# The general skills 0..18 (columns 80..98), which the battle's troop panel shows as badges too. Skill 7 is named
+# by text 6055 as well, the battle's retreat order.
 SKILLS = ["Shock charge", "Arrow volley", "Spear wall", "Ambush", "Fire tactics", "Flood tactics", "Rally",
-          "Provoke", "Confusion", "Feint", "Inspire", "Raid", "Skirmish", "Siegecraft", "Weather lore",
+          "Retreat", "Confusion", "Feint", "Inspire", "Raid", "Skirmish", "Siegecraft", "Weather lore",
           "Forced march", "Steady guard", "Naval war", "Scouting"]
 CAPTIONS.update({80 + k: name for k, name in enumerate(SKILLS)})
 
@@ -134,7 +140,7 @@ TEXTS = {
 def column_rows():
     rows = []
     for column in range(869):
-        width = 340 if column in WIDER else 220 if column in WIDE else 160 if column in COUNTS else 120
+        width = 640 if column in SENTENCES else 340 if column in WIDER else 220 if column in WIDE else 160 if column in COUNTS else 120
         caption = CAPTION_BASE + column if column in CAPTIONS else 0
         rows.append({"LanguageID": caption, "CN": width, "TC": width, "EN": width, "JP": width, "KR": width,
                      "ANDROID_CN": width, "ANDROID_EN": width})

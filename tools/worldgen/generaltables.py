@@ -3,6 +3,7 @@
 import random
 
 import battleskills
+import skillnames
 
 from common import comma
 from png import Canvas
@@ -41,10 +42,7 @@ def special_attribute_rows(world, texts):
     return rows
 
 
-SKILL_COUNT = 211  # rows 1..211, the skill ids: up to 49 named by the stage's own list, the rest by their Name
-SKILL_NAME = 93000  # + skill id (names of skills above 49)
-SKILL_DESC = 93300  # + skill id
-SKILL_WORDS = ["Charge", "Volley", "Ambush", "Rally", "Feint", "Blaze", "Flood", "Rockfall", "Warcry", "Vigil"]
+SKILL_COUNT = skillnames.SPECIAL_SKILLS  # rows 1..211, the skill ids
 
 # What each skill's battle rules read of Parmar0..Parmar7, as (low, high, kind): "f" a factor or fraction drawn
 # to two places, "i" a whole count or amount. Parameters a skill does not read stay 0.
@@ -147,7 +145,6 @@ LATEST_PARAMS = {
     211: {},
 }
 # The weather skills plan the rounds after the one they are cast in: they need a few rounds to do anything.
-SKILL_KEEP_DAYS = {9: 3, 49: 3, 158: 3}
 # Skills above 53 whose rules are not listed here read a factor, a second factor, a chance and a count.
 OTHER_PARAMS = {0: FACTOR, 1: SMALL, 2: CHANCE, 3: (1, 3, "i")}
 
@@ -176,14 +173,14 @@ def special_skill_rows(world, texts):
     rnd = random.Random(world["meta"]["seed"] + 21)
     rows = []
     for n in range(1, SKILL_COUNT + 1):
-        word = SKILL_WORDS[n % len(SKILL_WORDS)]
-        keep = SKILL_KEEP_DAYS.get(n, 1 + n % 3)
-        texts.add(SKILL_DESC + n, "A %s that lasts %d days." % (word.lower(), keep))
-        if n > 49:
-            texts.add(SKILL_NAME + n, "%s %s" % (["Great", "Grim", "Swift", "Old"][n % 4], word))
+        keep = skillnames.keep_days(n)
+        # The skill's texts (skillnames.add_texts) sit where the game's skill table reads them, so that the
+        # skill list, the battle menus and the desk's skill table name it alike; up to 49 the game reads the
+        # name from the stage's list, which holds the same names.
+        name_id, desc_id = skillnames.special_text_ids(n)
         # Every fifth skill lists successors that a child may inherit in its place.
         pair = [k for k in (n + 1, n + 2) if k <= SKILL_COUNT] if n % 5 == 0 else []
-        row = {"ID": n, "Name": SKILL_NAME + n if n > 49 else 0, "Decs": SKILL_DESC + n,
+        row = {"ID": n, "Name": name_id, "Decs": desc_id,
                "Cost": 5 + rnd.randint(0, 20), "ArmyClass": n % 6, "SelectSkillID": n % 4, "SelectTarget": n % 3,
                "KeepDay": keep, "SkillPair": comma(pair)}
         row.update(skill_parameters(rnd, n))

@@ -48,15 +48,6 @@ EDITOR_TEXTS = {
     71856: "No place is free for a new general (%d left).",
 }
 
-# The 19 skills of the general editor's skill page by name text, and their descriptions 8309..8327.
-SKILL_NAMES = ["Charge", "Volley", "Ambush", "Siege", "Night raid", "Fire attack", "Forced march", "Rally",
-               "Shield wall", "Pursuit", "Feint", "Scouting", "Foraging", "Engineering", "Cavalry drill",
-               "Naval craft", "Mountain craft", "Healing", "Inspiring words"]
-for _k, _name in enumerate(SKILL_NAMES):
-    if 6041 + _k != 6055:  # the retreat order's text names that skill already
-        EDITOR_TEXTS[6041 + _k] = _name
-    EDITOR_TEXTS[8309 + _k] = "Skill: " + _name.lower() + "."
-
 ICON_COUNT = 37
 ICON_SIZE = 96
 

@@ -6,6 +6,7 @@ from xml.sax.saxutils import escape, quoteattr
 
 import duelmodels
 import npctasks
+import skillnames
 from common import b64, comma
 from tables import army_class, army_move_points, army_name, level_rows, office_key, office_keys
 from texts import Texts
@@ -48,8 +49,8 @@ VETERAN_EXPERIENCE = 32000
 # The gifts of the contacts page, a dish for sworn brothers and a crown for a wedding, two of each.
 CONTACT_GIFTS = ((3006, 2), (3103, 2))
 
-SKILL_NAMES = ["Iron Wall", "Swift Strike", "Fire Volley", "Rallying Cry", "Shadow March", "Stone Heart",
-               "Storm of Arrows", "Shield Breaker"]
+# The special skills the stage's generals hold (1..7 by id, 0 for none).
+SKILL_NAMES = skillnames.STAGE_NAMES
 
 
 def element(name, attrs, indent="  "):
@@ -134,7 +135,7 @@ class Stage:
             text_list("diqu1", self.world["areas"]),
             text_list("zhou1", self.world["states"]),
             text_list("hufu1", ["Bronze Tally", "Silver Tally"]),
-            text_list("teji1", SKILL_NAMES),
+            text_list("teji1", skillnames.stage_names()),
             text_list("mingzhu1", ["Lantern of Quell"]),
         ]
 

@@ -18,6 +18,7 @@ from texts_frames import add_frame_texts
 from texts_battlemenu import add_battle_menu_texts
 from texts_battlerounds import add_battle_round_texts
 from texts_battlelog import add_battle_log_texts, add_skill_use_names
+import skillnames
 from texts_playerphase import add_player_phase_texts
 from texts_battleunits import add_battle_unit_texts
 from texts_followups import add_follow_up_texts
@@ -503,5 +504,6 @@ def main_texts(world):
         t.add(7685 + title, camp_titles.get(title) or next(spare))
     for text_id, form in RULER_FORMS.items():
         t.add(text_id, form)
+    skillnames.add_texts(t)
     add_skill_use_names(t)
     return t

@@ -3,7 +3,7 @@ names they fill in (attacks, traps, siege weapons, commands), the tile descripti
 Each format's conversions are the ones its message passes (tests/data/check_battle_messages.py holds them to
 the code's table)."""
 
-import stage
+import skillnames
 from tables import army_name
 
 MESSAGES = {
@@ -83,12 +83,8 @@ MESSAGES.update({594 + k: army_name(32 + k) for k in range(4)})
 
 
 # The names the log gives a general's skill when it is used ("%s uses %s."), by the skill's number: 1..67 at
-# 9399 + n, 68..128 and 206..211 at 9432 + n, 129..140 at 9453 + n. A slot another text already holds keeps it.
-SKILL_USE_FIRST = ["Iron", "Swift", "Fire", "Storm", "Stone", "Shadow", "Thunder", "Rising", "Silent", "River",
-                   "Mountain", "Wild", "Golden", "Black"]
-SKILL_USE_SECOND = ["Wall", "Strike", "Volley", "Cry", "March", "Heart", "Arrow", "Guard", "Charge", "Banner"]
-
-
+# 9399 + n, 68..128 and 206..211 at 9432 + n, 129..140 at 9453 + n. A slot another text already holds keeps it
+# (the skill table's names and descriptions among them, so some logged skills read another skill's name).
 def skill_use_slot(n):
     if n <= 67:
         return 9399 + n
@@ -98,12 +94,8 @@ def skill_use_slot(n):
 
 
 def skill_use_name(n):
-    # The skills the stage names itself are logged by the stage's own names, as the menus show them.
-    if n <= len(stage.SKILL_NAMES):
-        return stage.SKILL_NAMES[n - 1]
-    first = n % len(SKILL_USE_FIRST)
-    return "the %s %s" % (SKILL_USE_FIRST[first],
-                          SKILL_USE_SECOND[(n + n // len(SKILL_USE_FIRST)) % len(SKILL_USE_SECOND)])
+    # The skills are logged by their own names, as the menus show them.
+    return skillnames.special_name(n)
 
 
 def add_battle_log_texts(t):

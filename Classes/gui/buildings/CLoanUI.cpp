@@ -1,6 +1,7 @@
 #include "gui/buildings/CLoanUI.h"
 #include "common/LanguageId.h"
 
+#include "bigmap/WorldDesk.h"
 #include "common/Delegate.h"
 #include "common/IllustrationManager.h"
 #include "common/ReportLog.h"
@@ -66,6 +67,11 @@ constexpr int kLoanShortMonthsText = 6672;
 constexpr int kLoanYearText = 91;
 constexpr int kLoanMonthText = 92;
 constexpr int kLoanMonthNames = 140;
+// The lender list's sort keys by money and food modes: the rate, the amount and the term of the offer, each a
+// column of the lenders' table (which shows layout 100 + mode).
+constexpr int kMoneySortColumns[] = {583, 582, 585};
+constexpr int kFoodSortColumns[] = {590, 586, 587};
+constexpr int kFirstLenderLayout = 100;
 constexpr int kShopSortColumns[] = {508, 510};
 constexpr int kShopTypeColumn = 406;
 constexpr int kShopPriceColumn = 415;
@@ -185,14 +191,13 @@ bool CLoanUI::buildPage()
     m_goods = CItemListVertical::create(x, y, width, height, this, m_goodsHolder);
     if (m_lenders == nullptr || m_goods == nullptr)
         return false;
-    // The lender rows are NPC records, which the element table's columns and sort keys do not read: the list
-    // is shown in the page's order and opens no table.
+    // The lenders are listed as rows of their offers, which the element table's columns and sort keys read.
+    m_lenders->lenderRows = true;
     m_lenders->setFilterBarMode(kLoanFilterBarMode);
-    m_lenders->setBarButtonsShown(false);
     m_lenders->setFilterDelegate(
         new galehold::CFunctionDelegate<int, void*>([this](int, void*) { setMode(getMode()); }));
     m_lenders->setItemToggledDelegate(new galehold::CFunctionDelegate<void*>([this](void*) {
-        onLenderSelected(m_lenders->getSelectedCount() > 0 ? static_cast<CNpcInfo*>(m_lenders->getSelectedItem(0))
+        onLenderSelected(m_lenders->getSelectedCount() > 0 ? m_lenders->npcOf(m_lenders->getSelectedItem(0))
                                                             : nullptr);
     }));
     m_lenders->clearItems();
@@ -205,6 +210,12 @@ bool CLoanUI::buildPage()
     m_goods->clearItems();
     m_goodsHolder->addChild(m_goods);
     return true;
+}
+
+void CLoanUI::hidePage()
+{
+    if (worlddesk::IDesk* desk = worlddesk::desk())
+        desk->showCityPanel(capital());
 }
 
 void CLoanUI::open()
@@ -267,6 +278,10 @@ void CLoanUI::setMode(int mode)
     }
     setPageText(m_captions[0], pagetext::text(texts.firstCaption));
     setPageText(m_captions[kDetailRows - 1], pagetext::text(texts.lastCaption));
+    m_lenders->tableLayoutKind = kFirstLenderLayout + mode;
+    m_lenders->resetSortOptions();
+    for (int column : isMoneyMode(mode) ? kMoneySortColumns : kFoodSortColumns)
+        m_lenders->addSortOption(pagetext::columnCaption(column), column);
     m_lenders->resetFilters();
     m_selected = nullptr;
     m_lenders->clearItems();
@@ -276,12 +291,17 @@ void CLoanUI::setMode(int mode)
 
 void CLoanUI::fillLenderList(int listKind)
 {
+    const std::vector<marketloans::LenderRow> lenders = marketloans::collectLenders(listKind, capital(), loanLeader());
+    // The list's elements point into the rows: they are made in full before any is listed.
+    m_lenderRows.clear();
+    for (const marketloans::LenderRow& row : lenders)
+        m_lenderRows.push_back(lenderRowOf(row.npc));
     std::vector<void*> items;
     std::vector<void*> refused;
-    for (const marketloans::LenderRow& row : marketloans::collectLenders(listKind, capital(), loanLeader())) {
-        items.push_back(row.npc);
-        if (row.refused)
-            refused.push_back(row.npc);
+    for (std::size_t i = 0; i < lenders.size(); ++i) {
+        items.push_back(&m_lenderRows[i]);
+        if (lenders[i].refused)
+            refused.push_back(&m_lenderRows[i]);
     }
     m_lenders->rowTextProvider = [this](void* element, int line, std::vector<RichTextSegment>& out) {
         writeLenderRow(element, line, out);
@@ -289,13 +309,13 @@ void CLoanUI::fillLenderList(int listKind)
     m_lenders->mode = listKind == 3 ? CNpcListVertical::kMoneyLoanMode
                       : listKind == 4 ? CNpcListVertical::kFoodLoanMode
                                       : 0;
-    CGameListVertical2::fillGameList(m_lenders, &items, 1, nullptr, &refused, false);
+    CGameListVertical2::fillGameList(m_lenders, &items, 1, nullptr, &refused, true);
     onLenderSelected(nullptr);
 }
 
 void CLoanUI::writeLenderRow(void* element, int line, std::vector<RichTextSegment>& out) const
 {
-    const auto* npc = static_cast<const CNpcInfo*>(element);
+    const CNpcInfo* npc = m_lenders->npcOf(element);
     const int mode = getMode();
     if (npc == nullptr || mode < 0 || mode == kShop || (line != 0 && line != 1))
         return;

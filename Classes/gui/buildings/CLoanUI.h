@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/lists/CNpcListVertical.h"
 #include "gui/pages/TabPageBase.h"
 
 #include <array>
@@ -10,7 +11,6 @@
 class CCity;
 class CGameItem;
 class CItemListVertical;
-class CNpcListVertical;
 class MyRichText;
 struct CNpcInfo;
 struct RichTextSegment;
@@ -44,7 +44,8 @@ public:
     ~CLoanUI() override;
 
     // ---- the page slots
-    void hidePage() override {}
+    // Another tab of the frame: the desk's city panel shows the capital, whose stores the loans changed.
+    void hidePage() override;
     void resetPage() override {}
     bool confirmAllowed() const override;
 
@@ -109,4 +110,6 @@ private:
     CNpcListVertical* m_lenders = nullptr;
     CItemListVertical* m_goods = nullptr;
     std::vector<std::unique_ptr<TItemHolderRecord>> m_shopRecords;
+    // The listed lenders' offers, which the lender list's elements point to; rebuilt with the list.
+    std::vector<TLenderRow> m_lenderRows;
 };

@@ -1,3 +1,4 @@
+#include "general/GeneralSkillTable.h"
 #include "gui/elements/CellTextFormat.h"
 #include "gui/elements/ElementColumnRanges.h"
 #include "common/ElementColumns.h"
@@ -12,6 +13,12 @@ constexpr int kNoneText = 1585;
 constexpr int kAbilityList = 1;
 constexpr int kAttributeList = 2;
 
+// A text of the general skill table's row; a row the table gives no texts shows none.
+const char* attributeText(int textId, CellText& out)
+{
+    return textId != 0 ? out.language(textId) : kCellNotApplicable;
+}
+
 // The name of the record's entry.
 const char* nameText(const TTextRecord& record, CellText& out)
 {
@@ -19,9 +26,8 @@ const char* nameText(const TTextRecord& record, CellText& out)
         char caption[256];
         return out.text(getColumnCaption(kFirstAbilityColumn + record.index, caption, sizeof caption));
     }
-    // No attribute info table is loaded yet, so an attribute row has no name to show.
     if (record.kind == kAttributeList)
-        return kCellNotApplicable;
+        return attributeText(generalskills::row(record.index).nameText, out);
     if (record.index == 0)
         return out.language(kNoneText);
     out.language(record.textId);
@@ -49,6 +55,6 @@ const char* getTextRecordCellText(void* element, int column, char* buffer, int s
     if (column == 868 && record->kind == kAbilityList)
         return out.language(record->flag);
     if (column == 868 && record->kind == kAttributeList)
-        return kCellNotApplicable;
+        return attributeText(generalskills::row(record->index).descriptionText, out);
     return buffer;
 }

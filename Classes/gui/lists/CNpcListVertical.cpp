@@ -19,6 +19,29 @@ constexpr float kRightInset = 15.f;
 
 } // namespace
 
+TLenderRow lenderRowOf(CNpcInfo* npc)
+{
+    TLenderRow row;
+    row.npc = npc;
+    if (npc == nullptr)
+        return row;
+    row.offers.generalId = npc->generalId;
+    row.offers.values[0] = npc->loanMoney;
+    row.offers.values[1] = npc->loanMoneyTime;
+    row.offers.values[2] = npc->loanFood;
+    row.offers.values[3] = npc->loanFoodTime;
+    row.offers.fractions[0] = npc->loanMoneyRate;
+    row.offers.fractions[1] = npc->loanFoodRate;
+    return row;
+}
+
+CNpcInfo* CNpcListVertical::npcOf(void* element) const
+{
+    if (element == nullptr)
+        return nullptr;
+    return lenderRows ? static_cast<TLenderRow*>(element)->npc : static_cast<CNpcInfo*>(element);
+}
+
 CNpcListVertical* CNpcListVertical::create(int x, int y, int width, int height, CMouseProtocol* owner, Node* parent)
 {
     return initCreatedList(new CNpcListVertical(), x, y, width, height, owner, parent);
@@ -44,6 +67,7 @@ bool CNpcListVertical::initList(int x, int y, unsigned width, unsigned height, C
         addCellHead(tmpl, kPortraitCell, kNpcHeadSizeKind);
     }
     mode = 0;
+    lenderRows = false;
     return true;
 }
 
@@ -80,7 +104,9 @@ bool CNpcListVertical::overdueMarkShown() const
 
 void CNpcListVertical::fillItemRow(void* element, Node*, const Vector<Node*>& children)
 {
-    auto* npc = static_cast<CNpcInfo*>(element);
+    CNpcInfo* npc = npcOf(element);
+    if (npc == nullptr)
+        return;
     float cellWidth = getCellSize().width;
     char name[256];
     for (Node* cell : children) {

@@ -2,9 +2,21 @@
 
 #include <string>
 
+#include "gui/elements/RecordCellText.h"
 #include "gui/lists/CGameListVertical4.h"
 
 struct CNpcInfo;
+
+// A lender as the loan page lists him: his offers as the element table's relation row reads them (his general,
+// values 1 to 4 the money amount and term and the food amount and term, the two fractions the money and food
+// rates), and his record. The row comes first, so the list's element is also the row the table's columns and
+// sort keys read.
+struct TLenderRow {
+    TRelationRow offers;
+    CNpcInfo* npc = nullptr;
+};
+// The row of a lender's current offers.
+TLenderRow lenderRowOf(CNpcInfo* npc);
 
 // The scrolling list of NPCs: the portrait of the general who plays each, his name, two owner-supplied rich
 // texts (in black), his loan mark, and in the two loan modes a mark while the player's loan of that kind is
@@ -24,6 +36,10 @@ public:
 
     // Set by the owning screen: 0 plain, 1 money loans, 2 food loans.
     int mode = 0;
+    // Set by the owning screen: the elements are lender rows (TLenderRow) rather than NPC records.
+    bool lenderRows = false;
+    // The NPC record of an element of the list.
+    CNpcInfo* npcOf(void* element) const;
 
     bool initList(int x, int y, unsigned width, unsigned height, CMouseProtocol* owner, cocos2d::Node* parent) override;
     std::string getRowTemplateFile() override;

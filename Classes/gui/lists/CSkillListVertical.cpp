@@ -6,6 +6,7 @@
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
 #include "general/CSpecialSkillManager.h"
+#include "general/GeneralSkillTable.h"
 #include "general/EquipmentTables.h"
 #include "gui/elements/ElementColumnRanges.h"
 #include "gui/framework/StyleCodes.h"
@@ -18,24 +19,8 @@ using namespace cocos2d;
 namespace {
 
 constexpr int kValueCaptionText = 6633;
-constexpr int kFirstDescriptionText = 8309;
 constexpr int kLookStyles[4] = {101, 101, 101, 101};
-constexpr int kGeneralSkills = 19;
-
-// The value column: the nineteen general skills, then special skills 1..91.
-constexpr int kSkillValues[kGeneralSkills] = {20, 15, 20, 15, 20, 20, 15, 20, 15, 15,
-                                              15, 10, 30, 0,  20, 15, 10, 0,  15};
-constexpr int kSpecialSkillValues[CSkillListVertical::kLastValuedSpecialSkill] = {
-    60, 40, 30, 50, 20, 25, 35, 40, 30, 50,  // 1..10
-    20, 30, 100, 45, 25, 30, 40, 20, 50, 60, // 11..20
-    35, 25, 30, 40, 50, 20, 30, 15, 25, 40,  // 21..30
-    30, 20, 50, 60, 40, 25, 30, 35, 20, 45,  // 31..40
-    50, 30, 25, 40, 20, 30, 60, 0,  0,  0,   // 41..50
-    0,  0,  0,  30, 40, 25, 50, 20, 35, 30,  // 51..60
-    45, 20, 30, 40, 25, 60, 30, 50, 20, 35,  // 61..70
-    40, 30, 25, 50, 20, 45, 30, 40, 60, 25,  // 71..80
-    30, 50, 35, 20, 40, 30, 25, 45, 50, 80,  // 81..90
-    100};                                    // 91
+constexpr int kGeneralSkills = generalskills::kSkills;
 
 void showValue(Node* cell, int value)
 {
@@ -67,12 +52,7 @@ CSkillListVertical* CSkillListVertical::create(int x, int y, int width, int heig
 
 int CSkillListVertical::skillValue(int row)
 {
-    if (row >= 0 && row < kGeneralSkills)
-        return kSkillValues[row];
-    const int special = row - (kGeneralSkills - 1);
-    if (special >= 1 && special <= kLastValuedSpecialSkill)
-        return kSpecialSkillValues[special - 1];
-    return -1;
+    return generalskills::value(row);
 }
 
 std::string CSkillListVertical::getRowTemplateFile()
@@ -139,7 +119,7 @@ void CSkillListVertical::fillItemRow(void* element, Node*, const Vector<Node*>& 
         case kDetailPanelTag: {
             Node* text = cell->getChildByTag(kDescriptionChild);
             if (index < kSpecialSkillRow) {
-                setCellText(text, language->getText(std::uint32_t(kFirstDescriptionText + index)));
+                setCellText(text, language->getText(std::uint32_t(generalskills::row(index).descriptionText)));
             } else if (index == kSpecialSkillRow && special > 0) {
                 const char* description = CSpecialSkillManager::getInstance()->getSkillDescription(special);
                 setCellText(text, description != nullptr ? description : "");

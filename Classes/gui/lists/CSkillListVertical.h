@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "general/GeneralSkillTable.h"
 #include "gui/lists/CGameListVertical4.h"
 
 class CGeneral;
@@ -23,7 +24,7 @@ public:
     static constexpr int kOpenButtonStyle = 183;
     static constexpr int kClosedButtonStyle = 184;
     // Special skills with a value row; a higher number (the grown children's skills) shows no value.
-    static constexpr int kLastValuedSpecialSkill = 91;
+    static constexpr int kLastValuedSpecialSkill = generalskills::kLastValuedSpecialSkill;
 
     static CSkillListVertical* create(int x, int y, int width, int height, CMouseProtocol* owner,
                                       cocos2d::Node* parent);

@@ -1,10 +1,13 @@
-// The market's loan page as a player reaches it: the market plate's frame on its "Loans" tab, a money loan
-// taken from one of the capital's lenders where his row is drawn, the repay tab naming him, the shop tab with
-// two items bought after the question; a month later the loan is a month nearer its term.
+// The market's loan page as a player reaches it: the market plate's frame on its "Loans" tab, its lenders as a
+// table and sorted by the amount lent, a money loan taken from one of the capital's lenders where his row is
+// drawn, the repay tab naming him, the shop tab with two items bought after the question; a month later the
+// loan is a month nearer its term.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
 #include "general/CGameItem.h"
+#include "general/CGeneral.h"
+#include "gui/elements/CGameElementList.h"
 #include "gui/buildings/CLoanUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/elements/ElementRecords.h"
@@ -12,6 +15,7 @@
 #include "gui/lists/CNpcListVertical.h"
 #include "gui/pages/CBaseLayerUI2.h"
 #include "gui/pages/TabFrameMenus.h"
+#include "gui/widgets/CFliterSortList.h"
 #include "launch/CommandPageOpener.h"
 #include "story/CNpcInfo.h"
 #include "world/CCamp.h"
@@ -66,9 +70,34 @@ TEST(Journey, TheMarketsLoanTabLendsMoneyAndItsShopSellsTwoItems)
     ASSERT_TRUE(page && page->isVisible()) << "the loans tab shows no page";
     EXPECT_EQ(page->getMode(), CLoanUI::kBorrowMoney);
 
-    // The first lender who lends, pressed where his row is drawn.
+    // The lenders as a table, by the list's expand button: each lender's name and offer drawn in his row.
     CNpcListVertical* lenders = page->lenderList();
     ASSERT_GT(lenders->getItemCount(), 0) << "the capital names no lender with an offer";
+    ASSERT_TRUE(j.press(lenders->getExpandButton(), "lenders table"));
+    auto* table = dynamic_cast<CGameElementList*>(j.topScreen());
+    ASSERT_NE(table, nullptr) << "the top screen is " << j.topScreenName();
+    EXPECT_EQ(journey::Journey::textOf(table->getHeaderButton(2)), "Rate");
+    const CNpcInfo* first = lenders->npcOf(lenders->getItem(0));
+    char name[128] = "";
+    ASSERT_NE(first->getGeneral(), nullptr);
+    EXPECT_NE(j.findText(first->getGeneral()->getFullName(name, sizeof name), table), nullptr);
+    EXPECT_NE(j.findText(std::to_string(first->loanMoney), table), nullptr);
+    j.shot("lenders table");
+    ASSERT_TRUE(j.press(table->getCancelButton(), "close lenders table"));
+    ASSERT_EQ(j.topScreen(), CBaseLayerUI2::getInstance()) << "the top screen is " << j.topScreenName();
+
+    // A sort the player picks in the options' pop-up: by the amount lent, low first.
+    ASSERT_TRUE(j.press(lenders->getFilterButton(), "lenders sort options"));
+    CFliterSortList* options = CFliterSortList::getInstance();
+    ASSERT_TRUE(options && options->isVisible()) << "the top screen is " << j.topScreenName();
+    ASSERT_TRUE(j.press(options->getBoxHolder()->getChildByTag(CFliterSortList::kSortTagBase + 1), "by gold"));
+    ASSERT_TRUE(j.press(options->getBoxHolder()->getChildByTag(CFliterSortList::kDirectionTagBase), "low first"));
+    ASSERT_TRUE(j.press(j.findText("OK", options), "sort OK"));
+    for (int i = 1; i < lenders->getItemCount(); ++i)
+        EXPECT_LE(lenders->npcOf(lenders->getItem(i - 1))->loanMoney, lenders->npcOf(lenders->getItem(i))->loanMoney)
+            << "row " << i;
+
+    // The first lender who lends, pressed where his row is drawn.
     int chosen = -1;
     for (int i = 0; i < lenders->getItemCount() && chosen < 0; ++i)
         if (!lenders->isIndexMarked(i))

@@ -1,5 +1,5 @@
 // A player opens the desk's News and each of its tables of armies, technologies, offices, marching forces,
-// army types and engines, and goes through every tab: each column carries its caption within its button,
+// army types, engines and skills, and goes through every tab: each column carries its caption within its button,
 // and every cell's text stays inside its row.
 #include "JourneyHarness.h"
 
@@ -115,6 +115,7 @@ TEST(Journey, TheNewsTablesCaptionEveryColumnAndKeepTheirCellsInTheirRows)
     const NewsTable tables[] = {
         {5, "garrisons", true}, {6, "technologies", true}, {7, "offices", true},
         {9, "marching forces", false}, {10, "army types", true}, {11, "engines", true},
+        {14, "skills", true},
     };
     for (const NewsTable& t : tables) {
         SCOPED_TRACE(t.name);
@@ -152,6 +153,11 @@ TEST(Journey, TheNewsTablesCaptionEveryColumnAndKeepTheirCellsInTheirRows)
             }
             if (t.rows)
                 expectCellsInsideRows(j, table, where);
+        }
+        if (t.item == 14) {
+            // The skill table's first row: the first skill by its name, its value and what it does.
+            EXPECT_NE(j.findText("Shock charge", table), nullptr) << "the first skill's name is not drawn";
+            EXPECT_NE(j.findText("Drives the horse straight into the enemy's line.", table), nullptr);
         }
         ASSERT_TRUE(j.press(table->getCancelButton(), std::string("close ") + t.name));
         EXPECT_EQ(j.topScreenName(), "CMainUI");

@@ -19,6 +19,8 @@
 #include "gui/pages/CBaseLayerMapUI.h"
 #include "gui/pages/CBaseLayerUI.h"
 #include "gui/elements/CGameListVertical3.h"
+#include "gui/elements/ElementCellText.h"
+#include "gui/elements/ElementRecords.h"
 #include "gui/widgets/MyRichScrollView2.h"
 #include "ui/UIButton.h"
 #include "ui/UIImageView.h"
@@ -353,6 +355,37 @@ TEST_F(DeskCommands, ViewOnlyTablesStayOpenOnConfirmAndDetailTablesOpenTheirPage
     EXPECT_EQ(cities->getSelectedCount(), 0);
     cities->confirm(false);
     EXPECT_FALSE(cities->isOpen());
+}
+
+TEST_F(DeskCommands, TheSkillsItemListsTheNamedSkillsTheTableDoesNotHide)
+{
+    desk->onPanelItem(14);
+    CGameElementList* skills = CGameElementList::getAttributeInfoList();
+    ASSERT_TRUE(skills->isOpen());
+    const std::vector<void*> rows = rowsOf(skills);
+    std::vector<int> names;
+    for (void* row : rows)
+        names.push_back(static_cast<TAttributeInfoRecord*>(row)->nameText);
+    ASSERT_GE(names.size(), 67u);
+    // In index order: the nineteen skills, then the special skills; special skills 48..54 are hidden, so
+    // special skill 47 (9446) is followed by 55 (9500). The last named row is special skill 134.
+    EXPECT_EQ(names[0], 6041);
+    EXPECT_EQ(names[19], 9400);
+    EXPECT_EQ(names[65], 9446);
+    EXPECT_EQ(names[66], 9500);
+    EXPECT_EQ(names.back(), 9578);
+    for (int hidden : {9447, 9453, 9553, 9570})
+        EXPECT_EQ(std::count(names.begin(), names.end(), hidden), 0) << hidden;
+    // The cells read the sample's texts of the row.
+    CLanguageManager* language = CLanguageManager::getInstance();
+    char buffer[128];
+    EXPECT_EQ(std::string(getElementCellText(rows[0], 863, buffer, sizeof buffer, nullptr)), language->getText(6041));
+    EXPECT_EQ(std::string(getElementCellText(rows[19], 863, buffer, sizeof buffer, nullptr)), "Iron Wall");
+    EXPECT_STREQ(getElementCellText(rows[19], 864, buffer, sizeof buffer, nullptr), "60");
+    EXPECT_EQ(std::string(getElementCellText(rows[19], 865, buffer, sizeof buffer, nullptr)), language->getText(9600));
+    // Nothing to choose: confirming closes it.
+    skills->confirm(false);
+    EXPECT_FALSE(skills->isOpen());
 }
 
 TEST_F(DeskCommands, TheRankTableShowsTheFirstOfficeOfEachRank)

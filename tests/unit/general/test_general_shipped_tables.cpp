@@ -10,6 +10,7 @@
 #include "general/CBattleSkillTable.h"
 #include "general/CSpecialAttributeManager.h"
 #include "general/CSpecialSkillManager.h"
+#include "general/GeneralSkillTable.h"
 
 #include <string>
 #include <vector>
@@ -61,7 +62,18 @@ TEST(GeneralShippedTables, SkillAndAttributeTablesLoadWhole)
         }
         for (int successor : skill->SkillPair)
             EXPECT_LT(successor, skills.count()) << "skill " << n;
+        // Where the general skill table gives the skill texts, the skill names the same ones, so the desk's
+        // skill table, the skill list and the battle menus read alike.
+        const generalskills::Row row = generalskills::row(generalskills::specialSkillRow(n));
+        if (row.nameText != 0) {
+            EXPECT_EQ(skill->Name, row.nameText) << "skill " << n;
+            EXPECT_EQ(skill->Decs, row.descriptionText) << "skill " << n;
+            EXPECT_TRUE(hasText(row.nameText)) << "skill " << n;
+        }
     }
+    for (int n = 0; n < generalskills::kSkills; ++n)
+        EXPECT_TRUE(hasText(generalskills::row(n).nameText) && hasText(generalskills::row(n).descriptionText))
+            << "skill row " << n;
 
     CBattleSkillTable battle;
     ASSERT_TRUE(battle.loadFromText(shipped(CBattleSkillTable::kPath)));

@@ -3,7 +3,15 @@
 // illustration's caption, and the shop tab's prices, totals and purchases.
 #include "../PageFixture.h"
 
+#include "bigmap/WorldDesk.h"
 #include "common/ReportLog.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/elements/CGameListVertical3.h"
+#include "gui/elements/ElementCellText.h"
+#include "gui/pages/CBaseLayerUI2.h"
+#include "gui/pages/PageColumns.h"
+#include "gui/visitors/CCaravanVisitUI.h"
+#include "gui/widgets/CFliterAndSort.h"
 #include "world/CampaignInPlay.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
@@ -233,6 +241,164 @@ TEST_F(LoanPage, RepayingAnOverdueLoanPaysThePenaltyAndLiftsIntimacy)
     EXPECT_EQ(npc->intimacy, 50);
     EXPECT_EQ(illustrations.shown, std::vector<int>{CLoanUI::kFirstIllustration + CLoanUI::kRepayMoney});
     EXPECT_EQ(page->lenderList()->getItemCount(), 0);
+}
+
+// Three lenders whose money and food offers rank differently by rate, amount and term.
+struct Offer {
+    int slot;
+    int money;
+    int moneyTerm;
+    float moneyRate;
+    int food;
+    int foodTerm;
+    float foodRate;
+};
+constexpr Offer kOffers[] = {{1, 10000, 24, 2.5f, 9000, 18, 1.25f},
+                             {2, 30000, 12, 1.5f, 4000, 24, 3.5f},
+                             {3, 20000, 6, 3.0f, 6000, 6, 2.0f}};
+
+class LenderOffers : public LoanPage {
+protected:
+    void lendTheOffers()
+    {
+        for (const Offer& o : kOffers) {
+            CNpcInfo* npc = lender(o.slot, o.moneyTerm, o.moneyRate);
+            npc->loanMoney = o.money;
+            npc->loanFood = o.food;
+            npc->loanFoodTime = o.foodTerm;
+            npc->loanFoodRate = o.foodRate;
+        }
+    }
+};
+
+TEST_F(LenderOffers, TheLenderListSortsByTheRateTheAmountOrTheTermOfItsTab)
+{
+    lendTheOffers();
+    openMarket();
+    CNpcListVertical* list = page->lenderList();
+    struct Case {
+        int mode;
+        int option;
+        int column;
+        std::vector<int> lowFirst; // the lenders' slots
+    };
+    const Case cases[] = {
+        {CLoanUI::kBorrowMoney, 0, 583, {2, 1, 3}}, {CLoanUI::kBorrowMoney, 1, 582, {1, 3, 2}},
+        {CLoanUI::kBorrowMoney, 2, 585, {3, 2, 1}}, {CLoanUI::kBorrowFood, 0, 590, {1, 3, 2}},
+        {CLoanUI::kBorrowFood, 1, 586, {2, 3, 1}},  {CLoanUI::kBorrowFood, 2, 587, {3, 1, 2}},
+    };
+    const auto order = [&] {
+        std::vector<int> slots;
+        for (int i = 0; i < list->getItemCount(); ++i)
+            for (const Offer& o : kOffers)
+                if (list->npcOf(list->getItem(i)) == npcs()->getNpc(o.slot))
+                    slots.push_back(o.slot);
+        return slots;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + ", column " + std::to_string(c.column));
+        clickTab(c.mode);
+        CFliterAndSort* bar = list->getFilterBar();
+        ASSERT_NE(bar, nullptr);
+        ASSERT_EQ(bar->getSortCount(), 3);
+        bar->onOptionsChosen(-1, c.option, false);
+        EXPECT_EQ(bar->getSortKey(), c.column);
+        EXPECT_EQ(bar->getSortCaption(), pagetext::columnCaption(c.column));
+        EXPECT_EQ(order(), c.lowFirst);
+        bar->onOptionsChosen(-1, c.option, true);
+        EXPECT_EQ(order(), std::vector<int>(c.lowFirst.rbegin(), c.lowFirst.rend()));
+    }
+    // The repay tabs keep the sort options of their kind.
+    camps()->lmnpcid = 9002;
+    clickTab(CLoanUI::kRepayMoney);
+    EXPECT_EQ(list->getFilterBar()->getSortKey(), 583);
+}
+
+TEST_F(LenderOffers, TheLenderTableShowsEachOfferUnderItsCaptionAndItsChoiceIsThePages)
+{
+    lendTheOffers();
+    openMarket();
+    CNpcListVertical* list = page->lenderList();
+    struct Case {
+        int mode;
+        int layout;
+        std::vector<int> columns;
+    };
+    for (const Case& c : {Case{CLoanUI::kBorrowMoney, 100, {581, 582, 583, 584, 585}},
+                          Case{CLoanUI::kBorrowFood, 101, {581, 586, 590, 584, 587}}}) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode));
+        clickTab(c.mode);
+        EXPECT_EQ(list->tableLayoutKind, c.layout);
+        ASSERT_TRUE(list->getExpandButton()->isVisible());
+        list->onExpandButton(list->getExpandButton());
+        CGameElementList* table = CGameElementList::getExpandList();
+        ASSERT_TRUE(table->isOpen());
+        const ColumnGroup* group = table->currentColumnGroup();
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(std::vector<int>(group->columns, group->columns + group->count), c.columns);
+        std::vector<void*> rows;
+        table->getInnerList()->getAllItems(rows);
+        ASSERT_EQ(rows.size(), 3u);
+        char buffer[128];
+        const auto text = [&](void* row, int column) {
+            return std::string(getElementCellText(row, column, buffer, sizeof buffer, nullptr));
+        };
+        for (void* row : rows) {
+            const CNpcInfo* npc = list->npcOf(row);
+            ASSERT_NE(npc, nullptr);
+            EXPECT_EQ(text(row, 581), pagetext::fullName(npc->getGeneral()));
+            EXPECT_EQ(text(row, 582), std::to_string(npc->loanMoney));
+            EXPECT_EQ(text(row, 583), pagetext::formatPlain("%.2f", double(npc->loanMoneyRate)));
+            EXPECT_EQ(text(row, 585), std::to_string(npc->loanMoneyTime));
+            EXPECT_EQ(text(row, 586), std::to_string(npc->loanFood));
+            EXPECT_EQ(text(row, 587), std::to_string(npc->loanFoodTime));
+            EXPECT_EQ(text(row, 590), pagetext::formatPlain("%.2f", double(npc->loanFoodRate)));
+        }
+        // A row chosen in the table is the page's choice once the table is confirmed.
+        const int chosen = 1;
+        ASSERT_TRUE(clickRow(table->getInnerList(), chosen));
+        table->confirm(false);
+        EXPECT_FALSE(table->isOpen());
+        EXPECT_EQ(page->selectedNpc(), list->npcOf(rows[chosen]));
+        EXPECT_TRUE(page->confirmAllowed());
+    }
+}
+
+// The desk's city panel while the market's frame is open: it shows the capital again once another tab of the
+// frame is chosen.
+class PanelDesk final : public worlddesk::IDesk {
+public:
+    void updateFrame(float) override {}
+    void hideForWorld() override {}
+    void backToMainScreen() override {}
+    void playSeasonMusic(int, int) override {}
+    void onSatrapIcon(cocos2d::Ref*) override {}
+    void enterCity(CCity*) override {}
+    void returnToTitle(int) override {}
+    void showCityPanel(CCity* city) override { shown.push_back(city); }
+    std::vector<CCity*> shown;
+};
+
+TEST_F(LoanPage, AnotherTabOfTheMarketsFrameShowsTheCapitalOnTheDesksPanel)
+{
+    PanelDesk desk;
+    worlddesk::setDesk(&desk);
+    CCaravanVisitUI::registerPage();
+    lender(1, 6);
+    openMarket();
+    CBaseLayerUI2* frame = CBaseLayerUI2::getInstance();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(desk.shown.empty());
+    ASSERT_TRUE(frame->tab(0)->isVisible());
+    // The caravan visits, the frame's third tab.
+    ASSERT_TRUE(frame->tab(CLoanUI::kMenuTab + 1)->isEnabled());
+    tap(frame->tab(CLoanUI::kMenuTab + 1));
+    EXPECT_EQ(frame->currentIndex(), CLoanUI::kMenuTab + 1);
+    EXPECT_EQ(desk.shown, std::vector<CCity*>{city(1)});
+    worlddesk::setDesk(nullptr);
+    destroyTabFrames();
+    CCaravanVisitUI::unregisterPage();
+    CCaravanVisitUI::destroyInstance();
 }
 
 class LoanShopPage : public LoanPage {

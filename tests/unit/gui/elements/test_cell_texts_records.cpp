@@ -333,9 +333,13 @@ TEST_F(RecordCellTextTest, TextRecords)
     TTextRecord ability{5, 0, 1586, 1};
     EXPECT_EQ(cell(&ability, 867), caption(55));
     EXPECT_EQ(cell(&ability, 868), lang(1586));
+    // An attribute row reads the general skill table: skill 5, then a special skill row without texts.
     TTextRecord attribute{5, 0, 0, 2};
-    EXPECT_EQ(cell(&attribute, 867), "---");
-    EXPECT_EQ(cell(&attribute, 868), "---");
+    EXPECT_EQ(cell(&attribute, 867), lang(6046));
+    EXPECT_EQ(cell(&attribute, 868), lang(8314));
+    TTextRecord untexted{200, 0, 0, 2};
+    EXPECT_EQ(cell(&untexted, 867), "---");
+    EXPECT_EQ(cell(&untexted, 868), "---");
     char small[4];
     std::memset(small, 'x', sizeof small);
     EXPECT_STREQ(getElementCellText(&ability, 866, small, sizeof small, nullptr), "0");
