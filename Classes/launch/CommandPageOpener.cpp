@@ -16,6 +16,9 @@
 #include "gui/diplomacy/CDiplomacyUI.h"
 #include "gui/diplomacy/CAlienateUI.h"
 #include "gui/diplomacy/CRumourUI.h"
+#include "gui/diplomacy/CCajoleUI.h"
+#include "gui/military/CIntegrationUI.h"
+#include "gui/officers/CEmployGeneralUI.h"
 #include "gui/buildings/CSearchUI.h"
 #include "gui/buildings/CLoanUI.h"
 #include "gui/officers/CInheritUI.h"
@@ -45,6 +48,10 @@ constexpr int kMoveCapitalTab = 1;
 constexpr int kIntrigueRow = 3;
 constexpr int kIntrigueRowWithIntrusion = 4;
 constexpr int kRumourTab = 1;
+constexpr int kCajoleTab = 2;
+constexpr int kBarracksRow = 9;
+constexpr int kIntegrationTab = 3;
+constexpr int kEmployTab = 1;
 constexpr int kGeneralMoveRow = 30;
 constexpr int kPersonnelRow = 14;
 constexpr int kGovernmentRow = 16;
@@ -222,6 +229,41 @@ bool showRumour(const pages::PageCall&)
         openBaseFrameMenu(CCampManager::getInstance()->isDlcEnabled(0) ? kIntrigueRowWithIntrusion : kIntrigueRow,
                           capital, 0, kRumourTab);
     page->pickTarget();
+    return true;
+}
+
+// The desk's command 402: the intrigue frame on the persuasion tab, its choice started afresh; with nobody to
+// persuade, only the page's own refusal.
+bool showCajole(const pages::PageCall&)
+{
+    CCity* capital = playerCapital();
+    CCajoleUI* page = CCajoleUI::getInstance();
+    if (page == nullptr || capital == nullptr)
+        return false;
+    if (page->hasTargets())
+        openBaseFrameMenu(CCampManager::getInstance()->isDlcEnabled(0) ? kIntrigueRowWithIntrusion : kIntrigueRow,
+                          capital, 0, kCajoleTab);
+    page->openFromCommand();
+    return true;
+}
+
+// The desk's commands 100 and 202: the employing and the integration pages show only inside a frame, so the
+// command opens the capital's personnel office and barracks on those tabs.
+bool showEmployGenerals(const pages::PageCall&)
+{
+    CCity* capital = playerCapital();
+    if (capital == nullptr || CEmployGeneralUI::getInstance() == nullptr)
+        return false;
+    openBaseFrame2Menu(kPersonnelRow, capital, 0, kEmployTab);
+    return true;
+}
+
+bool showIntegration(const pages::PageCall&)
+{
+    CCity* capital = playerCapital();
+    if (capital == nullptr || CIntegrationUI::getInstance() == nullptr)
+        return false;
+    openBaseFrame2Menu(kBarracksRow, capital, 0, kIntegrationTab);
     return true;
 }
 
@@ -431,6 +473,9 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CDiplomacyUI::open", &sendEnvoy},
                                        {"CAlienateUI::open", &showAlienate},
                                        {"CRumourUI::open", &showRumour},
+                                       {"CCajoleUI::open", &showCajole},
+                                       {"CEmployGeneralUI::open", &showEmployGenerals},
+                                       {"CIntegrationUI::open", &showIntegration},
                                        {"CIntelligenceUI::open", &showIntelligence},
                                        {"CMoveCapitalUI::open", &showMoveCapital},
                                        {"CPolicyUI::open", &showPolicy},
