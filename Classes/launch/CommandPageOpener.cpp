@@ -247,24 +247,25 @@ bool showCajole(const pages::PageCall&)
     return true;
 }
 
-// The desk's commands 100 and 202: the employing and the integration pages show only inside a frame, so the
-// command opens the capital's personnel office and barracks on those tabs.
-bool showEmployGenerals(const pages::PageCall&)
+// A page that shows only inside a building's frame: the command opens the capital's building on its tab.
+bool showCapitalBuildingTab(int row, int tab, bool pageMade)
 {
     CCity* capital = playerCapital();
-    if (capital == nullptr || CEmployGeneralUI::getInstance() == nullptr)
+    if (capital == nullptr || !pageMade)
         return false;
-    openBaseFrame2Menu(kPersonnelRow, capital, 0, kEmployTab);
+    openBaseFrame2Menu(row, capital, 0, tab);
     return true;
+}
+
+// The desk's commands 100 and 202: the personnel office on its employing tab, the barracks on integration.
+bool showEmployGenerals(const pages::PageCall&)
+{
+    return showCapitalBuildingTab(kPersonnelRow, kEmployTab, CEmployGeneralUI::getInstance() != nullptr);
 }
 
 bool showIntegration(const pages::PageCall&)
 {
-    CCity* capital = playerCapital();
-    if (capital == nullptr || CIntegrationUI::getInstance() == nullptr)
-        return false;
-    openBaseFrame2Menu(kBarracksRow, capital, 0, kIntegrationTab);
-    return true;
+    return showCapitalBuildingTab(kBarracksRow, kIntegrationTab, CIntegrationUI::getInstance() != nullptr);
 }
 
 // The desk's command 204 and reminder button: the page alone in the single-page frame, whose close gives the
@@ -373,11 +374,7 @@ bool showContact(const pages::PageCall&)
 // The desk's command 105: the personnel office's frame on its handle tab, for the capital.
 bool showHandle(const pages::PageCall&)
 {
-    CCity* capital = playerCapital();
-    if (capital == nullptr || CHandleUI::getInstance() == nullptr)
-        return false;
-    openBaseFrame2Menu(kPersonnelRow, capital, 0, kHandleTab);
-    return true;
+    return showCapitalBuildingTab(kPersonnelRow, kHandleTab, CHandleUI::getInstance() != nullptr);
 }
 
 // The desk's command 103 (mode 0, rewards) and its reminder button (mode 1, treatment).
@@ -410,22 +407,14 @@ bool showTavernTalk(const pages::PageCall& call)
 // page alone would stay hidden, so the frame is what the command opens.
 bool showCallNpc(const pages::PageCall&)
 {
-    CCity* capital = playerCapital();
-    if (capital == nullptr || CCallNpcUI::getInstance() == nullptr)
-        return false;
-    openBaseFrame2Menu(kPalaceRow, capital, 0, kCallingTab);
-    return true;
+    return showCapitalBuildingTab(kPalaceRow, kCallingTab, CCallNpcUI::getInstance() != nullptr);
 }
 
 // The desk's command 503: the market's frame on the loan tab, for the capital (the page shows only inside a
 // frame).
 bool showLoans(const pages::PageCall&)
 {
-    CCity* capital = playerCapital();
-    if (capital == nullptr || CLoanUI::getInstance() == nullptr)
-        return false;
-    openBaseFrame2Menu(CLoanUI::kMenuRow, capital, 0, CLoanUI::kMenuTab);
-    return true;
+    return showCapitalBuildingTab(CLoanUI::kMenuRow, CLoanUI::kMenuTab, CLoanUI::getInstance() != nullptr);
 }
 
 // The desk's command 507: the state frame on the sub-camp tab, whose confirm and close the page needs (alone it
