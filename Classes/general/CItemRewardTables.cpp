@@ -168,7 +168,12 @@ void CItemRewardTables::restockShop()
 
 void CItemRewardTables::seedTournamentItems()
 {
-    appendAll(campaign().tournamentitems, tournamentIds);
+    appendTournamentItems(campaign().tournamentitems);
+}
+
+void CItemRewardTables::appendTournamentItems(std::vector<int>& list) const
+{
+    appendAll(list, tournamentIds);
 }
 
 void CItemRewardTables::seedAnniversaryItems()
@@ -221,7 +226,11 @@ void CItemRewardTables::seedShenshouItems()
 
 void CItemRewardTables::seedFlowerCardItems()
 {
-    std::vector<int>& list = campaign().hpitemidlist;
+    fillFlowerCardItems(campaign().hpitemidlist);
+}
+
+void CItemRewardTables::fillFlowerCardItems(std::vector<int>& list) const
+{
     if (!list.empty())
         return;
     for (const auto& [id, rate] : flowerCardRate)
@@ -231,7 +240,11 @@ void CItemRewardTables::seedFlowerCardItems()
 
 void CItemRewardTables::seedHorseRaceRewards()
 {
-    std::vector<int>& list = campaign().hritemidlist;
+    fillHorseRaceRewards(campaign().hritemidlist);
+}
+
+void CItemRewardTables::fillHorseRaceRewards(std::vector<int>& list) const
+{
     if (!list.empty())
         return;
     const bool filter = switchOn(kFilterSwitch);

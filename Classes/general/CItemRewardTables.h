@@ -45,6 +45,10 @@ public:
     void seedShenshouItems();
     void seedFlowerCardItems();
     void seedHorseRaceRewards();
+    // The same fills into a list of the caller's (the camp manager's pools go through its reward links).
+    void appendTournamentItems(std::vector<int>& list) const;
+    void fillFlowerCardItems(std::vector<int>& list) const;
+    void fillHorseRaceRewards(std::vector<int>& list) const;
     // The first month of a new game: the shop and the lists the turn loop seeds once.
     void stockNewGame();
 

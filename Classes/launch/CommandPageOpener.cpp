@@ -16,6 +16,9 @@
 #include "gui/diplomacy/CDiplomacyUI.h"
 #include "gui/diplomacy/CAlienateUI.h"
 #include "gui/diplomacy/CRumourUI.h"
+#include "gui/diplomacy/CCajoleUI.h"
+#include "gui/military/CIntegrationUI.h"
+#include "gui/officers/CEmployGeneralUI.h"
 #include "gui/buildings/CSearchUI.h"
 #include "gui/buildings/CLoanUI.h"
 #include "gui/officers/CInheritUI.h"
@@ -45,6 +48,10 @@ constexpr int kMoveCapitalTab = 1;
 constexpr int kIntrigueRow = 3;
 constexpr int kIntrigueRowWithIntrusion = 4;
 constexpr int kRumourTab = 1;
+constexpr int kCajoleTab = 2;
+constexpr int kBarracksRow = 9;
+constexpr int kIntegrationTab = 3;
+constexpr int kEmployTab = 1;
 constexpr int kGeneralMoveRow = 30;
 constexpr int kPersonnelRow = 14;
 constexpr int kGovernmentRow = 16;
@@ -225,6 +232,42 @@ bool showRumour(const pages::PageCall&)
     return true;
 }
 
+// The desk's command 402: the intrigue frame on the persuasion tab, its choice started afresh; with nobody to
+// persuade, only the page's own refusal.
+bool showCajole(const pages::PageCall&)
+{
+    CCity* capital = playerCapital();
+    CCajoleUI* page = CCajoleUI::getInstance();
+    if (page == nullptr || capital == nullptr)
+        return false;
+    if (page->hasTargets())
+        openBaseFrameMenu(CCampManager::getInstance()->isDlcEnabled(0) ? kIntrigueRowWithIntrusion : kIntrigueRow,
+                          capital, 0, kCajoleTab);
+    page->openFromCommand();
+    return true;
+}
+
+// A page that shows only inside a building's frame: the command opens the capital's building on its tab.
+bool showCapitalBuildingTab(int row, int tab, bool pageMade)
+{
+    CCity* capital = playerCapital();
+    if (capital == nullptr || !pageMade)
+        return false;
+    openBaseFrame2Menu(row, capital, 0, tab);
+    return true;
+}
+
+// The desk's commands 100 and 202: the personnel office on its employing tab, the barracks on integration.
+bool showEmployGenerals(const pages::PageCall&)
+{
+    return showCapitalBuildingTab(kPersonnelRow, kEmployTab, CEmployGeneralUI::getInstance() != nullptr);
+}
+
+bool showIntegration(const pages::PageCall&)
+{
+    return showCapitalBuildingTab(kBarracksRow, kIntegrationTab, CIntegrationUI::getInstance() != nullptr);
+}
+
 // The desk's command 204 and reminder button: the page alone in the single-page frame, whose close gives the
 // world map and its city clicks back.
 bool showIntelligence(const pages::PageCall&)
@@ -331,11 +374,7 @@ bool showContact(const pages::PageCall&)
 // The desk's command 105: the personnel office's frame on its handle tab, for the capital.
 bool showHandle(const pages::PageCall&)
 {
-    CCity* capital = playerCapital();
-    if (capital == nullptr || CHandleUI::getInstance() == nullptr)
-        return false;
-    openBaseFrame2Menu(kPersonnelRow, capital, 0, kHandleTab);
-    return true;
+    return showCapitalBuildingTab(kPersonnelRow, kHandleTab, CHandleUI::getInstance() != nullptr);
 }
 
 // The desk's command 103 (mode 0, rewards) and its reminder button (mode 1, treatment).
@@ -368,22 +407,14 @@ bool showTavernTalk(const pages::PageCall& call)
 // page alone would stay hidden, so the frame is what the command opens.
 bool showCallNpc(const pages::PageCall&)
 {
-    CCity* capital = playerCapital();
-    if (capital == nullptr || CCallNpcUI::getInstance() == nullptr)
-        return false;
-    openBaseFrame2Menu(kPalaceRow, capital, 0, kCallingTab);
-    return true;
+    return showCapitalBuildingTab(kPalaceRow, kCallingTab, CCallNpcUI::getInstance() != nullptr);
 }
 
 // The desk's command 503: the market's frame on the loan tab, for the capital (the page shows only inside a
 // frame).
 bool showLoans(const pages::PageCall&)
 {
-    CCity* capital = playerCapital();
-    if (capital == nullptr || CLoanUI::getInstance() == nullptr)
-        return false;
-    openBaseFrame2Menu(CLoanUI::kMenuRow, capital, 0, CLoanUI::kMenuTab);
-    return true;
+    return showCapitalBuildingTab(CLoanUI::kMenuRow, CLoanUI::kMenuTab, CLoanUI::getInstance() != nullptr);
 }
 
 // The desk's command 507: the state frame on the sub-camp tab, whose confirm and close the page needs (alone it
@@ -431,6 +462,9 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CDiplomacyUI::open", &sendEnvoy},
                                        {"CAlienateUI::open", &showAlienate},
                                        {"CRumourUI::open", &showRumour},
+                                       {"CCajoleUI::open", &showCajole},
+                                       {"CEmployGeneralUI::open", &showEmployGenerals},
+                                       {"CIntegrationUI::open", &showIntegration},
                                        {"CIntelligenceUI::open", &showIntelligence},
                                        {"CMoveCapitalUI::open", &showMoveCapital},
                                        {"CPolicyUI::open", &showPolicy},

@@ -2,6 +2,7 @@
 
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
+#include "general/CItemRewardTables.h"
 #include "world/CampaignCounters.h"
 
 namespace {
@@ -29,6 +30,34 @@ bool IRewardItemLinks::hasOwner(const CGameItem* item)
 const char* IRewardItemLinks::horseName(const BreedingHorse& horse, char* buffer, std::size_t size)
 {
     return itemNameById(horse.namefrontid, horse.modeid, buffer, size);
+}
+
+void IRewardItemLinks::seedTournamentItems(std::vector<int>& list)
+{
+    CItemRewardTables::getInstance()->appendTournamentItems(list);
+}
+
+void IRewardItemLinks::seedHorseRaceRewards(std::vector<int>& list)
+{
+    CItemRewardTables::getInstance()->fillHorseRaceRewards(list);
+}
+
+void IRewardItemLinks::seedHpItems(std::vector<int>& list)
+{
+    CItemRewardTables::getInstance()->fillFlowerCardItems(list);
+}
+
+std::vector<int> IRewardItemLinks::hpIds()
+{
+    std::vector<int> ids;
+    for (const auto& [id, rate] : CItemRewardTables::getInstance()->flowerCardRate)
+        ids.push_back(id);
+    return ids;
+}
+
+std::vector<int> IRewardItemLinks::horseRaceIds()
+{
+    return CItemRewardTables::getInstance()->horseRaceIds2;
 }
 
 IRewardItemLinks& rewardItemLinks()

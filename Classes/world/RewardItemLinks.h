@@ -7,8 +7,8 @@ class CGameItem;
 struct BreedingHorse;
 
 // What the reward pools and the horse breeding ask of the item records and the reward tables, behind one small
-// interface like the storehouse's. The defaults ask the item manager; the reward tables have no rows until
-// their loader installs its own answers, so their seeds add nothing. Tests install stand-ins.
+// interface like the storehouse's. The defaults ask the item manager and the shipped reward tables; tests
+// install stand-ins.
 class IRewardItemLinks {
 public:
     virtual ~IRewardItemLinks() = default;
@@ -23,13 +23,13 @@ public:
     virtual const char* horseName(const BreedingHorse& horse, char* buffer, std::size_t size);
 
     // ---- the reward tables: each seed appends its table's ids to the list
-    virtual void seedTournamentItems(std::vector<int>& /*list*/) {}
-    virtual void seedHorseRaceRewards(std::vector<int>& /*list*/) {}
+    virtual void seedTournamentItems(std::vector<int>& list);
+    virtual void seedHorseRaceRewards(std::vector<int>& list);
     // The ids above 90,000 of the hp table.
-    virtual void seedHpItems(std::vector<int>& /*list*/) {}
+    virtual void seedHpItems(std::vector<int>& list);
     // The hp table's ids (the draw takes those below 90,000) and the horse-race table's ids.
-    virtual std::vector<int> hpIds() { return {}; }
-    virtual std::vector<int> horseRaceIds() { return {}; }
+    virtual std::vector<int> hpIds();
+    virtual std::vector<int> horseRaceIds();
 };
 
 IRewardItemLinks& rewardItemLinks();

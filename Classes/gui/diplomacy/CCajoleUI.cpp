@@ -124,6 +124,13 @@ std::string CCajoleUI::captionText() const
     return pagetext::formatTextPlain(kCaptionText, pagetext::fullName(m_agent), pagetext::fullName(m_target));
 }
 
+bool CCajoleUI::hasTargets() const
+{
+    std::vector<CGeneral*> targets;
+    collectTargets(targets);
+    return !targets.empty();
+}
+
 void CCajoleUI::openFromCommand()
 {
     std::vector<CGeneral*> targets;

@@ -19,6 +19,8 @@ public:
 
     // The main screen's command: the page refilled, or the talk box when nobody can be persuaded.
     void openFromCommand();
+    // Someone the player's camp may try to persuade.
+    bool hasTargets() const;
     float chance() const override;
 
 protected:

@@ -7,6 +7,11 @@
 #include "bigmap/WorldScreenPicks.h"
 #include "city/MilitaryLinks.h"
 #include "gui/pages/PageOpener.h"
+#include "gui/diplomacy/CCajoleUI.h"
+#include "gui/military/CIntegrationUI.h"
+#include "gui/officers/CEmployGeneralUI.h"
+#include "launch/CampaignWindowScreens.h"
+#include "launch/CommandPageOpener.h"
 #include "common/LanguageManager.h"
 #include "common/OfficialManager.h"
 #include "common/TextById.h"
@@ -236,6 +241,45 @@ TEST_F(DeskCommands, EachPageCommandOpensItsOwnPage)
         EXPECT_EQ(pagesOpened()[0].numbers, c.numbers) << c.id;
     }
     pages::recordingOpener().clear();
+}
+
+// The employing, integration and persuasion pages live only inside frames: their commands open the capital's
+// frame on the page's tab, as a press on the building or the intrigue button and then the tab would.
+TEST_F(DeskCommands, TheEmployingIntegrationAndPersuasionCommandsShowTheirPagesInTheirFrames)
+{
+    installCampaignWindowScreens();
+    pages::setPageOpener(&gamePageOpener());
+    const auto shown = [](const cocos2d::Node* node) {
+        if (!node->getParent())
+            return false;
+        for (; node; node = node->getParent())
+            if (!node->isVisible())
+                return false;
+        return true;
+    };
+    struct Case {
+        int id;
+        cocos2d::Node* page;
+        int frameKind;
+    } cases[] = {{100, CEmployGeneralUI::getInstance(), 1},
+                 {202, CIntegrationUI::getInstance(), 1},
+                 {402, CCajoleUI::getInstance(), 0}};
+    for (const Case& c : cases) {
+        ASSERT_NE(c.page, nullptr) << c.id;
+        pages::recordingOpener().clear();
+        CMainUI::runCommand(c.id);
+        EXPECT_TRUE(pagesOpened().empty()) << c.id << " only recorded its page";
+        if (c.id == 402 && !CCajoleUI::getInstance()->hasTargets()) {
+            EXPECT_FALSE(shown(c.page)) << "nobody to persuade: only the refusal";
+            continue;
+        }
+        EXPECT_TRUE(shown(c.page)) << c.id;
+        EXPECT_EQ(topFrameKind(), c.frameKind) << c.id;
+        destroyTabFrames();
+    }
+    pages::setPageOpener(nullptr);
+    pages::recordingOpener().clear();
+    removeCampaignWindowScreens();
 }
 
 TEST_F(DeskCommands, HandingTheCampOverAsksOnceAndLeavesTheCommandsQuiet)

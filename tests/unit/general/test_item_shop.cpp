@@ -5,6 +5,7 @@
 
 #include "common/GameRandom.h"
 #include "general/CItemRewardTables.h"
+#include "platform/FileIO.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 
@@ -203,6 +204,30 @@ TEST_F(ItemRewardLists, TournamentAnniversaryFlowerAndHorseLists)
     t.seedHorseRaceRewards();
     EXPECT_EQ(c.hritemidlist, std::vector<int>{32});
     EXPECT_EQ(t.horseRaceIds2, std::vector<int>{33});
+}
+
+// The campaign's own pools (the horse race's, the flower card's, the tournament's) draw on the reward tables the
+// game loaded, with no stand-in links installed: an empty pool used to stay empty in the shipped game.
+TEST_F(ItemRewardLists, TheCampaignPoolsDrawOnTheLoadedTablesWithoutStandIns)
+{
+    CItemRewardTables* shipped = CItemRewardTables::getInstance();
+    shipped->load(reader({{CItemRewardTables::kTournamentPath, R"({"t": [{"ID": 30}]})"},
+                          {CItemRewardTables::kFlowerCardPath, R"({"f": [{"ID": 6, "rate": 3, "type": 1}]})"},
+                          {CItemRewardTables::kHorseRacePath, R"({"h": [{"ID": 5, "type": 1, "class": 2},
+                                                                     {"ID": 1, "type": 2, "class": 2}]})"}}));
+    struct Drawn {
+        const char* pool;
+        CGameItem* item;
+        int id;
+    } cases[] = {{"horse race, its pool", camps()->grantHrItem(1, nullptr), 5},
+                 {"horse race, the table's second list", camps()->grantHrItem(2, nullptr), 1},
+                 {"flower card, an id out of its pool", camps()->grantHpItem(1234), 6},
+                 {"tournament", camps()->drawTournamentItem(), 30}};
+    for (const Drawn& c : cases) {
+        ASSERT_NE(c.item, nullptr) << c.pool;
+        EXPECT_EQ(c.item->modeid, c.id) << c.pool;
+    }
+    shipped->load([](const char* path) { return readResourceText(path); });
 }
 
 TEST_F(ItemRewardLists, ShenshouListsStopAtTheFirstCampaignItemUnlessFiltered)
