@@ -287,6 +287,75 @@ TEST_F(WorldSaveTest, DevelopmentAboveTheLevelsMaximumComesBackAndAHostileOneSto
     EXPECT_EQ(city(4)->safety, CCity::kMaxFoundedDevelopment);
 }
 
+// Every garrison slot of the city holds that many soldiers and as many wounded.
+void slots(CCity& c, int value)
+{
+    for (int n = 1; n < CCity::kSlotCount; ++n) {
+        c.getArmySlot(n).armyType = n;
+        c.getArmySlot(n).soldiers = value;
+        c.getArmySlot(n).wounded = value;
+    }
+}
+
+// Each number of a city the reader bounds and a rule sums: a save holding an int's limit reads it back at the
+// rules' own limit, and the sums over it (a store's bookings, a garrison's or a camp's totals) stop at their limits
+// instead of wrapping.
+TEST_F(WorldSaveTest, BoundedCityNumbersAtTheirLimitsTakeTheRulesSumsWithoutWrapping)
+{
+    constexpr int kMax = 2147483647;
+    constexpr int kMin = -kMax - 1;
+    struct Case {
+        const char* what;
+        void (*saved)(CCity&);
+        int (*read)(CCity&);
+        int loaded;
+        int (*summed)(CCity&); // the rule's sum, read after it
+        int afterRule;
+    };
+    const Case cases[] = {
+        {"money at the top", [](CCity& c) { c.money = kMax; }, [](CCity& c) { return c.money; },
+         CCity::kMaxStore, [](CCity& c) { c.addCityMoney(kMax, 0); return c.money; }, CCity::kMaxStore},
+        {"money at the bottom", [](CCity& c) { c.money = kMin; }, [](CCity& c) { return c.money; },
+         CCity::kMinStore, [](CCity& c) { c.addCityMoney(kMin, 0); return c.money; }, CCity::kMinStore},
+        {"food at the top", [](CCity& c) { c.food = kMax; }, [](CCity& c) { return c.food; },
+         CCity::kMaxStore, [](CCity& c) { c.addCityFood(kMax, 1); return c.food; }, CCity::kMaxStore},
+        {"food at the bottom", [](CCity& c) { c.food = kMin; }, [](CCity& c) { return c.food; },
+         CCity::kMinStore, [](CCity& c) { c.addCityFood(kMin, 0); return c.food; }, CCity::kMinStore},
+        {"what the city owes its capital, at the top", [](CCity& c) { c.royalmoney = kMax; },
+         [](CCity& c) { return c.royalmoney; }, CCity::kMaxStore,
+         [](CCity& c) { c.addCityMoney(c.royalmoney, 0); return c.money; }, CCity::kMaxStore},
+        {"the food the city owes its capital, at the bottom", [](CCity& c) { c.royalfood = kMin; },
+         [](CCity& c) { return c.royalfood; }, CCity::kMinStore,
+         [](CCity& c) { c.addCityFood(c.royalfood, 0); return c.food; }, CCity::kMinStore},
+        {"people at the top", [](CCity& c) { c.people = kMax; }, [](CCity& c) { return c.people; },
+         CCity::kMaxPeople, [](CCity& c) { c.addPeople(kMax); return c.people; }, CCity::kMaxPeople},
+        {"every garrison slot at the top: the city's troops", [](CCity& c) { slots(c, kMax); },
+         [](CCity& c) { return c.getSlotSoldiers(CCity::kSlotCount - 1); }, CCity::kMaxStore,
+         [](CCity& c) { return c.getTotalTroops(); }, kMax},
+        {"every garrison slot at the top: troops and wounded", [](CCity& c) { slots(c, kMax); },
+         [](CCity& c) { return c.getArmySlot(1).wounded; }, CCity::kMaxStore,
+         [](CCity& c) { return c.getTroopsAndWounded(); }, kMax},
+        {"every garrison slot at the top: the camp's troops", [](CCity& c) { slots(c, kMax); },
+         [](CCity& c) { return c.getSlotSoldiers(1); }, CCity::kMaxStore,
+         [](CCity& c) { return c.camp->getTotalTroops(); }, kMax},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CCity* held = city(3);
+        c.saved(*held);
+        readWorld(writeWorld(), 0);
+        ASSERT_NE(held->camp, nullptr);
+        EXPECT_EQ(c.read(*held), c.loaded);
+        EXPECT_EQ(c.summed(*held), c.afterRule);
+        held->money = held->food = held->royalmoney = held->royalfood = 0;
+        slots(*held, 0);
+    }
+    // The strength of a garrison at the top is a sum too, as is every slot's under a strong general.
+    slots(*city(3), kMax);
+    readWorld(writeWorld(), 0);
+    EXPECT_GT(city(3)->getGarrisonStrength(), 0);
+}
+
 TEST_F(WorldSaveTest, MissingAttributesTakeTheirDefaults)
 {
     const char* text = "<r><camp id=\"4\"active=\"1\"color=\"2\"intel=\"0\"/>"
