@@ -356,6 +356,47 @@ TEST_F(WorldSaveTest, BoundedCityNumbersAtTheirLimitsTakeTheRulesSumsWithoutWrap
     EXPECT_GT(city(3)->getGarrisonStrength(), 0);
 }
 
+// A camp's counts that a save holds at an int's limit read back at the camp's limit, and the additions to them
+// (a year's strengthening, an item handed in) stop there instead of wrapping.
+TEST_F(WorldSaveTest, BoundedCampCountsAtTheirLimitsTakeTheRulesAdditionsWithoutWrapping)
+{
+    constexpr int kMax = 2147483647;
+    constexpr int kMin = -kMax - 1;
+    FakeItem& medicine = fakes.make(61);
+    struct Case {
+        const char* what;
+        int saved;
+        void (*add)(CCamp&, CGameItem*, int); // the rule; the save holds what it made of an empty camp
+        int (*read)(const CCamp&);
+        int loaded;
+        int added;
+    };
+    const auto strengthen = [](CCamp& c, CGameItem*, int n) { c.addStrengthenSize(n); };
+    const auto handIn = [](CCamp& c, CGameItem* item, int n) { c.addItem(item, n); };
+    const auto allowance = [](const CCamp& c) { return c.getStrengthenSize(); };
+    const auto stock = [](const CCamp& c) { return c.getItemList().empty() ? 0 : c.getItemList().front().count; };
+    const Case cases[] = {
+        {"the strengthening allowance at the top", kMax, strengthen, allowance, CCamp::kMaxCount, kMax},
+        {"the strengthening allowance at the bottom", kMin, strengthen, allowance, -CCamp::kMaxCount, kMin},
+        {"an item's stock at the top", kMax, handIn, stock, CCamp::kMaxCount, kMax},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CCamp* held = camp(1);
+        held->getItemList().clear();
+        held->setStrengthenSize(0);
+        if (c.add == handIn)
+            held->getItemList().push_back({FakeStoreItems::as(medicine), c.saved});
+        else
+            held->setStrengthenSize(c.saved);
+        readWorld(writeWorld(), 0);
+        CCamp* loaded = camp(1);
+        EXPECT_EQ(c.read(*loaded), c.loaded);
+        c.add(*loaded, FakeStoreItems::as(medicine), c.added);
+        EXPECT_EQ(c.read(*loaded), c.loaded);
+    }
+}
+
 TEST_F(WorldSaveTest, MissingAttributesTakeTheirDefaults)
 {
     const char* text = "<r><camp id=\"4\"active=\"1\"color=\"2\"intel=\"0\"/>"
