@@ -288,7 +288,7 @@ TEST_F(WorldSaveTest, DevelopmentAboveTheLevelsMaximumComesBackAndAHostileOneSto
 }
 
 // Every garrison slot of the city holds that many soldiers and as many wounded.
-void slots(CCity& c, int value)
+void fillGarrisonSlots(CCity& c, int value)
 {
     for (int n = 1; n < CCity::kSlotCount; ++n) {
         c.getArmySlot(n).armyType = n;
@@ -329,13 +329,13 @@ TEST_F(WorldSaveTest, BoundedCityNumbersAtTheirLimitsTakeTheRulesSumsWithoutWrap
          [](CCity& c) { c.addCityFood(c.royalfood, 0); return c.food; }, CCity::kMinStore},
         {"people at the top", [](CCity& c) { c.people = kMax; }, [](CCity& c) { return c.people; },
          CCity::kMaxPeople, [](CCity& c) { c.addPeople(kMax); return c.people; }, CCity::kMaxPeople},
-        {"every garrison slot at the top: the city's troops", [](CCity& c) { slots(c, kMax); },
+        {"every garrison slot at the top: the city's troops", [](CCity& c) { fillGarrisonSlots(c, kMax); },
          [](CCity& c) { return c.getSlotSoldiers(CCity::kSlotCount - 1); }, CCity::kMaxStore,
          [](CCity& c) { return c.getTotalTroops(); }, kMax},
-        {"every garrison slot at the top: troops and wounded", [](CCity& c) { slots(c, kMax); },
+        {"every garrison slot at the top: troops and wounded", [](CCity& c) { fillGarrisonSlots(c, kMax); },
          [](CCity& c) { return c.getArmySlot(1).wounded; }, CCity::kMaxStore,
          [](CCity& c) { return c.getTroopsAndWounded(); }, kMax},
-        {"every garrison slot at the top: the camp's troops", [](CCity& c) { slots(c, kMax); },
+        {"every garrison slot at the top: the camp's troops", [](CCity& c) { fillGarrisonSlots(c, kMax); },
          [](CCity& c) { return c.getSlotSoldiers(1); }, CCity::kMaxStore,
          [](CCity& c) { return c.camp->getTotalTroops(); }, kMax},
     };
@@ -348,10 +348,10 @@ TEST_F(WorldSaveTest, BoundedCityNumbersAtTheirLimitsTakeTheRulesSumsWithoutWrap
         EXPECT_EQ(c.read(*held), c.loaded);
         EXPECT_EQ(c.summed(*held), c.afterRule);
         held->money = held->food = held->royalmoney = held->royalfood = 0;
-        slots(*held, 0);
+        fillGarrisonSlots(*held, 0);
     }
     // The strength of a garrison at the top is a sum too, as is every slot's under a strong general.
-    slots(*city(3), kMax);
+    fillGarrisonSlots(*city(3), kMax);
     readWorld(writeWorld(), 0);
     EXPECT_GT(city(3)->getGarrisonStrength(), 0);
 }
