@@ -198,20 +198,6 @@ std::string reasonForPlayer(const std::string& why)
     return why;
 }
 
-void showSaveError(const TSaveFailure& failure)
-{
-    char message[512];
-    formatText(message, sizeof message, "SaveGame Error, Code: %d", failure.code);
-    std::string box = message;
-    if (!failure.reason.empty()) {
-        cocos2d::log("%s: %s", message, failure.reason.c_str());
-        // Two appends, not "\n" + text: g++ 12 reports a false overlap inside the library's string building.
-        box.append("\n").append(reasonForPlayer(failure.reason));
-    } else {
-        cocos2d::log("%s", message);
-    }
-    platform::showMessageBox(box.c_str(), "SaveGameError");
-}
 
 // Why a step failed, as far as the writer can tell; the records' own save blocks log their details.
 std::string stepFailureReason(const ISaveSource& source, int code)
@@ -232,6 +218,21 @@ TSaveFailure* orLocal(TSaveFailure* failure, TSaveFailure& local)
 }
 
 } // namespace
+
+void showSaveError(const TSaveFailure& failure)
+{
+    char message[512];
+    formatText(message, sizeof message, "SaveGame Error, Code: %d", failure.code);
+    std::string box = message;
+    if (!failure.reason.empty()) {
+        cocos2d::log("%s: %s", message, failure.reason.c_str());
+        // Two appends, not "\n" + text: g++ 12 reports a false overlap inside the library's string building.
+        box.append("\n").append(reasonForPlayer(failure.reason));
+    } else {
+        cocos2d::log("%s", message);
+    }
+    platform::showMessageBox(box.c_str(), "SaveGameError");
+}
 
 const char* const kSaveGameOverReason = "the game is over: the player's camp has left play";
 

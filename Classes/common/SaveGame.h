@@ -19,6 +19,10 @@ struct TSaveFailure {
     std::string reason;
 };
 
+// Shows the box of a save that was not written: "SaveGame Error, Code: <code>" under "SaveGameError", the reason
+// (when known) on the next line in the player's language; the log gets both.
+void showSaveError(const TSaveFailure& failure);
+
 // The reason given for a campaign that is over (its player's camp has left play): such a save is refused.
 extern const char* const kSaveGameOverReason;
 

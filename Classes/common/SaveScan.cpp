@@ -8,10 +8,12 @@
 #include "common/StagePaths.h"
 
 #include "base/CCConsole.h"
+#include "platform/CCFileCalls.h"
 #include "platform/CCFileUtils.h"
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -234,6 +236,23 @@ bool readSaveListing(const std::string& fileName, const char* text, std::size_t 
     read.hasBadGeneralId = hasBadGeneralId(document) ? 1 : 0;
     summary = std::move(read);
     return true;
+}
+
+bool saveFileIsWhole(const std::string& path)
+{
+    std::vector<char> bytes;
+    std::string why;
+    const auto cap = static_cast<std::size_t>(std::max(0LL, saveScanSettings().maxFileBytes));
+    if (!cocos2d::readRegularFile(path, bytes, why, cap))
+        return false;
+    const std::string text(bytes.begin(), bytes.end());
+    // Shorter than its tail line, a text cannot be one: the tail's hash covers what comes before the line.
+    if (text.size() <= static_cast<std::size_t>(kSaveTailBytes) || std::memcmp(text.data() + kTypeTagOffset, kTypeTag, 4) != 0)
+        return false;
+    const CXMLDocment document(text.c_str(), 0, path.c_str());
+    bool usedMaster = false;
+    return document.loaded() && checkTail(document, text.c_str(), text.size(), &usedMaster) &&
+           document.firstElement("header");
 }
 
 bool scanSaveFile(const std::string& folder, const std::string& fileName, TSaveSummary& summary)

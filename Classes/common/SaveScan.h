@@ -40,6 +40,10 @@ int saveRowOfSlot(int slot);
 // Checks one save text as the list does (tail, header, version, stage, slot name) and fills summary. fileName
 // is the file's own name in the folder. False when the file is not offered.
 bool readSaveListing(const std::string& fileName, const char* text, std::size_t length, TSaveSummary& summary);
+// Whether the file at path reads as a whole save text: a regular file within the size cap, tagged as a save,
+// that parses and whose tail matches its bytes, as the list checks it first. A save of a stage that is not
+// installed is whole; a file cut short, altered, empty or not a file at all is not.
+bool saveFileIsWhole(const std::string& path);
 // Reads the file of that name in folder (refused above the size cap) and checks it with readSaveListing.
 bool scanSaveFile(const std::string& folder, const std::string& fileName, TSaveSummary& summary);
 // Appends the summary of every offered save of folder, in file name order. With damaged given, a slot's file

@@ -17,5 +17,7 @@ std::string saveFileName(int slot);
 int saveGameToSlot(const ISaveSource& source, const char* oldFileName, int slot);
 
 // The automatic save at the end of the player's turn: slot 0, or slot 100 when the campaign does not allow
-// saving.
+// saving. It asks nobody, so a file in the slot's place that does not read as a save (saveFileIsWhole) is first
+// moved aside as "<file>.damaged" (then "-2", "-3" ...); when it cannot be, the save is refused as a failed write
+// (the write step's code, its box shown) and the file stays.
 int autoSaveGame(const ISaveSource& source);

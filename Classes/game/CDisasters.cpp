@@ -152,11 +152,6 @@ float IDisasterDraws::floatBelow(float x)
     return randomFloatBelow(x);
 }
 
-int IDisasterDraws::crtBelow(int n)
-{
-    return crtRandomBelow(n);
-}
-
 CDisasterManager* CDisasterManager::getInstance()
 {
     static CDisasterManager* manager = [] {
@@ -374,9 +369,13 @@ void CDisasterManager::rollUnrest()
         if ((city->disaster[kUnrest] && p7 * 1.5f >= r) || (city->disaster[kPestilence] && d.floatBelow(0.5f) != 0))
             candidates.push_back(city);
     });
+    // Two candidates take the refugees in. Where there are more, the game's generator picks them: the C
+    // library's, which the loading screens' tips seed from the clock and the weather draws from, would send them
+    // elsewhere in a second run of the same seed or after a restore. Two or fewer are all taken, drawing nothing.
     for (int chosen = 0; chosen < 2 && !candidates.empty(); ++chosen) {
-        const int index = d.crtBelow(static_cast<int>(candidates.size()));
-        const int pickIndex = std::clamp(index, 0, static_cast<int>(candidates.size()) - 1);
+        const int count = static_cast<int>(candidates.size());
+        const int index = count > 2 - chosen ? d.range(0, count) : 0;
+        const int pickIndex = std::clamp(index, 0, count - 1);
         candidates[pickIndex]->disaster[kRefugees] = 1;
         candidates.erase(candidates.begin() + pickIndex);
     }

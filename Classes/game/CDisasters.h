@@ -16,7 +16,6 @@ public:
     virtual int range(int a, int b); // [a, b)
     virtual float floatRange(float a, float b);
     virtual float floatBelow(float x);
-    virtual int crtBelow(int n); // the cosmetic generator: only the refugee order
 };
 
 // One row of "config/utility/disasterinfo.txt": the base rates of one map area in one month.

@@ -43,11 +43,12 @@ bool readUnit(const CXMLNode& army, CArmyUnit& unit, int owner)
     unit.general = optionalGeneral(intAttribute(army, "general"), "a force's unit");
     unit.viceGeneral = optionalGeneral(intAttribute(army, "tmpgeneral"), "a force's unit");
     unit.armyType = armyType;
-    unit.soldiers = std::max(0, intAttribute(army, "number"));
+    // A marching unit joins a garrison's slot and its sums: it keeps the slot's limit.
+    unit.soldiers = std::clamp(intAttribute(army, "number"), 0, CArmyUnit::kMaxSoldiers);
     unit.energy = std::clamp(intAttribute(army, "energy"), 0, CArmyUnit::kMaxEnergy);
     unit.morale = std::clamp(intAttribute(army, "morale"), 0, CArmyUnit::kMaxSavedMorale);
     unit.exp = std::clamp(intAttribute(army, "exp"), 0, CArmyUnit::kMaxExp);
-    unit.wounded = std::max(0, intAttribute(army, "woundedNumber"));
+    unit.wounded = std::clamp(intAttribute(army, "woundedNumber"), 0, CArmyUnit::kMaxSoldiers);
     unit.weaponType = std::max(0, intAttribute(army, "weapontype"));
     unit.boatType = std::clamp(intAttribute(army, "boattype"), 0, kMaxArmyTypeNumber);
     return true;
@@ -156,8 +157,8 @@ bool CWork::loadBattleData(const CXMLNode& element)
         }
         // A force carries at most what a city can store; a wild saved amount would overflow the city's
         // books when the force is disbanded.
-        troops.money = std::clamp(intAttribute(t, "money"), -CCity::kMaxStore, CCity::kMaxStore);
-        troops.food = std::clamp(intAttribute(t, "food"), -CCity::kMaxStore, CCity::kMaxStore);
+        troops.money = std::clamp(intAttribute(t, "money"), CCity::kMinStore, CCity::kMaxStore);
+        troops.food = std::clamp(intAttribute(t, "food"), CCity::kMinStore, CCity::kMaxStore);
         clean = readUnits(t, troops, generalId) && clean;
     }
     if (const CXMLNode list = data.firstChild("prisonerlist"))

@@ -6,6 +6,7 @@
 #include "game/OwnWorkSave.h"
 #include "game/WorkTypeTable.h"
 #include "game/works/WorkSaveText.h"
+#include "world/CCity.h"
 
 #include <algorithm>
 
@@ -44,8 +45,9 @@ int CWork::loadByType(const CXMLNode& element)
     state = intAttribute(element, "state");
     phase = intAttribute(element, "pt");
     workday = intAttribute(element, "workday");
-    money = intAttribute(element, "money");
-    food = intAttribute(element, "food");
+    // What a work carries ends in a city's stores: it keeps their limits.
+    money = std::clamp(intAttribute(element, "money"), CCity::kMinStore, CCity::kMaxStore);
+    food = std::clamp(intAttribute(element, "food"), CCity::kMinStore, CCity::kMaxStore);
     posx = intAttribute(element, "posx");
     posy = intAttribute(element, "posy");
     startx = floatAttribute(element, "startx");

@@ -166,7 +166,7 @@ void growStrength(CCamp* camp)
 {
     const CCity* capital = camp->capital;
     if (capital && capital->dim >= 0 && capital->dim <= 3)
-        camp->strengthensize += 3 + capital->dim;
+        camp->addStrengthenSize(3 + capital->dim);
 }
 
 bool checkPlague(const CCamp* camp)

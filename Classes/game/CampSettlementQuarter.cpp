@@ -71,7 +71,10 @@ int quarterlyMoneyIncome(CCamp* camp, CCity* city, float factor)
          static_cast<float>(city->moneybv)) *
         (1.0f + camp->getTechPlus(1)) * getSettingFactor(kIncomeKind, sideOf(camp)) * factor;
     const float tax = city == camp->getCapital() ? 0.0f : base * city->moneytax;
-    city->royalmoney += static_cast<int>(tax);
+    // Held to a store's limits, as the save keeps it: a city that sends no convoy for long piles it up.
+    city->royalmoney = static_cast<int>(std::clamp<long long>(static_cast<long long>(city->royalmoney) +
+                                                                  static_cast<int>(tax),
+                                                              CCity::kMinStore, CCity::kMaxStore));
     const bool cut = pestilenceCut(camp, city);
     const int bonus = city->getSpecialAttributeBonus(4);
     city->addMoneyIncomeStat(1, cut ? 0 : bonus);

@@ -6,6 +6,7 @@
 #include "general/CGeneral.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -15,13 +16,19 @@ int weighted(int a, long long weightA, int b, long long weightB, long long total
     return static_cast<int>((a * weightA + b * weightB) / total);
 }
 
+// A unit's count after adding: within 0..kMaxSoldiers, whatever the two held.
+int heldCount(int count, long long added)
+{
+    return static_cast<int>(std::clamp<long long>(count + added, 0, CArmyUnit::kMaxSoldiers));
+}
+
 // Adds the other unit's numbers, then averages experience and morale over the old weights and the new total.
 void mergeNumbers(CArmyUnit& unit, const CArmyUnit& other, int addSoldiers, int addWounded)
 {
     const long long mine = unit.getTotalSoldiers();
     const long long theirs = other.getTotalSoldiers();
-    unit.soldiers += addSoldiers;
-    unit.wounded += addWounded;
+    unit.soldiers = heldCount(unit.soldiers, addSoldiers);
+    unit.wounded = heldCount(unit.wounded, addWounded);
     const long long total = unit.getTotalSoldiers();
     if (total <= 0) {
         unit.exp = 0;
@@ -66,12 +73,12 @@ void CArmyUnit::addTrainedMorale(int d)
 
 void CArmyUnit::addSoldiers(int d)
 {
-    soldiers = std::max(0, soldiers + d);
+    soldiers = heldCount(soldiers, d);
 }
 
 void CArmyUnit::addWounded(int d)
 {
-    wounded = std::max(0, wounded + d);
+    wounded = heldCount(wounded, d);
 }
 
 void CArmyUnit::clear()
@@ -143,5 +150,7 @@ int CArmyUnit::getStrength() const
         const double g = std::max(0, general->getAbility(ability));
         factor = std::max(0.1, 1.3 * std::sqrt(g / 100.0) - 0.3);
     }
-    return static_cast<int>((attack * attack + defence * defence) * soldiers / 10000.0 * factor);
+    // Held to an int's range: a slot at the top its reader admits, under a strong general, goes past it.
+    return static_cast<int>(std::min((attack * attack + defence * defence) * soldiers / 10000.0 * factor,
+                                     static_cast<double>(INT_MAX)));
 }

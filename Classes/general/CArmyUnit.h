@@ -17,6 +17,9 @@ public:
     // kMaxMorale, and a unit that marched out with it must load back with it.
     static constexpr int kMaxSavedMorale = 1000;
     static constexpr int kMaxEnergy = 100;
+    // Soldiers and wounded each, wherever a unit stands: what a city can store. The rules that add to them stop
+    // there and a save's readers keep it, so the sums over a garrison or a force stay far inside an int.
+    static constexpr int kMaxSoldiers = 99999999;
     static constexpr int kNameSize = 64;
 
     void addEnergy(int d);

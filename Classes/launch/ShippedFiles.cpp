@@ -1,12 +1,16 @@
 #include "launch/ShippedFiles.h"
 
+#include "common/ConfigTable.h"
 #include "common/DebugLog.h"
+#include "common/ElementColumns.h"
 #include "cocostudio/ScreenLoader.h"
 #include "gui/framework/StyleTables.h"
 #include "launch/UsedTextIds.h"
 #include "platform/CCFileUtils.h"
+#include "world/TechnologyTable.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <set>
 #include <vector>
@@ -151,11 +155,30 @@ std::string screensFault()
     return std::string();
 }
 
-} // namespace
+// ---- the technology table
 
-std::string languageTableFault(std::string_view text)
+// A technology's pick table lists generals: a row naming another kind of layout for it (a city's, a record's)
+// would have each general read as that kind. The page falls back to the plain general layout; the shipped
+// table must not need it. The table's own reader stops the start on a table that does not read at all.
+std::string technologyTableFault()
 {
-    std::set<std::uint32_t> ids;
+    const char* name = CTechnologyTable::kPath;
+    CConfigTable table;
+    if (!table.parse(readShipped(name)))
+        return std::string();
+    for (int i = 0; i < table.rowCount(); ++i) {
+        const int layout = table.row(i).getInt("SelGeneralType");
+        if (!isGeneralLayoutKind(layout))
+            return fault(name, "technology " + std::to_string(i + 1) + " has SelGeneralType " +
+                                   std::to_string(layout) + ", which is not a layout of generals");
+    }
+    return std::string();
+}
+
+// The ids of a language table's text (the number before each line's colon) and its line count; the fault of
+// the text, naming its line, when it holds bytes that are not UTF-8 or a NUL byte.
+std::string readTextIds(std::string_view text, std::set<std::uint32_t>& ids, int& lines)
+{
     int lineNo = 1;
     bool lineStart = true;
     for (std::size_t at = 0; at < text.size();) {
@@ -180,6 +203,80 @@ std::string languageTableFault(std::string_view text)
         }
         at += length;
     }
+    lines = lineNo;
+    return std::string();
+}
+
+// ---- the text ids the data tables name
+
+// The columns of the shipped tables whose numbers are text ids, as their readers take them (0 or less: no
+// text). Some of these tables are read only when a screen first asks for them: one that does not read is named
+// here, at the start.
+struct TTextColumns {
+    const char* file;
+    std::array<const char*, 8> columns;
+};
+const TTextColumns kTextColumns[] = {
+    {"config/army/armytype.txt", {"AttributeNameID", "CounterNameID", "R_CounterNameID"}},
+    {"config/battlefield/skill.txt", {"Name"}},
+    {"config/battlefield/shenshoubattlefieldmapinfo.txt", {"battleMapNameId"}},
+    {"config/general/curriculumvitae.txt", {"Name", "Desc"}},
+    {"config/general/general.txt", {"Surname", "Name"}},
+    {"config/general/generalChildrenConnection.txt", {"Name", "Decs"}},
+    {"config/general/generalChildrenEquipAttr.txt", {"UIName", "Desc"}},
+    {"config/general/generalEquipSkill.txt",
+     {"Name", "Decs_1", "Decs_2", "Decs_3", "Star1_Decs", "Star2_Decs", "Star3_Decs"}},
+    {"config/general/generalspecialattributes.txt", {"NAME", "DEPICT", "EffectDesc", "ConditionDesc"}},
+    {"config/general/generalspecialskill.txt", {"Name", "Decs"}},
+    {"config/general/official.txt", {"Name"}},
+    {"config/utility/gameelementlistinfo.txt", {"LanguageID"}},
+    {"config/utility/illustrationinfo.txt", {"TextID"}},
+    {"config/utility/tipsbtnbindinfo.txt", {"LanguageID"}},
+    {"config/world/Dispatch.txt", {"m_nName"}},
+    {"config/world/DispatchTask.txt", {"m_nName", "m_nDesc", "m_nRequirementDesc"}},
+    {"config/world/achievementype.txt", {"Name", "Describle", "StrReport"}},
+    {"config/world/battlefield.txt", {"Name"}},
+    {"config/world/city.txt", {"Desc"}},
+    {"config/world/citydimensions.txt", {"DimensionsLanguageID"}},
+    {"config/world/cityspecialattributes.txt", {"NAME", "Desc", "ConditionDesc", "EffectDesc"}},
+    {"config/world/gamestartconfig.txt", {"TextStr"}},
+    {"config/world/gamevictoryconfig.txt", {"LgId"}},
+    {"config/world/items.txt", {"Name", "Desc"}},
+    {"config/world/itemstaozhuang.txt", {"Name"}},
+    {"config/world/technology.txt", {"Name", "LabName", "Describe", "Describe1"}},
+};
+
+// Story texts, from this id on, are the stage's own language table's.
+constexpr int kFirstStoryText = 1000000;
+
+// The first text id a data table names that the language table lacks.
+std::string dataTableTextFault(const std::set<std::uint32_t>& ids)
+{
+    for (const TTextColumns& table : kTextColumns) {
+        CConfigTable rows;
+        const std::string text = readShipped(table.file);
+        if (!rows.parse(text))
+            return fault(table.file, tableTextProblem(text));
+        for (int i = 0; i < rows.rowCount(); ++i)
+            for (const char* column : table.columns) {
+                if (!column)
+                    break;
+                const int id = rows.row(i).getInt(column);
+                if (id > 0 && id < kFirstStoryText && !ids.count(static_cast<std::uint32_t>(id)))
+                    return fault(kLanguageTable, "it lacks text " + std::to_string(id) + " that \"" + table.file +
+                                                     "\" names (row " + std::to_string(i + 1) + ", column " +
+                                                     column + ")");
+            }
+    }
+    return std::string();
+}
+
+// The language table's fault, or empty with ids holding its text ids.
+std::string languageFault(std::string_view text, std::set<std::uint32_t>& ids)
+{
+    int lines = 0;
+    if (std::string why = readTextIds(text, ids, lines); !why.empty())
+        return why;
     std::vector<int> lacking;
     for (int id : kTextIdsInUse)
         if (!ids.count(static_cast<std::uint32_t>(id)))
@@ -190,7 +287,15 @@ std::string languageTableFault(std::string_view text)
     if (lacking.size() > 1)
         why += " and " + std::to_string(lacking.size() - 1) + " more";
     return why + " that the game shows (" + std::to_string(ids.size()) + " texts read, " +
-           std::to_string(lineNo) + " lines)";
+           std::to_string(lines) + " lines)";
+}
+
+} // namespace
+
+std::string languageTableFault(std::string_view text)
+{
+    std::set<std::uint32_t> ids;
+    return languageFault(text, ids);
 }
 
 std::string shippedFileProblem()
@@ -198,9 +303,14 @@ std::string shippedFileProblem()
     auto* files = cocos2d::FileUtils::getInstance();
     if (!files->isFileExist(kLanguageTable))
         return fault(kLanguageTable, "the file is missing");
-    if (const std::string why = languageTableFault(readShipped(kLanguageTable)); !why.empty())
+    std::set<std::uint32_t> ids;
+    if (const std::string why = languageFault(readShipped(kLanguageTable), ids); !why.empty())
         return fault(kLanguageTable, why);
+    if (std::string problem = dataTableTextFault(ids); !problem.empty())
+        return problem;
     if (std::string problem = styleTablesFault(); !problem.empty())
+        return problem;
+    if (std::string problem = technologyTableFault(); !problem.empty())
         return problem;
     return screensFault();
 }

@@ -6,9 +6,11 @@
 // What the shipped files must hold beyond reading at all: a table read up to its first bad row, or a text
 // table that lost its second half, still reads, so each kind of file is held to its own form here.
 //
-// - the English language table: UTF-8 text without NUL bytes, holding every text id the code asks for;
+// - the English language table: UTF-8 text without NUL bytes, holding every text id the code asks for and every
+//   one the data tables name in their text columns;
 // - the six style tables (fonts, colours, font sizes, text styles, picture and button styles): every row reads
 //   whole, and every row another table or the code names is there;
+// - the technology table: every row's pick table of generals (SelGeneralType) names a layout of generals;
 // - the screen files under res/layers: each a screen file the loader accepts; the start-up's own screens exist.
 //
 // The start stops on the first fault, and "varkelm --check-data" reports it, with the same message.

@@ -2,6 +2,7 @@
 
 #include "world/CSubcamp.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -30,6 +31,14 @@ public:
     static constexpr int kTechCount = 82;
     static constexpr int kColourCount = 143;
     static constexpr int kTeacherSlots = 7;
+    // The camp's counts that rules add to and a save holds (its strengthening allowance, its stock of an item)
+    // stay within -kMaxCount..kMaxCount: far beyond what a campaign gathers, far enough inside an int that an
+    // addition cannot wrap. The save's reader keeps the same limits.
+    static constexpr int kMaxCount = 99999999;
+    static int heldCount(long long count)
+    {
+        return static_cast<int>(std::clamp<long long>(count, -kMaxCount, kMaxCount));
+    }
 
     CCamp();
     ~CCamp();
@@ -171,7 +180,7 @@ public:
     float getTechPlus(int type) const;
     int getStrengthenSize() const { return strengthensize; }
     void setStrengthenSize(int n) { strengthensize = n; }
-    void addStrengthenSize(int n) { strengthensize += n; }
+    void addStrengthenSize(int n) { strengthensize = heldCount(static_cast<long long>(strengthensize) + n); }
     bool hasProtectUnion() const { return protectunioncount > 0; }
     void setUnionTargetId(int id) { uniontargetid = id; }
     int getSubcampCountWithMain() const { return static_cast<int>(subcamps.size()) + 1; }

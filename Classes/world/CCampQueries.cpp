@@ -5,6 +5,7 @@
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "common/OfficialManager.h"
+#include "common/SaturatedSum.h"
 #include "general/CWork.h"
 #include "world/CampaignInPlay.h"
 #include "general/CGeneral.h"
@@ -26,10 +27,10 @@ constexpr int kWorkReturning = 3; // the work state of a general on his way back
 template <class Value>
 int sumOver(const std::vector<CCity*>& cities, Value value)
 {
-    int sum = 0;
+    long long sum = 0;
     for (const CCity* city : cities)
         sum += value(*city);
-    return sum;
+    return saturatedInt(sum);
 }
 
 int countOver(const std::vector<CCity*>& cities, bool (*test)(const CCity&))

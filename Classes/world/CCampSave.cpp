@@ -167,7 +167,7 @@ void CCamp::load(const CXMLNode& element)
     protectunioncount = element.attributeInt("protectunioncount", 0);
     intel = element.attributeInt("intel", 0);
     uniontargetid = element.attributeInt("uniontargetid", -1);
-    strengthensize = element.attributeInt("strengthensize", 0);
+    strengthensize = heldCount(element.attributeInt("strengthensize", 0));
     // The months a computer camp has spent on its research: without it a restored camp would start its
     // current technology again, and a restored game would no longer play as the saved one.
     techschedule = element.attributeInt("techschedule", 0);
@@ -258,7 +258,8 @@ void CCamp::loadItems(const CXMLNode& list)
             continue;
         if (links.isUnique(item))
             links.setOwnerCamp(item, this);
-        items.push_back({item, itemId >= CGameItemManager::kCreatedIdBase ? 1 : node.attributeInt("count", 0)});
+        items.push_back(
+            {item, itemId >= CGameItemManager::kCreatedIdBase ? 1 : heldCount(node.attributeInt("count", 0))});
     }
 }
 

@@ -47,10 +47,12 @@ void CCamp::addItem(CGameItem* item, int n)
         if (line.item != item)
             continue;
         if (!links.isUnique(item))
-            line.count = links.itemId(item) >= CGameItemManager::kCreatedIdBase ? 1 : line.count + n;
+            line.count = links.itemId(item) >= CGameItemManager::kCreatedIdBase
+                             ? 1
+                             : heldCount(static_cast<long long>(line.count) + n);
         return;
     }
-    items.push_back({item, n});
+    items.push_back({item, heldCount(n)});
     if (links.isUnique(item)) {
         links.setOwnerCamp(item, this);
         links.setOwner(item, nullptr);

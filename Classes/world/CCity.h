@@ -82,6 +82,9 @@ public:
     static constexpr int kMaxPeople = 5000000;
     static constexpr int kMaxSupport = 1000;
     static constexpr int kMaxStore = 99999999;
+    // A store may go into debt: as deep as its top, far below what a campaign runs up and far enough inside an
+    // int that a month's bookings cannot wrap it. The save's reader keeps the same limit.
+    static constexpr int kMinStore = -kMaxStore;
     // Free generals who found a camp multiply its city's development (support too) past its level's
     // maximum, the more the later in the campaign; a founding again compounds it. This far limit holds
     // those values, in play and in a save, well inside an int for the rules that add to them.

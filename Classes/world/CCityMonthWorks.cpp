@@ -1,6 +1,7 @@
 // The city month's royal convoy and the garrison's strength.
 #include "world/CCity.h"
 
+#include "common/SaturatedSum.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "world/CCampManager.h"
@@ -18,9 +19,9 @@ void CCity::sendRoyalConvoy(int money, int food)
 
 int CCity::getGarrisonStrength() const
 {
-    int sum = 0;
+    long long sum = 0;
     for (int n = 1; n < kSlotCount; ++n)
         if (armies[n].soldiers > 0)
             sum += armies[n].getStrength();
-    return sum;
+    return saturatedInt(sum);
 }

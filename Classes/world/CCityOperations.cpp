@@ -26,7 +26,8 @@ void addClamped(int& value, int delta, int limit)
 
 void addStore(int& store, int amount)
 {
-    store = static_cast<int>(std::min<long long>(static_cast<long long>(store) + amount, CCity::kMaxStore));
+    store = static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(store) + amount, CCity::kMinStore, CCity::kMaxStore));
 }
 
 // Adds to a month figure, held within an int so that long runs of large bookings cannot wrap it.

@@ -5,6 +5,7 @@
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
+#include "common/SaturatedSum.h"
 #include "general/CWork.h"
 #include "general/MapWorks.h"
 #include "general/CArmyType.h"
@@ -407,23 +408,23 @@ int CCity::collectMarchingOfficers(std::vector<CGeneral*>& list) const
 
 int CCity::getTotalTroops() const
 {
-    int sum = 0;
+    long long sum = 0;
     for (int n = 1; n < kSlotCount; ++n)
         sum += armies[n].soldiers;
-    return sum;
+    return saturatedInt(sum);
 }
 
 int CCity::getTotalWounded() const
 {
-    int sum = 0;
+    long long sum = 0;
     for (int n = 1; n < kSlotCount; ++n)
         sum += armies[n].wounded;
-    return sum;
+    return saturatedInt(sum);
 }
 
 int CCity::getTroopsAndWounded() const
 {
-    return getTotalTroops() + getTotalWounded();
+    return saturatedInt(static_cast<long long>(getTotalTroops()) + getTotalWounded());
 }
 
 int CCity::countArmyTypes() const
@@ -436,8 +437,8 @@ int CCity::countArmyTypes() const
 
 int CCity::getFrontSlotSoldiers() const
 {
-    return armies[1].soldiers + armies[2].soldiers + armies[13].soldiers + armies[14].soldiers +
-           armies[25].soldiers + armies[26].soldiers;
+    return saturatedInt(static_cast<long long>(armies[1].soldiers) + armies[2].soldiers + armies[13].soldiers +
+                        armies[14].soldiers + armies[25].soldiers + armies[26].soldiers);
 }
 
 // ---- ownership

@@ -103,9 +103,12 @@ void boundCityNumbers(CCity& city)
                                std::pair{"agri", &city.agri}, std::pair{"busi", &city.busi},
                                std::pair{"irrig", &city.irrig}, std::pair{"safety", &city.safety}})
         bound(name, *value, 0, CCity::kMaxFoundedDevelopment);
-    // Stores have no lower bound (a city can owe), only the top the rules keep.
-    bound("money", city.money, INT_MIN, CCity::kMaxStore);
-    bound("food", city.food, INT_MIN, CCity::kMaxStore);
+    // A city can owe: its stores keep the rules' limits both ways.
+    bound("money", city.money, CCity::kMinStore, CCity::kMaxStore);
+    bound("food", city.food, CCity::kMinStore, CCity::kMaxStore);
+    // What the city owes its capital goes there as a convoy's stores.
+    bound("royalmoney", city.royalmoney, CCity::kMinStore, CCity::kMaxStore);
+    bound("royalfood", city.royalfood, CCity::kMinStore, CCity::kMaxStore);
 }
 
 } // namespace
@@ -315,8 +318,8 @@ void CCity::loadArmy(const CXMLNode& army)
     unit.exp = army.attributeInt("exp", 0);
     unit.morale = army.attributeInt("morale", 0);
     unit.wounded = army.attributeInt("woundedNumber", 0);
-    boundSaved("city army", id, "number", unit.soldiers, 0, kMaxStore);
-    boundSaved("city army", id, "woundedNumber", unit.wounded, 0, kMaxStore);
+    boundSaved("city army", id, "number", unit.soldiers, 0, CArmyUnit::kMaxSoldiers);
+    boundSaved("city army", id, "woundedNumber", unit.wounded, 0, CArmyUnit::kMaxSoldiers);
     boundSaved("city army", id, "energy", unit.energy, 0, CArmyUnit::kMaxEnergy);
     boundSaved("city army", id, "exp", unit.exp, 0, CArmyUnit::kMaxExp);
     // Stage garrisons start above the morale the rules give (the sample's at up to 900): kept as they came.

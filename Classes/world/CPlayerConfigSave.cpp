@@ -7,6 +7,7 @@
 #include "common/XMLDocment.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
+#include "world/CCity.h"
 #include "world/DisasterOutbreaks.h"
 #include "world/SaveText.h"
 #include "world/StoreItemLinks.h"
@@ -373,8 +374,9 @@ void CCampManager::loadTroopStorage(const CXMLNode& info)
         if (index < 0 || index >= CCampaignCounters::kStorageSlots)
             continue;
         TroopStorageSlot& slot = counters.troopStorage[index];
-        slot.money = troops.attributeInt("money", 0);
-        slot.food = troops.attributeInt("food", 0);
+        // A stored force goes back into a city's stores and garrison: it keeps their limits.
+        slot.money = std::clamp(troops.attributeInt("money", 0), CCity::kMinStore, CCity::kMaxStore);
+        slot.food = std::clamp(troops.attributeInt("food", 0), CCity::kMinStore, CCity::kMaxStore);
         slot.cityid = troops.attributeInt("cityid", 0);
         for (CXMLNode node = troops.firstChild("army"); node; node = node.nextSiblingNamed("army")) {
             const int a = node.attributeInt("index", -1);
@@ -384,7 +386,7 @@ void CCampManager::loadTroopStorage(const CXMLNode& info)
             army.general0 = storedGeneral(node.attributeInt("generalid0", -1));
             army.general1 = storedGeneral(node.attributeInt("generalid1", -1));
             army.type = node.attributeInt("type", 0);
-            army.number = node.attributeInt("number", 0);
+            army.number = std::clamp(node.attributeInt("number", 0), 0, CArmyUnit::kMaxSoldiers);
             army.weapontype = node.attributeInt("weapontype", 0);
             army.boattype = node.attributeInt("boattype", 0);
             army.used = node.attributeInt("used", 0);

@@ -70,7 +70,7 @@ SETS = [(1, "Ember Guard", [4, 26, 34, 43], 0), (2, "Tide Watch", [10, 27, 35, 4
 # stand of skills 104 and 179 reads the first as a damage share in hundredths, the second as tiles off its reach.
 SKILL_SETS = [(19, "Lone Ridge", 104, 10, 1), (72, "Far Hermitage", 179, 12, 1)]
 WORKSHOP_GUARDS = [(700, "Oakheart Shield", 17), (701, "Ridge Helm", 18)]
-TALLIES = [(71, 15530, "Bronze Tally"), (72, 15531, "Silver Tally")]  # named by the stage's own lists
+TALLIES = [(71, 15530, "Bronze Tally"), (72, 15531, "Silver Tally")]  # ids the stage's own lists name
 PEARLS = [(73, 15775, "Lantern of Quell")]
 
 
@@ -87,7 +87,7 @@ class ItemRows:
         self.number += 1
         if name_id is None:
             name_id = ITEM_NAME + k
-            self.texts.add(name_id, name)
+        self.texts.add(name_id, name)
         desc_id = ITEM_DESC + k if k < LATE_ITEM_FROM else LATE_ITEM_DESC + k - LATE_ITEM_FROM
         self.texts.add(desc_id, "%s, made in Varkelm." % name)
         r = self.rnd

@@ -476,4 +476,74 @@ TEST_F(SaveGameTest, TheOldFileGoesOnlyAfterASaveAndOnlyWhenItIsAnother)
     }
 }
 
+// The automatic save asks nobody: a file in its place that does not read as a save is moved aside whole, never
+// written over; a whole save there (the last automatic save, of whatever stage) is replaced as before.
+TEST_F(SaveGameTest, TheAutosaveMovesADamagedFileInItsPlaceAsideInsteadOfWritingOverIt)
+{
+    World sample;
+    const std::string whole = build(sample, 0);
+    std::string altered = whole;
+    altered[altered.size() / 2] ^= 1; // one bit: the tail's hash no longer matches
+    struct Case {
+        const char* what;
+        bool savingAllowed;
+        std::string before; // the file in the automatic save's place; "/" a folder of that name
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"the first half of a save", true, whole.substr(0, whole.size() / 2), true},
+        {"a save with one bit changed", true, altered, true},
+        {"text that is no save", true, "not a save at all", true},
+        {"an empty file", true, "", true},
+        {"a folder", true, "/", true},
+        {"a damaged automatic save of a hard campaign", false, whole.substr(0, 200), true},
+        {"a whole save", true, whole, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        const std::string name = c.savingAllowed ? "zv_auto.xml" : "zv_hard_auto.xml";
+        if (c.before == "/")
+            fs::create_directories(folder + name + "/inside");
+        else
+            writeFile(folder + name, c.before);
+        boxes.clear();
+        World world;
+        world.info.savingAllowed = c.savingAllowed;
+        world.info.year = 250; // the new save differs from the old one
+        ASSERT_EQ(autoSaveGame(world), 0);
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_NE(readFile(folder + name).find("year=\"250\""), std::string::npos);
+        const std::string aside = folder + name + ".damaged";
+        EXPECT_EQ(fs::exists(aside), c.keptAside);
+        if (c.keptAside && c.before == "/")
+            EXPECT_TRUE(fs::exists(aside + "/inside"));
+        else if (c.keptAside)
+            EXPECT_EQ(readFile(aside), c.before);
+        EXPECT_EQ(folderFiles().size(), c.keptAside ? 2u : 1u);
+    }
+
+    // Each damaged file in turn is kept: the next one takes the next free name.
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    writeFile(folder + "zv_auto.xml.damaged", "kept before");
+    writeFile(folder + "zv_auto.xml", "damaged again");
+    ASSERT_EQ(autoSaveGame(sample), 0);
+    EXPECT_EQ(readFile(folder + "zv_auto.xml.damaged"), "kept before");
+    EXPECT_EQ(readFile(folder + "zv_auto.xml.damaged-2"), "damaged again");
+
+    // With every name taken, the automatic save is refused as a failed write and the file stays as it was.
+    for (int n = 3; n <= 99; ++n)
+        writeFile(folder + "zv_auto.xml.damaged-" + std::to_string(n), "kept before");
+    writeFile(folder + "zv_auto.xml", "damaged once more");
+    boxes.clear();
+    EXPECT_EQ(autoSaveGame(sample), 14); // the write step, after the tail (13)
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].first.rfind("SaveGame Error, Code: 14\n", 0), 0u) << boxes[0].first;
+    EXPECT_NE(boxes[0].first.find("zv_auto.xml"), std::string::npos) << boxes[0].first;
+    EXPECT_EQ(readFile(folder + "zv_auto.xml"), "damaged once more");
+    EXPECT_EQ(sample.achievementSaves, 1) << "only the one save that was written";
+}
+
 } // namespace

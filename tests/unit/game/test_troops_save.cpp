@@ -172,6 +172,38 @@ TEST_F(TroopsSave, WildAmountsAreHeldToWhatACityCanStore)
     EXPECT_EQ(loaded->troops.count, 2) << "the rest is read";
 }
 
+// A force's unit at an int's top reads back at a unit's limit, and what adds to it (joining a garrison's slot
+// that holds as much, taking recruits or wounded) stops there instead of wrapping.
+TEST_F(TroopsSave, AUnitAtTheTopTakesTheRulesSumsWithoutWrapping)
+{
+    struct Case {
+        const char* attribute;
+        int CArmyUnit::*number;
+        void (*rule)(CArmyUnit& unit, CArmyUnit& slot); // slot: a garrison's, holding the limit already
+    };
+    const Case cases[] = {
+        {"number", &CArmyUnit::soldiers,
+         [](CArmyUnit& unit, CArmyUnit& slot) { CArmyUnit::mergeAtCity(slot, unit, true); unit = slot; }},
+        {"woundedNumber", &CArmyUnit::wounded,
+         [](CArmyUnit& unit, CArmyUnit& slot) { CArmyUnit::mergeAtCity(slot, unit, true); unit = slot; }},
+        {"number", &CArmyUnit::soldiers, [](CArmyUnit& unit, CArmyUnit&) { unit.addSoldiers(2147483647); }},
+        {"woundedNumber", &CArmyUnit::wounded, [](CArmyUnit& unit, CArmyUnit&) { unit.addWounded(2147483647); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attribute);
+        CWork& w = sample();
+        w.troops.units[0].*c.number = 2147483647;
+        CWork* loaded = nullptr;
+        ASSERT_TRUE(load(battleText(w), loaded));
+        CArmyUnit& unit = loaded->troops.units[0];
+        EXPECT_EQ(unit.*c.number, CArmyUnit::kMaxSoldiers);
+        CArmyUnit slot = unit;
+        c.rule(unit, slot);
+        EXPECT_EQ(unit.*c.number, CArmyUnit::kMaxSoldiers);
+        EXPECT_EQ(unit.getTotalSoldiers(), unit.soldiers + unit.wounded);
+    }
+}
+
 TEST_F(TroopsSave, AWorkWithoutBattleDataLoadsAnEmptyForce)
 {
     CWork* loaded = nullptr;

@@ -216,7 +216,18 @@ TEST(InstallCheck, EachKindOfShippedFileIsHeldToItsForm)
     TempFolder folder("install-forms");
     const fs::path copy = folder.path("copy");
     copyInstall(copy);
-    enum Damage { kHalfTheLines, kMissing, kBadBytesInTheMiddle, kNulInTheMiddle, kHalfARow, kHalfTheBytes };
+    enum Damage {
+        kHalfTheLines,
+        kMissing,
+        kBadBytesInTheMiddle,
+        kNulInTheMiddle,
+        kHalfARow,
+        kHalfTheBytes,
+        kFirstPickOfCities, // the first technology's pick table of generals given a city layout (1)
+        kLastPickOfCities,  // the last one's given the other city layout (2)
+        kATextNoTableHas,   // the first technology's name becomes a text the language table lacks
+        kWithoutAnItemName, // the language table loses a text that only the item table names
+    };
     struct Case {
         const char* file;
         Damage damage;
@@ -240,6 +251,12 @@ TEST(InstallCheck, EachKindOfShippedFileIsHeldToItsForm)
         {"res/layers/logoui.json", kHalfTheBytes, "is not a screen file"},
         {"res/layers/logoui.json", kMissing, "the file is missing"},
         {"res/layers/diplomacy.json", kNulInTheMiddle, "is not a screen file"},
+        {"config/world/technology.txt", kFirstPickOfCities, "technology 1 has SelGeneralType 1, which is not"},
+        {"config/world/technology.txt", kLastPickOfCities, "has SelGeneralType 2, which is not a layout of generals"},
+        {"config/world/technology.txt", kATextNoTableHas,
+         "it lacks text 96999 that \"config/world/technology.txt\" names (row 1, column Name)"},
+        {"config/language/language_en.txt", kWithoutAnItemName,
+         "it lacks text 15530 that \"config/world/items.txt\" names"},
     };
     for (const Case& c : cases) {
         const fs::path file = copy / c.file;
@@ -265,6 +282,20 @@ TEST(InstallCheck, EachKindOfShippedFileIsHeldToItsForm)
         }
         if (c.damage == kHalfTheBytes)
             damaged = whole.substr(0, whole.size() / 2);
+        if (c.damage == kFirstPickOfCities || c.damage == kLastPickOfCities) {
+            const std::string column = "\"SelGeneralType\": 0";
+            const std::size_t at = c.damage == kFirstPickOfCities ? whole.find(column) : whole.rfind(column);
+            ASSERT_NE(at, std::string::npos) << c.file;
+            damaged = whole;
+            damaged[at + column.size() - 1] = c.damage == kFirstPickOfCities ? '1' : '2';
+        }
+        if (c.damage == kATextNoTableHas || c.damage == kWithoutAnItemName) {
+            const std::string from = c.damage == kATextNoTableHas ? "\"Name\": 96001" : "15530:Bronze Tally\n";
+            const std::size_t at = whole.find(from);
+            ASSERT_NE(at, std::string::npos) << c.file;
+            damaged = whole;
+            damaged.replace(at, from.size(), c.damage == kATextNoTableHas ? "\"Name\": 96999" : "");
+        }
         if (c.damage == kMissing)
             fs::remove(file);
         else

@@ -5,6 +5,9 @@
 #include "world/CCampManager.h"
 #include "world/CCity.h"
 #include "game/CDisasters.h"
+#include "common/GameRandom.h"
+#include "common/LoadingTips.h"
+#include "platform/Platform.h"
 
 #include <deque>
 #include <string>
@@ -30,11 +33,6 @@ public:
     {
         log.push_back("floatBelow");
         return x / 2;
-    }
-    int crtBelow(int) override
-    {
-        log.push_back("crtBelow");
-        return 0;
     }
 
 private:
@@ -120,12 +118,72 @@ TEST_F(DisasterTest, TheRollDrawsInItsFixedOrder)
     append(expected, repeat("unit", 2 * 2)); // unrest and refugee tries of cities 1, 2
     append(expected, {"unit", "unit", "floatBelow"});
     append(expected, repeat("unit", 2 * 3));
-    append(expected, {"crtBelow", "range"}); // the refugees' order, then the pestilence's months
+    append(expected, {"range"}); // the pestilence's months: the one refugee candidate is taken without a draw
     EXPECT_EQ(recorder.log, expected);
     EXPECT_EQ(city(3)->pestilence, 1);
     EXPECT_EQ(city(3)->disaster[8], 1);
     EXPECT_EQ(city(3)->people, 90000);
     EXPECT_EQ(CCampManager::getInstance()->counters.pestilencetime, 8);
+}
+
+// Of more than two refugee candidates, the two that take the refugees in are the game generator's pick, so a
+// second run of the seed and a restored game send them to the same cities: the C library's generator, which a
+// loading screen's tip seeds from the clock, plays no part.
+TEST_F(DisasterTest, TheRefugeesGoWhereTheGameGeneratorSendsThemWhateverTheClockSeeded)
+{
+    setRateFactor(-1); // F = 0: only unrest and its refugees
+    for (int id = 1; id <= kCityCount; ++id)
+        city(id)->safety = city(id)->support = 0; // unrest's chance 0.2 in each
+    // The roll's draws up to the unrest's: two for each city, last of all.
+    previous = manager->setDraws(&recorder);
+    manager->monthlyRoll();
+    const std::size_t before = recorder.log.size() - 2 * kCityCount;
+    ASSERT_EQ(recorder.log[before], "unit");
+
+    // Cities 1 to 4 rise and become candidates; 5 and 6 stay quiet.
+    class ScriptedUnrest final : public IDisasterDraws {
+    public:
+        std::deque<float> units;
+        int ranges = 0;
+        float unit() override
+        {
+            const float v = units.empty() ? 0.99f : units.front();
+            if (!units.empty())
+                units.pop_front();
+            return v;
+        }
+        int range(int a, int b) override
+        {
+            ++ranges;
+            return IDisasterDraws::range(a, b); // the game's generator
+        }
+    };
+    const auto refugeeCities = [&](std::uint32_t clockSeed, bool tipShown) {
+        for (int id = 1; id <= kCityCount; ++id)
+            std::fill(std::begin(city(id)->disaster), std::end(city(id)->disaster), 0);
+        ScriptedUnrest draws;
+        draws.units.assign(before, 0.99f);
+        for (int id = 1; id <= 4; ++id)
+            draws.units.insert(draws.units.end(), {0.0f, 0.0f});
+        manager->setDraws(&draws);
+        seedRandom(2026);
+        platform::crtSrand(clockSeed);
+        if (tipShown)
+            CToast::getInstance()->dealTipId();
+        manager->monthlyRoll();
+        std::vector<int> taken;
+        for (int id = 1; id <= kCityCount; ++id)
+            if (city(id)->disaster[8])
+                taken.push_back(id);
+        EXPECT_EQ(draws.ranges, 2) << "one pick of four, one of three";
+        return taken;
+    };
+    const std::vector<int> first = refugeeCities(1, false);
+    ASSERT_EQ(first.size(), 2u);
+    for (int id : first)
+        EXPECT_LE(id, 4);
+    EXPECT_EQ(refugeeCities(12345, false), first);
+    EXPECT_EQ(refugeeCities(7, true), first);
 }
 
 TEST_F(DisasterTest, WithoutARateFactorOnlyUnrestHappens)

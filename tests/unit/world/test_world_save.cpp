@@ -287,6 +287,116 @@ TEST_F(WorldSaveTest, DevelopmentAboveTheLevelsMaximumComesBackAndAHostileOneSto
     EXPECT_EQ(city(4)->safety, CCity::kMaxFoundedDevelopment);
 }
 
+// Every garrison slot of the city holds that many soldiers and as many wounded.
+void fillGarrisonSlots(CCity& c, int value)
+{
+    for (int n = 1; n < CCity::kSlotCount; ++n) {
+        c.getArmySlot(n).armyType = n;
+        c.getArmySlot(n).soldiers = value;
+        c.getArmySlot(n).wounded = value;
+    }
+}
+
+// Each number of a city the reader bounds and a rule sums: a save holding an int's limit reads it back at the
+// rules' own limit, and the sums over it (a store's bookings, a garrison's or a camp's totals) stop at their limits
+// instead of wrapping.
+TEST_F(WorldSaveTest, BoundedCityNumbersAtTheirLimitsTakeTheRulesSumsWithoutWrapping)
+{
+    constexpr int kMax = 2147483647;
+    constexpr int kMin = -kMax - 1;
+    struct Case {
+        const char* what;
+        void (*saved)(CCity&);
+        int (*read)(CCity&);
+        int loaded;
+        int (*summed)(CCity&); // the rule's sum, read after it
+        int afterRule;
+    };
+    const Case cases[] = {
+        {"money at the top", [](CCity& c) { c.money = kMax; }, [](CCity& c) { return c.money; },
+         CCity::kMaxStore, [](CCity& c) { c.addCityMoney(kMax, 0); return c.money; }, CCity::kMaxStore},
+        {"money at the bottom", [](CCity& c) { c.money = kMin; }, [](CCity& c) { return c.money; },
+         CCity::kMinStore, [](CCity& c) { c.addCityMoney(kMin, 0); return c.money; }, CCity::kMinStore},
+        {"food at the top", [](CCity& c) { c.food = kMax; }, [](CCity& c) { return c.food; },
+         CCity::kMaxStore, [](CCity& c) { c.addCityFood(kMax, 1); return c.food; }, CCity::kMaxStore},
+        {"food at the bottom", [](CCity& c) { c.food = kMin; }, [](CCity& c) { return c.food; },
+         CCity::kMinStore, [](CCity& c) { c.addCityFood(kMin, 0); return c.food; }, CCity::kMinStore},
+        {"what the city owes its capital, at the top", [](CCity& c) { c.royalmoney = kMax; },
+         [](CCity& c) { return c.royalmoney; }, CCity::kMaxStore,
+         [](CCity& c) { c.addCityMoney(c.royalmoney, 0); return c.money; }, CCity::kMaxStore},
+        {"the food the city owes its capital, at the bottom", [](CCity& c) { c.royalfood = kMin; },
+         [](CCity& c) { return c.royalfood; }, CCity::kMinStore,
+         [](CCity& c) { c.addCityFood(c.royalfood, 0); return c.food; }, CCity::kMinStore},
+        {"people at the top", [](CCity& c) { c.people = kMax; }, [](CCity& c) { return c.people; },
+         CCity::kMaxPeople, [](CCity& c) { c.addPeople(kMax); return c.people; }, CCity::kMaxPeople},
+        {"every garrison slot at the top: the city's troops", [](CCity& c) { fillGarrisonSlots(c, kMax); },
+         [](CCity& c) { return c.getSlotSoldiers(CCity::kSlotCount - 1); }, CCity::kMaxStore,
+         [](CCity& c) { return c.getTotalTroops(); }, kMax},
+        {"every garrison slot at the top: troops and wounded", [](CCity& c) { fillGarrisonSlots(c, kMax); },
+         [](CCity& c) { return c.getArmySlot(1).wounded; }, CCity::kMaxStore,
+         [](CCity& c) { return c.getTroopsAndWounded(); }, kMax},
+        {"every garrison slot at the top: the camp's troops", [](CCity& c) { fillGarrisonSlots(c, kMax); },
+         [](CCity& c) { return c.getSlotSoldiers(1); }, CCity::kMaxStore,
+         [](CCity& c) { return c.camp->getTotalTroops(); }, kMax},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CCity* held = city(3);
+        c.saved(*held);
+        readWorld(writeWorld(), 0);
+        ASSERT_NE(held->camp, nullptr);
+        EXPECT_EQ(c.read(*held), c.loaded);
+        EXPECT_EQ(c.summed(*held), c.afterRule);
+        held->money = held->food = held->royalmoney = held->royalfood = 0;
+        fillGarrisonSlots(*held, 0);
+    }
+    // The strength of a garrison at the top is a sum too, as is every slot's under a strong general.
+    fillGarrisonSlots(*city(3), kMax);
+    readWorld(writeWorld(), 0);
+    EXPECT_GT(city(3)->getGarrisonStrength(), 0);
+}
+
+// A camp's counts that a save holds at an int's limit read back at the camp's limit, and the additions to them
+// (a year's strengthening, an item handed in) stop there instead of wrapping.
+TEST_F(WorldSaveTest, BoundedCampCountsAtTheirLimitsTakeTheRulesAdditionsWithoutWrapping)
+{
+    constexpr int kMax = 2147483647;
+    constexpr int kMin = -kMax - 1;
+    FakeItem& medicine = fakes.make(61);
+    struct Case {
+        const char* what;
+        int saved;
+        void (*add)(CCamp&, CGameItem*, int); // the rule; the save holds what it made of an empty camp
+        int (*read)(const CCamp&);
+        int loaded;
+        int added;
+    };
+    const auto strengthen = [](CCamp& c, CGameItem*, int n) { c.addStrengthenSize(n); };
+    const auto handIn = [](CCamp& c, CGameItem* item, int n) { c.addItem(item, n); };
+    const auto allowance = [](const CCamp& c) { return c.getStrengthenSize(); };
+    const auto stock = [](const CCamp& c) { return c.getItemList().empty() ? 0 : c.getItemList().front().count; };
+    const Case cases[] = {
+        {"the strengthening allowance at the top", kMax, strengthen, allowance, CCamp::kMaxCount, kMax},
+        {"the strengthening allowance at the bottom", kMin, strengthen, allowance, -CCamp::kMaxCount, kMin},
+        {"an item's stock at the top", kMax, handIn, stock, CCamp::kMaxCount, kMax},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CCamp* held = camp(1);
+        held->getItemList().clear();
+        held->setStrengthenSize(0);
+        if (c.add == handIn)
+            held->getItemList().push_back({FakeStoreItems::as(medicine), c.saved});
+        else
+            held->setStrengthenSize(c.saved);
+        readWorld(writeWorld(), 0);
+        CCamp* loaded = camp(1);
+        EXPECT_EQ(c.read(*loaded), c.loaded);
+        c.add(*loaded, FakeStoreItems::as(medicine), c.added);
+        EXPECT_EQ(c.read(*loaded), c.loaded);
+    }
+}
+
 TEST_F(WorldSaveTest, MissingAttributesTakeTheirDefaults)
 {
     const char* text = "<r><camp id=\"4\"active=\"1\"color=\"2\"intel=\"0\"/>"
