@@ -4,6 +4,7 @@
 // places the player's units, "Appoint" hands them to the battle AI and "End" ends each of his phases until
 // the besiegers break the gate and the city falls; the result panel's OK leads to the statement, whose figures
 // are the battle's, and its "Garrison" keeps the force in the taken city; the month then goes on.
+#include "BattleMapSteps.h"
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
@@ -15,10 +16,7 @@
 #include "gui/battle/CBattleFieldUI.h"
 #include "gui/battle/CBattleStatementUI.h"
 #include "gui/battle/CFormationUI.h"
-#include "gui/widgets/MyRichScrollView2.h"
-#include "gui/widgets/RichLogLines.h"
 #include "map/CMapLayer.h"
-#include "world/CCityManager.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
@@ -29,18 +27,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace siegejourney {
 
 constexpr int kMarchWork = 6;
 constexpr int kCityGate = 44;
-// Cities from this id on are minor sites: their fights are held on open ground, without wall or gate.
-constexpr int kFirstMinorSite = 59;
 constexpr int kGarrisonTag = 100;
 constexpr int kKilledTag = 205;
 
+using journey::nearestHeldCity;
 using journey::statementShown;
 
 // Shown with every node above it.
@@ -50,25 +46,6 @@ bool drawn(const cocos2d::Node* node)
         if (!node->isVisible())
             return false;
     return true;
-}
-
-// The nearest walled city of another camp that officers hold.
-CCity* nearestWalledCity(const CCity* capital)
-{
-    CCity* best = nullptr;
-    int bestDistance = 0;
-    for (int id = 1; id < kFirstMinorSite; ++id) {
-        CCity* city = CCityManager::getInstance()->findCity(id);
-        if (!city || !CCamp::isValid(city->getCityOwner()) || city->getCityOwner() == capital->getCityOwner() ||
-            city->getOfficerList().empty())
-            continue;
-        const int distance = std::abs(city->PosX - capital->PosX) + std::abs(city->PosY - capital->PosY);
-        if (!best || distance < bestDistance) {
-            best = city;
-            bestDistance = distance;
-        }
-    }
-    return best;
 }
 
 // The city gate standing on the open battle map.
@@ -81,25 +58,6 @@ bool gateStands()
         if (unit->m_armyType == kCityGate && !unit->IsDefeated())
             return true;
     return false;
-}
-
-// The battle log shows a line that holds the words.
-bool battleLogSays(const std::string& words)
-{
-    const CBattleFieldUI* screen = CBattleFieldUI::getInstance();
-    if (screen == nullptr || screen->logView == nullptr)
-        return false;
-    std::string text;
-    for (const RichLogLine& row : screen->logView->lines().lines()) {
-        for (const RichLogRun& run : row)
-            text += run.style.text;
-        text += ' ';
-    }
-    std::string joined;
-    for (char c : text)
-        if (c != ' ' || (!joined.empty() && joined.back() != ' '))
-            joined += c;
-    return joined.find(words) != std::string::npos;
 }
 
 bool battleShown()
@@ -161,7 +119,7 @@ TEST(Journey, ASiegeOnTheBattleMapPlayedByClicksEndsOnTheStatementAndTheCityIsKe
     ASSERT_NE(player, nullptr);
     CCity* capital = player->getCapital();
     ASSERT_NE(capital, nullptr);
-    CCity* target = nearestWalledCity(capital);
+    CCity* target = nearestHeldCity(capital, true);
     ASSERT_NE(target, nullptr);
     const CCamp* targetOwner = target->getCityOwner();
     const std::size_t reportsBefore = battlereports::all().size();
@@ -188,7 +146,7 @@ TEST(Journey, ASiegeOnTheBattleMapPlayedByClicksEndsOnTheStatementAndTheCityIsKe
     // The besiegers break the gate: its fall is told in the battle log and the gate leaves the field.
     bool gateBroken = false;
     for (int tries = 0; tries < 1500 && !statementShown(); ++tries) {
-        if (!gateBroken && battleLogSays(" breaks the city gate.")) {
+        if (!gateBroken && journey::battleLogText().find(" breaks the city gate.") != std::string::npos) {
             gateBroken = true;
             EXPECT_FALSE(gateStands()) << "the gate still stands after its fall was told";
             j.shot("gate broken");
