@@ -416,10 +416,9 @@ void CMapLayer::WireInput()
         if (event->getMouseButton() == EventMouse::MouseButton::BUTTON_RIGHT)
             OnRightMouseDown();
     };
-    m_mouseListener->onMouseMove = [this](EventMouse* event) {
-        const float height = Director::getInstance()->getWinSize().height;
-        OnMouseMove(event->getCursorX(), height - event->getCursorY());
-    };
+    // The pointer's point is the engine's (y from the bottom), as a tap's: the hovered tile is the one a click
+    // there picks.
+    m_mouseListener->onMouseMove = [this](EventMouse* event) { OnMouseMove(event->getCursorX(), event->getCursorY()); };
     m_mouseListener->onMouseScroll = [this](EventMouse* event) {
         OnMouseScroll(event->getScrollY(), {event->getCursorX(), event->getCursorY()});
     };

@@ -195,11 +195,35 @@ CMapTile* CTileManager::FindNearestExit(const CMapSprite* unit) const
 
 std::vector<char> CTileManager::WalkableArea(const CMapSprite* unit) const
 {
-    std::vector<char> area(static_cast<size_t>(width > 0 && height > 0 ? width * height : 0), 0);
     const CMapTile* from = unitTile(*this, unit);
-    if (!from)
-        return area;
-    const bool onWall = from->kind == kTileKindPassageEnd;
+    const std::vector<int> steps =
+        from ? StepsOverOpenGround(from, unit, from->kind == kTileKindPassageEnd)
+             : std::vector<int>(static_cast<size_t>(width > 0 && height > 0 ? width * height : 0), -1);
+    std::vector<char> area(steps.size(), 0);
+    for (size_t i = 0; i < steps.size(); ++i)
+        area[i] = steps[i] >= 0 ? 1 : 0;
+    return area;
+}
+
+std::vector<int> CTileManager::WalkingSteps(const CMapSprite* unit, const CMapTile* goal) const
+{
+    const CMapTile* from = unitTile(*this, unit);
+    if (!from || TileIndex(goal) < 0)
+        return std::vector<int>(static_cast<size_t>(width > 0 && height > 0 ? width * height : 0), -1);
+    return StepsOverOpenGround(goal, unit, from->kind == kTileKindPassageEnd);
+}
+
+int CTileManager::TileIndex(const CMapTile* tile) const
+{
+    if (!tile || tile->column < 0 || tile->row < 0 || tile->column >= width || tile->row >= height ||
+        GetTile(tile->column, tile->row) != tile)
+        return -1;
+    return tile->row * width + tile->column;
+}
+
+std::vector<int> CTileManager::StepsOverOpenGround(const CMapTile* start, const CMapSprite* unit, bool onWall) const
+{
+    std::vector<int> steps(static_cast<size_t>(width > 0 && height > 0 ? width * height : 0), -1);
     // What bars the way: the blocked ground, the passages (climbed, never walked), the other level, and the
     // pieces that never move out of the way: another side's gate and machines, and the unpassable.
     auto open = [&](const CMapTile& t) {
@@ -212,8 +236,10 @@ std::vector<char> CTileManager::WalkableArea(const CMapSprite* unit) const
             return false;
         return !(holder->m_side != unit->m_side && holder->m_armyType >= 42 && holder->m_armyType <= 44);
     };
-    std::vector<const CMapTile*> frontier{from};
-    area[static_cast<size_t>(from->row * width + from->column)] = 1;
+    if (TileIndex(start) < 0)
+        return steps;
+    std::vector<const CMapTile*> frontier{start};
+    steps[static_cast<size_t>(TileIndex(start))] = 0;
     for (size_t i = 0; i < frontier.size(); ++i) {
         const CMapTile* t = frontier[i];
         const int around[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
@@ -221,14 +247,14 @@ std::vector<char> CTileManager::WalkableArea(const CMapSprite* unit) const
             const CMapTile* next = GetTile(t->column + step[0], t->row + step[1]);
             if (!next)
                 continue;
-            char& seen = area[static_cast<size_t>(next->row * width + next->column)];
-            if (seen || !open(*next))
+            int& seen = steps[static_cast<size_t>(next->row * width + next->column)];
+            if (seen >= 0 || !open(*next))
                 continue;
-            seen = 1;
+            seen = steps[static_cast<size_t>(t->row * width + t->column)] + 1;
             frontier.push_back(next);
         }
     }
-    return area;
+    return steps;
 }
 
 bool CTileManager::IsGateWayOpen(int selector, int ignoreGate) const

@@ -61,6 +61,11 @@ public:
     // The tiles the unit can walk to from its own, by index row * width + column: over open ground of its level,
     // never through a passage, the blocked, the unpassable or another side's gate and machines.
     std::vector<char> WalkableArea(const CMapSprite* unit) const;
+    // The steps the unit walks from the goal to each tile of its level by the same ways, by index row * width +
+    // column; -1 where it cannot walk. A tile on the other level than the unit's own is never reached.
+    std::vector<int> WalkingSteps(const CMapSprite* unit, const CMapTile* goal) const;
+    // A tile's place in the lists above; -1 for a tile of no grid.
+    int TileIndex(const CMapTile* tile) const;
     bool IsGateWayOpen(int selector, int ignoreGate) const;
     static bool IsStepOntoKind6(const CMapTile* from, const CMapTile* to);
     static bool IsStepOffKind6(const CMapTile* from, const CMapTile* to);
@@ -111,6 +116,8 @@ private:
     int FindPathFrom(const CMapTile* start, const CMapTile* target, void* user, TileList& list);
     void InstallEnterCost();
     template <class Match> CMapTile* FirstTile(Match match) const;
+    // Steps from the start over the tiles the unit walks on the level given.
+    std::vector<int> StepsOverOpenGround(const CMapTile* start, const CMapSprite* unit, bool onWall) const;
 
     IMapLayerQueries* layer;
     bool ownBackground = false;

@@ -349,6 +349,31 @@ CMapTile* NearestFreeStandTileBetween(CMapTile* anchor, const std::vector<CMapTi
     return anyEmpty ? best : toward;
 }
 
+CMapTile* FleeApproachTile(CMapSprite* unit, CMapTile* exit, const std::vector<CMapTile*>& standTiles)
+{
+    CMapTile* own = unit ? unit->m_tile : nullptr;
+    const CTileManager* tiles = Tiles();
+    if (tiles == nullptr || own == nullptr || exit == nullptr)
+        return NearestFreeStandTileBetween(exit, standTiles, own);
+    const std::vector<int> steps = tiles->WalkingSteps(unit, exit);
+    CMapTile* best = nullptr;
+    int bestSteps = 0;
+    int bestNear = 0;
+    for (CMapTile* t : standTiles) {
+        const int index = tiles->TileIndex(t);
+        if (!isEmpty(t) || index < 0 || steps[static_cast<size_t>(index)] < 0)
+            continue;
+        const int walk = steps[static_cast<size_t>(index)];
+        const int near = Distance(t, own);
+        if (best == nullptr || walk < bestSteps || (walk == bestSteps && near < bestNear)) {
+            best = t;
+            bestSteps = walk;
+            bestNear = near;
+        }
+    }
+    return best ? best : NearestFreeStandTileBetween(exit, standTiles, own);
+}
+
 bool AllEnemiesHidden(CMapSprite* unit)
 {
     bool any = false;

@@ -79,6 +79,11 @@ CMapTile* FindTileTwoStepsFrom(CMapTile* anchor, const std::vector<CMapTile*>& s
 // The empty stand tile nearest to the anchor, nearest to toward among those; toward itself when no stand tile
 // is empty.
 CMapTile* NearestFreeStandTileBetween(CMapTile* anchor, const std::vector<CMapTile*>& standTiles, CMapTile* toward);
+// Where a fleeing unit makes for the exit: the free stand tile it walks to the exit from in the fewest steps on
+// its own level (the nearest to the unit among those), so that a wall, a passage or a held gate between never
+// holds it at a tile that is near the exit only as the crow flies; the approach tile toward the exit when none
+// of its stand tiles walks there.
+CMapTile* FleeApproachTile(CMapSprite* unit, CMapTile* exit, const std::vector<CMapTile*>& standTiles);
 // The layer holds fighting units of another side and all of them are hidden.
 bool AllEnemiesHidden(CMapSprite* unit);
 // The half of the wall the unit keeps to in a siege: 0 west, 1 east.

@@ -191,8 +191,8 @@ void CExitTree::Think(CMapSprite* unit)
         m_pMoveTargetTitle = unit->m_tile;
         return;
     }
-    // The fleeing close on the exit from its side; the deceived take the free stand tile nearest to it.
-    m_pMoveTargetTitle = m_nTreeType == 8 ? NearestFreeStandTileBetween(m_exit, m_lstMoveRange, unit->m_tile)
+    // The fleeing make for the exit by the way they can walk; the deceived take the free stand tile nearest to it.
+    m_pMoveTargetTitle = m_nTreeType == 8 ? FleeApproachTile(unit, m_exit, m_lstMoveRange)
                                           : NearestFreeStandTile(unit, m_exit, m_lstMoveRange);
 }
 

@@ -3,7 +3,10 @@
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 #include "battlefield/CBattleFieldManager.h"
+#include "gui/battle/CBattleFieldUI.h"
 #include "gui/battle/CFormationUI.h"
+#include "gui/widgets/MyRichScrollView2.h"
+#include "gui/widgets/RichLogLines.h"
 #include "general/CWork.h"
 #include "map/BattleCamera.h"
 #include "map/CBattleInputController.h"
@@ -100,6 +103,24 @@ std::vector<CMapSprite*> fighters(const CMapLayer* layer, int side)
         if (unit->m_side == side && unit->m_tile && IsCombatCategory(unit->m_category))
             out.push_back(unit);
     return out;
+}
+
+std::string battleLogText()
+{
+    const CBattleFieldUI* screen = CBattleFieldUI::getInstance();
+    if (screen == nullptr || screen->logView == nullptr)
+        return "";
+    std::string text;
+    for (const RichLogLine& row : screen->logView->lines().lines()) {
+        for (const RichLogRun& run : row)
+            text += run.style.text;
+        text += ' ';
+    }
+    std::string joined;
+    for (char c : text)
+        if (c != ' ' || (!joined.empty() && joined.back() != ' '))
+            joined += c;
+    return joined;
 }
 
 cocos2d::Node* menuButton(Journey& j, const CMapLayer* layer, const std::string& text)

@@ -45,6 +45,8 @@ bool clickTile(Journey& j, const CMapTile* tile, const std::string& step, bool k
 int tileDistance(const CMapTile* a, const CMapTile* b);
 // The fighting units of a side that stand on the field.
 std::vector<CMapSprite*> fighters(const CMapLayer* layer, int side);
+// The battle log of the battle screen as one text, its rows joined by blanks where they wrap; empty without one.
+std::string battleLogText();
 // The command menu's button showing the text, or null.
 cocos2d::Node* menuButton(Journey& j, const CMapLayer* layer, const std::string& text);
 // The enabled entry of the menu's page and group (of the command when one is given) that acts, or null.

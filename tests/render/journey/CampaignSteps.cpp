@@ -249,14 +249,14 @@ CCity* garrisonedNeighbour(const CCity* capital)
     return nullptr;
 }
 
-CCity* nearestHeldCity(const CCity* capital)
+CCity* nearestHeldCity(const CCity* capital, bool walledOnly)
 {
     CCity* best = nullptr;
     int bestDistance = 0;
     for (int id = 1; id <= 107; ++id) {
         CCity* city = CCityManager::getInstance()->findCity(id);
         if (!city || !CCamp::isValid(city->getCityOwner()) || city->getCityOwner() == capital->getCityOwner() ||
-            city->getOfficerList().empty())
+            city->getOfficerList().empty() || (walledOnly && city->isMinorSite()))
             continue;
         const int distance = std::abs(city->PosX - capital->PosX) + std::abs(city->PosY - capital->PosY);
         if (!best || distance < bestDistance) {

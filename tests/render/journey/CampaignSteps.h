@@ -61,8 +61,9 @@ CCity* neighbourTarget(const CCity* capital);
 // A neighbour of the capital that another camp in play holds with officers of its own (a border hold, minor
 // site or not): a march on it meets the garrison, and the player's formation screen asks; null when none.
 CCity* garrisonedNeighbour(const CCity* capital);
-// The city of another camp in play nearest the capital (by map cells) that officers hold, or null.
-CCity* nearestHeldCity(const CCity* capital);
+// The city of another camp in play nearest the capital (by map cells) that officers hold, or null; when
+// walledOnly, a city with wall and gate (a minor site's fight is held on open ground).
+CCity* nearestHeldCity(const CCity* capital, bool walledOnly = false);
 // Whether the battle statement is shown.
 bool statementShown();
 // The desk's troop dispatch at the target picked on the map, every army at once, the summary's dispatch, and

@@ -15,8 +15,6 @@
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/duel/CSoloBattleUI.h"
 #include "gui/duel/CSoloReadyUI.h"
-#include "gui/widgets/MyRichScrollView2.h"
-#include "gui/widgets/RichLogLines.h"
 #include "map/CBattleInputController.h"
 #include "map/CMapLayer.h"
 #include "story/CAchievementManager.h"
@@ -43,22 +41,6 @@ std::string nameOf(const CGeneral* general)
 {
     char name[256];
     return general ? general->getFullName(name, sizeof name) : "";
-}
-
-// The battle log as one text, its rows joined by blanks where they wrap.
-std::string battleLog(const CBattleFieldUI* screen)
-{
-    std::string text;
-    for (const RichLogLine& row : screen->logView->lines().lines()) {
-        for (const RichLogRun& run : row)
-            text += run.style.text;
-        text += ' ';
-    }
-    std::string joined;
-    for (char c : text)
-        if (c != ' ' || (!joined.empty() && joined.back() != ' '))
-            joined += c;
-    return joined;
 }
 
 // The unit on the field one of whose generals is the general.
@@ -139,7 +121,7 @@ TEST(Journey, ABlowOnTheBattleMapBringsADuelThatIsWatchedAndDecidesForTheTroops)
         << "a watched duel counts";
 
     // The battle log and the records hold what the duel decided.
-    const std::string log = battleLog(screen);
+    const std::string log = journey::battleLogText();
     EXPECT_NE(log.find(nameOf(first) + " challenges " + nameOf(second) + " to a duel."), std::string::npos) << log;
     const std::string firstTroops = nameOf(CGeneralManager::getInstance()->getGeneral(firstUnit->MainGeneralId()));
     const std::string secondTroops = nameOf(CGeneralManager::getInstance()->getGeneral(secondUnit->MainGeneralId()));

@@ -1,8 +1,10 @@
 // A siege fought on the battle map by clicks alone: the desk's troop dispatch sends the capital's force at the
-// nearest city of another camp that officers hold; its force comes out, the formation screen's "Battle map"
-// opens the battle, the question places the player's units, "Appoint" hands them to the battle AI and "End"
-// ends each of his phases until the city falls; the result panel's OK leads to the statement, whose figures
+// nearest walled city of another camp that officers hold (a minor site is fought on open ground); the
+// formation screen's "Battle map" opens the siege map with its wall and its standing gate, the question
+// places the player's units, "Appoint" hands them to the battle AI and "End" ends each of his phases until
+// the besiegers break the gate and the city falls; the result panel's OK leads to the statement, whose figures
 // are the battle's, and its "Garrison" keeps the force in the taken city; the month then goes on.
+#include "BattleMapSteps.h"
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
@@ -30,6 +32,7 @@
 namespace siegejourney {
 
 constexpr int kMarchWork = 6;
+constexpr int kCityGate = 44;
 constexpr int kGarrisonTag = 100;
 constexpr int kKilledTag = 205;
 
@@ -45,6 +48,18 @@ bool drawn(const cocos2d::Node* node)
     return true;
 }
 
+// The city gate standing on the open battle map.
+bool gateStands()
+{
+    const CMapLayer* layer = CMapLayer::GetCurrent();
+    if (layer == nullptr)
+        return false;
+    for (const CMapSprite* unit : layer->m_unitSprites)
+        if (unit->m_armyType == kCityGate && !unit->IsDefeated())
+            return true;
+    return false;
+}
+
 bool battleShown()
 {
     const CBattleFieldUI* screen = CBattleFieldUI::getInstance();
@@ -52,7 +67,8 @@ bool battleShown()
 }
 
 // What the battle asks of the player, answered as a player would: a question on the battle screen gets its
-// "Yes", the day's pages and a duel are answered as on the big map, the first phase of his hands his units to
+// "Yes", the day's pages and a duel are answered as on the big map, the month's question sends the forces back
+// to the field and its turn is ended on the desk, the first phase of his hands his units to
 // the battle AI before its "End", every later one ends with "End", and the result panel's OK closes the battle.
 // False when nothing of it was shown.
 bool answerTheBattle(journey::Journey& j, bool& appointed, int& steps)
@@ -64,6 +80,12 @@ bool answerTheBattle(journey::Journey& j, bool& appointed, int& steps)
         int boxes = 0;
         return journey::answerDayStop(j, step, boxes);
     }
+    // A siege may outlast the month: the month asks whether the forces on the field fight on there, and its
+    // turn is the player's first.
+    if (top == "CAffairsQueryUI")
+        return j.pressText("To the battlefield", step + " the month asks: to the battlefield");
+    if (top == "CMainUI" && CTurnBased::getInstance()->phase == 1 && screen && !screen->isVisible())
+        return journey::endTurnFromTheDesk(j, step + " the month's turn during the siege");
     if (!battleShown())
         return false;
     if (cocos2d::Node* yes = j.findText("Yes", screen); yes && drawn(yes))
@@ -97,7 +119,7 @@ TEST(Journey, ASiegeOnTheBattleMapPlayedByClicksEndsOnTheStatementAndTheCityIsKe
     ASSERT_NE(player, nullptr);
     CCity* capital = player->getCapital();
     ASSERT_NE(capital, nullptr);
-    CCity* target = nearestHeldCity(capital);
+    CCity* target = nearestHeldCity(capital, true);
     ASSERT_NE(target, nullptr);
     const CCamp* targetOwner = target->getCityOwner();
     const std::size_t reportsBefore = battlereports::all().size();
@@ -108,24 +130,34 @@ TEST(Journey, ASiegeOnTheBattleMapPlayedByClicksEndsOnTheStatementAndTheCityIsKe
     ASSERT_NE(leader, nullptr);
     ASSERT_TRUE(journey::endTurnFromTheDesk(j, "siege"));
 
-    // The city's force comes out to meet the march: the formation screen asks, and its "Battle map" answers.
+    // The march reaches the city: the formation screen asks, and its "Battle map" answers.
     ASSERT_TRUE(journey::runDaysUntil(j, [] { return CFormationUI::isShown(); }, 600.f, "formation"));
     j.settle();
     ASSERT_TRUE(j.press(CFormationUI::existing()->answerButton(CFormationUI::kBattleMapTag), "formation battle map"));
     ASSERT_TRUE(j.runUntil(battleShown, 120.f, 0.1f)) << "no battle map; top " << j.topScreenName();
     j.settle(2.f);
     j.shot("siege field");
+    EXPECT_TRUE(gateStands()) << "the siege map shows no city gate";
     ASSERT_TRUE(j.press(CMapLayer::GetCurrent()->SpeedButton(), "battle speed"));
 
     // The battle to its end, by what it shows.
     bool appointed = false;
     int steps = 0;
-    for (int tries = 0; tries < 900 && !statementShown(); ++tries)
+    // The besiegers break the gate: its fall is told in the battle log and the gate leaves the field.
+    bool gateBroken = false;
+    for (int tries = 0; tries < 1500 && !statementShown(); ++tries) {
+        if (!gateBroken && journey::battleLogText().find(" breaks the city gate.") != std::string::npos) {
+            gateBroken = true;
+            EXPECT_FALSE(gateStands()) << "the gate still stands after its fall was told";
+            j.shot("gate broken");
+        }
         if (!answerTheBattle(j, appointed, steps))
             j.runUntil(statementShown, 1.f, 0.1f);
+    }
     ASSERT_TRUE(statementShown()) << "the battle did not end on the statement; top " << j.topScreenName()
                                   << ", battle steps " << steps;
     EXPECT_TRUE(appointed);
+    EXPECT_TRUE(gateBroken) << "the siege ended without the gate broken";
     j.settle();
     j.shot("statement");
 

@@ -81,6 +81,25 @@ const SearchCase kCases[] = {
                    t.tile(5, 3))
              << "of the stand tiles nearest the anchor, the one nearest the goal";
      }},
+    {"FleeApproachTile passes over a wall top near the exit as the crow flies for the way through the open gate",
+     [](SearchesTest& t) {
+         // The wall across row 4 with its gate way in columns 11 and 12; the exit inside, the unit at a ladder foot.
+         for (int c = 0; c < kBattleMapSide; ++c)
+             if (c != 11 && c != 12)
+                 t.wallTop(c, 4);
+         CBattleUnit* unit = t.unitAt(0, 14, 8);
+         CMapTile* exit = t.tile(20, 0);
+         const std::vector<CMapTile*> stands{t.tile(17, 4), t.tile(18, 8), t.tile(12, 6)};
+         ASSERT_EQ(NearestFreeStandTileBetween(exit, stands, unit->m_tile), t.tile(17, 4));
+         EXPECT_EQ(FleeApproachTile(unit, exit, stands), t.tile(12, 6))
+             << "the stand tile it walks to the exit from in the fewest steps";
+         t.unitAt(0, 12, 6);
+         EXPECT_EQ(FleeApproachTile(unit, exit, stands), t.tile(18, 8)) << "a held stand tile is passed over";
+         t.block(11, 4);
+         t.block(12, 4);
+         EXPECT_EQ(FleeApproachTile(unit, exit, stands), t.tile(17, 4))
+             << "with no walk to the exit the approach tile toward it stays";
+     }},
     {"FindUnitMostSoldiers takes the later of equals at equal distance, FindUnitLowestMorale the earlier",
      [](SearchesTest& t) {
          CBattleUnit* unit = t.unitAt(1, 5, 5);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "BattleSetupFixtures.h"
+#include "base/CCEventListenerMouse.h"
+#include "base/CCEventMouse.h"
+#include "map/BattleCamera.h"
+#include "map/CBattleInputController.h"
 #include "common/EffectTextureCache.h"
 #include "general/CArmyTypeManager.h"
 #include "map/CMapEffectSprite.h"
@@ -334,5 +338,31 @@ TEST_F(BattleMapSetupTest, EveryBattleNumbersItsUnitsFromZeroAndFacesItsFirstBos
         std::sort(serials.begin(), serials.end());
         EXPECT_EQ(facingBySerial, (std::map<int, int>{{0, 1}, {1, 3}, {2, 1}})) << "in the order they were made";
         EXPECT_EQ(serials, (std::vector<int>{0, 1, 2, 3})) << "battle " << battle;
+    }
+}
+
+// The pointer over the field marks (and names in the panels) the tile a click at the same point picks: the
+// engine gives both points from the window's bottom. Two points mirrored about the middle of the view would
+// swap their tiles if the hover read the pointer upside down.
+TEST_F(BattleMapSetupTest, ThePointerHoversTheTileAClickAtTheSamePointPicks)
+{
+    writeMap("field.sgm", fieldMapText());
+    layer->Init("field.sgm", makeCorps(1), 1, makeCorps(1), 2, 0, 0, 1, -1, nullptr, nullptr);
+    ASSERT_FALSE(layer->SetupFailed());
+    ASSERT_NE(layer->m_mouseListener, nullptr);
+    const TBattleCamera& camera = battleCamera();
+    const float x = camera.visibleWidth / 2;
+    for (const float y : {camera.visibleHeight * 0.3f, camera.visibleHeight * 0.7f}) {
+        const TMapPoint onMap = ScreenToMap(x, y);
+        const CMapTile* tile = layer->GetTileManager()->TileAtPoint(onMap.x, onMap.y);
+        ASSERT_NE(tile, nullptr) << y;
+        cocos2d::EventMouse move(cocos2d::EventMouse::MouseEventType::MOUSE_MOVE);
+        move.setCursorPosition(x, y);
+        layer->m_mouseListener->onMouseMove(&move);
+        EXPECT_EQ(layer->m_hoverTile, tile) << "pointer at " << y;
+        GetInputController()->SetMode(CBattleInputController::kPickDestination);
+        layer->OnTouchesBegan({{x, y}});
+        layer->OnTouchesEnded({{x, y}});
+        EXPECT_EQ(layer->m_cursorTile, tile) << "click at " << y;
     }
 }
