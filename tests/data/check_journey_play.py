@@ -29,8 +29,6 @@ ARRANGING = {
     "politics_command": "gives the other capitals an intelligence of 3,000 (see politics_intrigue), and gives the "
                         "desk's command 401, which no drawn control sends (the drawn way is the intrigue frame's "
                         "rumour tab)",
-    "politics_dispatch": "unlocks troop slots and boards that years of prestige give, and ends a dispatch's "
-                         "months of absence at once",
     "politics_intrigue": "gives the other capitals an intelligence of 3,000: a new game knows no city of another "
                          "camp, and the intelligence order at 400 a month raises the best placed one by 215 a month "
                          "(ten months to the rumour's 2,000) and the far capitals by 1",

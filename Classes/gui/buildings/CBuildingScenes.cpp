@@ -541,7 +541,7 @@ void CSceneTavern::onHeadClick(int index)
                 [this, general] { onGeneralRumourClosed(general); });
         }));
         talk->setSpeakerById(kKeeperIdText, 0);
-        talk->setMarkup(pagetext::formatTextPlain(kGeneralRumourTalk, cityName, name).c_str());
+        talk->setMarkup(pagetext::formatTextMarkup(kGeneralRumourTalk, cityName, name).c_str());
         talk->showWithContext(rumoured, nullptr, true);
     }
     reportToPlayerCapital(pagetext::formatTextPlain(kGeneralRumourReport, cityName, name).c_str(),
@@ -576,7 +576,7 @@ void CSceneTavern::tellCityRumour(CCity* city, int attributeId)
                 Director::getInstance()->getScheduler()->performFunctionInCocosThread([this] { onCityRumourClosed(); });
             }));
             talk->setSpeakerById(kKeeperIdText, 0);
-            talk->setMarkup(pagetext::formatTextPlain(talkText, cityName, attributeName).c_str());
+            talk->setMarkup(pagetext::formatTextMarkup(talkText, cityName, attributeName).c_str());
             // The city rides along as the box's context: a box without one calls no delegate on closing.
             talk->showWithContext(city, nullptr, true);
         }
@@ -594,7 +594,7 @@ void CSceneTavern::onGeneralRumourClosed(CGeneral* general)
         if (CCommonTalkUI* talk = CCommonTalkUI::getInstance()) {
             talk->setSpeakerByOffice(scenePlayerCamp(), 0);
             talk->setMarkup(
-                pagetext::formatTextPlain(kAcquaintedTalk, cityNameOf(city), pagetext::fullName(general)).c_str());
+                pagetext::formatTextMarkup(kAcquaintedTalk, cityNameOf(city), pagetext::fullName(general)).c_str());
             talk->show(nullptr, true);
         }
     }

@@ -4,19 +4,61 @@
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
+#include "city/CCityScence.h"
+#include "city/MainScreenLinks.h"
+#include "common/ReportLog.h"
+#include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
 #include "gui/buildings/CBuildingScenes.h"
+#include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
 #include "gui/framework/PageMarkup.h"
 #include "gui/pages/CBaseLayerUI2.h"
 #include "gui/pages/TabPages.h"
+#include "gui/widgets/MyRichScrollView2.h"
 
 #include "2d/CCNode.h"
 #include "ui/UICheckBox.h"
+#include "ui/UIText.h"
+#include "world/CCity.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
+#include <vector>
+
+namespace {
+
+// A text as the talk box draws it: the markup's tags and every space left out (the box breaks its rows).
+std::string drawnWords(const std::string& text)
+{
+    std::string words;
+    bool inTag = false;
+    for (char c : text) {
+        if (c == '<')
+            inTag = true;
+        else if (c == '>')
+            inTag = false;
+        else if (!inTag && !std::isspace(static_cast<unsigned char>(c)))
+            words += c;
+    }
+    return words;
+}
+
+// What the keeper may tell of each notable free general the month's rumours hold.
+std::vector<std::string> keeperTalks(CCityScence& rumours)
+{
+    std::vector<std::string> talks;
+    for (const CGeneral* general : rumours.rumourGenerals())
+        talks.push_back(drawnWords(
+            pagetext::formatTextMarkup(8440, general->getCity()->getName(), pagetext::fullName(general))));
+    return talks;
+}
+
+} // namespace
 
 TEST(Journey, TheTavernPlateOpensTheTavernSceneAndItsGuestsButtonListsTheGuests)
 {
@@ -46,10 +88,47 @@ TEST(Journey, TheTavernPlateOpensTheTavernSceneAndItsGuestsButtonListsTheGuests)
     ASSERT_TRUE(j.press(j.findText("Cancel", table), "close the guest table"));
     EXPECT_FALSE(table->isOpen());
     EXPECT_TRUE(scene->isVisible());
+
+    // The keeper sits while the month holds rumours: the first month's are of notable free generals (the
+    // cities' features are switched on by the month's round). Pressed, he tells one in the talk box, which also
+    // goes to the report log; the month's general rumours are then told, and his seat is empty again.
+    auto* rumours = dynamic_cast<CCityScence*>(&mainscreen::cityScene());
+    ASSERT_NE(rumours, nullptr);
+    ASSERT_FALSE(rumours->rumourGenerals().empty()) << "the sample's first month holds general rumours";
+    ASSERT_FALSE(scene->headVacant(CSceneTavern::kKeeperHead)) << "the keeper's seat";
+    EXPECT_EQ(scene->headGeneral(CSceneTavern::kKeeperHead)->id, CSceneTavern::kKeeperId);
+    const std::string keeperName =
+        pagetext::fullName(CGeneralManager::getInstance()->getGeneral(CSceneTavern::kKeeperId));
+    EXPECT_NE(j.findText(keeperName, scene), nullptr) << "his name under his seat";
+    const std::vector<std::string> talks = keeperTalks(*rumours);
+    const std::size_t reportsBefore = CReportLog::getInstance()->lines().size();
+    ASSERT_TRUE(j.press(scene->root()->getChildByTag(CSceneTavern::kKeeperHead), "the keeper's seat"));
+    CCommonTalkUI* box = CCommonTalkUI::getInstance();
+    ASSERT_TRUE(box && box->isVisible()) << "his rumour";
+    EXPECT_EQ(box->nameText()->getString(), keeperName) << "the keeper speaks";
+    std::string told;
+    for (const std::string& row : j.shownTexts(box->textLog()))
+        told += drawnWords(row);
+    EXPECT_TRUE(std::any_of(talks.begin(), talks.end(),
+                            [&told](const std::string& talk) { return told.find(talk) != std::string::npos; }))
+        << "the talk box tells none of the month's rumours: " << told;
+    ASSERT_GT(CReportLog::getInstance()->lines().size(), reportsBefore) << "the rumour goes to the report log";
+    EXPECT_EQ(CReportLog::getInstance()->lines().back().kind, 2);
+    // Closed, the talk may be followed by the office holder's word that the general knows of us now.
+    for (int talk = 0; talk < 2 && box->isVisible(); ++talk) {
+        ASSERT_TRUE(j.press(box->backdrop(), "close talk " + std::to_string(talk + 1)));
+        j.runUntil([box] { return !box->isVisible(); }, 1.f);
+    }
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_TRUE(rumours->rumourGenerals().empty());
+    EXPECT_TRUE(scene->headVacant(CSceneTavern::kKeeperHead)) << "no rumour is left this month";
+
     journey::backToTheDesk(j, "leave the tavern");
     EXPECT_EQ(j.topScreenName(), "CMainUI");
     EXPECT_EQ(j.missingTexts(), 0u);
 }
+
+
 
 // Every plate of a building with a frame, pressed where it is drawn: the frame holds the plate's menu row and
 // shows its first page on the first tab; a tab whose page is not built yet stays disabled.

@@ -39,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -241,6 +242,10 @@ TEST(Journey, TheSeatOfGovernmentsTributariesTabPaysATributeOnceAMonth)
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
+// The dispatch content switched on in the camp selection's contents list: the first month's turn draws the
+// boards of the player's areas and opens the troop slots his leader's prestige reaches. A troop sent on the
+// shortest task is out until its months have passed, then its slot offers the collect button, and collecting
+// brings the rewards into the capital.
 TEST(Journey, TheSeatOfGovernmentsDispatchTabSendsATroopAndCollectsItsRewards)
 {
     journey::Journey j("politics_dispatch");
@@ -249,23 +254,16 @@ TEST(Journey, TheSeatOfGovernmentsDispatchTabSendsATroopAndCollectsItsRewards)
     CCampManager* camps = CCampManager::getInstance();
     CCamp* player = camps->getPlayerCamp();
     ASSERT_NE(player, nullptr);
-    // The dispatch content is on from the camp selection; three troop slots unlocked and the boards of the
-    // player's areas drawn, as the turn loop leaves them once the leader's prestige has grown.
     ASSERT_TRUE(camps->isDlcEnabled(5));
-    for (int slot = 0; slot < 3; ++slot)
-        camps->counters.dispatchtroopsstate[slot] = 1;
+    EXPECT_GT(std::count(std::begin(camps->counters.dispatchtroopsstate),
+                         std::end(camps->counters.dispatchtroopsstate), 1),
+              0)
+        << "the first month opens the slots the leader's prestige reaches";
     int area = -1;
-    const TDispatchTables& tables = CGameItemManager::getInstance()->getDispatchTables();
-    for (int a = 0; a < CGeneralDispatchUI::kAreas; ++a) {
-        auto board = tables.dispatchBoards.find(a + 1);
-        if (board == tables.dispatchBoards.end() || !CCityManager::getInstance()->areaHasPlayerCity(a))
-            continue;
-        for (std::size_t k = 0; k < board->second.taskIds.size() && k < 10; ++k)
-            camps->counters.dispatchAreaTasks[a][k] = board->second.taskIds[k];
-        if (area < 0)
+    for (int a = 0; a < CGeneralDispatchUI::kAreas && area < 0; ++a)
+        if (CCityManager::getInstance()->areaHasPlayerCity(a) && camps->counters.dispatchAreaTasks[a][0] != 0)
             area = a;
-    }
-    ASSERT_GE(area, 0) << "the player holds a city in some area";
+    ASSERT_GE(area, 0) << "the first month draws the board of an area where the player holds a city";
 
     ASSERT_TRUE(j.pressPath("plate2001", "seat of government plate"));
     j.settle();
@@ -286,15 +284,19 @@ TEST(Journey, TheSeatOfGovernmentsDispatchTabSendsATroopAndCollectsItsRewards)
                 return false;
         return true;
     };
+    // The shortest such task on the drawn boards, so the journey plays as few months as it can.
     int taskId = 0;
     int chosenArea = -1;
-    for (int a = 0; a < CGeneralDispatchUI::kAreas && !taskId; ++a)
+    int months = 0;
+    for (int a = 0; a < CGeneralDispatchUI::kAreas; ++a)
         for (int id : camps->counters.dispatchAreaTasks[a]) {
             const TDispatchTaskInfo* task = CGameItemManager::getInstance()->findDispatchTask(id);
-            if (!taskId && task && CCityManager::getInstance()->areaHasPlayerCity(a) &&
-                CGameItemManager::getInstance()->isDispatchTaskOpen(id) && meetable(*task)) {
+            if (task && CCityManager::getInstance()->areaHasPlayerCity(a) &&
+                CGameItemManager::getInstance()->isDispatchTaskOpen(id) && meetable(*task) &&
+                (!taskId || task->duration < months)) {
                 taskId = id;
                 chosenArea = a;
+                months = task->duration;
             }
         }
     ASSERT_GT(taskId, 0) << "no open task a troop can meet";
@@ -327,19 +329,27 @@ TEST(Journey, TheSeatOfGovernmentsDispatchTabSendsATroopAndCollectsItsRewards)
     clickThroughIllustration(j);
     ASSERT_EQ(first->getWork()->type, CGeneralDispatchUI::kLeaderWork);
 
-    // The troop's days run out: its slot offers the collect button, and collecting brings it home.
-    first->getWork()->data<TDispatchData>()->remaindtime = 0;
-    ASSERT_TRUE(j.press(CBaseLayerUI2::getInstance()->tab(4), "resign tab"));
-    ASSERT_TRUE(j.press(CBaseLayerUI2::getInstance()->tab(5), "dispatch tab again"));
+    // The task's months pass: the slot offers the collect button, and collecting brings the rewards home.
+    journey::backToTheDesk(j, "leave the seat of government");
+    for (int month = 0; month < months; ++month)
+        ASSERT_TRUE(journey::endMonthFromTheDesk(j, "dispatch month " + std::to_string(month + 1)));
+    ASSERT_TRUE(j.pressPath("plate2001", "seat of government plate again"));
+    j.settle();
+    ASSERT_TRUE(j.pressText("Dispatch task", "dispatch tab again"));
+    ASSERT_TRUE(page->isVisible()) << "top " << j.topScreenName();
     EXPECT_EQ(page->countText(), "1/6");
     cocos2d::Node* row = page->slotRow(0);
     ASSERT_NE(row, nullptr);
     cocos2d::Node* collect = row->getChildByTag(0)->getChildByTag(1)->getChildByTag(6);
-    ASSERT_TRUE(collect && collect->isVisible());
+    ASSERT_TRUE(collect && collect->isVisible()) << "the troop's months have passed";
     j.shot("dispatch troop back");
+    CCity* capital = player->getCapital();
+    ASSERT_NE(capital, nullptr);
+    const int moneyBefore = capital->getMoney();
     ASSERT_TRUE(j.press(collect, "collect"));
     EXPECT_TRUE(page->rewardPanel()->isVisible());
     EXPECT_EQ(page->countText(), "0/6");
+    EXPECT_GT(capital->getMoney(), moneyBefore) << "the task's money reward";
     j.shot("dispatch rewards");
     EXPECT_EQ(j.missingTexts(), 0u);
 }
