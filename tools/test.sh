@@ -36,11 +36,17 @@ mkdir -p "$XDG_DATA_HOME"
 # Fuzz runs first so that ctest's summary comes after it.
 # Its report is kept and its summary repeated after the tests, so that a fuzz
 # failure is still on screen when only the end of the output is read.
-# Each target runs ten seconds here, from its seed corpus, two at a time on two cores: the sixty-odd targets
-# then take five minutes of the CI's thirty-five. A longer search is `FUZZ_SECONDS=600 tools/fuzz.sh`.
+# Each target replays its whole seed corpus first, then searches for ten seconds, two targets at a time on two
+# cores: the sixty-odd targets take five minutes. The CI (CI=true) searches six seconds a target, three minutes
+# in all, so that the whole run stays within its thirty-five on two cold cores; every target and every seed
+# still runs. A longer search is `FUZZ_SECONDS=600 tools/fuzz.sh`.
 fuzz_status=0
 fuzz_report="$build/fuzz-report.txt"
-FUZZ_SECONDS="${FUZZ_SECONDS:-10}" FUZZ_BUILD_DIR="$build" "$root/tools/fuzz.sh" >"$fuzz_report" 2>&1 || fuzz_status=$?
+fuzz_seconds=10
+if [ "${CI:-}" = true ]; then
+  fuzz_seconds=6
+fi
+FUZZ_SECONDS="${FUZZ_SECONDS:-$fuzz_seconds}" FUZZ_BUILD_DIR="$build" "$root/tools/fuzz.sh" >"$fuzz_report" 2>&1 || fuzz_status=$?
 cat "$fuzz_report"
 phase_done fuzz
 test_status=0

@@ -225,8 +225,7 @@ CityInfo* aiGetCityInfo(CCity* city, CityInfo* out)
     std::copy(std::begin(city->subcampEnd), std::end(city->subcampEnd), out->subcampTargets);
     std::copy(std::begin(city->subcampEndStore), std::end(city->subcampEndStore), out->subcampStoreTargets);
     out->foodExpense = city->fe;
-    out->garrisonFoodCost = city->getGarrisonCityCost();
-    out->garrisonMoneyCost = city->getGarrisonMoneyCost();
+    city->getGarrisonCosts(out->garrisonFoodCost, out->garrisonMoneyCost);
     out->salaries = city->getSalarySum();
     out->money = city->getEffectiveMoney();
     out->food = city->getEffectiveFood();

@@ -79,6 +79,11 @@ GeneralInfo* aiGetGeneralInfo(CGeneral* general, GeneralInfo* out)
     return out;
 }
 
+int aiConscriptCapacity(const CGeneral* general)
+{
+    return getConscriptCapacity(general);
+}
+
 GeneralInfo* aiGetGeneralInfoById(int id, GeneralInfo* out)
 {
     return aiGetGeneralInfo(CGeneralManager::getInstance()->getGeneral(id), out);

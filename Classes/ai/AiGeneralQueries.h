@@ -8,6 +8,8 @@
 // there is no general (and then write nothing).
 
 GeneralInfo* aiGetGeneralInfo(CGeneral* general, GeneralInfo* out);
+// The men a general can raise in his city this month (the record's conscriptCapacity), without the record.
+int aiConscriptCapacity(const CGeneral* general);
 GeneralInfo* aiGetGeneralInfoById(int id, GeneralInfo* out);
 // Only what a fight exchange reads of a general: the general, his id, his class abilities (0, 1, 2, 8, 10, 11)
 // and skills; the rest of the record stays cleared. Far cheaper than the whole record, whose AI ratings are

@@ -5,6 +5,7 @@
 #include "ai/AiCityQueries.h"
 #include "ai/AiGeneralQueries.h"
 #include "ai/AiRuntime.h"
+#include "general/CGeneral.h"
 #include "world/CCity.h"
 
 #include <algorithm>
@@ -82,14 +83,15 @@ int conscriptDecision(CityInfo& context)
     std::vector<CGeneral*> ranked;
     aiRankGenerals(officers, kConscriptRanking, ranked);
     const int type = chooseArmyType(context);
-    GeneralInfo conscriptor;
-    if (type == 0 || ranked.empty() || !aiGetGeneralInfo(ranked.front(), &conscriptor))
+    // Only the conscriptor's capacity and id are read: the whole record of him is not made.
+    const CGeneral* conscriptor = ranked.empty() ? nullptr : ranked.front();
+    if (type == 0 || !conscriptor)
         return kNoConscription;
-    const int soldiers = std::min(context.city->getSoldiers(), conscriptor.conscriptCapacity);
+    const int soldiers = std::min(context.city->getSoldiers(), aiConscriptCapacity(conscriptor));
     const int cost = aiConscriptionCost(context.city, soldiers, type);
     if (aiCityMoney(context.city) < cost + kMoneyBeyondCost)
         return kNoConscription;
-    return aiConscript(context.id, conscriptor.id, type, soldiers, cost, 0);
+    return aiConscript(context.id, conscriptor->getId(), type, soldiers, cost, 0);
 }
 
 void spreadAttackTarget(CityInfo& context, const CityInfo& other)

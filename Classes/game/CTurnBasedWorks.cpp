@@ -112,15 +112,17 @@ int CTurnBased::searchWorks()
 // State 7: any number of works finish their day in one frame, until one asks to be called again.
 int CTurnBased::workState()
 {
+    // The works are only ever swapped between runs (a test's doubles), never by a work during its day.
+    ITurnWorks* works = turnservices::works();
     for (;;) {
-        if (turnservices::works()->update(*currentWork, day, m_frameSeconds) == CWork::kCallAgain)
+        if (works->update(*currentWork, day, m_frameSeconds) == CWork::kCallAgain)
             return kWaiting;
-        turnservices::works()->endDay(*currentWork, day);
+        works->endDay(*currentWork, day);
         CGeneral* general = nextBusyGeneral();
         if (!general)
             return searchWorks();
         currentWork = general->getWork();
-        turnservices::works()->beginDay(*currentWork, day);
+        works->beginDay(*currentWork, day);
     }
 }
 

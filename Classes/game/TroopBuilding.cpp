@@ -276,26 +276,51 @@ int estimateArmyStrength(const CCity& city, int mode)
     std::vector<EstimateUnit> units = estimateUnits(city, mode);
     if (units.empty())
         return 1;
+    // Nothing changes a general or a type while the pairs are weighed: each general's limit and fitness for
+    // each class, and each unit's weight and class, are worked out once instead of in every round.
+    struct Leader {
+        const CGeneral* general;
+        int maxSoldiers;
+        float fitness[4];
+        unsigned known; // a bit per class whose fitness is worked out
+    };
+    std::vector<Leader> leaders;
+    leaders.reserve(generals.size());
+    for (const CGeneral* g : generals)
+        leaders.push_back({g, g->getMaxSoldiers(), {}, 0});
+    std::vector<float> weights;
+    std::vector<int> classes;
+    for (const EstimateUnit& u : units) {
+        weights.push_back(getArmyTypeWeight(u.type, mode));
+        classes.push_back(armyClassOf(u.type));
+    }
+    auto fitness = [](Leader& leader, int armyClass) {
+        if (armyClass < 1 || armyClass > 3)
+            return armyClassFitness(leader.general, armyClass);
+        if (!(leader.known & (1u << armyClass))) {
+            leader.fitness[armyClass] = armyClassFitness(leader.general, armyClass);
+            leader.known |= 1u << armyClass;
+        }
+        return leader.fitness[armyClass];
+    };
     int total = 0;
-    for (int round = 0; round < kMaxUnits && !generals.empty(); ++round) {
+    for (int round = 0; round < kMaxUnits && !leaders.empty(); ++round) {
         int bestScore = -1;
         std::size_t bestGeneral = 0, bestUnit = 0;
-        for (std::size_t gi = 0; gi < generals.size(); ++gi)
+        for (std::size_t gi = 0; gi < leaders.size(); ++gi)
             for (std::size_t ui = 0; ui < units.size(); ++ui) {
-                const EstimateUnit& u = units[ui];
-                const int led = std::min(u.soldiers, generals[gi]->getMaxSoldiers());
-                const int score = static_cast<int>(getArmyTypeWeight(u.type, mode) *
-                                                   armyClassFitness(generals[gi], armyClassOf(u.type)) * led);
+                const int led = std::min(units[ui].soldiers, leaders[gi].maxSoldiers);
+                const int score = static_cast<int>(weights[ui] * fitness(leaders[gi], classes[ui]) * led);
                 if (score > bestScore) {
                     bestScore = score;
                     bestGeneral = gi;
                     bestUnit = ui;
                 }
             }
-        const int led = std::min(units[bestUnit].soldiers, generals[bestGeneral]->getMaxSoldiers());
+        const int led = std::min(units[bestUnit].soldiers, leaders[bestGeneral].maxSoldiers);
         total += led;
         const int type = units[bestUnit].type;
-        generals.erase(generals.begin() + static_cast<std::ptrdiff_t>(bestGeneral));
+        leaders.erase(leaders.begin() + static_cast<std::ptrdiff_t>(bestGeneral));
         for (EstimateUnit& u : units)
             if (u.type == type)
                 u.soldiers -= led;

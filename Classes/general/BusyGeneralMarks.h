@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 // One mark per general id 0..9,999, set while the general's own work runs an order. The day loop walks the
@@ -12,8 +13,25 @@ public:
 
     void set(int id, bool busy);
     bool isSet(int id) const;
-    // The first marked id at or above from; kIds when there is none.
-    int next(int from) const;
+    // The first marked id at or above from; kIds when there is none. Inline: the day loop asks it for every
+    // busy general of every day.
+    int next(int from) const
+    {
+        if (from < 0)
+            from = 0;
+        if (from >= kIds)
+            return kIds;
+        std::size_t index = static_cast<std::size_t>(from / kWordBits);
+        // The bits below from in its word are masked away; the later words are taken whole.
+        std::uint64_t word = m_words[index] & (~std::uint64_t{0} << (from % kWordBits));
+        for (;;) {
+            if (word)
+                return static_cast<int>(index) * kWordBits + std::countr_zero(word);
+            if (++index == m_words.size())
+                return kIds;
+            word = m_words[index];
+        }
+    }
     void clear() { m_words.fill(0); }
 
 private:

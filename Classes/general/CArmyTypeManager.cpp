@@ -61,11 +61,6 @@ void CArmyTypeManager::fill(const CConfigTable& table)
     }
 }
 
-CArmyType* CArmyTypeManager::getArmyType(int index) const
-{
-    return index >= 0 && index < count() ? m_types[static_cast<size_t>(index)].get() : nullptr;
-}
-
 float CArmyTypeManager::getCostMoney(int index) const
 {
     const CArmyType* type = getArmyType(index);

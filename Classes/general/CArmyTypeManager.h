@@ -36,7 +36,10 @@ public:
 
     int count() const { return static_cast<int>(m_types.size()); }
     // The type of that number; null outside the table.
-    CArmyType* getArmyType(int index) const;
+    CArmyType* getArmyType(int index) const
+    {
+        return index >= 0 && index < count() ? m_types[static_cast<std::size_t>(index)].get() : nullptr;
+    }
     float getCostMoney(int index) const;
     // The class name text (class 0..5; other classes read as class 0).
     static const char* getClassName(int armyClass);

@@ -114,21 +114,6 @@ void CGeneral::clearCreatedValues()
     loyalty = 100;
 }
 
-bool CGeneral::isOnMap() const
-{
-    switch (personalstate) {
-    case kFree:
-        return city != nullptr;
-    case kServing:
-    case kCaptiveInCity:
-    case kCaptiveInField:
-    case kSystem:
-        return true;
-    default:
-        return false;
-    }
-}
-
 int CGeneral::getAge() const
 {
     return generalLinks().currentYear() - birth;

@@ -78,8 +78,21 @@ public:
     void resetCreated();
     // What resetCreated clears beyond the reset, for a record that is blank already.
     void clearCreatedValues();
-    // Free with a city, serving, captive, or a system unit.
-    bool isOnMap() const;
+    // Free with a city, serving, captive, or a system unit. Inline: the month's loops over every slot ask it.
+    bool isOnMap() const
+    {
+        switch (personalstate) {
+        case kFree:
+            return city != nullptr;
+        case kServing:
+        case kCaptiveInCity:
+        case kCaptiveInField:
+        case kSystem:
+            return true;
+        default:
+            return false;
+        }
+    }
 
     // ---- the save's general element
     // Appends his element in the form his id calls for (configured below 2,000 and for 8,007, full up to

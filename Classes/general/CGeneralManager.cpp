@@ -13,9 +13,6 @@ namespace {
 constexpr int kPlaceholderId = -1;
 // The placeholder is made as the last system unit, so it takes the null city and the neutral camp.
 constexpr int kPlaceholderMadeAs = 9999;
-// Ids 10,000..19,998 name the general of id - 9,999.
-constexpr int kAliasOffset = CGeneralManager::kPoolSize - 1;
-constexpr int kLastAliasId = 2 * CGeneralManager::kPoolSize - 2;
 constexpr int kFigureheadOffice = 337;
 // The table of every record used to be built whole when the manager was made and reset whole with the world:
 // each record's work drew its figure's pose twice when made (made, then reset) and twice at each reset. The
@@ -25,12 +22,6 @@ constexpr int kDrawsPerRecordMade = 4;
 constexpr int kDrawsPerRecordReset = 2;
 
 } // namespace
-
-CGeneralManager* CGeneralManager::getInstance()
-{
-    static CGeneralManager* instance = new CGeneralManager;
-    return instance;
-}
 
 CGeneralManager::CGeneralManager() : m_placeholder(std::make_unique<CGeneral>(kPlaceholderMadeAs))
 {
@@ -69,13 +60,6 @@ bool CGeneralManager::isRecordMade(int id) const
 }
 
 CGeneralManager::~CGeneralManager() = default;
-
-CGeneral* CGeneralManager::getGeneral(int id)
-{
-    if (id < 0 || id > kLastAliasId)
-        return nullptr;
-    return m_slots[id < kPoolSize ? id : id - kAliasOffset];
-}
 
 CGeneral* CGeneralManager::getPooledGeneral(int index)
 {

@@ -40,14 +40,25 @@ public:
     static constexpr int kLastRosterId = 1449;
     static constexpr int kLastChildAge = 15;
 
-    static CGeneralManager* getInstance();
+    // Inline: the rules ask for it hundreds of thousands of times a campaign year.
+    static CGeneralManager* getInstance()
+    {
+        static CGeneralManager* instance = new CGeneralManager;
+        return instance;
+    }
 
     virtual ~CGeneralManager();
     CGeneralManager(const CGeneralManager&) = delete;
     CGeneralManager& operator=(const CGeneralManager&) = delete;
 
     // Null below 0; the slot of that id below 10,000; the slot of id - 9,999 for 10,000..19,998; null above.
-    CGeneral* getGeneral(int id);
+    // Asked a million times a campaign year: kept in the header so that callers' loops inline it.
+    CGeneral* getGeneral(int id)
+    {
+        if (id < 0 || id > kLastAliasId)
+            return nullptr;
+        return m_slots[static_cast<std::size_t>(id < kPoolSize ? id : id - kAliasOffset)];
+    }
     // The record of id 1..9,999 (made blank now when it was never asked for), null outside.
     CGeneral* getPooledGeneral(int index);
     // Whether the record of the id was made; one never made reads as blank when it is asked for.
@@ -103,6 +114,10 @@ public:
     int loadContentGenerals();
 
 private:
+    // Ids 10,000..19,998 name the general of id - 9,999.
+    static constexpr int kAliasOffset = kPoolSize - 1;
+    static constexpr int kLastAliasId = 2 * kPoolSize - 2;
+
     CGeneralManager();
     CGeneral* makeRecord(int id);
     void placeChild(CGeneral* child);

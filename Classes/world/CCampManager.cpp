@@ -47,12 +47,6 @@ int pickFreeValue(const std::vector<CCamp*>& camps, int first, int last, Holds h
 
 } // namespace
 
-CCampManager* CCampManager::getInstance()
-{
-    static CCampManager* instance = new CCampManager;
-    return instance;
-}
-
 CCampManager::CCampManager()
 {
     m_neutralCamp.id = -1;

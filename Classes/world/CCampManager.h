@@ -25,7 +25,12 @@ public:
     static constexpr int kSpecialCityFlags = 7;
     static constexpr int kFirstSpecialCampId = 1001;
 
-    static CCampManager* getInstance();
+    // Inline: the rules ask for it hundreds of thousands of times a campaign year.
+    static CCampManager* getInstance()
+    {
+        static CCampManager* instance = new CCampManager;
+        return instance;
+    }
     virtual ~CCampManager();
 
     CCamp* getNeutralCamp() { return &m_neutralCamp; }

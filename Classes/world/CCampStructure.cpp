@@ -253,6 +253,12 @@ bool CCamp::visitVacantOffices(bool respectLocks, bool skipAway, bool assign)
         for (const CGeneral* g : city->officers)
             held.push_back(g->getOfficial());
     std::sort(held.begin(), held.end(), std::less<const COfficial*>());
+    // Each candidate's experience level, worked out once: most offices are out of reach by level alone, and
+    // no level changes while offices are given out.
+    std::vector<int> levels[2];
+    for (int k = 0; k < 2; ++k)
+        for (const CGeneral* g : lists[k])
+            levels[k].push_back(g->getExpLevel());
     for (int index = offices->count() - 1; index >= 0; --index) {
         COfficial* office = offices->getOfficial(index);
         // The leader's own office and those above it are never given out.
@@ -262,15 +268,20 @@ bool CCamp::visitVacantOffices(bool respectLocks, bool skipAway, bool assign)
             continue;
         if (std::binary_search(held.begin(), held.end(), office, std::less<const COfficial*>()))
             continue;
-        std::vector<CGeneral*>& list = lists[office->getOfficeClass() ? 1 : 0];
-        auto it = std::find_if(list.begin(), list.end(),
-                               [office](const CGeneral* g) { return meetsOfficeRequirements(g, office, true); });
-        if (it == list.end())
+        const int side = office->getOfficeClass() ? 1 : 0;
+        std::vector<CGeneral*>& list = lists[side];
+        std::vector<int>& level = levels[side];
+        std::size_t pick = 0;
+        while (pick < list.size() &&
+               (level[pick] < office->Level || !meetsOfficeRequirements(list[pick], office, true)))
+            ++pick;
+        if (pick == list.size())
             continue;
         if (!assign)
             return true;
-        (*it)->setOfficial(office);
-        list.erase(it);
+        list[pick]->setOfficial(office);
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(pick));
+        level.erase(level.begin() + static_cast<std::ptrdiff_t>(pick));
     }
     return false;
 }

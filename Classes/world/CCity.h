@@ -230,6 +230,8 @@ public:
     // Monthly food and money of the garrison: soldiers x the army type's CityCost / CityMoneyCost.
     int getGarrisonCityCost() const;
     int getGarrisonMoneyCost() const;
+    // Both in one pass over the slots, each summed as its own function sums it.
+    void getGarrisonCosts(int& foodCost, int& moneyCost) const;
     // The army type of the first slot 1..30 with more than 1000 soldiers, or null.
     CArmyType* findStrongArmyType() const;
 

@@ -36,12 +36,6 @@ bool isKeyCity(int id)
 // The item tables keep one list for each city id.
 static_assert(CItemCityTable::kCityListCount == CCityManager::kMaxCityId + 1);
 
-CCityManager* CCityManager::getInstance()
-{
-    static CCityManager* instance = new CCityManager;
-    return instance;
-}
-
 CCityManager::CCityManager() : m_distances(kTableSide * kTableSide, kNoRoute)
 {
     m_nullCity.id = -1;
@@ -138,10 +132,8 @@ bool CCityManager::parseWorldPaths(std::string_view json)
 
 // ---- finding cities
 
-CCity* CCityManager::findCity(int n) const
+CCity* CCityManager::findExtraCity(int n) const
 {
-    if (n >= 0 && n < static_cast<int>(m_cities.size()))
-        return m_cities[n].get();
     for (const auto& city : m_extraCities)
         if (city->id == n)
             return city.get();

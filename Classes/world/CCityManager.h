@@ -27,7 +27,12 @@ public:
     static constexpr int kAreaCount = 7;
     static constexpr const char* kWorldPathsPath = "config/world/worldpath.txt";
 
-    static CCityManager* getInstance();
+    // Inline: the rules ask for it hundreds of thousands of times a campaign year.
+    static CCityManager* getInstance()
+    {
+        static CCityManager* instance = new CCityManager;
+        return instance;
+    }
 
     CCity* getNullCity() { return &m_nullCity; }
 
@@ -49,7 +54,12 @@ public:
     bool parseWorldPaths(std::string_view json);
 
     // ---- finding cities (null when nothing matches)
-    CCity* findCity(int n) const;
+    CCity* findCity(int n) const
+    {
+        if (n >= 0 && n < static_cast<int>(m_cities.size()))
+            return m_cities[static_cast<std::size_t>(n)].get();
+        return findExtraCity(n);
+    }
     CCity* findCityAt(int x, int y) const;
     CCity* findCityNear(int x, int y) const;
     CCity* findNearestCity(int x, int y) const;
@@ -119,6 +129,8 @@ public:
 
 private:
     CCityManager();
+    // An id past the base table: the extra cities are searched.
+    CCity* findExtraCity(int n) const;
 
     CCity m_nullCity;
     std::vector<std::unique_ptr<CCity>> m_cities; // position = id; position 0 stays empty

@@ -593,6 +593,21 @@ int CCity::getGarrisonMoneyCost() const
     return garrisonCost(armies, [](const CArmyType& t) { return t.CityMoneyCost; });
 }
 
+void CCity::getGarrisonCosts(int& foodCost, int& moneyCost) const
+{
+    CArmyTypeManager* types = CArmyTypeManager::getInstance();
+    int food = 0;
+    int money = 0;
+    for (int n = 1; n < kSlotCount; ++n)
+        if (const CArmyType* type = types->getArmyType(armies[n].armyType)) {
+            const auto soldiers = static_cast<float>(armies[n].soldiers);
+            food = static_cast<int>(static_cast<float>(food) + soldiers * type->CityCost);
+            money = static_cast<int>(static_cast<float>(money) + soldiers * type->CityMoneyCost);
+        }
+    foodCost = food;
+    moneyCost = money;
+}
+
 CArmyType* CCity::findStrongArmyType() const
 {
     for (int n = 1; n <= 30; ++n)

@@ -104,7 +104,7 @@ protected:
     std::vector<std::unique_ptr<FakeMember>> members;
 };
 
-int countNear(Image* image, int x0, int y0, int x1, int y1, bool (*match)(const Color4B&))
+int countColoursNear(Image* image, int x0, int y0, int x1, int y1, bool (*match)(const Color4B&))
 {
     int n = 0;
     for (int y = std::max(0, y0); y < std::min(renderharness::kHeight, y1); ++y)
@@ -155,14 +155,14 @@ TEST_F(BattleUnitsRender, ThreeUnitsWithShadowsBarsLabelsAMarkerAHitAndANumber)
     ASSERT_NE(image, nullptr);
     int x = 0, y = 0;
     toScreen(foot->m_x, foot->m_y, x, y);
-    EXPECT_GT(countNear(image, x - 30, y, x + 30, y + 70, bluish), 20) << "side 0's colours on the body";
-    EXPECT_GT(countNear(image, x - 40, y - 30, x + 40, y + 10, barBlue), 5) << "the energy bar";
+    EXPECT_GT(countColoursNear(image, x - 30, y, x + 30, y + 70, bluish), 20) << "side 0's colours on the body";
+    EXPECT_GT(countColoursNear(image, x - 40, y - 30, x + 40, y + 10, barBlue), 5) << "the energy bar";
     toScreen(archers->m_x, archers->m_y, x, y);
-    EXPECT_GT(countNear(image, x - 30, y, x + 30, y + 70, reddish), 20) << "side 1's colours";
+    EXPECT_GT(countColoursNear(image, x - 30, y, x + 30, y + 70, reddish), 20) << "side 1's colours";
     toScreen(horse->m_x, horse->m_y, x, y);
-    EXPECT_GT(countNear(image, x - 25, y - 12, x + 25, y + 12, shade), 10) << "the shadow under the horse";
+    EXPECT_GT(countColoursNear(image, x - 25, y - 12, x + 25, y + 12, shade), 10) << "the shadow under the horse";
     toScreen(hidden->m_x, hidden->m_y, x, y);
-    EXPECT_EQ(countNear(image, x - 20, y + 10, x + 20, y + 60, reddish), 0) << "the unit in fog is not drawn";
+    EXPECT_EQ(countColoursNear(image, x - 20, y + 10, x + 20, y + 60, reddish), 0) << "the unit in fog is not drawn";
     renderharness::compareWithReference(image, "battle_units", 24, 0.02);
     image->release();
 }
@@ -274,8 +274,8 @@ TEST_F(BattleUnitsRender, BoatsOnTheWaterShowTheirFireAndTheFireShip)
     const auto fiery = [](const Color4B& c) { return c.r > 200 && c.g < 180 && c.b < 140 && c.r - c.g > 50; };
     int x = 0, y = 0;
     toScreen(boats[1]->m_x, boats[1]->m_y, x, y);
-    EXPECT_GT(countNear(image, x - 30, y, x + 30, y + 45, fiery), 10) << "the burning boat";
+    EXPECT_GT(countColoursNear(image, x - 30, y, x + 30, y + 45, fiery), 10) << "the burning boat";
     toScreen(boats[0]->m_x, boats[0]->m_y, x, y);
-    EXPECT_EQ(countNear(image, x - 30, y, x + 30, y + 45, fiery), 0) << "the boat that does not burn";
+    EXPECT_EQ(countColoursNear(image, x - 30, y, x + 30, y + 45, fiery), 0) << "the boat that does not burn";
     image->release();
 }

@@ -19,8 +19,8 @@ using renderharness::pixelAt;
 
 namespace {
 
-const Color4B kBlue(0, 0, 200, 255), kWhite(255, 255, 255, 255), kGreen(0, 200, 0, 255), kGrey(90, 90, 90, 255),
-    kRed(220, 0, 0, 255), kYellow(240, 220, 0, 255), kBlack(0, 0, 0, 255);
+const Color4B kWidgetBlue(0, 0, 200, 255), kWidgetWhite(255, 255, 255, 255), kWidgetGreen(0, 200, 0, 255), kWidgetGrey(90, 90, 90, 255),
+    kWidgetRed(220, 0, 0, 255), kWidgetYellow(240, 220, 0, 255), kWidgetBlack(0, 0, 0, 255);
 
 std::string picture(const std::string& name, int w, int h, const testassets::PixelFn& pixel)
 {
@@ -55,20 +55,20 @@ TEST(RenderUiWidgets, ScaleNineButtonCheckBoxSliderAndLoadingBar)
         bool mark = x >= 8 && x < 24 && y >= 8 && y < 24;
         return mark ? testassets::Rgba{0, 200, 0, 255} : testassets::Rgba{0, 0, 0, 0};
     });
-    CheckBox* box = CheckBox::create(solid("w_box", 32, 32, kGrey), cross);
+    CheckBox* box = CheckBox::create(solid("w_box", 32, 32, kWidgetGrey), cross);
     box->setSelected(true);
     box->setPosition(Vec2(240.f, 180.f));
     scene->addChild(box);
 
     // A slider from x 60 to 260 at y 100, half way: red up to the yellow ball, grey after it.
-    Slider* slider = Slider::create(solid("w_bar", 200, 12, kGrey), solid("w_ball", 16, 16, kYellow));
-    slider->loadProgressBarTexture(solid("w_progress", 200, 12, kRed));
+    Slider* slider = Slider::create(solid("w_bar", 200, 12, kWidgetGrey), solid("w_ball", 16, 16, kWidgetYellow));
+    slider->loadProgressBarTexture(solid("w_progress", 200, 12, kWidgetRed));
     slider->setPercent(50);
     slider->setPosition(Vec2(160.f, 100.f));
     scene->addChild(slider);
 
     // A loading bar from x 60 to 260 at y 40, a quarter full.
-    LoadingBar* bar = LoadingBar::create(solid("w_loading", 200, 16, kGreen), 25.f);
+    LoadingBar* bar = LoadingBar::create(solid("w_loading", 200, 16, kWidgetGreen), 25.f);
     bar->setPosition(Vec2(160.f, 40.f));
     scene->addChild(bar);
 
@@ -79,19 +79,19 @@ TEST(RenderUiWidgets, ScaleNineButtonCheckBoxSliderAndLoadingBar)
         int x, y;
         Color4B expected;
     } probes[] = {
-        {"button frame, left", 20, 180, kBlue},
-        {"button inside the frame: the caps keep 10 pixels", 32, 180, kWhite},
-        {"button middle", 90, 180, kWhite},
-        {"button frame, top", 90, 205, kBlue},
-        {"button frame, right", 160, 180, kBlue},
-        {"beside the button", 170, 180, kBlack},
-        {"check box edge", 228, 180, kGrey},
-        {"check mark", 240, 180, kGreen},
-        {"slider filled part", 80, 100, kRed},
-        {"slider ball", 160, 100, kYellow},
-        {"slider rest", 230, 100, kGrey},
-        {"loading bar filled", 70, 40, kGreen},
-        {"loading bar empty", 150, 40, kBlack},
+        {"button frame, left", 20, 180, kWidgetBlue},
+        {"button inside the frame: the caps keep 10 pixels", 32, 180, kWidgetWhite},
+        {"button middle", 90, 180, kWidgetWhite},
+        {"button frame, top", 90, 205, kWidgetBlue},
+        {"button frame, right", 160, 180, kWidgetBlue},
+        {"beside the button", 170, 180, kWidgetBlack},
+        {"check box edge", 228, 180, kWidgetGrey},
+        {"check mark", 240, 180, kWidgetGreen},
+        {"slider filled part", 80, 100, kWidgetRed},
+        {"slider ball", 160, 100, kWidgetYellow},
+        {"slider rest", 230, 100, kWidgetGrey},
+        {"loading bar filled", 70, 40, kWidgetGreen},
+        {"loading bar empty", 150, 40, kWidgetBlack},
     };
     for (const Probe& p : probes) {
         Color4B got = pixelAt(image, p.x, p.y);

@@ -45,7 +45,7 @@ void load(CGeneral* g, const std::string& text)
     g->load(doc.firstElement("general"));
 }
 
-bool contains(const std::vector<CGeneral*>& list, const CGeneral* g)
+bool holdsGeneral(const std::vector<CGeneral*>& list, const CGeneral* g)
 {
     return std::find(list.begin(), list.end(), g) != list.end();
 }
@@ -272,7 +272,7 @@ TEST_F(GeneralSave, SaveLoadSaveGivesTheSameText)
     EXPECT_EQ(second, first);
     EXPECT_EQ(back->getCity(), city(3));
     EXPECT_EQ(back->getCamp(), camp(1));
-    EXPECT_TRUE(contains(city(3)->getOfficerList(), back));
+    EXPECT_TRUE(holdsGeneral(city(3)->getOfficerList(), back));
 }
 
 // The monthly rules draw for a city's captives and free generals in list order, so a restore must rebuild each
@@ -364,7 +364,7 @@ TEST_F(GeneralSave, LoadQuirksTable)
          [](GeneralSave&, CGeneral* g) { g->loyalty = 60; },
          [](GeneralSave& w, CGeneral* g) {
              return g->hp == 40 && g->getCity() == w.cityOf(4) && g->loyalty == 60 && g->exp == 0 &&
-                    !contains(w.cityOf(4)->getOfficerList(), g);
+                    !holdsGeneral(w.cityOf(4)->getOfficerList(), g);
          }},
         {"a dead general's death year falls back to this year", 3011,
          R"(<general id="3011" cityid="0" personalstate="6" deathyear="260"/>)", [](GeneralSave&, CGeneral*) {},
@@ -377,12 +377,12 @@ TEST_F(GeneralSave, LoadQuirksTable)
          R"(<general id="3012" cityid="2" campid="1" personalstate="2"/>)", [](GeneralSave&, CGeneral*) {},
          [](GeneralSave& w, CGeneral* g) {
              return g->getCity() == w.cityOf(2) && g->getCamp() == nullptr &&
-                    contains(w.cityOf(2)->getFreeGeneralList(), g);
+                    holdsGeneral(w.cityOf(2)->getFreeGeneralList(), g);
          }},
         {"a captive keeps the saved camp and sits in the captive list", 3013,
          R"(<general id="3013" cityid="2" campid="2" personalstate="4"/>)", [](GeneralSave&, CGeneral*) {},
          [](GeneralSave& w, CGeneral* g) {
-             return g->getCamp() == w.campOf(2) && contains(w.cityOf(2)->getCaptiveList(), g);
+             return g->getCamp() == w.campOf(2) && holdsGeneral(w.cityOf(2)->getCaptiveList(), g);
          }},
         {"an unknown city leaves city and camp alone", 3014,
          R"(<general id="3014" cityid="77" campid="2" personalstate="3"/>)", [](GeneralSave&, CGeneral*) {},
@@ -393,7 +393,7 @@ TEST_F(GeneralSave, LoadQuirksTable)
          [](GeneralSave&, CGeneral*) {},
          [](GeneralSave& w, CGeneral* g) {
              return g->getCity() == w.cityOf(1) && g->getCamp() == w.campOf(0) &&
-                    contains(w.cityOf(1)->getOfficerList(), g) && !contains(w.cityOf(5)->getOfficerList(), g);
+                    holdsGeneral(w.cityOf(1)->getOfficerList(), g) && !holdsGeneral(w.cityOf(5)->getOfficerList(), g);
          }},
         {"long portrait and duel model texts are cut to their fields", 3016,
          R"(<general id="3016" cityid="0" solores="abcdefghijklmnopqrstuvwxyz0123456789"

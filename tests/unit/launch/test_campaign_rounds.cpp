@@ -40,7 +40,7 @@ using battlescripts::TappingPlayer;
 constexpr int kEnemyCommander = 7; // the first general of the "LingyuInfo" set-up
 constexpr int kDecisiveRound = 3;
 
-struct TBattleRun {
+struct TRoundsBattleRun {
     int moves = 0;
     int standBys = 0;
     std::string trace;
@@ -48,9 +48,9 @@ struct TBattleRun {
     int lastRound = 0;
 };
 
-TBattleRun runSeededBattle(int seed)
+TRoundsBattleRun runSeededBattle(int seed)
 {
-    TBattleRun run;
+    TRoundsBattleRun run;
     ScriptedBattle battle(kDecisiveRound, kEnemyCommander);
     IBattleRoundParts* previousParts = setBattleRoundParts(&battle);
     CMapLayer::DestroyInstance();
@@ -131,8 +131,8 @@ TEST(CampaignRounds, ASeededHeadlessBattleOnTheSampleFieldRunsToItsEndAndReplays
         slots[static_cast<std::size_t>(id)] = id < 19 ? CGeneralManager::getInstance()->getPooledGeneral(id) : nullptr;
     }
 
-    const TBattleRun first = runSeededBattle(5601);
-    const TBattleRun second = runSeededBattle(5601);
+    const TRoundsBattleRun first = runSeededBattle(5601);
+    const TRoundsBattleRun second = runSeededBattle(5601);
     ASSERT_FALSE(first.reports.empty());
     EXPECT_EQ(first.reports.back(), 1) << "the enemy commander fell: the player's side won";
     EXPECT_EQ(std::vector<int>(first.reports.begin(), first.reports.end() - 1), std::vector<int>(kDecisiveRound - 1, 0))
@@ -143,7 +143,7 @@ TEST(CampaignRounds, ASeededHeadlessBattleOnTheSampleFieldRunsToItsEndAndReplays
     EXPECT_EQ(first.standBys, 2 * kDecisiveRound) << "the player's picks went through the controller every round";
     EXPECT_EQ(first.moves, first.standBys);
     EXPECT_NE(first.trace.find("talk,move,move,appoint,enemy ai"), std::string::npos) << first.trace;
-    const TBattleRun other = runSeededBattle(77);
+    const TRoundsBattleRun other = runSeededBattle(77);
     EXPECT_NE(other.trace, first.trace) << "the computer's draws follow the seed";
 
     for (auto& [id, general] : held)

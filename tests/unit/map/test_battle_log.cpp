@@ -23,7 +23,7 @@
 namespace {
 
 // An information panel that keeps the log's lines.
-class LogPanel : public IBattleInfoPanel {
+class BattleLogPanel : public IBattleInfoPanel {
 public:
     void Refresh() override {}
     void ShowTileInfo(const CMapTile*) override {}
@@ -33,7 +33,7 @@ public:
     std::vector<std::string> lines;
 };
 
-std::string text(int id)
+std::string battleLogText(int id)
 {
     return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
 }
@@ -74,7 +74,7 @@ protected:
         return line.find(part) != std::string::npos;
     }
 
-    LogPanel panel;
+    BattleLogPanel panel;
     std::vector<int> placed;
     IBattleInfoPanel* previousPanel = nullptr;
     CBattleFieldMessageManager* log = nullptr;
@@ -146,7 +146,7 @@ TEST_F(BattleLogTest, AFailedAttackNamesItsKindAndKindMinusOneWritesNothing)
     log->LogAttackFailed(a, -1);
     EXPECT_TRUE(panel.lines.empty());
     log->LogAttackFailed(a, 1);
-    EXPECT_TRUE(contains(last(), text(735))) << last();
+    EXPECT_TRUE(contains(last(), battleLogText(735))) << last();
 
     CMapTile foot;
     foot.kind = 4;
@@ -156,7 +156,7 @@ TEST_F(BattleLogTest, AFailedAttackNamesItsKindAndKindMinusOneWritesNothing)
     b->m_tile = &wall;
     a->m_targetUnit = b;
     log->LogAttackFailed(a, 1);
-    EXPECT_TRUE(contains(last(), text(9060))) << "a climb from the wall's foot: " << last();
+    EXPECT_TRUE(contains(last(), battleLogText(9060))) << "a climb from the wall's foot: " << last();
     a->m_tile = nullptr;
     b->m_tile = nullptr;
     a->m_targetUnit = nullptr;
@@ -169,7 +169,7 @@ TEST_F(BattleLogTest, WeaponKindsFourFiveSixNameTexts763762761)
     for (const auto& [armyType, name] : kinds) {
         CBattleUnit* weapon = named(1, 9106, "Osk", armyType, 5);
         log->LogWeaponAttack(troop, weapon, 0);
-        EXPECT_TRUE(contains(last(), text(name))) << armyType << ": " << last();
+        EXPECT_TRUE(contains(last(), battleLogText(name))) << armyType << ": " << last();
         EXPECT_TRUE(contains(last(), "Varn Aldo"));
     }
     const std::size_t before = panel.lines.size();
@@ -181,7 +181,7 @@ TEST_F(BattleLogTest, AFireBoatIsNamedByItsOwnText)
 {
     CBattleUnit* boat = named(0, 9107, "Varn", 36);
     log->LogTroopLoss(boat, 30);
-    EXPECT_EQ(last(), text(68) + " loses 30 soldiers.");
+    EXPECT_EQ(last(), battleLogText(68) + " loses 30 soldiers.");
 }
 
 TEST_F(BattleLogTest, AFallOfMoraleIsNotLoggedWhileTheSideHasSkillOne)
@@ -210,7 +210,7 @@ TEST_F(BattleLogTest, SkillNamesFollowTheIdRanges)
     log->LogUnitTurn(a);
     EXPECT_TRUE(panel.lines.empty()) << "a machine's turn is not logged";
     log->LogSkillUse(a, 10);
-    EXPECT_EQ(last(), "Varn Aldo uses " + text(9409) + ".");
+    EXPECT_EQ(last(), "Varn Aldo uses " + battleLogText(9409) + ".");
 }
 
 TEST_F(BattleLogTest, TheLogIsWrittenByTheUnitsAndClearedWithThePanel)
@@ -284,7 +284,7 @@ TEST_F(UnitFallTest, AFallenUnitIsLoggedAndHeardAndARunawayOnlyLogged)
         layer->RemoveUnit(unit);
         ASSERT_EQ(panel.lines.size(), before + 1) << "one line for the fall";
         const std::string& line = panel.lines.back();
-        EXPECT_NE(line.find(head(text(c.logText))), std::string::npos) << line;
+        EXPECT_NE(line.find(head(battleLogText(c.logText))), std::string::npos) << line;
         EXPECT_NE(line.find("Varn"), std::string::npos) << line;
         EXPECT_EQ(battleSoundState(deathEntry).useCount >= 1, c.heard) << "death sound entry " << deathEntry;
         EXPECT_TRUE(layer->m_unitSprites.empty());

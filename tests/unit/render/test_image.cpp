@@ -29,15 +29,15 @@ Rgba pixelAt(Image& image, int x, int y)
     return {p[0], p[1], p[2], p[3]};
 }
 
-struct LogCapture {
+struct ImageLogCapture {
     std::vector<std::string> lines;
     cocos2d::LogSink previous;
-    LogCapture()
+    ImageLogCapture()
     {
         previous = cocos2d::setLogSink([this](const std::string& line) { lines.push_back(line); });
         cocos2d::setLogToStderr(false);
     }
-    ~LogCapture()
+    ~ImageLogCapture()
     {
         cocos2d::setLogSink(previous);
         cocos2d::setLogToStderr(true);
@@ -173,7 +173,7 @@ TEST_F(ImageTest, HugeStatedPictureIsRefusedBeforeDecoding)
     put32(16, 9000);
     put32(20, 9000);
     put32(29, uint32_t(crc32(0, png.data() + 12, 17)));
-    LogCapture logs;
+    ImageLogCapture logs;
     Image image;
     EXPECT_FALSE(image.initWithImageData(png.data(), ssize_t(png.size())));
     EXPECT_TRUE(logs.contains("9000x9000 is too large"));
@@ -181,7 +181,7 @@ TEST_F(ImageTest, HugeStatedPictureIsRefusedBeforeDecoding)
 
 TEST_F(ImageTest, MissingFileIsLoggedWithItsPath)
 {
-    LogCapture log;
+    ImageLogCapture log;
     Image image;
     EXPECT_FALSE(image.initWithImageFile("/nonexistent/folder/picture.png"));
     EXPECT_TRUE(log.contains("/nonexistent/folder/picture.png"));

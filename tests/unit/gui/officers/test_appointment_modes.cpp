@@ -34,7 +34,7 @@
 
 namespace {
 
-std::vector<void*> itemsOf(const CGameListVertical2* list)
+std::vector<void*> shownItemsOf(const CGameListVertical2* list)
 {
     std::vector<void*> out;
     list->getAllItems(out);
@@ -98,14 +98,14 @@ TEST_F(AppointmentModes, SatrapsListTheCampsCitiesAndNeverACampOfficer)
 {
     camp(0)->setDs(byId(20));
     page->open(CAppointmentUI::kSatrapMode);
-    const std::vector<void*> cities = itemsOf(page->satrapCities());
+    const std::vector<void*> cities = shownItemsOf(page->satrapCities());
     EXPECT_EQ(cities, (std::vector<void*>{city(1), city(2)}));
     EXPECT_EQ(markedOf(page->satrapCities()), std::vector<void*>{city(1)}) << "the capital is marked";
-    EXPECT_TRUE(itemsOf(page->satrapGenerals()).empty()) << "no city chosen yet";
+    EXPECT_TRUE(shownItemsOf(page->satrapGenerals()).empty()) << "no city chosen yet";
 
     city(1)->setSatrap(byId(21));
     page->onSatrapCityChosen(city(1));
-    const std::vector<void*> officers = itemsOf(page->satrapGenerals());
+    const std::vector<void*> officers = shownItemsOf(page->satrapGenerals());
     EXPECT_EQ(std::count(officers.begin(), officers.end(), byId(20)), 0) << "he holds ds";
     EXPECT_EQ(std::count(officers.begin(), officers.end(), byId(22)), 1);
     EXPECT_EQ(markedOf(page->satrapGenerals()), std::vector<void*>{byId(21)}) << "the satrap is marked";
@@ -120,14 +120,14 @@ TEST_F(AppointmentModes, SatrapsListTheCampsCitiesAndNeverACampOfficer)
     EXPECT_NE(std::find(illustrations.captions[0].begin(), illustrations.captions[0].end(), expected),
               illustrations.captions[0].end());
     EXPECT_EQ(page->mode(), CAppointmentUI::kSatrapMode);
-    EXPECT_EQ(itemsOf(page->satrapCities()).size(), 2u) << "the city list is built again";
+    EXPECT_EQ(shownItemsOf(page->satrapCities()).size(), 2u) << "the city list is built again";
 }
 
 TEST_F(AppointmentModes, PositionsStopAtTheRulersOwnOfficeWhichIsMarkedWithTheLockedOnes)
 {
     office(12)->locked = 1;
     page->open(CAppointmentUI::kRankMode);
-    const std::vector<void*> listed = itemsOf(page->positionList());
+    const std::vector<void*> listed = shownItemsOf(page->positionList());
     ASSERT_EQ(listed.size(), static_cast<std::size_t>(kRuler));
     EXPECT_EQ(listed.front(), office(kRuler)) << "from the last record to the first";
     EXPECT_EQ(listed.back(), office(1));
@@ -137,7 +137,7 @@ TEST_F(AppointmentModes, PositionsStopAtTheRulersOwnOfficeWhichIsMarkedWithTheLo
     page->resetPage(); // drops the record, which would put his office back on entry
     leader(0)->setOfficial(office(0));
     page->open(CAppointmentUI::kRankMode);
-    EXPECT_TRUE(itemsOf(page->positionList()).empty()) << "a leader without office lists none";
+    EXPECT_TRUE(shownItemsOf(page->positionList()).empty()) << "a leader without office lists none";
 }
 
 TEST_F(AppointmentModes, UnconfirmedRankChangesAreAskedAboutAndPutBack)
@@ -334,13 +334,13 @@ protected:
 TEST_F(AppointmentRewards, EachPieceIsARowAndAHeldTreasureIsListedMarkedAndGivesNothing)
 {
     page->open(CAppointmentUI::kRewardMode);
-    const std::vector<void*> rows = itemsOf(page->rewardItems());
+    const std::vector<void*> rows = shownItemsOf(page->rewardItems());
     ASSERT_EQ(rows.size(), 4u) << "three pieces in store and the one an officer holds";
     EXPECT_EQ(static_cast<TItemHolderRecord*>(rows[2])->item, items[0].get());
     const std::vector<void*> marked = markedOf(page->rewardItems());
     ASSERT_EQ(marked.size(), 1u);
     EXPECT_EQ(static_cast<TItemHolderRecord*>(marked[0])->holder, byId(22));
-    const std::vector<void*> receivers = itemsOf(page->rewardGenerals());
+    const std::vector<void*> receivers = shownItemsOf(page->rewardGenerals());
     EXPECT_EQ(std::count(receivers.begin(), receivers.end(), byId(22)), 0) << "his extra slot is taken";
 
     // A held treasure changes no hands, so no speech, relation or report comes of it.
@@ -355,7 +355,7 @@ TEST_F(AppointmentRewards, AGivenTreasureLeavesTheStoreAndRaisesTheRelation)
 {
     seedRandom(5);
     page->open(CAppointmentUI::kRewardMode);
-    page->onRewardItemChosen(itemsOf(page->rewardItems())[0]);
+    page->onRewardItemChosen(shownItemsOf(page->rewardItems())[0]);
     page->onRewardGeneralChosen(byId(21));
     bool found = false;
     const int before = byId(21)->findRelation(leader(0)->id, found);
@@ -364,7 +364,7 @@ TEST_F(AppointmentRewards, AGivenTreasureLeavesTheStoreAndRaisesTheRelation)
     EXPECT_EQ(camp(0)->getItemList().front().count, 2);
     EXPECT_GE(byId(21)->findRelation(leader(0)->id, found) - before, 50) << "the treasure's worth may add more";
     ASSERT_EQ(CReportLog::getInstance()->lines().size(), 1u);
-    EXPECT_EQ(itemsOf(page->rewardItems()).size(), 4u) << "two pieces left in store and two held";
+    EXPECT_EQ(shownItemsOf(page->rewardItems()).size(), 4u) << "two pieces left in store and two held";
     EXPECT_EQ(markedOf(page->rewardItems()).size(), 2u);
 }
 

@@ -37,7 +37,7 @@ std::vector<CGeneral*> listedOfficers(CGameListVertical2* list)
     return out;
 }
 
-bool has(const std::vector<CGeneral*>& list, const CGeneral* general)
+bool listsGeneral(const std::vector<CGeneral*>& list, const CGeneral* general)
 {
     return std::find(list.begin(), list.end(), general) != list.end();
 }
@@ -104,19 +104,19 @@ TEST_F(GeneralMovePage, TheKindGivesThePageAndOnlyIdleOfficersButLeaderAndHeadsA
     CGeneral* idle = addOfficer(52, city(1));
     openFor(city(2));
     const std::vector<CGeneral*> shown = listedOfficers(page->list());
-    EXPECT_TRUE(has(shown, idle));
-    EXPECT_TRUE(has(shown, officer(1)));
-    EXPECT_FALSE(has(shown, leader(0))) << "the camp leader holds post 0 of the main sub-camp";
-    EXPECT_FALSE(has(shown, busyHome)) << "on a work in the city";
-    EXPECT_FALSE(has(shown, walking)) << "on a work away";
-    EXPECT_FALSE(has(shown, officer(2))) << "the destination's own officers stay";
+    EXPECT_TRUE(listsGeneral(shown, idle));
+    EXPECT_TRUE(listsGeneral(shown, officer(1)));
+    EXPECT_FALSE(listsGeneral(shown, leader(0))) << "the camp leader holds post 0 of the main sub-camp";
+    EXPECT_FALSE(listsGeneral(shown, busyHome)) << "on a work in the city";
+    EXPECT_FALSE(listsGeneral(shown, walking)) << "on a work away";
+    EXPECT_FALSE(listsGeneral(shown, officer(2))) << "the destination's own officers stay";
 
     // The head of a further sub-camp is not offered either.
     takeCity(3);
     CGeneral* holders[4] = {officer(3), nullptr, nullptr, nullptr};
     ASSERT_NE(camp(0)->createSubcamp(holders, {city(3)}), nullptr);
     openFor(city(2));
-    EXPECT_FALSE(has(listedOfficers(page->list()), officer(3)));
+    EXPECT_FALSE(listsGeneral(listedOfficers(page->list()), officer(3)));
 }
 
 TEST_F(GeneralMovePage, TwoOfficersFromOneCityGiveOneReportLineAndTheCountRisesByTwo)
@@ -137,7 +137,7 @@ TEST_F(GeneralMovePage, TwoOfficersFromOneCityGiveOneReportLineAndTheCountRisesB
     ASSERT_EQ(page->reportLines().size(), 1u) << "city 2 did not change and gives no line";
     EXPECT_EQ(page->reportLines().front(),
               std::string(city(1)->getName()) + ": " + std::to_string(before) + " officers, now " + std::to_string(before - 2));
-    EXPECT_FALSE(has(listedOfficers(page->list()), a)) << "a sent officer drops out of the list";
+    EXPECT_FALSE(listsGeneral(listedOfficers(page->list()), a)) << "a sent officer drops out of the list";
     ASSERT_FALSE(illustrations.shown.empty());
     EXPECT_EQ(illustrations.shown.back(), CGeneralMoveUI::kIllustration);
     // Showing the page again keeps the running count; only a page without a destination resets it.
