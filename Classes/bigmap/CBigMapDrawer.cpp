@@ -262,9 +262,9 @@ void CBigMapDrawer::clampView()
     m_zoom = std::min(kMaxZoom, std::max(kMinZoom, m_zoom));
     // When the view is wider than the map the upper bound wins: the map's far edge meets the window's.
     const float halfWidth = m_zoom * m_windowWidth * 0.5f;
-    m_centreX = std::min(m_scale * kBigMapWidth - halfWidth, std::max(halfWidth, m_centreX));
+    m_centreX = std::min(m_scale * m_landWidth - halfWidth, std::max(halfWidth, m_centreX));
     const float halfHeight = m_zoom * m_windowHeight * 0.5f;
-    m_centreY = std::min(m_scale * kBigMapHeight - halfHeight, std::max(halfHeight, m_centreY));
+    m_centreY = std::min(m_scale * m_landHeight - halfHeight, std::max(halfHeight, m_centreY));
 }
 
 void CBigMapDrawer::loadIcons()
@@ -419,9 +419,11 @@ void CBigMapDrawer::drawLayers()
     CMapCitySpriteList::getInstance()->draw(m_shader);
     CWorkDrawerList::getInstance()->draw(m_shader);
     CBigMapRouteOverlay::getInstance()->draw(m_shader);
-    // The minimap's panel: design pixels whose x = 640 lies on the window's right edge.
+    // The minimap's panel: design pixels whose x = the minimap's width lies on the window's right edge.
+    const float miniWidth = CBigMapMiniMap::getInstance()->width();
     const Mat4 p2 =
-        orthoScaled(640 * m_miniMapScale - m_windowWidth, 640 * m_miniMapScale, m_windowHeight, 0, m_miniMapScale);
+        orthoScaled(miniWidth * m_miniMapScale - m_windowWidth, miniWidth * m_miniMapScale, m_windowHeight, 0,
+                    m_miniMapScale);
     m_shader->setTransform(p2);
     CBigMapMiniMap::getInstance()->draw(m_shader);
 }

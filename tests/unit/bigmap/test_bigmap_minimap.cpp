@@ -40,6 +40,9 @@ protected:
         m_view = bigMapViewRect();
         bigMapViewRect() = {0, 0, kBigMapWidth, kBigMapHeight};
         drawer->setWindowMetrics(1920, 1080);
+        // The full map, whatever land an earlier test's world left.
+        m_land = {drawer->landWidth(), drawer->landHeight()};
+        drawer->setLandSize(kBigMapWidth, kBigMapHeight);
         drawer->setZoom(1);
         drawer->setCentre(kBigMapWidth / 2, kBigMapHeight / 2);
         mini = CBigMapMiniMap::getInstance();
@@ -52,6 +55,7 @@ protected:
         CWorkDrawerList::getInstance()->clear();
         CMapCitySpriteList::getInstance()->releaseAll();
         bigMapViewRect() = m_view;
+        drawer->setLandSize(m_land.first, m_land.second);
         drawer->setWindowMetrics(m_saved.width, m_saved.height);
         drawer->setCentre(m_saved.x, m_saved.y);
         drawer->setZoom(m_saved.zoom);
@@ -80,6 +84,7 @@ private:
     } m_saved{};
     BigMapViewRect m_view;
     TestMarches m_marches;
+    std::pair<float, float> m_land;
 };
 
 TEST_F(MiniMapTest, AMinorSiteShowsItsOwnersColourInRowOneOverAGreyShadow)
