@@ -108,6 +108,8 @@ public:
         m_landHeight = height;
     }
     float landWidth() const { return m_landWidth; }
+    // The part of the map in view, for the layers' culling (BigMapView.h), from the centre and zoom as they are.
+    void refreshViewRect();
     float landHeight() const { return m_landHeight; }
     int tapCandidate() const { return m_tapCandidate; }
     // Presses that ended as taps (each plays the interface sound).
