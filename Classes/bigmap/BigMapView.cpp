@@ -1,6 +1,28 @@
 #include "bigmap/BigMapView.h"
 
+#include "world/CWorldRoad.h"
+
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+float landExtent(int cells, float full)
+{
+    return cells > 0 ? std::min(full, static_cast<float>(cells) * kBigMapCell) : full;
+}
+
+} // namespace
+
+float bigMapLandWidth()
+{
+    return landExtent(CWorldRoad::getInstance()->width(), kBigMapWidth);
+}
+
+float bigMapLandHeight()
+{
+    return landExtent(CWorldRoad::getInstance()->height(), kBigMapHeight);
+}
 
 BigMapViewRect& bigMapViewRect()
 {

@@ -16,3 +16,9 @@ bool isRectInBigMapView(float x0, float y0, float x1, float y1);
 inline constexpr float kBigMapWidth = 11520.f;
 inline constexpr float kBigMapHeight = 6480.f;
 inline constexpr float kBigMapCell = 36.f;
+
+// The part of the map the world's land takes: its road grid, a cell each 36 pixels, within the full map. A
+// world smaller than the full map is shown, scrolled and overviewed on the minimap over its own land only,
+// not over the empty sea around it; without a grid the full map.
+float bigMapLandWidth();
+float bigMapLandHeight();

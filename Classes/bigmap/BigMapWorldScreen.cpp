@@ -1,5 +1,6 @@
 #include "bigmap/BigMapWorldScreen.h"
 
+#include "bigmap/BigMapView.h"
 #include "bigmap/CBigMapBackground.h"
 #include "bigmap/CBigMapDrawer.h"
 #include "bigmap/CBigMapHotspots.h"
@@ -47,6 +48,7 @@ void loadResources()
     CMapCitySpriteList::getInstance()->createAll();
     CWorkDrawerPool::getInstance()->reset();
     CWorkDrawerList::getInstance()->clear();
+    drawer->setLandSize(bigMapLandWidth(), bigMapLandHeight());
     CBigMapMiniMap::getInstance()->init();
     CBigMapRouteOverlay::getInstance()->buildGrid();
     s_loaded = true;

@@ -257,14 +257,30 @@ void CBigMapDrawer::centreOnPlayerCapital()
     m_centreY = static_cast<float>(capital->PosY) * kBigMapCell * m_scale;
 }
 
+void CBigMapDrawer::refreshViewRect()
+{
+    // The culling rectangle is measured on the design width, so on a window that is not 16:9 it differs a
+    // little from what is seen.
+    BigMapViewRect& view = bigMapViewRect();
+    view.x0 = m_centreX / m_scale - m_zoom * kDesignWidth * 0.5f;
+    view.x1 = m_centreX / m_scale + m_zoom * kDesignWidth * 0.5f;
+    const float halfHeight = kDesignWidth / m_windowWidth * m_windowHeight * m_zoom * 0.5f;
+    view.y0 = m_centreY / m_scale - halfHeight;
+    view.y1 = m_centreY / m_scale + halfHeight;
+}
+
 void CBigMapDrawer::clampView()
 {
     m_zoom = std::min(kMaxZoom, std::max(kMinZoom, m_zoom));
     // When the view is wider than the map the upper bound wins: the map's far edge meets the window's.
     const float halfWidth = m_zoom * m_windowWidth * 0.5f;
-    m_centreX = std::min(m_scale * kBigMapWidth - halfWidth, std::max(halfWidth, m_centreX));
+    m_centreX = std::min(m_scale * m_landWidth - halfWidth, std::max(halfWidth, m_centreX));
     const float halfHeight = m_zoom * m_windowHeight * 0.5f;
-    m_centreY = std::min(m_scale * kBigMapHeight - halfHeight, std::max(halfHeight, m_centreY));
+    m_centreY = std::min(m_scale * m_landHeight - halfHeight, std::max(halfHeight, m_centreY));
+    // A view moved while the map's frame update waits (a page that borrows the map) culls against where it
+    // is now: what a drag brings in is drawn, not left out at the edges.
+    if (m_windowWidth > 0 && m_scale > 0)
+        refreshViewRect();
 }
 
 void CBigMapDrawer::loadIcons()
@@ -309,14 +325,7 @@ void CBigMapDrawer::update(float dt)
 
 void CBigMapDrawer::frameUpdate(float dt)
 {
-    // The culling rectangle is measured on the design width, so on a window that is not 16:9 it differs a
-    // little from what is seen.
-    BigMapViewRect& view = bigMapViewRect();
-    view.x0 = m_centreX / m_scale - m_zoom * kDesignWidth * 0.5f;
-    view.x1 = m_centreX / m_scale + m_zoom * kDesignWidth * 0.5f;
-    const float halfHeight = kDesignWidth / m_windowWidth * m_windowHeight * m_zoom * 0.5f;
-    view.y0 = m_centreY / m_scale - halfHeight;
-    view.y1 = m_centreY / m_scale + halfHeight;
+    refreshViewRect();
     CWorkDrawerPool::getInstance()->nextFrame();
     CBigMapMiniMap::getInstance()->clearFightMarks();
     CBigMapHotspots::getInstance()->clearRegions();
@@ -419,9 +428,11 @@ void CBigMapDrawer::drawLayers()
     CMapCitySpriteList::getInstance()->draw(m_shader);
     CWorkDrawerList::getInstance()->draw(m_shader);
     CBigMapRouteOverlay::getInstance()->draw(m_shader);
-    // The minimap's panel: design pixels whose x = 640 lies on the window's right edge.
+    // The minimap's panel: design pixels whose x = the minimap's width lies on the window's right edge.
+    const float miniWidth = CBigMapMiniMap::getInstance()->width();
     const Mat4 p2 =
-        orthoScaled(640 * m_miniMapScale - m_windowWidth, 640 * m_miniMapScale, m_windowHeight, 0, m_miniMapScale);
+        orthoScaled(miniWidth * m_miniMapScale - m_windowWidth, miniWidth * m_miniMapScale, m_windowHeight, 0,
+                    m_miniMapScale);
     m_shader->setTransform(p2);
     CBigMapMiniMap::getInstance()->draw(m_shader);
 }

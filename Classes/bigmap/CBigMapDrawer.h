@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bigmap/BigMapView.h"
+
 #include "renderer/CCCustomCommand.h"
 #include "ui/UIWidget.h"
 
@@ -98,6 +100,17 @@ public:
     float miniMapScale() const { return m_miniMapScale; }
     // Takes a window size of its own (a change of display mode; tests and benchmarks).
     void setWindowMetrics(float width, float height);
+    // The map pixels the view may show, from the top-left: the full map until the resources are loaded, then
+    // the world's land (BigMapView.h), so that the view does not wander over the empty sea beyond it.
+    void setLandSize(float width, float height)
+    {
+        m_landWidth = width;
+        m_landHeight = height;
+    }
+    float landWidth() const { return m_landWidth; }
+    // The part of the map in view, for the layers' culling (BigMapView.h), from the centre and zoom as they are.
+    void refreshViewRect();
+    float landHeight() const { return m_landHeight; }
     int tapCandidate() const { return m_tapCandidate; }
     // Presses that ended as taps (each plays the interface sound).
     int taps() const { return m_taps; }
@@ -133,6 +146,7 @@ private:
     float m_zoom = 1;
     float m_windowWidth = 0, m_windowHeight = 0;
     float m_scale = 1, m_miniMapScale = 1;
+    float m_landWidth = kBigMapWidth, m_landHeight = kBigMapHeight;
     int m_pending = kBrowsing;
     TouchSlot m_touch1, m_touch2;
     float m_pinchStart = 0;

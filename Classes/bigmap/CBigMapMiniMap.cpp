@@ -1,6 +1,7 @@
 #include "bigmap/CBigMapMiniMap.h"
 
 #include "bigmap/BigMapFrameRule.h"
+#include "bigmap/BigMapView.h"
 #include "bigmap/CBigMapDrawer.h"
 #include "bigmap/CBigMapSprite.h"
 #include "bigmap/CWorkDrawerList.h"
@@ -100,7 +101,13 @@ void CBigMapMiniMap::init()
     for (CEffectGeometry** g :
          {&m_background, &m_shadowGeometry, &m_dotGeometry, &m_viewFrame, &m_marchGeometry, &m_capital})
         *g = createRegisteredGeometry(registry);
-    setQuad(m_background, m_rect, atlasRect(0, 10, 650, 370));
+    const CBigMapDrawer* drawer = CBigMapDrawer::existingInstance();
+    const float land = drawer ? drawer->landWidth() : kBigMapWidth;
+    const float landHigh = drawer ? drawer->landHeight() : kBigMapHeight;
+    m_rect = {0, 0, land / kMapPixelsPerUnit, landHigh / kMapPixelsPerUnit};
+    // The atlas keeps the full overview at (0, 10)-(650, 370); the land's part is its top-left share.
+    setQuad(m_background, m_rect,
+            atlasRect(0, 10, 650 * m_rect.right / kWidth, 10 + 360 * m_rect.bottom / kHeight));
     if (resourceFileExists(kDisasterFile))
         m_disasterAnimation = acquireBigMapSpriteRes(kDisasterFile);
     m_dragging = 0;
@@ -262,7 +269,7 @@ bool CBigMapMiniMap::contains(float px, float py, float& mx, float& my) const
     if (!d || d->miniMapScale() <= 0)
         return false;
     const float m = d->miniMapScale();
-    const float left = d->windowWidth() - kWidth * m;
+    const float left = d->windowWidth() - m_rect.right * m;
     if (px < left || py < 0)
         return false;
     mx = (px - left) / m;

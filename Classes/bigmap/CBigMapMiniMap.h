@@ -15,7 +15,8 @@ class CWork;
 // The overview of the whole map in the window's top-right corner: the map picture, a dot for every city in
 // its owner's colour, the player's capital, a dot for every march, the animated marks of fights and of the
 // cities a month's disaster struck, and the frame of the part in view. A click or a drag on it moves the view.
-// Its space is 640 x 360 units, one eighteenth of a map pixel.
+// Its space is one eighteenth of a map pixel: 640 x 360 units for the full map, less for a world whose land
+// is smaller (it overviews the land only, BigMapView.h).
 class CBigMapMiniMap {
 public:
     static constexpr float kWidth = 640.f;
@@ -25,8 +26,12 @@ public:
 
     static CBigMapMiniMap* getInstance();
 
+    // Takes the land the drawer shows (the full map without a drawer).
     void init();
     void release();
+    // The overview's size in units, right-aligned in the window.
+    float width() const { return m_rect.right; }
+    float height() const { return m_rect.bottom; }
     void clearFightMarks() { m_fightMarks.clear(); }
     void addFightMark(CEffectGeometry* geometry, CEffectTexture* texture);
     void addDisasterMark(CCity* city);

@@ -192,6 +192,19 @@ void createCityMapNode(CCity& city, cocos2d::Node* buttonRoot, cocos2d::Node* ar
                 city->onMapNodeClicked(sender);
         });
         button->setName("guide_worldmap_city_" + std::to_string(id));
+        // The owner's flag stands above the plate, outside the button: a player clicks the city by its flag as
+        // often as by its name, so the flag takes the press for the button while the button takes presses.
+        if (auto* flag = dynamic_cast<cocos2d::ui::Widget*>(button->getChildByTag(kFlagPictureTag))) {
+            flag->setTouchEnabled(true);
+            flag->setSwallowTouches(false);
+            flag->setPropagateTouchEvents(false);
+            flag->addClickEventListener([cityId, button](cocos2d::Ref*) {
+                if (!button->isTouchEnabled() || !button->isEnabled() || !button->isVisible())
+                    return;
+                if (CCity* city = CCityManager::getInstance()->findCity(cityId))
+                    city->onMapNodeClicked(button);
+            });
+        }
     }
     const int areaTag = id > kLastOwnAreaCity ? kSharedAreaTag : id;
     auto* overlay = areaRoot ? dynamic_cast<cocos2d::ui::Widget*>(areaRoot->getChildByTag(areaTag)) : nullptr;

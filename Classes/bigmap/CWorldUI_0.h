@@ -135,6 +135,7 @@ public:
     // ---- read access for callers and tests
     cocos2d::ui::Button* confirmButton() const { return m_confirmButton; }
     cocos2d::ui::Button* detailButton() const { return m_detailButton; }
+    cocos2d::ui::Button* cancelButton() const { return m_cancelButton; }
     cocos2d::ui::Button* filterButton() const { return m_filterButton; }
     cocos2d::ui::Button* closeButton() const { return m_closeButton; }
     cocos2d::ui::Text* pairValue(int side) const { return side == 0 ? m_value1 : m_value2; }

@@ -114,6 +114,12 @@ public:
     int getPeaceMonthsLeft() const;
     void applyInitialResourceFactors();
     void applyInitialSoldierFactors();
+    // What a camp would hold after the two above if it were the player's, with these factors for its money and
+    // food and for its troops: each city and unit scaled as they scale it, then summed. Camp selection previews.
+    struct StartFigures {
+        long long money = 0, food = 0, troops = 0;
+    };
+    static StartFigures startFigures(const CCamp& camp, float resources, float troops);
     bool isDlcEnabled(int n) const { return testDlcBit(dlcinfo, n); }
     static bool testDlcBit(int value, int n) { return testContentBit(value, n); }
     int setDlcBit(int n, bool on);

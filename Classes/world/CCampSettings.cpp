@@ -120,6 +120,24 @@ void CCampManager::applyInitialSoldierFactors()
     });
 }
 
+CCampManager::StartFigures CCampManager::startFigures(const CCamp& camp, float resources, float troops)
+{
+    StartFigures out;
+    for (const CCity* city : camp.getCities()) {
+        if (city == nullptr)
+            continue;
+        // Only the base cities are scaled at the start; the bonus of a city's special attributes stays.
+        const bool base = city->id >= 0 && city->id <= CCityManager::kLastBaseCityId;
+        out.money += (base ? scaled(city->money, resources) : city->money) + city->getEffectiveMoney() - city->money;
+        out.food += (base ? scaled(city->food, resources) : city->food) + city->getEffectiveFood() - city->food;
+        for (int slot = 1; slot < CCity::kSlotCount; ++slot) {
+            const int soldiers = city->getSlotSoldiers(slot);
+            out.troops += base && soldiers != 0 ? scaled(soldiers, troops) : soldiers;
+        }
+    }
+    return out;
+}
+
 int CCampManager::setDlcBit(int n, bool on)
 {
     if (n < 0 || n > 31)

@@ -25,6 +25,7 @@
 #include "general/CTroops.h"
 #include "common/EffectTextureCache.h"
 #include "bigmap/BigMapTurnCalls.h"
+#include "bigmap/BigMapView.h"
 #include "bigmap/CBigMapMiniMap.h"
 #include "bigmap/CBigMapRouteOverlay.h"
 #include "game/TurnServices.h"
@@ -116,6 +117,9 @@ protected:
         CBigMapDrawer* drawer = CBigMapDrawer::getInstance();
         drawer->setWindowMetrics(renderharness::kWidth, renderharness::kHeight);
         bigmapworld::open();
+        // These pictures are drawn over the full map, whatever land the loaded road grid gives.
+        drawer->setLandSize(kBigMapWidth, kBigMapHeight);
+        CBigMapMiniMap::getInstance()->init();
         drawer->stopInput();
         show(drawer, zoom, mapX, mapY);
         return drawer;

@@ -10,6 +10,9 @@ TECHNOLOGY = {
     71243: "Under research",
     8712: "About: ",
     8713: "Effect: ",
+    # Why a research cannot start yet: it wants a leader and an assistant.
+    102630: "No two idle officers of the capital meet its needs.",
+    102631: "Pick a leader and an assistant: click a head.",
 }
 
 

@@ -75,6 +75,14 @@ constexpr int kCostBox = 9;
 constexpr int kTimeNode = 11;
 constexpr int kTimeButton = 838;
 
+// The line that says why no research can start yet.
+constexpr float kReasonX = 30.f;
+constexpr float kReasonY = 45.f;
+constexpr float kReasonWidth = 370.f;
+constexpr int kReasonStyle = 21;
+constexpr int kNoTeamInCapitalText = 102630;
+constexpr int kPickTeamText = 102631;
+
 constexpr float kCostLineBelow = 187.79f;
 constexpr float kCostLineSecond = 221.55f;
 constexpr float kCostLineFirst = 255.31f;
@@ -278,6 +286,15 @@ bool CTechnologyUI::buildPage()
     if (m_cost == nullptr || m_time == nullptr || m_requirements == nullptr || m_money == nullptr ||
         descriptionHolder == nullptr || m_description == nullptr)
         return false;
+    // Why the OK stays greyed while a team is still wanted, below the cost line and left of the time.
+    m_reason = ui::Text::create("", "res/font/font0.ttf", 18);
+    if (m_reason == nullptr)
+        return false;
+    m_reason->setTextAreaSize(Size(kReasonWidth, 0));
+    m_reason->setAnchorPoint(Vec2(0, 0.5f));
+    m_reason->setPosition(Vec2(kReasonX, kReasonY));
+    applyTextStyle(m_reason, kReasonStyle);
+    m_team->addChild(m_reason);
     m_description->setTextAreaSize(Size(600, 0));
     applyTextStyle(m_description, 2);
     m_description->setAnchorPoint(Vec2(0, 1));
@@ -522,6 +539,7 @@ void CTechnologyUI::showResearchTeam()
     }
     placeTimeButton();
     updateConfirmButton();
+    showTeamReason();
 }
 
 void CTechnologyUI::placeTimeButton()
@@ -545,6 +563,7 @@ void CTechnologyUI::refreshResearchTeam()
         }
         clearMembers();
         updateConfirmButton();
+    showTeamReason();
         return;
     }
     showResearchTeam();
@@ -592,6 +611,7 @@ void CTechnologyUI::refreshResearchState()
     }
     placeTimeButton();
     updateConfirmButton();
+    showTeamReason();
 }
 
 void CTechnologyUI::onClassTab(int tab)
@@ -618,6 +638,26 @@ void CTechnologyUI::onTechButton(int technology)
     refreshResearchTeam();
     showTechDetail(m_selectedTech);
     SoundManager::getInstance()->playUISound(2);
+}
+
+std::string CTechnologyUI::teamReason() const
+{
+    // A research needs a leader and an assistant; the page asks for them only where a start is otherwise
+    // open: a technology chosen, not researched, its prerequisites met and no research running.
+    if (m_selectedTech == 0 || researchRunning() || researched(m_selectedTech) || !prerequisitesMet(m_selectedTech))
+        return std::string();
+    if (m_leader != nullptr && m_assistant != nullptr)
+        return std::string();
+    return pagetext::text(pickCandidates().size() < 2 ? kNoTeamInCapitalText : kPickTeamText);
+}
+
+void CTechnologyUI::showTeamReason()
+{
+    if (m_reason == nullptr)
+        return;
+    const std::string reason = teamReason();
+    m_reason->setString(reason);
+    m_reason->setVisible(!reason.empty());
 }
 
 std::vector<CGeneral*> CTechnologyUI::pickCandidates() const

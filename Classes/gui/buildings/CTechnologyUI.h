@@ -50,6 +50,9 @@ public:
     int runningTechnology() const;
     // The generals the technology's needs admit among the capital's idle officers, the current pair first.
     std::vector<CGeneral*> pickCandidates() const;
+    // Why no research can start while a team is wanted: the capital lacks two officers who meet the
+    // technology's needs, or the player has still to pick them; empty otherwise.
+    std::string teamReason() const;
     int cost() const;
 
     void refreshClassPanel(int techClass);
@@ -106,6 +109,7 @@ private:
     void showMember(int which, CGeneral* general);
     void clearMembers();
     void placeTimeButton();
+    void showTeamReason();
     std::string abilityLine(const CGeneral* general, int ability) const;
 
     int m_selectedClass = -1;
@@ -122,5 +126,6 @@ private:
     MyRichText* m_requirements = nullptr;
     MyRichText* m_money = nullptr;
     cocos2d::ui::Text* m_description = nullptr;
+    cocos2d::ui::Text* m_reason = nullptr;
     cocos2d::ui::ImageView* m_tipPicture = nullptr;
 };

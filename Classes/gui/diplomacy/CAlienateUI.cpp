@@ -382,6 +382,12 @@ void CAlienateUI::onCampChoiceAnswer(int answer)
 void CAlienateUI::onCampChoiceRestart()
 {
     SoundManager::getInstance()->playUISound(0);
+    // The cancel clears the camps picked so far and the choice goes on; with none picked there is nothing to
+    // clear, and the cancel leaves the choice as every other picker's cancel does.
+    if (m_campA == nullptr && m_campB == nullptr) {
+        onCampChoiceClosed();
+        return;
+    }
     openCampChoice();
 }
 

@@ -4,9 +4,12 @@
 
 #include "2d/CCLabel.h"
 #include "2d/CCSprite.h"
+#include "common/ElementColumns.h"
 #include "common/LanguageManager.h"
 #include "gui/elements/CGameListVertical3.h"
 #include "gui/elements/ElementOrder.h"
+#include "gui/elements/ElementCellText.h"
+#include "gui/framework/LayoutHelpers.h"
 #include "gui/framework/ListFeedback.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/PopupHost.h"
@@ -40,6 +43,18 @@ constexpr float kHeaderHeight = 66.f;
 constexpr float kHeaderStartX = 320.f;
 constexpr float kHeaderRightEdge = 1840.f;
 constexpr float kHeaderCaptionMargin = 6.f;
+// A cell's text keeps this much room on each side; no column gets narrower than the least width.
+constexpr float kCellMargin = 10.f;
+constexpr float kLeastColumnWidth = 60.f;
+// The rows whose texts set the widths: a longer table's later rows wrap or shrink in their cells.
+constexpr int kMeasuredRows = 300;
+constexpr int kCellFontSize = 28;
+constexpr int kCellTextStyle = 4;
+constexpr float kColumnGap = 3.f;
+constexpr float kRightSlack = 12.f;
+constexpr float kArrowSize = 36.f;
+constexpr float kArrowFontSize = 28.f;
+constexpr int kArrowButtonStyle = 67;
 constexpr int kOkSound = 0;
 constexpr int kCancelSound = 1;
 
@@ -256,6 +271,7 @@ void CGameElementList::createInnerList()
     _list->setHeaderNode(_headerFrame->getChildren().at(0));
     _list->setSwipeEnabled(true);
     _panel->getChildByTag(kListHolderTag)->addChild(_list);
+    createColumnArrows();
 }
 
 void CGameElementList::openList(const std::vector<void*>& elements, const std::vector<ColumnGroup>& groups,
@@ -326,22 +342,133 @@ void CGameElementList::switchGroup(int group, bool byClick)
     for (ui::Button* b : _headers)
         b->setVisible(false);
     int g = std::clamp(group, 0, std::max(0, int(_groups.size()) - 1));
-    if (!_groups.empty())
+    if (!_groups.empty()) {
+        fitColumnWidths(_groups[std::size_t(g)]);
         layoutHeader(_groups[std::size_t(g)]);
+    }
     _currentGroup = g;
     _list->refreshRows();
     _list->resetColumnScroll();
+    refreshColumnArrows();
     if (byClick)
         playListSound(kOkSound);
+}
+
+void CGameElementList::fitColumnWidths(const ColumnGroup& group)
+{
+    _shownWidths.assign(std::size_t(std::max(0, group.count)), 0.f);
+    Label* probe = createGameLabel(0, kCellFontSize);
+    if (probe != nullptr)
+        applyTextStyle(probe, kCellTextStyle);
+    const int rows = std::min(_list->getItemCount(), kMeasuredRows);
+    for (int j = 0; j < group.count && j < kHeaderCount; ++j) {
+        const int column = group.columns[j];
+        const float own = float(getColumnWidth(column));
+        float wanted = kLeastColumnWidth;
+        if (ui::Button* b = _headers[std::size_t(j)]) {
+            char caption[256];
+            b->setTitleText(getColumnCaption(column, caption, sizeof caption));
+            if (Label* title = b->getTitleRenderer()) {
+                title->setScale(1.f);
+                wanted = std::max(wanted, title->getContentSize().width + 2 * kHeaderCaptionMargin);
+            }
+        }
+        for (int r = 0; probe != nullptr && r < rows && wanted < own; ++r) {
+            char buffer[256];
+            probe->setString(getElementCellText(_list->getItem(r), column, buffer, sizeof buffer, nullptr));
+            wanted = std::max(wanted, probe->getContentSize().width + 2 * kCellMargin);
+        }
+        _shownWidths[std::size_t(j)] = std::floor(std::min(own, wanted));
+    }
+}
+
+float CGameElementList::shownColumnWidth(int j) const
+{
+    if (j >= 0 && std::size_t(j) < _shownWidths.size() && _shownWidths[std::size_t(j)] > 0.f)
+        return _shownWidths[std::size_t(j)];
+    const ColumnGroup* group = currentColumnGroup();
+    return group != nullptr && j >= 0 && j < group->count ? float(getColumnWidth(group->columns[j])) : 0.f;
+}
+
+void CGameElementList::createColumnArrows()
+{
+    Node* header = _headerFrame->getParent();
+    int tag = 0;
+    for (ui::Button** arrow : {&_arrowLeft, &_arrowRight}) {
+        *arrow = ui::Button::create();
+        applyButtonStyle(*arrow, kArrowButtonStyle);
+        (*arrow)->ignoreContentAdaptWithSize(false);
+        (*arrow)->setContentSize(Size(kArrowSize, kArrowSize));
+        (*arrow)->setName(tag == 0 ? "columns_left" : "columns_right");
+        const bool right = tag == 1;
+        (*arrow)->setTitleText(right ? ">" : "<");
+        (*arrow)->setTitleFontSize(kArrowFontSize);
+        (*arrow)->addClickEventListener([this, right](Ref*) {
+            playListSound(kOkSound);
+            stepColumns(right);
+        });
+        (*arrow)->setVisible(false);
+        header->addChild(*arrow);
+        ++tag;
+    }
+}
+
+void CGameElementList::refreshColumnArrows()
+{
+    if (_arrowLeft == nullptr || _arrowRight == nullptr)
+        return;
+    const float x = getHeaderNode() != nullptr ? getHeaderNode()->getPositionX() : 0.f;
+    const Vec2 at = _headerFrame->getPosition();
+    const float frameRight = at.x + _headerFrame->getContentSize().width;
+    // Beside the header's right end, the left arrow over the right one's left.
+    _arrowRight->setPosition(Vec2(frameRight + kArrowSize * 1.5f + 4.f, at.y));
+    _arrowLeft->setPosition(Vec2(frameRight + kArrowSize * 0.5f + 2.f, at.y));
+    _arrowLeft->setVisible(x < 0.f);
+    _arrowRight->setVisible(x > _minColumnScroll + 0.5f);
+}
+
+void CGameElementList::stepColumns(bool right)
+{
+    const ColumnGroup* group = currentColumnGroup();
+    Node* header = getHeaderNode();
+    if (group == nullptr || header == nullptr)
+        return;
+    // Column starts within the scrolling part, the first scrolling column at 0.
+    std::vector<float> starts;
+    float x = 0.f;
+    for (int j = 1; j < group->count && j < kHeaderCount; ++j) {
+        starts.push_back(x);
+        x += shownColumnWidth(j) + kColumnGap;
+    }
+    const float shown = -header->getPositionX();
+    float target = right ? -_minColumnScroll : 0.f;
+    if (right) {
+        for (float start : starts)
+            if (start > shown + 0.5f) {
+                target = start;
+                break;
+            }
+    } else {
+        for (auto it = starts.rbegin(); it != starts.rend(); ++it)
+            if (*it < shown - 0.5f) {
+                target = *it;
+                break;
+            }
+    }
+    _list->scrollColumns(std::clamp(-target, _minColumnScroll, 0.f));
+    refreshColumnArrows();
 }
 
 void CGameElementList::layoutHeader(const ColumnGroup& group)
 {
     float x = kHeaderStartX;
+    float scrolled = 0.f;
     for (int j = 0; j < group.count && j < kHeaderCount; ++j) {
         ui::Button* b = _headers[std::size_t(j)];
         int column = group.columns[j];
-        float width = float(getColumnWidth(column));
+        float width = shownColumnWidth(j);
+        if (j > 0)
+            scrolled += width + kColumnGap;
         b->setTag(column);
         b->setVisible(true);
         b->ignoreContentAdaptWithSize(false);
@@ -366,6 +493,9 @@ void CGameElementList::layoutHeader(const ColumnGroup& group)
         }
         x += width + 3.f;
     }
+    // The scrolling columns go left until the last one's right edge stands inside the header's and the rows'
+    // (whose clip ends a little left of the header's).
+    _minColumnScroll = std::min(0.f, _headerFrame->getContentSize().width - scrolled - kRightSlack);
 }
 
 void CGameElementList::onHeaderClicked(int column)

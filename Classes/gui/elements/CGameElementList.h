@@ -144,6 +144,17 @@ public:
     cocos2d::ui::Button* getConfirmButton() const { return _confirm; }
     cocos2d::ui::Button* getCancelButton() const { return _cancelButton; }
     cocos2d::Node* getHeaderNode() const;
+    // The width column j of the shown group takes: as wide as its caption and its widest cell ask (the first
+    // rows of a long table), never wider than the column's own width.
+    float shownColumnWidth(int j) const;
+    // How far left the scrolling columns may go so that the last one comes fully into view; 0 when all fit.
+    float minColumnScroll() const { return _minColumnScroll; }
+    // The arrows at the header's right end that move the columns by one when more lie beside the view.
+    cocos2d::ui::Button* getColumnArrow(bool right) const { return right ? _arrowRight : _arrowLeft; }
+    // Moves the scrolling columns so that the next (right) or previous column starts at the view's left.
+    void stepColumns(bool right);
+    // Shows each arrow while columns lie hidden on its side.
+    void refreshColumnArrows();
 
 protected:
     CGameElementList() = default;
@@ -157,6 +168,8 @@ private:
     void createInnerList();
     void takeOverGroups(const std::vector<ColumnGroup>& groups);
     void layoutHeader(const ColumnGroup& group);
+    void fitColumnWidths(const ColumnGroup& group);
+    void createColumnArrows();
 
     cocos2d::Sprite* _rowTemplate = nullptr;
     std::array<cocos2d::ui::CheckBox*, kTabCount> _tabs{};
@@ -180,6 +193,10 @@ private:
     cocos2d::Node* _panel = nullptr;
     int _ownerKey = 0;
     std::array<cocos2d::ui::Button*, kHeaderCount> _headers{};
+    std::vector<float> _shownWidths;
+    float _minColumnScroll = 0.f;
+    cocos2d::ui::Button* _arrowLeft = nullptr;
+    cocos2d::ui::Button* _arrowRight = nullptr;
     galehold::COwnedDelegate<CGameElementList*, int, int*> _result;
     galehold::COwnedDelegate<CGameElementList*, int*> _selection;
     std::array<galehold::COwnedDelegate<bool>, 2> _openListeners;

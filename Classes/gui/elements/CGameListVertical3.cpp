@@ -186,7 +186,8 @@ void CGameListVertical3::fillItemRow(void* element, Node* row, const Vector<Node
         if (label == nullptr)
             continue;
         int column = group->columns[i];
-        label->setMaxLineWidth(float(getColumnWidth(column)));
+        const float width = _table->shownColumnWidth(i);
+        label->setMaxLineWidth(width);
         char buffer[256];
         CellColour colour;
         label->setString(getElementCellText(element, column, buffer, sizeof buffer, &colour));
@@ -196,7 +197,7 @@ void CGameListVertical3::fillItemRow(void* element, Node* row, const Vector<Node
         else
             applyTextStyle(label, kPlainTextStyle);
         markColour(label, own);
-        fitIntoCell(label, float(getColumnWidth(column)), cellTextHeight());
+        fitIntoCell(label, width, cellTextHeight());
     }
     layoutColumns(row);
 }
@@ -251,7 +252,7 @@ void CGameListVertical3::layoutColumns(Node* row)
             node->setVisible(_table->areRowBoxesShown());
             continue;
         }
-        float width = float(getColumnWidth(group->columns[i - 1]));
+        float width = _table->shownColumnWidth(i - 1);
         if (i == 2 && container != nullptr) {
             containerX = x;
             container->setPositionX(x);
@@ -375,7 +376,9 @@ void CGameListVertical3::scrollColumnsBy(int dx)
     }
     float x = _header->getPositionX() + float(dx);
     x = x >= 0.f ? 0.f : x;
-    scrollColumns(std::max(x, float(kMinColumnScroll)));
+    scrollColumns(std::max(x, _table != nullptr ? _table->minColumnScroll() : float(kMinColumnScroll)));
+    if (_table != nullptr)
+        _table->refreshColumnArrows();
 }
 
 void CGameListVertical3::scrollColumns(float x)

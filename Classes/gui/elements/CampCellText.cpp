@@ -56,6 +56,44 @@ template <typename F> long long sumOverCities(const CCamp& camp, F value)
     return total;
 }
 
+struct StartFactors {
+    float resources = 1.f;
+    float troops = 1.f;
+};
+
+StartFactors& startFactors()
+{
+    static StartFactors factors;
+    return factors;
+}
+
+bool previewing()
+{
+    return startFactors().resources != 1.f || startFactors().troops != 1.f;
+}
+
+// The camp's figures as the records hold them, or as the camp selection previews the start.
+long long campMoney(const CCamp& camp)
+{
+    if (previewing())
+        return CCampManager::startFigures(camp, startFactors().resources, startFactors().troops).money;
+    return sumOverCities(camp, [](const CCity& c) { return c.getEffectiveMoney(); });
+}
+
+long long campFood(const CCamp& camp)
+{
+    if (previewing())
+        return CCampManager::startFigures(camp, startFactors().resources, startFactors().troops).food;
+    return sumOverCities(camp, [](const CCity& c) { return c.getEffectiveFood(); });
+}
+
+long long campTroops(const CCamp& camp)
+{
+    if (previewing())
+        return CCampManager::startFigures(camp, startFactors().resources, startFactors().troops).troops;
+    return sumOverCities(camp, [](const CCity& c) { return c.getTotalTroops(); });
+}
+
 constexpr int kResearchedText = 1586;
 constexpr int kRelationLevelText = 8528;
 constexpr int kAllianceStateText = 8448;
@@ -148,6 +186,11 @@ const char* leaderOfficeText(const CCamp& camp, CellText& out)
 
 } // namespace
 
+void setCampStartFactors(float resources, float troops)
+{
+    startFactors() = {resources, troops};
+}
+
 const char* getCampCellText(void* element, int column, char* buffer, int size)
 {
     auto* camp = static_cast<CCamp*>(element);
@@ -157,7 +200,7 @@ const char* getCampCellText(void* element, int column, char* buffer, int size)
     int known = capital != nullptr ? capital->getIntelLevel() : 0;
     if (column == 295)
         return known < 3 ? kCellNotApplicable
-                         : out.number(sumOverCities(*camp, [](const CCity& c) { return c.getTotalTroops(); }));
+                         : out.number(campTroops(*camp));
     int level = requiredLevel(column);
     if (level > 0 && known < level)
         return buffer;
@@ -174,13 +217,13 @@ const char* getCampCellText(void* element, int column, char* buffer, int size)
     case 291:
         return out.number(int(camp->getCities().size()));
     case 292:
-        return out.number(sumOverCities(*camp, [](const CCity& c) { return c.getEffectiveMoney(); }));
+        return out.number(campMoney(*camp));
     case 293:
-        return out.number(sumOverCities(*camp, [](const CCity& c) { return c.getEffectiveFood(); }));
+        return out.number(campFood(*camp));
     case 294:
         return out.number(sumOverCities(*camp, [](const CCity& c) { return c.getPeople(); }));
     case 297:
-        return out.number(sumOverCities(*camp, [](const CCity& c) { return c.getTotalTroops(); }));
+        return out.number(campTroops(*camp));
     case 298:
         return out.number(sumOverCities(*camp, [](const CCity& c) { return c.countArmyTypes(); }));
     case 299:

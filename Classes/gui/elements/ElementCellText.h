@@ -20,6 +20,10 @@ const char* getElementCellText(void* element, int column, char* buffer, int size
 const char* getGeneralCellText(void* element, int column, char* buffer, int size);
 const char* getCityCellText(void* element, int column, char* buffer, int size);
 const char* getCampCellText(void* element, int column, char* buffer, int size);
+// While a new game's camp is chosen, a camp's money, food and troops read as that camp would start with them
+// in the player's hands: its records times these factors (applied to the sums, as the camp selection's
+// summary does). 1 and 1, the default, show the records.
+void setCampStartFactors(float resources, float troops);
 const char* getArmyUnitCellText(void* element, int column, char* buffer, int size);
 const char* getArmyTypeCellText(void* element, int column, char* buffer, int size);
 const char* getItemHolderCellText(void* element, int column, char* buffer, int size);

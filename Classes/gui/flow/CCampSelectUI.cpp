@@ -18,6 +18,7 @@
 #include "gui/framework/ScreenPattern.h"
 #include "gui/framework/ScreenSingleton.h"
 #include "gui/framework/WindowFit.h"
+#include "gui/setsystemui/DifficultyOptions.h"
 #include "gui/setsystemui/SettingsOpeners.h"
 #include "gui/widgets/CCampFlagIcon.h"
 #include "gui/widgets/CGeneralHead.h"
@@ -48,8 +49,9 @@ constexpr int kOshmereHallContent = 5;
 constexpr int kLastListedCityId = 58;
 constexpr int kStarCount = 5;
 constexpr int kSummaryPortraitKind = 4;
-constexpr int kResourceFactorKind = 18;
-constexpr int kTroopFactorKind = 20;
+// The new-game options of the player's starting money and food, and of his starting troops.
+constexpr int kPlayerResourceOption = 2;
+constexpr int kPlayerTroopOption = 4;
 constexpr int kVisitorKinds = 6;
 constexpr float kMapShare = 0.75f;
 constexpr float kMapBottom = 100.f;
@@ -264,13 +266,24 @@ void CCampSelectUI::updateButtons()
             b->setEnabled(m_candidate != nullptr);
 }
 
+void CCampSelectUI::startFactors(float& resources, float& troops)
+{
+    // The start applies the levels confirmed on the settings page, which opens at preset 1 or at a stored
+    // custom selection, not at the levels the settings record happens to hold: the preview takes the
+    // levels the page will open with, so that it shows what the player starts with.
+    resources = rateOfLevel(static_cast<unsigned int>(newGameOpeningLevel(kPlayerResourceOption)));
+    troops = rateOfLevel(static_cast<unsigned int>(newGameOpeningLevel(kPlayerTroopOption)));
+}
+
 void CCampSelectUI::previewResources(const CCamp* camp, int& money, int& food, int& troops)
 {
-    const float resources = getSettingFactor(kResourceFactorKind, 1);
-    const float soldiers = getSettingFactor(kTroopFactorKind, 1);
-    money = static_cast<int>(static_cast<float>(camp->getTotalMoney()) * resources);
-    food = static_cast<int>(static_cast<float>(camp->getTotalFood()) * resources);
-    troops = static_cast<int>(static_cast<float>(camp->getTotalTroops()) * soldiers);
+    float resources = 1.f, soldiers = 1.f;
+    startFactors(resources, soldiers);
+    // Each city and unit as the start scales them, so the figures are what the player then holds.
+    const CCampManager::StartFigures figures = CCampManager::startFigures(*camp, resources, soldiers);
+    money = static_cast<int>(figures.money);
+    food = static_cast<int>(figures.food);
+    troops = static_cast<int>(figures.troops);
 }
 
 void CCampSelectUI::selectCamp(CCamp* camp)
@@ -364,6 +377,7 @@ void CCampSelectUI::onBack(Ref*)
 
 void CCampSelectUI::closeSelection()
 {
+    setCampStartFactors(1.f, 1.f);
     clearItemList();
     if (newGameEditorHooks().clearImports)
         newGameEditorHooks().clearImports();
@@ -482,6 +496,7 @@ void CCampSelectUI::openElementList(int tag)
         [tag](CGameElementList* table, int, int* keep) {
             CCampSelectUI* screen = CCampSelectUI::existing();
             *keep = 0;
+            setCampStartFactors(1.f, 1.f);
             if (screen == nullptr)
                 return;
             CCamp* chosen = nullptr;
@@ -495,6 +510,12 @@ void CCampSelectUI::openElementList(int tag)
                 screen->selectCamp(chosen);
             }
         }));
+    // The camps' table compares what each camp would start with, as the summary shows it for the chosen one.
+    if (tag == kCampListTag) {
+        float resources = 1.f, troops = 1.f;
+        startFactors(resources, troops);
+        setCampStartFactors(resources, troops);
+    }
     std::vector<ColumnGroup> groups;
     CGameElementList::setupColumns(layout, groups);
     CGameElementList::sortElements(elements, sortColumn, true);

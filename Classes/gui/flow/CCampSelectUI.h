@@ -68,6 +68,9 @@ public:
     static std::vector<void*> campCityElements(const CCamp* camp);
     // The money, food and troops the summary shows for a camp: its totals times the player's start factors.
     static void previewResources(const CCamp* camp, int& money, int& food, int& troops);
+    // The factors the start applies to the player's money and food, and to his troops, when the settings
+    // page is confirmed as it opens.
+    static void startFactors(float& resources, float& troops);
 
     CCamp* candidate() const { return m_candidate; }
     const std::string& scenarioFolder() const { return m_folder; }

@@ -1,5 +1,7 @@
 #include "gui/setsystemui/DifficultyOptions.h"
 
+#include "gui/setsystemui/CSetSystemUI.h"
+
 namespace {
 
 // Description texts: TEXTID(71105) TEXTID(71106) TEXTID(71107) TEXTID(71108) TEXTID(71109) TEXTID(71110)
@@ -72,4 +74,27 @@ int difficultyScoreOf(const int (&levels)[kDifficultyOptionCount])
         if (validLevel(levels[k]))
             sum += kOptions[k].weights[levels[k]];
     return sum;
+}
+
+namespace {
+
+constexpr int kStoredPresetByte = 31;
+constexpr int kStoredBytes = 32;
+
+} // namespace
+
+bool storedCustomDifficulty()
+{
+    bool any = false;
+    for (int n = 1; n <= kStoredBytes; ++n)
+        any = any || CSetSystemUI::getDifficultyItem(n) != 0;
+    return any && CSetSystemUI::getDifficultyItem(kStoredPresetByte) >= kCustomPreset;
+}
+
+int newGameOpeningLevel(int option)
+{
+    const DifficultyOption* o = difficultyOption(option);
+    if (o == nullptr)
+        return 0;
+    return storedCustomDifficulty() ? CSetSystemUI::getDifficultyItem(option) : o->presetLevels[0];
 }

@@ -23,3 +23,10 @@ const DifficultyOption* difficultyOption(int option);
 int difficultyLevelValue(int option, int level);
 // The sum of the options' weights for the levels (option k at index k - 1); a level outside 0..5 adds nothing.
 int difficultyScoreOf(const int (&levels)[kDifficultyOptionCount]);
+
+// Whether the bytes beside the settings record hold a custom selection that a new game's difficulty page
+// brings back; otherwise that page opens at preset 1.
+bool storedCustomDifficulty();
+// The level an option has when a new game's difficulty page opens: the stored custom selection's, else
+// preset 1's. What the camp selection previews, before the player has seen the page.
+int newGameOpeningLevel(int option);

@@ -253,7 +253,7 @@ bool CSetSystemUI::restoreStoredOptions()
     if (!any)
         return false;
     m_working.difficultyPreset = getDifficultyItem(kPresetByte);
-    if (m_working.difficultyPreset < kCustomPreset)
+    if (!storedCustomDifficulty())
         return false;
     showPresetLabels(m_working.difficultyPreset, true);
     for (int k = 1; k <= kDifficultyOptionCount; ++k)

@@ -1,6 +1,7 @@
-// A player opens the desk's News and each of its tables of armies, technologies, offices, marching forces,
-// army types, engines and skills, and goes through every tab: each column carries its caption within its button,
-// and every cell's text stays inside its row.
+// A player opens the desk's News and each of its tables of camps, persons, armies, technologies, offices,
+// marching forces, army types, engines and skills, and goes through their tabs: each column carries its caption
+// within its button, every cell's text stays inside its row, and a table wider than its frame brings its last
+// column in by its arrows.
 #include "JourneyHarness.h"
 
 #include "gui/elements/CGameElementList.h"
@@ -99,10 +100,39 @@ void tabTexts(const cocos2d::Node* node, std::vector<std::string>& out)
     }
 }
 
+// A table whose columns run past its right edge shows the right arrow; pressed until it goes, it brings the
+// last column wholly into the header's frame, and the left arrow takes the columns back to the start.
+void expectLastColumnReachable(journey::Journey& j, CGameElementList* table, const std::string& where)
+{
+    const ColumnGroup* group = table->currentColumnGroup();
+    ASSERT_NE(group, nullptr) << where;
+    cocos2d::ui::Button* last = table->getHeaderButton(group->count - 1);
+    const cocos2d::Node* frame = table->getHeaderNode()->getParent();
+    ASSERT_TRUE(last && frame) << where;
+    cocos2d::ui::Button* right = table->getColumnArrow(true);
+    cocos2d::ui::Button* left = table->getColumnArrow(false);
+    const bool overflows = j.windowRect(last).getMaxX() > j.windowRect(frame).getMaxX() + 1.f;
+    EXPECT_EQ(shown(right), overflows) << where << ": the right arrow";
+    EXPECT_FALSE(shown(left)) << where << ": the left arrow before any scroll";
+    if (!overflows)
+        return;
+    for (int k = 0; k < group->count && shown(right); ++k)
+        ASSERT_TRUE(j.press(right, where + " columns right"));
+    EXPECT_FALSE(shown(right)) << where << ": the columns never reach their end";
+    EXPECT_LE(j.windowRect(last).getMaxX(), j.windowRect(frame).getMaxX() + 1.f)
+        << where << ": the last column stays cut at the right edge";
+    EXPECT_LE(j.windowRect(right).getMaxX(), float(journey::Journey::kWindowWidth)) << where;
+    ASSERT_TRUE(shown(left)) << where;
+    for (int k = 0; k < group->count && shown(left); ++k)
+        ASSERT_TRUE(j.press(left, where + " columns left"));
+    EXPECT_FLOAT_EQ(table->getHeaderNode()->getPositionX(), 0.f) << where;
+}
+
 struct NewsTable {
     int item;         // the News menu's entry
     const char* name; // for messages and shots
     bool rows;        // whether the sample campaign's first month fills it
+    bool everyTab = true; // false: the first tab only (the long tables)
 };
 
 } // namespace
@@ -113,6 +143,7 @@ TEST(Journey, TheNewsTablesCaptionEveryColumnAndKeepTheirCellsInTheirRows)
     ASSERT_TRUE(j.started());
     ASSERT_TRUE(j.startNewGame());
     const NewsTable tables[] = {
+        {1, "camps", true, false}, {2, "persons", true, false},
         {5, "garrisons", true}, {6, "technologies", true}, {7, "offices", true},
         {9, "marching forces", false}, {10, "army types", true}, {11, "engines", true},
         {14, "skills", true},
@@ -123,7 +154,7 @@ TEST(Journey, TheNewsTablesCaptionEveryColumnAndKeepTheirCellsInTheirRows)
         ASSERT_TRUE(j.pressPath("qingbao_ui/2000/2/" + std::to_string(t.item), t.name));
         auto* table = dynamic_cast<CGameElementList*>(j.topScreen());
         ASSERT_NE(table, nullptr) << "the top screen is " << j.topScreenName();
-        const int tabs = static_cast<int>(table->getColumnGroups().size());
+        const int tabs = t.everyTab ? static_cast<int>(table->getColumnGroups().size()) : 1;
         ASSERT_GT(tabs, 0);
         for (int tab = 0; tab < tabs; ++tab) {
             const std::string where = std::string(t.name) + " tab " + std::to_string(tab);
@@ -137,8 +168,10 @@ TEST(Journey, TheNewsTablesCaptionEveryColumnAndKeepTheirCellsInTheirRows)
             for (const std::string& caption : captions)
                 EXPECT_NE(caption, "---") << where;
             expectCaptions(j, table, where);
-            if (t.item == 10 && tab == 0) {
-                // More columns than the window is wide: a sideways drag over the rows brings the last one in.
+            expectLastColumnReachable(j, table, where);
+            if (t.item == 2 && tab == 0) {
+                // The persons' overview has more columns than the window is wide, even at their texts' widths:
+                // a sideways drag over the rows brings the last one in.
                 const ColumnGroup* group = table->currentColumnGroup();
                 ASSERT_NE(group, nullptr);
                 cocos2d::ui::Button* last = table->getHeaderButton(group->count - 1);

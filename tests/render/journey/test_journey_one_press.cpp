@@ -5,6 +5,8 @@
 #include "JourneyHarness.h"
 
 #include "gui/framework/OpenScreenStack.h"
+#include "gui/lists/CGeneralListVertical.h"
+#include "gui/officers/CEmployGeneralUI.h"
 #include "gui/pages/CBaseLayerUI2.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/pages/TabPages.h"
@@ -115,6 +117,17 @@ TEST(Journey, APressOverAPlateReachesOnlyTheControlDrawnThereAndClosedPagesLeave
     j.shot("employ page body over the hall");
     expectOfficeRowOn(j, 1, "employ page body");
 
+    // The Auto employ button stands clear of both lists' FILTER and TABLE buttons.
+    auto* employPage = dynamic_cast<CEmployGeneralUI*>(employ);
+    ASSERT_NE(employPage, nullptr);
+    ASSERT_NE(employPage->autoButton(), nullptr);
+    const cocos2d::Rect autoBox = j.windowRect(employPage->autoButton());
+    for (CGeneralListVertical* list : {employPage->candidateList(), employPage->recruiterList()})
+        for (cocos2d::ui::Button* bar : {list->getFilterButton(), list->getExpandButton()}) {
+            ASSERT_NE(bar, nullptr);
+            EXPECT_FALSE(autoBox.intersectsRect(j.windowRect(bar)))
+                << "Auto employ covers " << j.describe(bar) << " of an employ list";
+        }
     // Its Auto-employ pop-up, then the frame's Close twice: back to the office's own page, then to the desk.
     ASSERT_TRUE(j.pressText("Auto employ", "auto employ"));
     ASSERT_TRUE(j.press(frameClose(j), "close employ"));

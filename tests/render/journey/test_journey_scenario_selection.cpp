@@ -89,9 +89,16 @@ TEST(Journey, TheScenarioSelectionsTabsHelpAndFilterThenACampFromTheCampListInto
     CCampSelectUI* camps = CCampSelectUI::existing();
     ASSERT_NE(camps, nullptr);
 
-    // The camp list: the second camp in play, by its name.
+    // A city is chosen by its owner's flag above its plate as well as by its plate: the flag's camp comes.
     const std::vector<CCamp*>& inPlay = CCampManager::getInstance()->getCampsInPlay();
-    ASSERT_GE(inPlay.size(), 2u);
+    ASSERT_GE(inPlay.size(), 3u);
+    CCity* flagged = inPlay[2]->getCapital();
+    ASSERT_NE(flagged, nullptr);
+    ASSERT_NE(flagged->getMapNode(), nullptr);
+    ASSERT_TRUE(j.press(flagged->getMapNode()->getChildByTag(1), "camp selection capital flag"));
+    EXPECT_EQ(camps->candidate(), inPlay[2]) << "the flag of " << flagged->getName() << " chose no camp";
+
+    // The camp list: the second camp in play, by its name.
     CCamp* chosen = inPlay[1];
     char name[256];
     const std::string campName = getElementCellText(chosen, 285, name, sizeof name, nullptr);
@@ -102,6 +109,21 @@ TEST(Journey, TheScenarioSelectionsTabsHelpAndFilterThenACampFromTheCampListInto
     ASSERT_EQ(j.topScreenName(), "CCampSelectUI");
     EXPECT_EQ(camps->candidate(), chosen);
     EXPECT_EQ(j.textOf(camps->summaryText(1)).empty(), false);
+    // The summary's money and troops are what the camp starts with, and the camps' table shows the same.
+    const std::string money = j.textOf(camps->summaryText(11));
+    const std::string troops = j.textOf(camps->summaryText(15));
+    ASSERT_TRUE(j.press(camps->button(CCampSelectUI::kCampListTag), "camp list again"));
+    ASSERT_EQ(j.topScreenName(), "CGameElementList");
+    EXPECT_NE(j.findText(money, j.topScreen()), nullptr) << "the camps' table shows no money of " << money;
+    EXPECT_NE(j.findText(troops, j.topScreen()), nullptr) << "the camps' table shows no troops of " << troops;
+    ASSERT_TRUE(j.pressPath("CGameElementList/cancel", "camp list cancel"));
+    ASSERT_EQ(j.topScreenName(), "CCampSelectUI");
+    if (camps->candidate() != chosen) {
+        ASSERT_TRUE(j.press(camps->button(CCampSelectUI::kCampListTag), "camp list once more"));
+        ASSERT_TRUE(j.pressText(campName, "camp list row again"));
+        ASSERT_TRUE(j.pressPath("CGameElementList/confirm", "camp list confirm again"));
+    }
+    ASSERT_EQ(camps->candidate(), chosen);
 
     // The editors' doors only note the press (the README says so): the camp selection stays on top.
     newGameHookCalls().clear();
@@ -122,6 +144,15 @@ TEST(Journey, TheScenarioSelectionsTabsHelpAndFilterThenACampFromTheCampListInto
     // Start, the new game's settings, the opening, the desk.
     ASSERT_TRUE(j.press(camps->button(CCampSelectUI::kStartTag), "camp start"));
     ASSERT_EQ(j.topScreenName(), "CSetSystemUI");
+    // Its Confirm and Close stand apart and inside the panel's frame, with a margin to its edge.
+    const cocos2d::Node* panel = j.find("CSetSystemUI/panel");
+    const cocos2d::Node* confirm = j.find("CSetSystemUI/panel/confirm");
+    const cocos2d::Node* close = j.find("CSetSystemUI/panel/close");
+    ASSERT_TRUE(panel && confirm && close);
+    const cocos2d::Rect panelBox = j.windowRect(panel), confirmBox = j.windowRect(confirm), closeBox = j.windowRect(close);
+    EXPECT_FALSE(confirmBox.intersectsRect(closeBox)) << "Confirm and Close overlap";
+    EXPECT_LE(closeBox.getMaxX(), panelBox.getMaxX() - 8) << "Close runs to the panel's edge";
+    EXPECT_GE(closeBox.getMinY(), panelBox.getMinY() + 8) << "Close runs to the panel's edge";
     newGameHookCalls().clear();
     ASSERT_TRUE(j.pressPath("CSetSystemUI/panel/confirm", "settings confirm"));
     // The new game was counted once, for the chosen camp's leader.
@@ -140,5 +171,7 @@ TEST(Journey, TheScenarioSelectionsTabsHelpAndFilterThenACampFromTheCampListInto
     j.settle();
     EXPECT_EQ(j.topScreenName(), "CMainUI");
     EXPECT_EQ(CCampManager::getInstance()->getPlayerCamp(), chosen);
+    EXPECT_EQ(std::to_string(chosen->getTotalMoney()), money) << "the camp starts with other money than shown";
+    EXPECT_EQ(std::to_string(chosen->getTotalTroops()), troops) << "the camp starts with other troops than shown";
     EXPECT_EQ(j.missingTexts(), 0u);
 }

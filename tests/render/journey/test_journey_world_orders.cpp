@@ -90,6 +90,14 @@ TEST(Journey, SowingDiscordAndAStrikeArePickedOnTheWorldMapFromTheIntrigueButton
     ASSERT_TRUE(discord && discord->isVisible()) << "top " << j.topScreenName();
     ASSERT_TRUE(j.pressPath("CAlienateUI/campA", "camp button"));
     EXPECT_EQ(j.topScreenName(), "CWorldUI_0");
+    // Its Cancel with no camp picked leaves the choice: the page is on top again, the map's handler back.
+    ASSERT_TRUE(j.press(CWorldUI_0::existing()->cancelButton(), "camp choice cancel with nothing picked"));
+    EXPECT_NE(j.topScreenName(), "CWorldUI_0");
+    EXPECT_FALSE(CWorldUI_0::existing()->isVisible());
+    EXPECT_TRUE(discord->isVisible());
+    EXPECT_EQ(cities->getMainCityHandler(), mapHandler) << "the map's own handler is back";
+    ASSERT_TRUE(j.pressPath("CAlienateUI/campA", "camp button again"));
+    EXPECT_EQ(j.topScreenName(), "CWorldUI_0");
     EXPECT_TRUE(journey::stepHintShown(j, 0)) << "the map opens with no word of what to pick";
     // Past the map's edge the world screen's own backdrop shows, not the desk and the page beneath.
     cocos2d::Node* backdrop = j.find("CWorldUI_0/backdrop");
@@ -108,6 +116,11 @@ TEST(Journey, SowingDiscordAndAStrikeArePickedOnTheWorldMapFromTheIntrigueButton
     capitals.push_back(nearestTo(capitals[0], otherCapitals(capitals[0])));
     viewCities(j, {capitals[0], capitals[1]});
     ASSERT_TRUE(j.press(capitals[0]->getMapNode(), "camp A on the map"));
+    // With a camp picked the Cancel clears the pick and the choice goes on.
+    ASSERT_TRUE(j.press(CWorldUI_0::existing()->cancelButton(), "camp choice cancel after camp A"));
+    EXPECT_EQ(j.topScreenName(), "CWorldUI_0");
+    EXPECT_EQ(discord->campA(), nullptr);
+    ASSERT_TRUE(j.press(capitals[0]->getMapNode(), "camp A on the map again"));
     ASSERT_TRUE(j.press(capitals[1]->getMapNode(), "camp B on the map"));
     ASSERT_TRUE(j.press(CWorldUI_0::existing()->detailButton(), "world screen detail"));
     ASSERT_EQ(discord->campA(), capitals[0]->getCityOwner());

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 // Records what the drawer asks of its screen; the map counts as shown.
@@ -46,6 +47,9 @@ protected:
                    drawer->windowWidth(),      drawer->windowHeight(), drawer->pendingAction(),
                    CBigMapDrawer::tapEnabled()};
         m_oldScreen = setBigMapScreen(&screen);
+        // The full map, whatever land an earlier test's world left.
+        m_land = {drawer->landWidth(), drawer->landHeight()};
+        drawer->setLandSize(kBigMapWidth, kBigMapHeight);
         drawer->setWindowMetrics(1920, 1080);
         drawer->setCentre(5000, 3000);
         drawer->setZoom(1);
@@ -61,6 +65,7 @@ protected:
         if (m_saved.inputOpen)
             drawer->startInput();
         drawer->setWindowMetrics(m_saved.width, m_saved.height);
+        drawer->setLandSize(m_land.first, m_land.second);
         drawer->setCentre(m_saved.x, m_saved.y);
         drawer->setZoom(m_saved.zoom);
         drawer->setPendingAction(m_saved.pending);
@@ -87,4 +92,5 @@ private:
         bool inputOpen;
     } m_saved{};
     IBigMapScreen* m_oldScreen = nullptr;
+    std::pair<float, float> m_land;
 };

@@ -1,5 +1,7 @@
 #include "BigMapFixture.h"
 
+#include "bigmap/BigMapView.h"
+
 #include "bigmap/CBigMapSprite.h"
 #include "game/CTurnBased.h"
 
@@ -57,6 +59,21 @@ TEST_F(BigMapDrawerTest, AShortPressIsATapThatCollectsTheHitsWhileBrowsing)
     ASSERT_EQ(screen.chooserCalls[0].size(), 1u);
     EXPECT_EQ(screen.chooserCalls[0][0].sprite, &city);
     EXPECT_FLOAT_EQ(drawer->centreX(), 5000) << "a tap does not pan";
+}
+
+// A page that borrows the map (the world screen's picks) moves the view while the map's frame update waits:
+// the culling rectangle follows the view at once, so what the drag brings in is drawn.
+TEST_F(BigMapDrawerTest, ADragMovesTheCullingRectangleWithTheViewBeforeAnyFrame)
+{
+    const BigMapViewRect kept = bigMapViewRect();
+    drawer->clampView();
+    const float before = bigMapViewRect().x0;
+    press(960, 540, -400, -300);
+    EXPECT_FLOAT_EQ(drawer->centreX(), 5400);
+    EXPECT_FLOAT_EQ(bigMapViewRect().x0, before + 400);
+    EXPECT_FLOAT_EQ(bigMapViewRect().x1 - bigMapViewRect().x0, 1920);
+    EXPECT_FLOAT_EQ((bigMapViewRect().y0 + bigMapViewRect().y1) / 2, drawer->centreY());
+    bigMapViewRect() = kept;
 }
 
 TEST_F(BigMapDrawerTest, ADragPansByZoomTimesTheTravelAndTheNextFrameClosesTheMenu)

@@ -40,6 +40,9 @@ protected:
         m_view = bigMapViewRect();
         bigMapViewRect() = {0, 0, kBigMapWidth, kBigMapHeight};
         drawer->setWindowMetrics(1920, 1080);
+        // The full map, whatever land an earlier test's world left.
+        m_land = {drawer->landWidth(), drawer->landHeight()};
+        drawer->setLandSize(kBigMapWidth, kBigMapHeight);
         drawer->setZoom(1);
         drawer->setCentre(kBigMapWidth / 2, kBigMapHeight / 2);
         mini = CBigMapMiniMap::getInstance();
@@ -52,6 +55,7 @@ protected:
         CWorkDrawerList::getInstance()->clear();
         CMapCitySpriteList::getInstance()->releaseAll();
         bigMapViewRect() = m_view;
+        drawer->setLandSize(m_land.first, m_land.second);
         drawer->setWindowMetrics(m_saved.width, m_saved.height);
         drawer->setCentre(m_saved.x, m_saved.y);
         drawer->setZoom(m_saved.zoom);
@@ -80,6 +84,7 @@ private:
     } m_saved{};
     BigMapViewRect m_view;
     TestMarches m_marches;
+    std::pair<float, float> m_land;
 };
 
 TEST_F(MiniMapTest, AMinorSiteShowsItsOwnersColourInRowOneOverAGreyShadow)
@@ -192,6 +197,29 @@ TEST_F(MiniMapTest, AClickMovesTheViewOnlyInsideAndADragStopsAtTheEdge)
     EXPECT_FALSE(mini->dragging());
     mini->onMouse(4, 1600, 900);
     EXPECT_FLOAT_EQ(drawer->centreX(), 7200);
+}
+
+TEST_F(MiniMapTest, AWorldSmallerThanTheMapIsOverviewedAndViewedOverItsLandOnly)
+{
+    // A land of 120 x 80 cells: 4,320 x 2,880 map pixels, a 240 x 160 overview in the window's top-right corner.
+    drawer->setLandSize(120 * kBigMapCell, 80 * kBigMapCell);
+    mini->init();
+    EXPECT_FLOAT_EQ(mini->width(), 240);
+    EXPECT_FLOAT_EQ(mini->height(), 160);
+    float mx = 0, my = 0;
+    EXPECT_TRUE(mini->contains(1920 - 239, 1079, mx, my));
+    EXPECT_FALSE(mini->contains(1920 - 241, 1079, mx, my)) << "left of the overview";
+    EXPECT_FALSE(mini->contains(1900, 1080 - 161, mx, my)) << "below the overview";
+    // The view stays over the land: its far edges meet the land's, not the full map's.
+    drawer->setCentre(10000, 6000);
+    drawer->clampView();
+    EXPECT_FLOAT_EQ(drawer->centreX(), 4320 - 960);
+    EXPECT_FLOAT_EQ(drawer->centreY(), 2880 - 540);
+    // A click on the overview's far corner centres the view there, as far as the land lets it.
+    mini->touchBegan(1919, 1080 - 159);
+    mini->touchEnded();
+    EXPECT_FLOAT_EQ(drawer->centreX(), 4320 - 960);
+    EXPECT_FLOAT_EQ(drawer->centreY(), 2880 - 540);
 }
 
 TEST_F(MiniMapTest, TheMonthsMarksReachTheCitySpritesAndTheMinimap)

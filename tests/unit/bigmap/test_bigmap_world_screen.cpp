@@ -25,6 +25,9 @@ protected:
         drawer = CBigMapDrawer::getInstance();
         bigmapworld::attach(scene);
         drawer->setWindowMetrics(kWidth, kHeight);
+        // The full map, whatever land an earlier test's world left.
+        m_land = {drawer->landWidth(), drawer->landHeight()};
+        drawer->setLandSize(kBigMapWidth, kBigMapHeight);
         drawer->startInput();
         drawer->setZoom(1);
         drawer->setCentre(3000, 2000);
@@ -34,6 +37,7 @@ protected:
     void TearDown() override
     {
         drawer->stopInput();
+        drawer->setLandSize(m_land.first, m_land.second);
         bigmapworld::detach();
         setBigMapScreen(m_old);
         HeadlessDirectorTest::TearDown();
@@ -54,6 +58,7 @@ protected:
 private:
     Touch m_touch;
     IBigMapScreen* m_old = nullptr;
+    std::pair<float, float> m_land;
 };
 
 } // namespace

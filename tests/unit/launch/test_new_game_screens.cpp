@@ -19,6 +19,9 @@
 #include "gui/flow/NewGameSteps.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/setsystemui/CSetSystemUI.h"
+#include "gui/setsystemui/DifficultyOptions.h"
+#include "gui/elements/ElementCellText.h"
+#include "gui/elements/CGameElementList.h"
 #include "gui/widgets/MyRichScrollView2.h"
 #include "launch/CSection.h"
 #include "launch/StageGame.h"
@@ -119,6 +122,7 @@ protected:
         cocos2d::FileUtils::getInstance()->purgeCachedEntries();
         newGameHookCalls().clear();
         m_set = theSetInfo();
+        m_beside = theSetInfoBeside();
         m_bits = CCampManager::getInstance()->dlcinfo;
         changeSection(CSection::kStageSelect);
         screen = CScriptselectUI::shown();
@@ -137,6 +141,7 @@ protected:
         CStoryManager::getInstance()->readTable(m_shippedTable);
         CCampManager::getInstance()->dlcinfo = m_bits;
         theSetInfo() = m_set;
+        theSetInfoBeside() = m_beside;
         resetWorldState();
         CCityManager::getInstance()->removeAllCities();
         *CTurnBased::getInstance() = CTurnBased{};
@@ -177,6 +182,15 @@ protected:
         screen->onStartClicked(screen->startButton());
         return CCampSelectUI::existing();
     }
+    // A custom selection kept beside the settings record, as the difficulty page leaves it: one option at a
+    // level, the others at 0.
+    static void storeCustomDifficulty(int option, int level)
+    {
+        for (int n = 1; n <= 32; ++n)
+            CSetSystemUI::setDifficultyItem(n, 0);
+        CSetSystemUI::setDifficultyItem(option, static_cast<std::uint8_t>(level));
+        CSetSystemUI::setDifficultyItem(31, static_cast<std::uint8_t>(kCustomPreset));
+    }
     // The sample world has no camp 0: its first camp takes that id, so that the selection's default finds it.
     static CCamp* makeFirstCampCampZero()
     {
@@ -193,6 +207,7 @@ protected:
 private:
     std::string m_shippedTable;
     SetInfo m_set;
+    SetInfoBeside m_beside;
     int m_bits = -1;
 };
 
@@ -371,8 +386,11 @@ TEST_F(NewGameScreens, TheCampSelectionSummarisesTheChosenCamp)
             ASSERT_EQ(city->intellige, 4000) << "city " << id;
 
     CCamp* camp = makeFirstCampCampZero();
-    // Level 4 of the player's money and food gives 1.5: 1,001 shows as 1,501.
-    theSetInfo().gameOptions[kPlayerInitialFoodMoney - kAiInitialFoodMoney] = 4;
+    // The summary previews the levels the new game's settings page opens with: a stored custom selection
+    // whose level 4 of the player's money and food gives 1.5 shows 1,001 as 1,501, whatever the settings
+    // record holds.
+    theSetInfo().gameOptions[kPlayerInitialFoodMoney - kAiInitialFoodMoney] = 0;
+    storeCustomDifficulty(kPlayerInitialFoodMoney - kAiInitialFoodMoney + 1, 4);
     std::vector<CCity*> cities;
     CCampManager::getInstance()->copyCampCities(camp, cities);
     ASSERT_FALSE(cities.empty());
@@ -402,6 +420,19 @@ TEST_F(NewGameScreens, TheCampSelectionSummarisesTheChosenCamp)
     }
     EXPECT_EQ(camps->summaryText(11)->getString(), "1501");
     EXPECT_TRUE(camps->button(CCampSelectUI::kStartTag)->isEnabled());
+    // The camps' table compares the camps as the summary shows the chosen one, and reads the records again
+    // once it is answered.
+    camps->onCampList(nullptr);
+    char cell[64];
+    EXPECT_EQ(std::string(getElementCellText(camp, 292, cell, sizeof cell, nullptr)), "1501");
+    CGameElementList::getCampList()->cancel();
+    EXPECT_EQ(std::string(getElementCellText(camp, 292, cell, sizeof cell, nullptr)), "1001");
+    EXPECT_EQ(camps->candidate(), camp);
+    // Nothing stored: the page opens at preset 1, whose level 5 gives 2.8.
+    for (int n = 1; n <= 32; ++n)
+        CSetSystemUI::setDifficultyItem(n, 0);
+    camps->selectCamp(camp);
+    EXPECT_EQ(camps->summaryText(11)->getString(), "2802");
 
     // The city list: positions 1 on, ids below 58, the camp's own.
     CCity* far = CCityManager::getInstance()->findCity(60);

@@ -17,6 +17,7 @@
 #include "ui/UICheckBox.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
+#include "common/LanguageManager.h"
 #include "world/CCity.h"
 #include "world/TechnologyTable.h"
 
@@ -224,6 +225,50 @@ TEST_F(TechnologyPage, ACancelledPickKeepsTheTeamAndAConfirmedOneTakesBothInOrde
     EXPECT_EQ(page->leader(), helper);
     EXPECT_EQ(page->assistant(), lead);
     EXPECT_TRUE(page->confirmAllowed());
+}
+
+// The OK stays greyed without a leader and an assistant: the page says why, and which of the two reasons holds.
+TEST_F(TechnologyPage, TheTeamLineSaysWhyTheOkStaysGreyed)
+{
+    const std::string pick = CLanguageManager::getInstance()->getText(102631);
+    const std::string none = CLanguageManager::getInstance()->getText(102630);
+    ASSERT_FALSE(pick.empty());
+    ASSERT_NE(pick, none);
+    EXPECT_EQ(page->teamReason(), "") << "no technology chosen yet";
+    const struct {
+        const char* what;
+        CGeneral* first;
+        CGeneral* second;
+        bool allowed;
+        std::string reason;
+    } cases[] = {
+        {"nobody picked", nullptr, nullptr, false, pick},
+        {"a leader alone", lead, nullptr, false, pick},
+        {"a leader and an assistant", lead, helper, true, ""},
+    };
+    for (const auto& c : cases) {
+        choose(1, c.first, c.second);
+        EXPECT_EQ(page->confirmAllowed(), c.allowed) << c.what;
+        EXPECT_EQ(page->teamReason(), c.reason) << c.what;
+    }
+    // Only the ruler meets the needs: no pair can be picked, and the page says so.
+    std::vector<TTechnology> rows;
+    for (int id = 1; id <= 81; ++id)
+        rows.push_back(tech(id, id > 4 ? id - 4 : 0, 0, 1000));
+    rows[0].GeneralAbility0 = 23;
+    rows[0].GeneralAbilityValue0 = 60;
+    CTechnologyTable::getInstance()->setRows(rows);
+    lead->setAbilityTotal(23, 60);
+    for (CGeneral* g : capital->getOfficerList())
+        if (g != lead)
+            ASSERT_LT(g->getAbility(23), 60) << "another officer meets the need";
+    choose(1, nullptr, nullptr);
+    EXPECT_EQ(page->pickCandidates().size(), 1u);
+    EXPECT_EQ(page->teamReason(), none);
+    // A researched technology asks for no team.
+    camp(0)->setTech(1, 1);
+    choose(1, nullptr, nullptr);
+    EXPECT_EQ(page->teamReason(), "");
 }
 
 // The pick table lists generals whatever layout kind a row names: kind 1 lays out cities, and read with it each

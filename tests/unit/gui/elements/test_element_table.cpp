@@ -214,15 +214,22 @@ TEST_F(ElementTableTest, SearchPutsSelectedThenMatchesFirst)
     EXPECT_EQ(shownOrder(t, rows), (std::vector<int>{8, 5, 15, 150, 27})) << "no match changes nothing";
 }
 
-TEST_F(ElementTableTest, SwipesScrollTheColumnsWithinTheirRange)
+// The columns scroll only as far as the last one needs to come into view: a table that fits its frame does not
+// scroll at all and shows neither arrow (the tables wider than their frames are played in the news journey).
+TEST_F(ElementTableTest, SwipesScrollTheColumnsNoFurtherThanTheLastOneNeeds)
 {
     GeneralRows rows({1});
     CGameElementList* t = openMain(rows, 1);
     ASSERT_NE(t, nullptr);
     CGameListVertical3* inner = t->getInnerList();
+    EXPECT_FLOAT_EQ(t->minColumnScroll(), 0.f);
     inner->scrollColumnsBy(-2000);
-    EXPECT_FLOAT_EQ(t->getHeaderNode()->getPositionX(), -1200.f);
+    EXPECT_FLOAT_EQ(t->getHeaderNode()->getPositionX(), 0.f);
     inner->scrollColumnsBy(1500);
+    EXPECT_FLOAT_EQ(t->getHeaderNode()->getPositionX(), 0.f);
+    EXPECT_FALSE(t->getColumnArrow(true)->isVisible());
+    EXPECT_FALSE(t->getColumnArrow(false)->isVisible());
+    t->stepColumns(true);
     EXPECT_FLOAT_EQ(t->getHeaderNode()->getPositionX(), 0.f);
 }
 
