@@ -11,6 +11,7 @@
 #include "gui/buildings/CBuildingScenes.h"
 #include "gui/framework/PageMarkup.h"
 #include "gui/widgets/RichLogLines.h"
+#include "launch/StageGame.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
 #include "world/CitySpecialAttribute.h"
