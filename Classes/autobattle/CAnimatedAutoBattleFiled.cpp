@@ -408,7 +408,7 @@ void CAnimatedAutoBattleFiled::WriteXml(CTextBuffer& out) const
         out.appendText(formatText(line, sizeof line,
                                   "               <sprite id=\"%d\"pt=\"%d,%d\"camp=\"%d\"type=\"%d\"hp=\"%d\""
                                   "weapon=\"%d\"/>\n",
-                                  general ? general->getId() : 0, sprite->column(), sprite->row(), sprite->camp(),
+                                  general ? general->getId() : -1, sprite->column(), sprite->row(), sprite->camp(),
                                   sprite->type(), sprite->GetSoldiers(), sprite->weapon()));
     }
     out.appendText("          </autobattlefield>\n");

@@ -73,6 +73,45 @@ CArmyUnit* unitLedBy(CWork* work, int generalId)
     return nullptr;
 }
 
+bool isTaken(const std::vector<TAutoBattleUnit>& units, const CArmyUnit* unit)
+{
+    for (const TAutoBattleUnit& entry : units)
+        if (entry.unit == unit)
+            return true;
+    return false;
+}
+
+CArmyUnit* nextUnitWithoutGeneral(CWork* work, const std::vector<TAutoBattleUnit>& units)
+{
+    for (int i = 0; work && i < work->troops.usedCount(); ++i) {
+        CArmyUnit& unit = work->troops.units[i];
+        if (unit.getGeneral() == nullptr && unit.soldiers > 0 && !isTaken(units, &unit))
+            return &unit;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The save knows a unit by its general. A unit without one (or one whose id another line already took: older
+// saves wrote 0 for "none", which is also a general's id) is the side's next unit without a general that still
+// has soldiers: the lines follow the army's order and the fallen are not written, so the order matches.
+void CAutoFightWorkForPlayer::relinkUnits(std::vector<TAutoBattleUnit>& units, CWork* attacker, CWork* defender)
+{
+    for (TAutoBattleUnit& entry : units)
+        entry.unit = nullptr;
+    for (TAutoBattleUnit& entry : units) {
+        CArmyUnit* unit = unitLedBy(entry.side == 0 ? attacker : defender, entry.generalId);
+        if (unit && !isTaken(units, unit))
+            entry.unit = unit;
+    }
+    for (TAutoBattleUnit& entry : units)
+        if (entry.unit == nullptr)
+            entry.unit = nextUnitWithoutGeneral(entry.side == 0 ? attacker : defender, units);
+}
+
+namespace {
+
 CAutoFightWorkForPlayer::Placement& placementSlot()
 {
     static CAutoFightWorkForPlayer::Placement set;
@@ -282,8 +321,7 @@ bool CAutoFightWorkForPlayer::load(const CXMLNode& element)
 void CAutoFightWorkForPlayer::restoreAfterLoad()
 {
     CAutoFightWorkInterface::restoreAfterLoad();
-    for (TAutoBattleUnit& entry : m_units)
-        entry.unit = unitLedBy(entry.side == 0 ? m_attacker : m_defender, entry.generalId);
+    relinkUnits(m_units, m_attacker, m_defender);
     // The list stays (linked again), so that saving the loaded fight keeps its units.
     setUpField(0);
 }

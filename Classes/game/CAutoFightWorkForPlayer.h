@@ -38,6 +38,9 @@ public:
     // The six cells of a formation of 4 rows by 5 columns, its lead cell first; formation 0 outside 0..9.
     static FormationCells getFormationCells(int formation);
 
+    // The army units of a loaded fight's battle units, found again in the two works.
+    static void relinkUnits(std::vector<kiwa::mebattle::TAutoBattleUnit>& units, CWork* attacker, CWork* defender);
+
     void init(CWork* attacker, CWork* defender, int type) override;
     void save(CTextBuffer& out) const override;
     bool load(const CXMLNode& element) override;

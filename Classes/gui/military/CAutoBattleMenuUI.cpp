@@ -7,6 +7,7 @@
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"
 #include "game/ArmyStrength.h"
+#include "game/CAutoFightWorkForPlayer.h"
 #include "game/CAutoFightWorkInterface.h"
 #include "game/CFightWork.h"
 #include "game/CFightWorkPending.h"
@@ -21,6 +22,7 @@
 #include "gui/widgets/MyRichText.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/ScreenSingleton.h"
+#include "world/CCampManager.h"
 #include "world/CCity.h"
 
 #include "ui/UIButton.h"
@@ -48,6 +50,12 @@ void setViewerText(Node* parent, int tag, const std::string& value)
 {
     if (auto* text = parent ? dynamic_cast<ui::Text*>(parent->getChildByTag(tag)) : nullptr)
         text->setString(value);
+}
+
+bool isPlayersWork(const CWork* work)
+{
+    const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    return work && player && work->getCamp() == player;
 }
 
 CTroops* troopsOf(CWork* work)
@@ -118,7 +126,7 @@ bool CAutoBattleMenuUI::initScreen()
     m_panel->addChild(m_fieldCanvas, placeholder->getLocalZOrder() + 1);
     closeButton->addClickEventListener([this](Ref* sender) { onClose(sender); });
     m_endButton->addClickEventListener([this](Ref* sender) { onEndFight(sender); });
-    // Nothing offers the end of a fight from here yet.
+    // Offered by each show, for a fight of the player's camp only.
     m_endButton->setVisible(false);
     m_leftList = CAutoBattleSelectList::create(35, 20, 252, 790, this);
     m_rightList = CAutoBattleSelectList::create(1660, 20, 252, 790, this);
@@ -232,11 +240,21 @@ void CAutoBattleMenuUI::showFight(CWork* attacker, CWork* defender, int resultMa
         setLocalZOrder(static_cast<int>(takeScreenZOrder()));
         setVisible(true);
     }
+    offerEndFight();
     m_finished = 0;
     if (resultMarker < 0) {
         refresh();
         m_finished = 1;
     }
+}
+
+void CAutoBattleMenuUI::offerEndFight()
+{
+    const bool offered = m_endFight && (isPlayersWork(m_attacker) || isPlayersWork(m_defender));
+    // A fight already asked to end keeps its button pressed when the viewer is opened on it again.
+    const auto* own = dynamic_cast<const CAutoFightWorkForPlayer*>(fightOf());
+    m_endButton->setVisible(offered);
+    m_endButton->setEnabled(offered && !(own && own->getGoToBattleMap() != 0));
 }
 
 void CAutoBattleMenuUI::resetDisplay()

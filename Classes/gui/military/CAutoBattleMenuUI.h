@@ -71,6 +71,8 @@ public:
     cocos2d::Node* panel() const { return m_panel; }
     cocos2d::Node* info() const { return m_info; }
     cocos2d::ui::Slider* slider() const { return m_slider; }
+    // The control that ends the automatic fight and takes it to the battle map.
+    cocos2d::ui::Button* endFightButton() const { return m_endButton; }
     MyRichText* battleLog() const { return m_log; }
     const std::string& lastLogLine() const { return m_lastLog; }
     CAutoBattleSelectList* armyList(int side) const { return side == 0 ? m_leftList : m_rightList; }
@@ -81,6 +83,7 @@ private:
     CAutoFightWorkInterface* fightOf() const;
     void showColumn(bool attackerSide);
     void unlinkField();
+    void offerEndFight();
 
     CWork* m_attacker = nullptr;
     CWork* m_defender = nullptr;

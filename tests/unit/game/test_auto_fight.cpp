@@ -10,6 +10,7 @@
 #include "game/CAutoFightWorkForPlayer.h"
 #include "game/CCombatStatistics.h"
 #include "autobattle/CAnimatedAutoBattleFiled.h"
+#include "autobattle/CSprite.h"
 #include "autobattle/CSpriteManager.h"
 #include "world/CCampManager.h"
 #include "world/GameSettings.h"
@@ -612,6 +613,76 @@ TEST_F(AutoFightSave, ThePlayersFightOnTheAnimatedFieldSavesItsSpritesAndPlaysOn
     EXPECT_NE(ends[0].result, 0);
     fight.abort();
     kiwa::mebattle::setAutoBattleFiledFactory({});
+}
+
+// The save knows a unit by its general; a unit without one of its own is found again by its place among the
+// side's units without a general, in the save written now and in one that wrote 0 for "no general".
+TEST_F(AutoFightSave, AUnitWithoutAGeneralOfItsOwnStaysOnTheFieldThroughASave)
+{
+    CCampManager::getInstance()->setSetting(kAiFightIntensity, 2);
+    CCampManager::getInstance()->setSetting(kAiDefenceIntensity, 2);
+    kiwa::mebattle::installAnimatedAutoBattleFiled();
+    ASSERT_EQ(attacker->troops.units[1].getGeneral(), nullptr);
+    seedRandom(3);
+    CAutoFightWorkForPlayer fight;
+    fight.init(attacker, defender, 0);
+    fight.start();
+    ASSERT_TRUE(fightOneDay(fight));
+    ASSERT_GT(attacker->troops.units[1].soldiers, 0);
+    const std::string text = saved(fight);
+    ASSERT_NE(text.find("<sprite id=\"-1\""), std::string::npos) << text;
+    attackerAtSave = attacker->troops;
+    defenderAtSave = defender->troops;
+    helperAtSave = helper->troops;
+
+    std::string older = text;
+    const std::string none = "<sprite id=\"-1\"";
+    older.replace(older.find(none), none.size(), "<sprite id=\"0\"");
+    for (const std::string* save : {&text, static_cast<const std::string*>(&older)}) {
+        SCOPED_TRACE(save == &text ? "this save" : "an older save");
+        restoreForces();
+        CXMLDocment doc(save->c_str());
+        CAutoFightWorkForPlayer loaded;
+        ASSERT_TRUE(loaded.load(doc.firstElement(CAutoFightWorkForPlayer::kElementName)));
+        loaded.restoreAfterLoad();
+        auto* field = dynamic_cast<kiwa::mebattle::CAnimatedAutoBattleFiled*>(loaded.getField());
+        ASSERT_NE(field, nullptr);
+        bool onTheField = false;
+        for (const kiwa::mebattle::CSprite* sprite : field->sprites().live())
+            onTheField = onTheField || sprite->unit() == &attacker->troops.units[1];
+        EXPECT_TRUE(onTheField) << "the unit without a general left the field";
+        EXPECT_EQ(saved(loaded), text);
+        loaded.abort();
+    }
+    fight.abort();
+    kiwa::mebattle::setAutoBattleFiledFactory({});
+}
+
+// Lines that name a general the side has, twice the same, or nobody: each army unit is taken once.
+TEST(AutoFightRelink, EachUnitIsTakenOnceAndTheUnitsWithoutAGeneralGoInArmyOrder)
+{
+    CWork side;
+    CGeneral lead(0);
+    side.troops.reset();
+    for (int i = 0; i < 4; ++i) {
+        CArmyUnit unit;
+        unit.general = i == 0 ? &lead : nullptr;
+        unit.soldiers = i == 2 ? 0 : 1000;
+        side.troops.addArmy(unit);
+    }
+    auto line = [](int id) {
+        kiwa::mebattle::TAutoBattleUnit u;
+        u.generalId = id;
+        return u;
+    };
+    // The lead (id 0), then two units without a general written the old way (0) and the new (-1); unit 2 has
+    // fallen and is passed over; a fourth line finds nobody left.
+    std::vector<kiwa::mebattle::TAutoBattleUnit> units{line(0), line(0), line(-1), line(-1)};
+    CAutoFightWorkForPlayer::relinkUnits(units, &side, nullptr);
+    EXPECT_EQ(units[0].unit, &side.troops.units[0]);
+    EXPECT_EQ(units[1].unit, &side.troops.units[1]);
+    EXPECT_EQ(units[2].unit, &side.troops.units[3]);
+    EXPECT_EQ(units[3].unit, nullptr);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// The viewer of the player's automatic fights: the win chance, the day step's wait while it is shown, and its
-// link to a field that may go away before it.
+// The viewer of the player's automatic fights: the win chance, the day step's wait while it is shown, its
+// link to a field that may go away before it, and its control that ends the fight.
 #include "../../city/MilitaryFixture.h"
 
 #include "duel/CAutoBattleFiled.h"
@@ -10,7 +10,9 @@
 #include "game/CAutoBattleUI.h"
 #include "launch/CampaignWindowScreens.h"
 #include "gui/military/CAutoBattleMenuUI.h"
+#include "ui/UIButton.h"
 #include "ui/UISlider.h"
+#include "world/CCampManager.h"
 
 #include <cmath>
 #include <memory>
@@ -153,6 +155,59 @@ TEST_F(AutoBattleViewerTest, AfterCloseTheOldFieldsLogReachesNobodyAndAFieldGone
     EXPECT_EQ(viewer->linkedField(), nullptr);
     viewer->close();
     EXPECT_FALSE(viewer->isVisible());
+}
+
+TEST_F(AutoBattleViewerTest, TheEndFightControlIsOfferedForThePlayersFightAndAsksOnceWhileBothLeadsStand)
+{
+    const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(player, nullptr);
+    ASSERT_EQ(attacker->getCamp(), player) << "the fixture's first leader is the player's";
+    ASSERT_NE(defender->getCamp(), player);
+    std::vector<unsigned> asked;
+    const auto delegate = [&asked](unsigned answer) { asked.push_back(answer); };
+    cocos2d::ui::Button* end = viewer->endFightButton();
+    ASSERT_NE(end, nullptr);
+
+    struct Case {
+        const char* name;
+        bool playerAttacks;
+        bool withDelegate;
+        bool offered;
+    };
+    for (const Case& c : {Case{"the player attacks", true, true, true}, Case{"the player defends", false, true, true},
+                          Case{"nobody to tell", true, false, false}}) {
+        SCOPED_TRACE(c.name);
+        CWork* a = c.playerAttacks ? attacker : defender;
+        CWork* b = c.playerAttacks ? defender : attacker;
+        viewer->showFight(a, b, -1, nullptr, c.withDelegate ? std::function<void(unsigned)>(delegate) : nullptr);
+        EXPECT_EQ(end->isVisible(), c.offered);
+        EXPECT_EQ(end->isEnabled(), c.offered);
+        viewer->close();
+    }
+    // A fight in which the player has no side is not his to end.
+    const int playerId = player->id;
+    CCampManager::getInstance()->setPlayerCamp(-1, false);
+    viewer->showFight(attacker, defender, -1, nullptr, delegate);
+    EXPECT_FALSE(end->isVisible()) << "offered in a fight of two other camps";
+    viewer->close();
+    CCampManager::getInstance()->setPlayerCamp(playerId, false);
+    ASSERT_EQ(CCampManager::getInstance()->getPlayerCamp(), player);
+
+    // While the player's lead unit and the enemy's both stand, a press asks once and the control goes grey.
+    viewer->showFight(attacker, defender, -1, nullptr, delegate);
+    asked.clear();
+    viewer->onEndFight(end);
+    EXPECT_EQ(asked, std::vector<unsigned>{1});
+    EXPECT_FALSE(end->isEnabled());
+    viewer->close();
+    // A lead unit already broken: the day decides the fight, the press asks nothing.
+    defender->troops.units[0].state = 1;
+    viewer->showFight(attacker, defender, -1, nullptr, delegate);
+    asked.clear();
+    viewer->onEndFight(end);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(end->isEnabled());
+    defender->troops.units[0].state = 0;
 }
 
 } // namespace
