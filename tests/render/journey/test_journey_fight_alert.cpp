@@ -2,6 +2,7 @@
 // force button opens the troop dispatch, whose close brings the question back; the city sends a force, the
 // formation screen asks how the battle is fought and a click answers it; and on the big map a click on the
 // fight's versus panel opens the viewer of the automatic battle.
+#include "BattleMapSteps.h"
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
@@ -241,5 +242,26 @@ TEST(Journey, ASiegeOfTheCapitalAsksThePlayerAndHisFormationAnswersTheBattle)
            }();
     j.shot("viewer from the versus panel");
     EXPECT_NE(CAutoBattleUI::getWatchedFightId(), -1);
+
+    // "End fight" on the player's own fight: the automatic battle stops at the close of its day and the fight
+    // goes on on the battle map. The click on the map held the days; the viewer closed, the turn button lets
+    // them run again.
+    viewer = CAutoBattleMenuUI::existing();
+    ASSERT_TRUE(viewer->endFightButton()->isVisible()) << "the player's fight offers no end";
+    ASSERT_TRUE(j.pressText("End fight", "viewer end fight"));
+    EXPECT_FALSE(viewer->endFightButton()->isEnabled()) << "asked once";
+    ASSERT_TRUE(j.press(viewer->panel()->getChildByTag(2), "viewer close after end fight"));
+    if (CTurnBased::getInstance()->isPaused()) {
+        ASSERT_NE(CBigMapUI::existing(), nullptr);
+        ASSERT_TRUE(j.press(CBigMapUI::existing()->turnButton(), "big map go on"));
+    }
+    ASSERT_TRUE(journey::runDaysUntil(j, [] { return journey::openBattle() != nullptr; }, 120.f, "battle map"))
+        << "no battle map after the end of the automatic fight; march type " << march->type << ", phase "
+        << march->phase << ", watched " << CAutoBattleUI::getWatchedFightId() << ", paused "
+        << CTurnBased::getInstance()->isPaused() << ", viewer " << viewerShown() << ", finished "
+        << CAutoBattleMenuUI::existing()->isFinished();
+    EXPECT_FALSE(viewerShown());
+    j.settle(1.f);
+    j.shot("battle map after end fight");
     EXPECT_EQ(j.missingTexts(), 0u);
 }
