@@ -16,6 +16,7 @@
 #include "journey/ScreenCheck.h"
 #include "platform/CCImage.h"
 #include "ui/UIButton.h"
+#include "ui/UICheckBox.h"
 #include "ui/UIImageView.h"
 #include "ui/UILayout.h"
 #include "ui/UIText.h"
@@ -335,6 +336,23 @@ TEST_F(ScreenCheckRender, ATextUnderTheSmallestSizeOrFaintOnItsPanelIsNamedAndAC
     text("largeFaint", "Tasks", 26, faint, Vec2(10, 130));
     plantFrame(panel, "picture", Vec2(150, 100), Size(120, 60));
     text("overPicture", "Food", 14, faint, Vec2(170, 120));
+    // A tab's caption and a button's title lie on their own pictures, not on the panel's fill.
+    ui::CheckBox* tab = ui::CheckBox::create();
+    tab->setName("tab");
+    tab->ignoreContentAdaptWithSize(false);
+    tab->setPosition(Vec2(200, 190));
+    tab->setContentSize(Size(90, 24));
+    panel->addChild(tab);
+    ui::Text* caption = plantText(tab, "tabCaption", "Cities", Vec2(4, 4));
+    caption->setFontSize(14);
+    caption->setTextColor(Color4B(50, 36, 24, 255));
+    ui::Button* button = ui::Button::create();
+    button->setName("button");
+    button->setTitleText("Suggest heirs");
+    button->setTitleFontSize(14);
+    button->setTitleColor(Color3B(50, 36, 24));
+    button->setPosition(Vec2(240, 30));
+    panel->addChild(button);
     // Planted.
     text("tiny", "Troops", 9, pale, Vec2(10, 60));
     text("faint", "Which one?", 14, faint, Vec2(10, 20));

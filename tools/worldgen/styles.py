@@ -14,11 +14,14 @@ FONTS = ["res/font/font0.ttf", "res/font/font0.ttf", "res/font/font0.ttf", "res/
 
 COLOURS = [(255, 255, 255), (20, 20, 20), (243, 225, 182), (255, 210, 80), (200, 60, 40), (120, 200, 120),
            (150, 150, 150), (90, 160, 230), (250, 240, 220), (60, 40, 20)]
+# Row 10: the light grey of the list rows' values (text style 2), legible on the rows' brown, the grey detail
+# panels and the blue frames; the mid grey of row 6 left a "---" there all but unseen.
+COLOURS += [(214, 214, 214)]
 
 FONT_SIZES = [18, 20, 22, 24, 26, 28, 32, 36, 40]
 
 # font row, size row, colour row
-TEXT_STYLES = [(0, 3, 0), (0, 5, 2), (0, 3, 6), (0, 5, 6), (0, 5, 2), (1, 6, 3), (0, 3, 3), (0, 4, 8),
+TEXT_STYLES = [(0, 3, 0), (0, 5, 2), (0, 3, 10), (0, 5, 6), (0, 5, 2), (1, 6, 3), (0, 3, 3), (0, 4, 8),
                (0, 2, 9), (2, 7, 3)]
 # Rows 78 and 79: the closing roll's text and headings. The rows between repeat row 0.
 TEXT_STYLES += [TEXT_STYLES[0]] * (78 - len(TEXT_STYLES))

@@ -17,6 +17,9 @@ namespace {
 
 CCommonTypeSelect* instance = nullptr;
 
+// Between a box and its caption, and between a caption and the next box.
+constexpr float kCaptionGap = 10.f;
+
 const TTypeSelectEntry* entryAt(const std::vector<TTypeSelectEntry>* v, int i)
 {
     return v != nullptr && i >= 0 && i < int(v->size()) ? &(*v)[std::size_t(i)] : nullptr;
@@ -73,17 +76,30 @@ void CCommonTypeSelect::show(int firstTextId, std::vector<TTypeSelectEntry>* fir
 float CCommonTypeSelect::layoutGroup(const std::vector<TTypeSelectEntry>& entries, int selected, int firstTag,
                                      float startY)
 {
-    ui::CheckBox* sample = makeOptionBox(false, 0);
+    std::vector<ui::CheckBox*> boxes;
+    float widest = 0.f;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        ui::CheckBox* box = makeOptionBox(int(i) == selected, firstTag + int(i));
+        ui::Text* caption = addOptionCaption(box, entries[i].caption, kCaptionGap, 24.f, std::string());
+        widest = std::max(widest, caption->getContentSize().width);
+        boxes.push_back(box);
+    }
     OptionGrid grid;
-    grid.cell = sample->getContentSize();
+    grid.cell = boxes.empty() ? Size(120.f, 40.f) : boxes.front()->getContentSize();
     grid.firstX = 20.f;
-    grid.gap = float(int((_n.scroll->getContentSize().width - 40.f - 4.f * grid.cell.width) / 4.f + 24.f));
+    // The captions sit right of their boxes: a row holds as many as leave each caption clear of the next box
+    // ("Battering Rams" and "Siege Towers" were cut to "Batterin" and "Siege To" at four a row).
+    const float room = _n.scroll->getContentSize().width - 2.f * grid.firstX;
+    const float column = grid.cell.width + kCaptionGap + widest + kCaptionGap;
+    grid.columns = std::clamp(int((room + kCaptionGap) / column), 1, 4);
+    // The last column's caption ends at the row's right edge.
+    grid.gap = grid.columns > 1 ? float(int((room - column) / float(grid.columns - 1) - grid.cell.width)) : 0.f;
     grid.rowPitch = grid.cell.height + 40.f;
     float bottom = startY;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        ui::CheckBox* box = makeOptionBox(int(i) == selected, firstTag + int(i));
+        ui::CheckBox* box = boxes[i];
         box->addEventListener([this, box](Ref*, ui::CheckBox::EventType) { onOptionClicked(box); });
-        ui::Text* caption = addOptionCaption(box, entries[i].caption, 10.f, 24.f, std::string());
+        auto* caption = static_cast<ui::Text*>(box->getChildByTag(0));
         ui::Text* number = ui::Text::create();
         setExtensionData(number, "t4");
         applyTextStyle(number, 4);

@@ -53,8 +53,9 @@ ui::Text* addOptionCaption(ui::CheckBox* box, const std::string& caption, float 
 
 float placeOption(ui::CheckBox* box, const OptionGrid& grid, int i, float startY)
 {
-    int row = i / kColumnsPerRow;
-    int column = i % kColumnsPerRow;
+    const int columns = std::clamp(grid.columns, 1, kColumnsPerRow);
+    int row = i / columns;
+    int column = i % columns;
     float x = grid.firstX + float(column) * (grid.cell.width + grid.gap);
     float y = startY - float(row) * grid.rowPitch;
     box->setPosition(Vec2(x, y));

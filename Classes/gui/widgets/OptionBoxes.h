@@ -15,13 +15,16 @@ class Text;
 } // namespace ui
 } // namespace cocos2d
 
-// The check-box grid the option pop-ups share: groups of boxes, four to a row, tagged group x 1000 + index.
+// The check-box grid the option pop-ups share: groups of boxes, four to a row unless their captions need the room,
+// tagged group x 1000 + index.
 
 struct OptionGrid {
     cocos2d::Size cell{200.f, 60.f};
     float firstX = 40.f;
     float gap = 0.f;
     float rowPitch = 100.f;
+    // Boxes to a row: fewer when their captions need the room.
+    int columns = 4;
 };
 
 // A box with style code "b60" (button style 60), anchored top left.

@@ -11,6 +11,7 @@
 #include "base/CCDirector.h"
 #include "extensions/CCScrollView.h"
 #include "platform/CCGLView.h"
+#include "ui/UIAbstractCheckButton.h"
 #include "ui/UIButton.h"
 #include "ui/UIImageView.h"
 #include "ui/UILayout.h"
@@ -656,6 +657,12 @@ bool plainFill(const Node* node, Color3B* colour, float* alpha)
     return false;
 }
 
+// A node that draws a picture under its children: a frame, or a tab's or a tick box's picture.
+bool drawsPicture(const Node* node)
+{
+    return isFrame(node) || dynamic_cast<const ui::AbstractCheckButton*>(node) != nullptr;
+}
+
 } // namespace screencheck
 
 double contrastRatio(const Color3B& a, const Color3B& b)
@@ -703,11 +710,12 @@ std::vector<ScreenFault> textLookFaults(Node* screen)
                     background = known ? blend(background, fill, alpha) : blend(Color3B(0, 0, 0), fill, alpha);
                     known = true;
                 }
-            } else if (isFrame(under.node)) {
+            } else if (drawsPicture(under.node)) {
                 known = false;
             }
         }
-        if (!known)
+        // A button's or a tab's title lies on the button's own picture, drawn with the node itself.
+        if (!known || drawsPicture(s.node))
             continue;
         const double ratio = contrastRatio(letterColour(label), background);
         const double limit = pixels >= kLargeTextPixels ? kLargeTextContrast : kBodyContrast;

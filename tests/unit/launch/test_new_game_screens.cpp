@@ -243,6 +243,8 @@ TEST_F(NewGameScreens, TheTabsListTheTreeByStoryTypeAndLeaveOutWhatCannotStart)
     EXPECT_FALSE(rowNamed(custom, "no_stage") || rowNamed(custom, "broken"));
     EXPECT_TRUE(screen->helpButton()->isVisible());
     EXPECT_FALSE(screen->languagePanel()->isVisible());
+    ASSERT_NE(screen->languageOrnament(), nullptr);
+    EXPECT_FALSE(screen->languageOrnament()->isVisible()) << "the filter's title line without the filter";
     EXPECT_FALSE(screen->editorButton()->isVisible());
     EXPECT_FALSE(screen->optionBox()->isVisible());
 
@@ -259,6 +261,7 @@ TEST_F(NewGameScreens, TheTabsListTheTreeByStoryTypeAndLeaveOutWhatCannotStart)
     EXPECT_NE(chronicles[0].story, nullptr);
     tabRows(3);
     EXPECT_TRUE(screen->languagePanel()->isVisible());
+    EXPECT_TRUE(screen->languageOrnament()->isVisible());
     EXPECT_FALSE(screen->helpButton()->isVisible());
 }
 

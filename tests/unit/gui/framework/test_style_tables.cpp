@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "../../common/LogLines.h"
@@ -127,6 +129,23 @@ TEST_F(StyleTableTest, TheShippedTablesLoadWhole)
     int size = 0;
     EXPECT_TRUE(getTextStyleColorSize(last, &colour, &size));
     EXPECT_FALSE(getTextStyleColorSize(last + 1, &colour, &size));
+
+    // The list rows' value style (2) reads on what it is drawn over: a row's brown, a detail panel's grey and a
+    // frame's blue. Its mid grey left a "---" there all but unseen.
+    auto luminance = [](cocos2d::Color3B c) {
+        auto channel = [](GLubyte v) {
+            const double x = v / 255.0;
+            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    };
+    ASSERT_TRUE(getTextStyleColorSize(2, &colour, &size));
+    const double letters = luminance(cocos2d::Color3B(colour.r, colour.g, colour.b));
+    for (const cocos2d::Color3B under :
+         {cocos2d::Color3B(140, 70, 40), cocos2d::Color3B(92, 92, 92), cocos2d::Color3B(52, 74, 110)}) {
+        const double ratio = (std::max(letters, luminance(under)) + 0.05) / (std::min(letters, luminance(under)) + 0.05);
+        EXPECT_GE(ratio, 4.5) << int(under.r) << "," << int(under.g) << "," << int(under.b);
+    }
 
     // Loading again rebuilds rather than appends.
     std::size_t rows = t.buttonStyles.size();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "../ListTestSupport.h"
+#include "2d/CCSpriteFrameCache.h"
+#include "gui/framework/StyleTables.h"
 #include "gui/widgets/CFliterAndSort.h"
 #include "gui/lists/CGameListVertical4.h"
 #include "gui/elements/CGameListVertical3.h"
@@ -135,6 +137,48 @@ TEST_F(FilterSortTest, TypeSelectEmptiesTheAskersVectorsOnClose)
     EXPECT_TRUE(first.empty());
     EXPECT_TRUE(second.empty());
     EXPECT_FALSE(select->isVisible());
+}
+
+TEST_F(FilterSortTest, TypeSelectCaptionsEndBeforeTheNextBoxAndInsideTheList)
+{
+    CCommonTypeSelect* select = CCommonTypeSelect::getInstance();
+    ASSERT_NE(select, nullptr);
+    // The boxes' button style and its pictures give them their size.
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/elements/a1.plist");
+    loadStyleTables();
+    // The dispatch's weapon choice: the longest names were cut by the box beside them.
+    const std::vector<std::vector<TTypeSelectEntry>> groups{
+        {{"None", 0, true}, {"Battering Rams", 2, true}, {"Siege Towers", 1, true}, {"Catapults", 3, true},
+         {"River Boats", 1, true}, {"Bolt Battery", 0, true}},
+        {{"A", 1, true}, {"B", 1, true}, {"C", 1, true}, {"D", 1, true}, {"E", 1, true}},
+    };
+    for (const std::vector<TTypeSelectEntry>& group : groups) {
+        std::vector<TTypeSelectEntry> first = group;
+        std::vector<TTypeSelectEntry> second{{"Plain", 1, true}};
+        select->show(1, &first, 0, 2, &second, 0);
+        const float width = select->getBoxHolder()->getParent()->getParent()->getContentSize().width;
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            Node* box = select->getBoxHolder()->getChildByTag(1000 + int(i));
+            ASSERT_NE(box, nullptr);
+            auto* caption = dynamic_cast<ui::Text*>(box->getChildByTag(0));
+            ASSERT_NE(caption, nullptr);
+            const float end = box->getPositionX() + caption->getPositionX() + caption->getContentSize().width;
+            EXPECT_LE(end, width) << group[i].caption;
+            Node* next = select->getBoxHolder()->getChildByTag(1000 + int(i) + 1);
+            if (next != nullptr && next->getPositionY() == box->getPositionY())
+                EXPECT_LT(end, next->getPositionX()) << group[i].caption << " runs under the next box";
+        }
+        const float rowY = select->getBoxHolder()->getChildByTag(1000)->getPositionY();
+        int inFirstRow = 0;
+        for (std::size_t i = 0; i < group.size(); ++i)
+            inFirstRow += select->getBoxHolder()->getChildByTag(1000 + int(i))->getPositionY() == rowY ? 1 : 0;
+        if (&group == &groups.back())
+            EXPECT_EQ(inFirstRow, 4) << "short captions keep four to a row";
+        else
+            EXPECT_LT(inFirstRow, 4) << "long captions take fewer to a row";
+        select->onClose(nullptr);
+    }
+    StyleTables::get().clear();
 }
 
 // A filterable list whose rows are cells of 100 x 50 and that expands into the pooled table of key 17.
