@@ -387,6 +387,10 @@ void CMapCitySprite::update(float)
     }
     if (m_details) {
         addHotSpot(BigMapHotspot::kSpriteSpot, m_x - 110, m_y - 80, m_x + 110, m_y + 80, 1);
+        // A player presses the city by its name as often as by its picture: the plate up to the flag is a spot
+        // of its own, so that no press finds the city twice and asks which of the two was meant.
+        const float plateY = m_y + plateTop();
+        addHotSpot(BigMapHotspot::kSpriteSpot, m_x - plateHalfWidth(), plateY, m_flagArea.left - 0.5f, plateY + 38, 0);
         addHotSpot(BigMapHotspot::kSpriteSpot, m_flagArea.left, m_flagArea.top, m_flagArea.right, m_flagArea.bottom, 0);
     }
     if (m_cityId > 107) {

@@ -212,6 +212,8 @@ CPlayerPhase::Flow CPlayerPhase::AfterAction(CMapLayer& layer)
 {
     IBattleRoundParts& parts = *battleRoundParts();
     CMapSprite* unit = layer.SelectedUnit();
+    // Each blow changes the sides' soldiers: the panel's totals follow it, not the end of the phase.
+    layer.RefreshInfoPanel();
     switch (m_state) {
     case kStateStandBy:
         if (unit)

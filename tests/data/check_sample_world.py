@@ -389,6 +389,11 @@ def check_stage(c, main, cities):
         c.fail("stage.xml", "at least 6 camps and 100 generals expected")
     if any(not 1 <= g <= 9999 for g in gens):
         c.fail("stage.xml", "general ids must lie in 1..9999")
+    # The duel makes a signature of one of its three basic attacks: a fourth solo type has no badge, no
+    # signature texts and would favour a move that is no attack.
+    for gid, e in gens.items():
+        if e.get("a24") not in ("0", "1", "2"):
+            c.fail("stage.xml", "general %d has solo type %s; the duel knows 0, 1 and 2" % (gid, e.get("a24")))
     owners = {}
     for e in doc.find("cityinfo"):
         cid = int(e.get("a0"))

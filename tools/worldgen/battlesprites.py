@@ -14,6 +14,7 @@ from xml.sax.saxutils import quoteattr
 
 from PIL import Image
 
+import skillnames
 import units
 from art import from_canvas, jpeg, to_canvas
 from jpeg import encode_jpeg
@@ -337,6 +338,37 @@ SKILL_FRAMES = [0] + list(range(1000, 1141))
 LANGUAGES = ["cn", "jp", "kr", "tc", "en"]
 
 
+# The floating name of a unit's skill is the picture of the skill-name atlas that its index picks: indices 0..47
+# one frame each, then runs (first index, last index, first frame, step 0 for one shared frame or 1).
+NAME_FIRST_FRAMES = [0, 1037, 1031, 1043, 1036, 1038, 1035, 1006, 1005, 1022, 1024, 1000, 1044, 1007, 1013, 1009,
+                     1021, 1002, 1042, 1023, 1041, 1027, 1020, 1026, 1032, 1045, 1018, 1016, 1014, 1003, 1001, 1017,
+                     1019, 1015, 1025, 1029, 1046, 1039, 1012, 1030, 1011, 1034, 1010, 1040, 1004, 1033, 1008, 1028]
+NAME_RUNS = [(48, 50, 1047, 1), (51, 140, 1051, 1)]
+# Special skills whose floating name is one of their own: (first skill, last skill, index offset).
+OWN_NAME_SPANS = [(1, 47, 0), (50, 91, 13), (93, 96, 12), (127, 145, -6)]
+
+
+def skill_name_frame(index):
+    if 0 <= index < len(NAME_FIRST_FRAMES):
+        return NAME_FIRST_FRAMES[index]
+    for first, last, frame, step in NAME_RUNS:
+        if first <= index <= last:
+            return frame + step * (index - first)
+    return None
+
+
+def skill_frame_names():
+    """The name each frame of the atlas shows: a special skill's own floating name is the skill's name."""
+    names = {frame: WORDS_A[k % len(WORDS_A)] + " " + WORDS_B[(k // len(WORDS_A)) % len(WORDS_B)]
+             for k, frame in enumerate(SKILL_FRAMES)}
+    for first, last, offset in OWN_NAME_SPANS:
+        for skill in range(first, last + 1):
+            frame = skill_name_frame(skill + offset)
+            if frame in names:
+                names[frame] = skillnames.special_name(skill)
+    return names
+
+
 def _name_picture(text, colour):
     pic = Canvas(120, 24)
     pic.fill_rect(0, 2, 120, 20, (20, 20, 30, 170))
@@ -348,9 +380,9 @@ def skill_name_atlases(out):
     for code in LANGUAGES:
         tag = "" if code == "en" else " " + code.upper()
         sheet = Sheet(1024)
-        for k, frame in enumerate(SKILL_FRAMES):
-            name = WORDS_A[k % len(WORDS_A)] + " " + WORDS_B[(k // len(WORDS_A)) % len(WORDS_B)]
-            sheet.add("%d.png" % frame, _name_picture(name + tag, (255, 235, 150, 255)))
+        names = skill_frame_names()
+        for frame in SKILL_FRAMES:
+            sheet.add("%d.png" % frame, _name_picture(names[frame] + tag, (255, 235, 150, 255)))
         sheet.write(out, "res/battlesprite/sprite/bfskillname_%s.plist" % code,
                     "res/battlesprite/sprite/bfskillname_%s.png" % code)
         equip = Sheet(512)

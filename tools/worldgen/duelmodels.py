@@ -30,7 +30,8 @@ def duel_model_of(general_id):
 
 def solo_type_of(general_id):
     model = duel_model_of(general_id)
-    return model[1] if model else general_id % 5
+    # The duel knows three solo types, one for each basic attack it makes a signature of.
+    return model[1] if model else general_id % 3
 
 
 def sheets_of(model_number):

@@ -177,7 +177,35 @@ TEST_F(MapCitySpriteTest, OnlyCitiesWithDetailsRegisterTheirBodyAndFlag)
     ASSERT_NE(a, nullptr);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(hotSpotsOf(a), 0);
-    EXPECT_EQ(hotSpotsOf(p), 2);
+    EXPECT_EQ(hotSpotsOf(p), 3) << "the body, the name plate and the flag";
+}
+
+TEST_F(MapCitySpriteTest, APressOnTheNamePlateFindsTheCityOnce)
+{
+    CMapCitySpriteList* list = CMapCitySpriteList::getInstance();
+    list->createAll();
+    list->update(0);
+    const CCity* plain = city(2);
+    const float x = plain->PosX * 36.f, y = plain->PosY * 36.f;
+    const CMapCitySprite* sprite = list->findAt(x, y);
+    ASSERT_NE(sprite, nullptr);
+    const float half = sprite->plateHalfWidth();
+    const auto spotsAt = [sprite](float px, float py) {
+        int n = 0;
+        for (const BigMapHotspot& h : CBigMapHotspots::getInstance()->regions())
+            n += h.sprite == sprite && px >= h.x0 && px <= h.x1 && py >= h.y0 && py <= h.y1;
+        return n;
+    };
+    struct Case {
+        const char* where;
+        float px, py;
+        int spots;
+    };
+    for (const Case& c : {Case{"the plate's left end", x - half + 2, y - 145, 1}, Case{"its middle", x, y - 145, 1},
+                          Case{"its top edge", x, y - 163, 1}, Case{"the flag at its right end", x + half, y - 145, 1},
+                          Case{"the picture", x, y, 1}, Case{"above the plate", x, y - 170, 0},
+                          Case{"left of the plate", x - half - 3, y - 145, 0}})
+        EXPECT_EQ(spotsAt(c.px, c.py), c.spots) << c.where;
 }
 
 TEST_F(MapCitySpriteTest, WithoutContentSwitchZeroTheExtraCitiesShowOnlyTheirPictures)

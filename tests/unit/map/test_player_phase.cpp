@@ -1,6 +1,7 @@
 // The player's phase as the round machine hands it over: picks through the input controller, the commands,
 // the follow-up attacks and the end of the phase.
 #include "PlayerPhaseFixtures.h"
+#include "map/IBattlePanels.h"
 
 #include <algorithm>
 
@@ -355,4 +356,61 @@ TEST_F(PlayerPhaseTest, TheSpecialCommandsRunTheirActionsAndFinishTheUnit)
         EXPECT_EQ(unit->m_acted, 1) << c.command;
         EXPECT_EQ(playerPhase.State(), kStatePickUnit) << c.command;
     }
+}
+
+namespace {
+
+// A display with only an information panel, which notes how many attacks had been made at each refresh.
+class TotalsPanel : public IBattleInfoPanel {
+public:
+    explicit TotalsPanel(const PhaseParts& parts) : m_parts(parts) {}
+    void Refresh() override { attacksAtRefresh.push_back(m_parts.Count("attack")); }
+    void ShowTileInfo(const CMapTile*) override {}
+    void AppendMarkup(const std::string&) override {}
+    void AppendText(const std::string&) override {}
+    void ClearLog() override {}
+    std::vector<int> attacksAtRefresh;
+
+private:
+    const PhaseParts& m_parts;
+};
+
+class TotalsHud : public IBattleHud {
+public:
+    explicit TotalsHud(IBattleInfoPanel* panel) : m_panel(panel) {}
+    cocos2d::Node* InfoGroup() const override { return nullptr; }
+    cocos2d::Node* ButtonGroup() const override { return nullptr; }
+    cocos2d::Node* TroopGroup() const override { return nullptr; }
+    cocos2d::Node* EndGroup() const override { return nullptr; }
+    cocos2d::Node* LogGroup() const override { return nullptr; }
+    cocos2d::Node* ForecastGroup() const override { return nullptr; }
+    cocos2d::Node* BubbleGroup() const override { return nullptr; }
+    float WindowCoverScale() const override { return 1.0f; }
+    void SetResultMarkup(const char*) override {}
+    void CloseQueryBox() override {}
+    IBattleInfoPanel* InfoPanel() const override { return m_panel; }
+
+private:
+    IBattleInfoPanel* m_panel;
+};
+
+} // namespace
+
+TEST_F(FollowUpTest, TheSidesTotalsAreRefreshedAfterEveryBlowOfThePhase)
+{
+    // Skill 93 with a first parameter of 3: the first attack and two more hits, each a blow the totals follow.
+    TotalsPanel panel(phaseParts);
+    TotalsHud hud(&panel);
+    SetCurrentBattleHud(&hud);
+    FakeUnit* unit = actor(1, 1, {93});
+    phaseParts.parameters[93] = 3.0f;
+    unit->m_setBonus[44] = 1.0f;
+    act(unit, 0);
+    SetCurrentBattleHud(nullptr);
+    const int attacks = phaseParts.Count("attack");
+    ASSERT_GE(attacks, 2);
+    for (int n = 1; n <= attacks; ++n)
+        EXPECT_NE(std::find(panel.attacksAtRefresh.begin(), panel.attacksAtRefresh.end(), n),
+                  panel.attacksAtRefresh.end())
+            << "no refresh after attack " << n << " before the next";
 }
