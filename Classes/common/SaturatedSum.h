@@ -10,3 +10,9 @@ inline int saturatedInt(long long total)
 {
     return static_cast<int>(std::clamp<long long>(total, INT_MIN, INT_MAX));
 }
+
+// A sum of two ints held to the limits a rule keeps its number in (a counter that a save may give at its top).
+inline int boundedSum(long long value, long long delta, int low, int high)
+{
+    return static_cast<int>(std::clamp<long long>(value + delta, low, high));
+}

@@ -15,6 +15,7 @@
 #include "world/CCity.h"
 #include "world/CCityManager.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -74,8 +75,8 @@ bool AwayWorkSteps::loadEmploy(CWork& work, const CXMLNode& element, const CXMLN
     d.targetCity = savedCity(intAttribute(w, "targetcity"), "a recruiting work");
     // Saves written before -1 stood for no camp hold 0 for it; a captive's camp is checked again on the attempt.
     d.targetCamp = savedCamp(intAttribute(w, "targetcamp", -1));
-    d.finddate = intAttribute(w, "finddate");
-    d.findday = intAttribute(w, "findday");
+    d.finddate = std::clamp(intAttribute(w, "finddate"), 0, CWork::kMaxWorkday);
+    d.findday = std::clamp(intAttribute(w, "findday"), 0, CWork::kMaxWorkday);
     return d.targetGeneral && d.targetGeneral != work.general && d.targetCity && loadPaths(element, &work, d);
 }
 
@@ -92,13 +93,13 @@ bool AwayWorkSteps::loadMission(CWork& work, const CXMLNode&, const CXMLNode& w)
 {
     auto& d = work.typeData.emplace<TMissionData>();
     d.city = savedCity(intAttribute(w, "city"), "a mission");
-    d.day = intAttribute(w, "day");
+    d.day = std::clamp(intAttribute(w, "day"), 0, CWork::kMaxWorkday);
     const int missionId = intAttribute(w, "missioninfo", -1);
     d.mission = awayservices::rules()->findMission(missionId);
     d.solo = intAttribute(w, "solo") != 0 ? 1 : 0;
     const int opponent = intAttribute(w, "soloenemygeneral", -1);
     d.opponent = opponent < 0 ? nullptr : savedGeneral(opponent, "a mission's duel");
-    d.soloday = intAttribute(w, "soloday");
+    d.soloday = std::clamp(intAttribute(w, "soloday"), 0, CWork::kMaxWorkday);
     d.soloresult = intAttribute(w, "soloresult");
     d.solocallback = intAttribute(w, "solocallback", -1);
     if (!d.opponent)

@@ -44,7 +44,7 @@ int CWork::loadByType(const CXMLNode& element)
     workClass = intAttribute(element, "class");
     state = intAttribute(element, "state");
     phase = intAttribute(element, "pt");
-    workday = intAttribute(element, "workday");
+    workday = std::clamp(intAttribute(element, "workday"), 0, kMaxWorkday);
     // What a work carries ends in a city's stores: it keeps their limits.
     money = std::clamp(intAttribute(element, "money"), CCity::kMinStore, CCity::kMaxStore);
     food = std::clamp(intAttribute(element, "food"), CCity::kMinStore, CCity::kMaxStore);

@@ -11,6 +11,7 @@
 #include "common/ReportLog.h"
 #include "world/CCity.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -106,7 +107,7 @@ void CWork::resetMotion()
 int CWork::beginDay(int day)
 {
     (void)day;
-    ++workday;
+    workday = std::min(workday + 1, kMaxWorkday);
     startx = static_cast<float>(posx);
     starty = static_cast<float>(posy);
     return 0;

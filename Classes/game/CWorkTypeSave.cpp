@@ -10,6 +10,7 @@
 #include "general/CGeneral.h"
 #include "world/CCity.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -200,7 +201,7 @@ bool loadResearch(CWork& work, const CXMLNode&, const CXMLNode& data)
 {
     auto& d = work.typeData.emplace<TResearchData>();
     d.techid = intAttribute(data, "techid");
-    d.neceday = intAttribute(data, "neceday");
+    d.neceday = std::clamp(intAttribute(data, "neceday"), 0, CWork::kMaxWorkday);
     d.assistant = savedGeneral(intAttribute(data, "subgeneralid"), "a research");
     return d.assistant != nullptr;
 }

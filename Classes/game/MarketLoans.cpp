@@ -208,11 +208,12 @@ int shopRowPrice(int price, float factor)
 
 int shopTotal(const std::vector<CGameItem*>& items, float factor)
 {
-    int sum = 0;
+    // Prices at a save's top, a few of them together, pass an int: summed in 64 bits and held inside an int.
+    long long sum = 0;
     for (const CGameItem* item : items)
         if (item != nullptr)
             sum += item->price;
-    return static_cast<int>(static_cast<float>(sum) * factor);
+    return static_cast<int>(std::min(static_cast<float>(sum) * factor, 2.0e9f));
 }
 
 ShopPurchase buyShopItems(const std::vector<CGameItem*>& listed, float factor, CCamp* camp, CCity* capital,

@@ -41,6 +41,9 @@ struct TItemTemplate {
 // it; owner and ownercamp are kept in step by the storehouse and the general's item rules.
 class CGameItem {
 public:
+    // A price and a cost are paid from a city's stores: a save gives them within 0..kMaxPrice (a store's top),
+    // and what sums them (a shop's total) cannot wrap.
+    static constexpr int kMaxPrice = 99999999;
     static constexpr int kRows = 4;
     static constexpr int kNotWorn = 7; // the equipment slot of an item that is not worn
 

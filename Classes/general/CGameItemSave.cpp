@@ -6,6 +6,7 @@
 #include "common/XMLDocment.h"
 #include "common/XmlEscape.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -89,8 +90,8 @@ void CGameItem::loadItem(const CXMLNode& element)
     frontid = element.attributeInt("frontid", 0);
     modeid = element.attributeInt("modeid", 0);
     level = element.attributeInt("level", 0);
-    cost = element.attributeInt("cost", 0);
-    price = element.attributeInt("price", 0);
+    cost = std::clamp(element.attributeInt("cost", 0), 0, kMaxPrice);
+    price = std::clamp(element.attributeInt("price", 0), 0, kMaxPrice);
     unique = element.attributeInt("unique", 0);
     equiplevel = element.attributeInt("equiplevel", equiplevel);
     if (element.attribute("horsetype")) {
@@ -140,6 +141,8 @@ void CGameItem::loadNewItem(const CXMLNode& element)
     };
     for (const auto& [name, field] : kNumbers)
         this->*field = element.attributeInt(name, 0);
+    cost = std::clamp(cost, 0, kMaxPrice);
+    price = std::clamp(price, 0, kMaxPrice);
     namestr = attributeText(element, "namestr");
     descstr = attributeText(element, "descstr");
     readValues(element, *this);

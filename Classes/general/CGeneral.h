@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/SaturatedSum.h"
 #include "general/CWork.h"
 
 #include <algorithm>
@@ -40,7 +41,13 @@ public:
     // Prestige, notoriety and experience saturate here, far above any campaign's, and a stage or a save gives
     // no more: the rules weigh them by small factors and add them up without reaching an int's end.
     static constexpr int kFameLimit = 100000000;
+    // Years: a birth, a death year and the years elixirs add to a life. A save gives each within +-9,999 and
+    // the elixirs stop there, so a lifespan is summed from them without overflow.
+    static constexpr int kYearLimit = 9999;
     static constexpr int kSkillCount = 19;
+    // A skill's level (a book gives 51) and, with the abilities', the experience that raises it: a save gives
+    // them within 0..kSkillLimit and 0..kFameLimit and the gains stop there.
+    static constexpr int kSkillLimit = 9999;
     static constexpr int kEquipSlots = 6;
     static constexpr int kExtSlots = 3;
     static constexpr int kSpecialAttrSlots = 10;
@@ -391,15 +398,16 @@ public:
     int getHp() const { return std::max(hp, 0); }
     void setHp(int value) { hp = value; }
     void addHp(int delta) { hp += delta; }
-    void addLifetime(int years) { addlifetime += years; }
+    void addLifetime(int years) { addlifetime = boundedSum(addlifetime, years, -kYearLimit, kYearLimit); }
     int getDrunkState() const { return drunkstate; }
     void setDrunkState(int value) { drunkstate = value; }
     int getEntryYear() const { return entryyear; }
     int getDeathMonth() const { return deathmonth; }
     void setDeathMonth(int value) { deathmonth = value; }
     int getSoloType() const { return solotype; }
-    void countBattleWon() { ++battlevictory; }
-    void countBattleLost() { ++battlefail; }
+    // Battles won and lost stop at kFameLimit, as a save gives them.
+    void countBattleWon() { battlevictory = boundedSum(battlevictory, 1, 0, kFameLimit); }
+    void countBattleLost() { battlefail = boundedSum(battlefail, 1, 0, kFameLimit); }
     int getBattleVictory() const { return battlevictory; }
     int getBattleFail() const { return battlefail; }
     CGeneral* getAncestors() const { return ancestors; }

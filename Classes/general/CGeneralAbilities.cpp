@@ -423,11 +423,13 @@ int CGeneral::addAbilityExp(int index, int amount)
 {
     if (!validAbility(index))
         return 0;
-    abilityexp[index] += static_cast<int>(static_cast<float>(amount) * generalLinks().growthFactor());
+    const float limit = static_cast<float>(kFameLimit);
+    const float gain = std::clamp(static_cast<float>(amount) * generalLinks().growthFactor(), -limit, limit);
+    abilityexp[index] = boundedSum(abilityexp[index], static_cast<long long>(gain), 0, kFameLimit);
     int step = CAbilityStepTable::instance().stepAt(ability[index]);
     if (step <= 0 || abilityexp[index] < step)
         return 0;
-    dynamicability[index] += abilityexp[index] / step;
+    dynamicability[index] = boundedSum(dynamicability[index], abilityexp[index] / step, -kAbilityLimit, kAbilityLimit);
     abilityexp[index] %= step;
     return 1;
 }
@@ -436,11 +438,11 @@ void CGeneral::addAbilityExpUnscaled(int index, int amount)
 {
     if (!validAbility(index))
         return;
-    abilityexp[index] += amount;
+    abilityexp[index] = boundedSum(abilityexp[index], amount, 0, kFameLimit);
     int step = CAbilityStepTable::instance().stepAt(ability[index]);
     if (step <= 0 || abilityexp[index] < step)
         return;
-    dynamicability[index] += abilityexp[index] / step;
+    dynamicability[index] = boundedSum(dynamicability[index], abilityexp[index] / step, -kAbilityLimit, kAbilityLimit);
     abilityexp[index] %= step;
 }
 
@@ -448,9 +450,9 @@ void CGeneral::addSkillExp(int index, int amount)
 {
     if (!validSkill(index))
         return;
-    skillexp[index] += amount;
+    skillexp[index] = boundedSum(skillexp[index], amount, 0, kFameLimit);
     if (skillexp[index] >= kSkillExpStep) {
-        skill[index] += skillexp[index] / kSkillExpStep;
+        skill[index] = boundedSum(skill[index], skillexp[index] / kSkillExpStep, 0, kSkillLimit);
         skillexp[index] %= kSkillExpStep;
     }
 }

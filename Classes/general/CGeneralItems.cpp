@@ -280,7 +280,7 @@ void CGeneral::useItem(const CGameItem* used)
             health = 0;
     } else if (kind == 13) {
         health = 0;
-        addlifetime += value;
+        addLifetime(value);
     } else if (kind >= 57 && kind <= 86) {
         addAbilityExp(kind - 57, value);
     } else if (kind == 87) {
@@ -306,7 +306,7 @@ void CGeneral::acceptGiftItem(CGameItem* gift)
             health = 0;
         else if (kind == 13) {
             health = 0;
-            addlifetime += firstEffectValue(gift);
+            addLifetime(firstEffectValue(gift));
         }
         return;
     }

@@ -167,12 +167,25 @@ void boundGeneralNumbers(CGeneral& general)
     bound("notoriety", general.notoriety, -CGeneral::kFameLimit, CGeneral::kFameLimit);
     bound("exp", general.exp, 0, CGeneral::kFameLimit);
     bound("health", general.health, 0, kMaxHealthState);
+    // Months to a wife's next child, counted down by one.
+    bound("marrytc", general.marrytc, 0, CGeneral::kFameLimit);
+    bound("battlevictory", general.battlevictory, 0, CGeneral::kFameLimit);
+    bound("battlefail", general.battlefail, 0, CGeneral::kFameLimit);
     bound("hp", general.hp, 0, kWholeHp);
+    bound("birth", general.birth, -CGeneral::kYearLimit, CGeneral::kYearLimit);
+    bound("deathyear", general.deathyear, -CGeneral::kYearLimit, CGeneral::kYearLimit);
+    bound("addlifetime", general.addlifetime, -CGeneral::kYearLimit, CGeneral::kYearLimit);
     // The rules sum abilities with their bonuses: a saved one is kept far from the int's ends.
     for (int& value : general.ability)
         bound("ability", value, -CGeneral::kAbilityLimit, CGeneral::kAbilityLimit);
     for (int& value : general.dynamicability)
         bound("dynamicability", value, -CGeneral::kAbilityLimit, CGeneral::kAbilityLimit);
+    for (int& value : general.abilityexp)
+        bound("abilityexp", value, 0, CGeneral::kFameLimit);
+    for (int& value : general.skill)
+        bound("skill", value, 0, CGeneral::kSkillLimit);
+    for (int& value : general.skillexp)
+        bound("skillexp", value, 0, CGeneral::kFameLimit);
 }
 
 } // namespace
@@ -325,6 +338,7 @@ void CGeneral::loadState(const CXMLNode& element)
 void CGeneral::loadSystemUnit(const CXMLNode& element)
 {
     hp = element.attributeInt("hp", 0);
+    boundSaved("general", id, "hp", hp, 0, kWholeHp);
     loadState(element);
     isa64 = 0;
     if (id >= kFirstListedSystemId && id <= kLastListedSystemId) {

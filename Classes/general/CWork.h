@@ -33,6 +33,10 @@ public:
     static constexpr bool isFollowerType(int t) { return t >= 21 && t <= 23; }
     // The answer of update that asks to be called again on the next frame before the day goes on.
     static constexpr int kCallAgain = 100;
+    // The days a work has run and the days its rules wait for: far beyond any campaign's (600 months are 18,000
+    // days). The day's count stops there and a save's reader keeps the same range, so the rules' differences
+    // of days cannot wrap.
+    static constexpr int kMaxWorkday = 99999;
     // A day on the big map lasts this long unless the turn driver says otherwise (seconds).
     static constexpr float kDefaultDaySeconds = 1.2f;
 

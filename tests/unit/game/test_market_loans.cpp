@@ -297,6 +297,33 @@ TEST_F(MarketShop, ThePrestigeDiscountAppliesToTheSum)
     EXPECT_EQ(marketloans::shopTotal({a, b}, 1.0f), 202);
 }
 
+// An item's price and cost at an int's top in either item block of a save read back at a store's top, and the
+// shop's total of several such items stays inside an int.
+TEST_F(MarketShop, PricesAtASavesTopReadBackAtAStoresTopAndTheShopsTotalHoldsThem)
+{
+    struct Case {
+        const char* block;
+        void (CGameItem::*load)(const CXMLNode&);
+    };
+    const Case cases[] = {{"gameiteminfo", &CGameItem::loadItem}, {"newgameiteminfo", &CGameItem::loadNewItem}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.block);
+        CGameItem* a = item(1, 0);
+        CGameItem* b = item(5, 0);
+        for (CGameItem* i : {a, b}) {
+            const std::string text = R"(<gameitem id=")" + std::to_string(i->id) +
+                                     R"("modeid="1"level="1"cost="2147483647"price="2147483647"/>)";
+            CXMLDocment doc(text.c_str());
+            ASSERT_TRUE(doc.loaded());
+            (i->*c.load)(doc.firstElement("gameitem"));
+            EXPECT_EQ(i->price, CGameItem::kMaxPrice);
+            EXPECT_EQ(i->cost, CGameItem::kMaxPrice);
+        }
+        EXPECT_NEAR(marketloans::shopTotal({a, b}, 1.0f), 2.0 * CGameItem::kMaxPrice, 16.0) << "to a float's step";
+        EXPECT_GT(marketloans::shopTotal({a, b, a, b, a, b, a, b}, 1.0f), 0);
+    }
+}
+
 TEST_F(MarketShop, BuyingSeveralEntriesGivesExactlyThoseAndRemovesOneEntryEach)
 {
     CGameItem* a = item(1, 100);

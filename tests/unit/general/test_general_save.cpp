@@ -445,6 +445,14 @@ TEST_F(GeneralSave, BoundedNumbersAtTheirTopTakeTheRulesSumsWithoutWrapping)
          [](const CGeneral* g) { return g->notoriety; }, -CGeneral::kFameLimit, 0},
         {"exp", "2147483647", [](CGeneral* g) { g->addExp(kMax); }, [](const CGeneral* g) { return g->exp; },
          CGeneral::kFameLimit, CGeneral::kFameLimit},
+        {"addlifetime", "2147483647", [](CGeneral* g) { g->addLifetime(kMax); },
+         [](const CGeneral* g) { return g->addlifetime; }, CGeneral::kYearLimit, CGeneral::kYearLimit},
+        {"addlifetime", "-2147483648", [](CGeneral* g) { g->addLifetime(-kMax - 1); },
+         [](const CGeneral* g) { return g->addlifetime; }, -CGeneral::kYearLimit, -CGeneral::kYearLimit},
+        {"battlevictory", "2147483647", [](CGeneral* g) { g->countBattleWon(); },
+         [](const CGeneral* g) { return g->getBattleVictory(); }, CGeneral::kFameLimit, CGeneral::kFameLimit},
+        {"battlefail", "2147483647", [](CGeneral* g) { g->countBattleLost(); },
+         [](const CGeneral* g) { return g->getBattleFail(); }, CGeneral::kFameLimit, CGeneral::kFameLimit},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.attribute) + "=" + c.saved);
@@ -456,6 +464,51 @@ TEST_F(GeneralSave, BoundedNumbersAtTheirTopTakeTheRulesSumsWithoutWrapping)
         c.rule(g);
         EXPECT_EQ(c.read(g), c.afterRule);
     }
+}
+
+// The experience lists and the skill levels at an int's top read back at their limits, and a gain (which raises
+// a trained ability or a skill's level from them) stops there; a lifespan is summed from bounded years.
+TEST_F(GeneralSave, ExperienceSkillsAndYearsAtTheirTopTakeTheRulesSumsWithoutWrapping)
+{
+    struct Case {
+        const char* element;
+        void (*rule)(CGeneral*);
+        int (*read)(const CGeneral*);
+        int loaded;
+        int afterRule;
+    };
+    constexpr int kMax = 2147483647;
+    const Case cases[] = {
+        {R"(<abilityexp>0,2147483647</abilityexp>)", [](CGeneral* g) { g->addAbilityExpUnscaled(1, kMax); },
+         [](const CGeneral* g) { return g->abilityexp[1]; }, CGeneral::kFameLimit, -1},
+        {R"(<abilityexp>0,2147483647</abilityexp>)", [](CGeneral* g) { g->addAbilityExp(1, kMax); },
+         [](const CGeneral* g) { return g->abilityexp[1]; }, CGeneral::kFameLimit, -1},
+        {R"(<skillexp>0,2147483647</skillexp>)", [](CGeneral* g) { g->addSkillExp(1, kMax); },
+         [](const CGeneral* g) { return g->skillexp[1]; }, CGeneral::kFameLimit, -1},
+        {R"(<skill>0,2147483647</skill><skillexp>0,19</skillexp>)", [](CGeneral* g) { g->addSkillExp(1, kMax); },
+         [](const CGeneral* g) { return g->skill[1]; }, CGeneral::kSkillLimit, CGeneral::kSkillLimit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.element);
+        CGeneral* g = general(3020);
+        load(g, std::string(R"(<general id="3020" cityid="0">)") + c.element + "</general>");
+        EXPECT_EQ(c.read(g), c.loaded);
+        c.rule(g);
+        if (c.afterRule >= 0)
+            EXPECT_EQ(c.read(g), c.afterRule);
+        for (int v : g->abilityexp)
+            EXPECT_TRUE(v >= 0 && v <= CGeneral::kFameLimit);
+        for (int v : g->skillexp)
+            EXPECT_TRUE(v >= 0 && v <= CGeneral::kFameLimit);
+        for (int v : g->dynamicability)
+            EXPECT_LE(v, CGeneral::kAbilityLimit);
+    }
+    CGeneral* g = general(3020);
+    load(g, R"(<general id="3020" cityid="0" birth="2147483647" deathyear="2147483647" addlifetime="2147483647"/>)");
+    EXPECT_EQ(g->birth, CGeneral::kYearLimit);
+    EXPECT_EQ(g->deathyear, CGeneral::kYearLimit);
+    EXPECT_GT(g->getDeathYear(), CGeneral::kYearLimit);
+    EXPECT_GT(g->getLifespan(), 0);
 }
 
 TEST_F(GeneralSave, EquipmentSlotFollowsTheItemExceptForListedSystemUnits)

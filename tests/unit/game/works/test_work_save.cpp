@@ -131,6 +131,38 @@ TEST_F(WorkSave, AttributesWithBlanksReadTheSame)
     EXPECT_EQ(w.getTargetCity(), city(2));
 }
 
+// The days a work has run and the days its research waits for, at an int's top in a save: read back at a work's
+// limit, and the next day's count stops there instead of wrapping.
+TEST_F(WorkSave, DaysAtTheTopReadBackAtAWorksLimitAndTheDaysCountStopsThere)
+{
+    struct Case {
+        const char* attribute;
+        int (*read)(CWork&);
+    };
+    const Case cases[] = {
+        {"workday", [](CWork& w) { return w.getWorkday(); }},
+        {"neceday", [](CWork& w) { return w.data<TResearchData>()->neceday; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attribute);
+        CWork& w = workOf(officer(1));
+        w.startResearch(officer(2), 4);
+        std::string text = saved(w);
+        const std::string key = std::string(c.attribute) + "=\"";
+        const size_t at = text.find(key);
+        ASSERT_NE(at, std::string::npos) << text;
+        text.replace(at + key.size(), text.find('"', at + key.size()) - at - key.size(), "2147483647");
+        CWork copy;
+        copy.init(officer(1));
+        loadInto(copy, text);
+        ASSERT_NE(copy.data<TResearchData>(), nullptr) << text;
+        EXPECT_EQ(c.read(copy), CWork::kMaxWorkday);
+        copy.beginDay(1);
+        EXPECT_LE(copy.getWorkday(), CWork::kMaxWorkday);
+        EXPECT_NE(saved(copy).find(key + std::to_string(CWork::kMaxWorkday) + "\""), std::string::npos);
+    }
+}
+
 TEST_F(WorkSave, ALoadedWalkStepsTwoTilesAtATime)
 {
     CWork& w = workOf(officer(1));
