@@ -14,7 +14,7 @@
 #include "gui/elements/CGameListVertical5.h"
 #include "gui/widgets/CGeneralHead.h"
 #include "gui/generals/CGeneralPopInfoUI.h"
-#include "gui/lists/CSkillListVertical2.h"
+#include "gui/lists/CSkillListVertical.h"
 #include "gui/elements/ElementCellText.h"
 #include "gui/widgets/GeneralSixMap.h"
 #include "gui/generals/GernalDetailsRules.h"
@@ -178,7 +178,7 @@ void CGernalDetailsUI::buildRowLists()
     Node* abilityHolder = nodes.child(attributes, kAttributeHolder, "2000.200.941");
     Node* skillHolder = nodes.child(skills, kSkillHolder, "2000.201.371");
     m_abilities = CAbilityListVertical::create(0, 0, 940, 735, this, abilityHolder);
-    m_skills = CSkillListVertical2::create(0, 0, 940, 735, this, skillHolder);
+    m_skills = CSkillListVertical::create(0, 0, 940, 735, this, skillHolder);
     if (m_abilities == nullptr || m_skills == nullptr)
         nodes.fail("the row lists cannot be made");
     abilityHolder->addChild(m_abilities, 1);
@@ -352,7 +352,7 @@ void CGernalDetailsUI::showSkillGroup(int n)
     std::vector<void*> items;
     for (int& row : m_skillRows)
         items.push_back(&row);
-    m_skills->setGeneral(m_general);
+    m_skills->setUserData(m_general);
     CGameListVertical2::fillGameList(m_skills, &items, 1, nullptr, nullptr, false);
 }
 

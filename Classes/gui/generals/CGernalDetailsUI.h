@@ -14,7 +14,7 @@ class CGameListVertical5;
 class CGenaralFeatureList;
 class CGeneral;
 class CGeneralHead;
-class CSkillListVertical2;
+class CSkillListVertical;
 class MyRichText;
 
 namespace cocos2d::ui {
@@ -92,7 +92,7 @@ public:
     const std::vector<int>& skillRows() const { return m_skillRows; }
     CGameListVertical5* generalList() const { return m_list; }
     CAbilityListVertical* abilityList() const { return m_abilities; }
-    CSkillListVertical2* skillList() const { return m_skills; }
+    CSkillListVertical* skillList() const { return m_skills; }
     // 4: the corner's cross; 5: the "Close" button.
     cocos2d::ui::Button* closeButton(int tag) const;
     cocos2d::ui::Text* nameText() const { return m_name; }
@@ -184,7 +184,7 @@ private:
     cocos2d::ui::ScrollView* m_attributeScroll = nullptr;
     cocos2d::ui::ScrollView* m_skillScroll = nullptr;
     CAbilityListVertical* m_abilities = nullptr;
-    CSkillListVertical2* m_skills = nullptr;
+    CSkillListVertical* m_skills = nullptr;
     std::vector<int> m_attributeRows;
     std::vector<int> m_skillRows;
 

@@ -17,7 +17,7 @@
 #include "gui/flow/CAchievementUI.h"
 #include "gui/generals/CGernalDetailsUI.h"
 #include "gui/lists/CAbilityListVertical.h"
-#include "gui/lists/CSkillListVertical2.h"
+#include "gui/lists/CSkillListVertical.h"
 #include "gui/elements/CGameListVertical3.h"
 #include "gui/elements/CGameListVertical5.h"
 #include "gui/elements/RecordCellText.h"
@@ -107,6 +107,23 @@ void leadersDetailsLaidOutInTheirFrame(journey::Journey& j, CCamp* player)
     ASSERT_TRUE(j.press(details->pageTab(1), "skills tab again"));
     ASSERT_TRUE(j.press(details->skillTab(1), "advanced skills"));
     EXPECT_EQ(details->skillRows().size(), 13u);
+    // A skill's row opens its description from the row's own button, and closes it again.
+    cocos2d::Node* firstRow = nullptr;
+    for (cocos2d::Node* row : details->skillList()->getRowPool())
+        if (row->isVisible() && row->getTag() == 0)
+            firstRow = row;
+    ASSERT_NE(firstRow, nullptr);
+    cocos2d::Node* description = firstRow->getChildByTag(CGameListVertical4::kDetailPanelTag);
+    auto* describe = dynamic_cast<cocos2d::ui::Button*>(firstRow->getChildByTag(CGameListVertical4::kDetailButtonTag));
+    ASSERT_TRUE(description != nullptr && describe != nullptr);
+    EXPECT_FALSE(description->isVisible());
+    ASSERT_TRUE(j.press(describe, "first skill's description"));
+    EXPECT_TRUE(description->isVisible()) << "the skill's description opens under its row";
+    auto* words = dynamic_cast<cocos2d::ui::Text*>(description->getChildByTag(CSkillListVertical::kDescriptionChild));
+    ASSERT_NE(words, nullptr);
+    EXPECT_FALSE(words->getString().empty());
+    ASSERT_TRUE(j.press(describe, "first skill's description closed"));
+    EXPECT_FALSE(description->isVisible());
     cocos2d::ui::Button* close = details->closeButton(5);
     ASSERT_NE(close, nullptr);
     EXPECT_TRUE(boxWithin(j.windowRect(close), window));

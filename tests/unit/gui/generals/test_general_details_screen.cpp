@@ -17,6 +17,8 @@
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
+#include "general/CSpecialSkillManager.h"
+#include "general/GeneralSkillTable.h"
 #include "gui/lists/CAbilityListVertical2.h"
 #include "gui/elements/CGameListVertical5.h"
 #include "gui/widgets/CGeneralHead.h"
@@ -26,6 +28,9 @@
 #include "gui/framework/CMouseEventManager.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/lists/CSkillListVertical2.h"
+#include "gui/lists/CSkillListVertical.h"
+#include "gui/lists/ListRowCells.h"
+#include "../ListTestSupport.h"
 #include "launch/CampaignWindowScreens.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/StyleTables.h"
@@ -181,6 +186,38 @@ TEST_F(GeneralDetailsTest, ClosingWithoutACapitalOpensNothing)
     screen->onMouseRightUp(nullptr, 0);
     EXPECT_FALSE(screen->isVisible());
     player->capital = capital;
+}
+
+// The skills page is the list with a row per skill: the skill's description under its row, opened and closed
+// by the row's own button, and the special skill's own description on its tab.
+TEST_F(GeneralDetailsTest, TheSkillsPageShowsEachSkillWithItsDescription)
+{
+    CLanguageManager* language = CLanguageManager::getInstance();
+    CGeneral* g = officer(1);
+    const int special = g->specialskill;
+    g->specialskill = 1;
+    screen->showGeneral({g}, g, true);
+    screen->selectPage(1);
+    screen->showSkillGroup(0);
+    CSkillListVertical* list = screen->skillList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getUserData(), g);
+    ASSERT_EQ(screen->skillRows().front(), 0);
+    auto description = [&] {
+        Node* panel = shownCell(list, 0, CGameListVertical4::kDetailPanelTag);
+        return panel ? getCellText(panel->getChildByTag(CSkillListVertical::kDescriptionChild)) : std::string("?");
+    };
+    const char* first = language->getText(std::uint32_t(generalskills::row(0).descriptionText));
+    ASSERT_TRUE(first != nullptr && *first != 0);
+    EXPECT_EQ(description(), first);
+    auto* button = dynamic_cast<ui::Button*>(shownCell(list, 0, CGameListVertical4::kDetailButtonTag));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible()) << "each row has its description button";
+    screen->showSkillGroup(2);
+    EXPECT_EQ(screen->skillRows(), std::vector<int>{CSkillListVertical::kSpecialSkillRow});
+    const char* own = CSpecialSkillManager::getInstance()->getSkillDescription(1);
+    EXPECT_EQ(description(), own ? own : "");
+    g->specialskill = special;
 }
 
 TEST_F(GeneralDetailsTest, PopUpListsEveryRowInOrderAndRightClickClosesIt)
