@@ -359,22 +359,28 @@ void CAnimatedAutoBattleFiled::Draw(CEffectMaterial* material)
     m_effects->Draw(material);
 }
 
+bool CAnimatedAutoBattleFiled::findReinforcementCell(bool attacker, int& column, int& row) const
+{
+    for (int i = 0; i < kGridColumns; ++i)
+        for (int j = 0; j < kGridRows; ++j) {
+            const int c = attacker ? i : kGridColumns - 1 - i;
+            const int r = attacker ? j : kGridRows - 1 - j;
+            if (m_grid->cell(c, r) == 1) {
+                column = c;
+                row = r;
+                return true;
+            }
+        }
+    return false;
+}
+
 void CAnimatedAutoBattleFiled::AddReinforcements(const TABUnitEntry* entries, int count, int side)
 {
     m_sprites->RemoveReinforcements(side);
     m_grid->RebuildOccupancy(*m_sprites);
     for (int k = 0; k < count && k < kSlots && entries[k].unit; ++k) {
         int column = kNoCell, row = kNoCell;
-        for (int i = 0; i < kGridColumns && column == kNoCell; ++i)
-            for (int j = 0; j < kGridRows && column == kNoCell; ++j) {
-                const int c = side == 1 ? i : kGridColumns - 1 - i;
-                const int r = side == 1 ? j : kGridRows - 1 - j;
-                if (m_grid->cell(c, r) == 1) {
-                    column = c;
-                    row = r;
-                }
-            }
-        if (column == kNoCell)
+        if (!findReinforcementCell(side == 1, column, row))
             return;
         createSprite(entries[k], side == 1 ? 0 : 1, k == 0 ? 1 : 0, 1, column, row);
         m_grid->RebuildOccupancy(*m_sprites);
@@ -405,11 +411,13 @@ void CAnimatedAutoBattleFiled::WriteXml(CTextBuffer& out) const
         if (!sprite->unit() || sprite->isDead())
             continue;
         const CGeneral* general = sprite->unit()->getGeneral();
+        // A reinforcement's units are marked, so that a loaded fight still lets them leave with their force.
         out.appendText(formatText(line, sizeof line,
                                   "               <sprite id=\"%d\"pt=\"%d,%d\"camp=\"%d\"type=\"%d\"hp=\"%d\""
-                                  "weapon=\"%d\"/>\n",
+                                  "weapon=\"%d\"%s/>\n",
                                   general ? general->getId() : -1, sprite->column(), sprite->row(), sprite->camp(),
-                                  sprite->type(), sprite->GetSoldiers(), sprite->weapon()));
+                                  sprite->type(), sprite->GetSoldiers(), sprite->weapon(),
+                                  sprite->isReinforcement() ? "reinforcement=\"1\"" : ""));
     }
     out.appendText("          </autobattlefield>\n");
 }
@@ -427,6 +435,7 @@ int CAnimatedAutoBattleFiled::ReadXml(const CXMLNode& node, std::vector<TABSprit
         record.camp = line.attributeInt("camp", 0);
         record.type = line.attributeInt("type", 0);
         record.weapon = line.attributeInt("weapon", 0);
+        record.reinforcement = line.attributeInt("reinforcement", 0) == 1 ? 1 : 0;
         if (record.weapon != 3 && record.weapon != 4)
             record.weapon = CSprite::kNoWeapon;
         if (!readCell(line.attribute("pt"), record.column, record.row))
@@ -450,15 +459,20 @@ void CAnimatedAutoBattleFiled::setUpUnits(const std::vector<TAutoBattleUnit>& un
     m_setUp = true;
     const int mirror = fresh || m_loadedFresh ? 1 : 0;
     TABUnitEntry sides[2][kSlots] = {};
+    TABUnitEntry helpers[2][kSlots] = {};
     int counts[2] = {0, 0};
+    int helperCounts[2] = {0, 0};
     int previousType = 0;
     std::vector<const CArmyUnit*> placed;
     for (const TAutoBattleUnit& u : units) {
         const int side = u.side == 0 ? 0 : 1;
-        if (!u.unit || counts[side] >= kSlots || std::find(placed.begin(), placed.end(), u.unit) != placed.end())
+        // Only a loaded fight names reinforcement units: a new one gets its reinforcements as they arrive.
+        const bool helping = u.reinforcement != 0 && !mirror;
+        int& count = helping ? helperCounts[side] : counts[side];
+        if (!u.unit || count >= kSlots || std::find(placed.begin(), placed.end(), u.unit) != placed.end())
             continue;
         placed.push_back(u.unit);
-        TABUnitEntry& entry = sides[side][counts[side]++];
+        TABUnitEntry& entry = helping ? helpers[side][count++] : sides[side][count++];
         entry.unit = u.unit;
         entry.formation = u.formation;
         if (mirror) {
@@ -477,6 +491,26 @@ void CAnimatedAutoBattleFiled::setUpUnits(const std::vector<TAutoBattleUnit>& un
         previousType = entry.type;
     }
     Setup(sides[0], sides[1], 1, cityDefence, mirror);
+    for (int side = 0; side < 2; ++side)
+        placeLoadedReinforcements(helpers[side], helperCounts[side], side);
+}
+
+void CAnimatedAutoBattleFiled::placeLoadedReinforcements(const TABUnitEntry (&entries)[kSlots], int count, int side)
+{
+    std::vector<CArmyUnit*> units;
+    for (int k = 0; k < count; ++k) {
+        const TABUnitEntry& entry = entries[k];
+        int column = entry.column, row = entry.row;
+        // A cell another sprite took (or none) gives the side's first free cell, as an arriving reinforcement.
+        if ((!isGridCell(column, row) || m_grid->cell(column, row) != 1) &&
+            !findReinforcementCell(side == 0, column, row))
+            break;
+        createSprite(entry, side, k == 0 ? 1 : 0, 1, column, row);
+        m_grid->RebuildOccupancy(*m_sprites);
+        units.push_back(entry.unit);
+    }
+    if (!units.empty())
+        CAutoBattleFiled::addReinforcement(units, side);
 }
 
 int CAnimatedAutoBattleFiled::animate(float frameSeconds)
@@ -546,6 +580,7 @@ bool CAnimatedAutoBattleFiled::load(const CXMLNode& element, std::vector<TAutoBa
         unit.side = record.camp;
         unit.spriteType = record.type;
         unit.weaponKind = record.weapon;
+        unit.reinforcement = record.reinforcement;
         units.push_back(unit);
     }
     return true;

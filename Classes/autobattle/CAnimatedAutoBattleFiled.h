@@ -55,6 +55,7 @@ struct TABSpriteRecord {
     int camp = 0;
     int type = 0;
     int weapon = 0;
+    int reinforcement = 0;
 };
 
 // The animated field: both sides' units as sprites on the 9 x 5 grid, every sprite acting once a round (one
@@ -122,6 +123,11 @@ public:
 
 private:
     void createSprite(const TABUnitEntry& entry, int camp, int commander, int reinforcement, int column, int row);
+    // The first free cell a reinforcement takes: the attacker's from column 0 and row 0 on, the defender's from
+    // the far corner back; false when the grid is full.
+    bool findReinforcementCell(bool attacker, int& column, int& row) const;
+    // The reinforcement units a loaded fight names, on their saved cells (camp 0 for side 0, the attacker).
+    void placeLoadedReinforcements(const TABUnitEntry (&entries)[kSlots], int count, int side);
     void addCityWeapons(const TABUnitEntry& defenderLead);
     // Begins the next actor from the group of the phase on; phase 13 and 1 when the round has none left.
     int beginNextFrom(int phase, float dt);

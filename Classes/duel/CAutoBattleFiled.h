@@ -48,6 +48,8 @@ struct TAutoBattleUnit {
     // The side's formation; the sprite type a save kept (-1: taken from the army type).
     int formation = 0;
     int spriteType = -1;
+    // 1: a unit of the side's reinforcement, which leaves the field with it.
+    int reinforcement = 0;
 };
 
 // The auto-battle field of the player's automatic fights, as the fight work drives it. This base fights a day

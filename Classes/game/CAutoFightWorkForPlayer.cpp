@@ -95,19 +95,26 @@ CArmyUnit* nextUnitWithoutGeneral(CWork* work, const std::vector<TAutoBattleUnit
 
 // The save knows a unit by its general. A unit without one (or one whose id another line already took: older
 // saves wrote 0 for "none", which is also a general's id) is the side's next unit without a general that still
-// has soldiers: the lines follow the army's order and the fallen are not written, so the order matches.
-void CAutoFightWorkForPlayer::relinkUnits(std::vector<TAutoBattleUnit>& units, CWork* attacker, CWork* defender)
+// has soldiers: the lines follow the army's order and the fallen are not written, so the order matches. A line
+// marked as a reinforcement's looks in the side's reinforcement; an unmarked one that its own force does not
+// lead (a save that did not mark them) looks there too.
+void CAutoFightWorkForPlayer::relinkUnits(std::vector<TAutoBattleUnit>& units, CWork* attacker, CWork* defender,
+                                          CWork* attackerHelp, CWork* defenderHelp)
 {
+    auto own = [&](const TAutoBattleUnit& entry) { return entry.side == 0 ? attacker : defender; };
+    auto help = [&](const TAutoBattleUnit& entry) { return entry.side == 0 ? attackerHelp : defenderHelp; };
     for (TAutoBattleUnit& entry : units)
         entry.unit = nullptr;
     for (TAutoBattleUnit& entry : units) {
-        CArmyUnit* unit = unitLedBy(entry.side == 0 ? attacker : defender, entry.generalId);
+        CArmyUnit* unit = unitLedBy(entry.reinforcement ? help(entry) : own(entry), entry.generalId);
+        if (!unit && !entry.reinforcement && (unit = unitLedBy(help(entry), entry.generalId)) != nullptr)
+            entry.reinforcement = 1;
         if (unit && !isTaken(units, unit))
             entry.unit = unit;
     }
     for (TAutoBattleUnit& entry : units)
         if (entry.unit == nullptr)
-            entry.unit = nextUnitWithoutGeneral(entry.side == 0 ? attacker : defender, units);
+            entry.unit = nextUnitWithoutGeneral(entry.reinforcement ? help(entry) : own(entry), units);
 }
 
 namespace {
@@ -321,7 +328,7 @@ bool CAutoFightWorkForPlayer::load(const CXMLNode& element)
 void CAutoFightWorkForPlayer::restoreAfterLoad()
 {
     CAutoFightWorkInterface::restoreAfterLoad();
-    relinkUnits(m_units, m_attacker, m_defender);
+    relinkUnits(m_units, m_attacker, m_defender, m_attackerReinforcement, m_defenderReinforcement);
     // The list stays (linked again), so that saving the loaded fight keeps its units.
     setUpField(0);
 }

@@ -38,8 +38,10 @@ public:
     // The six cells of a formation of 4 rows by 5 columns, its lead cell first; formation 0 outside 0..9.
     static FormationCells getFormationCells(int formation);
 
-    // The army units of a loaded fight's battle units, found again in the two works.
-    static void relinkUnits(std::vector<kiwa::mebattle::TAutoBattleUnit>& units, CWork* attacker, CWork* defender);
+    // The army units of a loaded fight's battle units, found again in the two works and in their reinforcements
+    // (a unit found in a reinforcement is marked as one).
+    static void relinkUnits(std::vector<kiwa::mebattle::TAutoBattleUnit>& units, CWork* attacker, CWork* defender,
+                            CWork* attackerHelp = nullptr, CWork* defenderHelp = nullptr);
 
     void init(CWork* attacker, CWork* defender, int type) override;
     void save(CTextBuffer& out) const override;

@@ -32,6 +32,7 @@ public:
 
 class ProbePlayer : public CAutoFightWorkForPlayer {
 public:
+    using CAutoFightWorkInterface::m_attackerReinforcement;
     using CAutoFightWorkInterface::m_defenderReinforcement;
 };
 
@@ -654,6 +655,51 @@ TEST_F(AutoFightSave, AUnitWithoutAGeneralOfItsOwnStaysOnTheFieldThroughASave)
         EXPECT_EQ(saved(loaded), text);
         loaded.abort();
     }
+    fight.abort();
+    kiwa::mebattle::setAutoBattleFiledFactory({});
+}
+
+// A reinforcement's units (one led by its general, one without a general) stand on the field of a loaded
+// fight as they did, still marked as the reinforcement's, and leave with it.
+TEST_F(AutoFightSave, AReinforcementsUnitsStayOnTheFieldThroughASaveAndLeaveWithIt)
+{
+    CCampManager::getInstance()->setSetting(kAiFightIntensity, 2);
+    CCampManager::getInstance()->setSetting(kAiDefenceIntensity, 2);
+    kiwa::mebattle::installAnimatedAutoBattleFiled();
+    CWork* help = force(officer(6), 7, city(5), {1500, 800});
+    ASSERT_NE(help->troops.units[0].getGeneral(), nullptr);
+    ASSERT_EQ(help->troops.units[1].getGeneral(), nullptr);
+    seedRandom(3);
+    ProbePlayer fight;
+    fight.init(attacker, defender, 0);
+    fight.start();
+    ASSERT_TRUE(fightOneDay(fight));
+    help->engage();
+    fight.m_defenderReinforcement = help;
+    fight.getField()->addReinforcement({&help->troops.units[0], &help->troops.units[1]}, 1);
+    auto standing = [&](const kiwa::mebattle::CAutoBattleFiled* field) {
+        std::vector<const CArmyUnit*> units;
+        for (const kiwa::mebattle::CSprite* sprite :
+             dynamic_cast<const kiwa::mebattle::CAnimatedAutoBattleFiled*>(field)->sprites().live())
+            if (sprite->isReinforcement())
+                units.push_back(sprite->unit());
+        return units;
+    };
+    const std::vector<const CArmyUnit*> helping{&help->troops.units[0], &help->troops.units[1]};
+    ASSERT_EQ(standing(fight.getField()), helping);
+    const std::string text = saved(fight);
+    EXPECT_NE(text.find("reinforcement=\"1\""), std::string::npos) << text;
+
+    CXMLDocment doc(text.c_str());
+    CAutoFightWorkForPlayer loaded;
+    ASSERT_TRUE(loaded.load(doc.firstElement(CAutoFightWorkForPlayer::kElementName)));
+    loaded.restoreAfterLoad();
+    EXPECT_EQ(loaded.getDefenderReinforcement(), help);
+    EXPECT_EQ(standing(loaded.getField()), helping) << "the reinforcement's units left the loaded field";
+    EXPECT_EQ(saved(loaded), text);
+    loaded.getField()->removeReinforcement({}, 1);
+    EXPECT_TRUE(standing(loaded.getField()).empty()) << "they leave with their force";
+    loaded.abort();
     fight.abort();
     kiwa::mebattle::setAutoBattleFiledFactory({});
 }
