@@ -24,8 +24,6 @@ ARRANGING = {
                       "only months of wages and upkeep above the income take it below zero",
     "officer_execute": "holds another camp's officer as a captive in the capital: captives are taken in fights, and "
                        "no fight of the first months takes one",
-    "officer_extra_item": "hands an officer a gift as his extra item by the rule: the rewards page gives an extra "
-                          "item only of the extra class (11), and the sample world has no item of that class",
     "politics_command": "gives the other capitals an intelligence of 3,000 (see politics_intrigue), and gives the "
                         "desk's command 401, which no drawn control sends (the drawn way is the intrigue frame's "
                         "rumour tab)",
@@ -57,7 +55,7 @@ TEST_START = re.compile(r"^TEST(_F)?\s*\(")
 
 # Calls through the harness (j.), the journey's own steps (journey::) and the checks do not arrange anything.
 MUTATING = re.compile(
-    r"(?:->|\.|::)\s*((?:set|add|remove|start|run|reset|load|place|give|take|worsen|improve|layout|on[A-Z]|pick|"
+    r"(?:->|\.|::)\s*((?:set|add|remove|start|run|reset|load|place|give|take|worsen|improve|layout|on[A-Z]\w*|pick|"
     r"create|send|apply|clear|make|put|equip|move|raise|lower|change|choose|finish|cancel|open|show|close|"
     r"capture|grant|spend|pay|receive|bind|seat|mark)(?:[A-Z0-9_]\w*)?)\s*\(")
 # Names of that spelling that only find a control or a figure.
