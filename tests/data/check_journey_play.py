@@ -29,9 +29,6 @@ ARRANGING = {
                         "sends (the drawn way is the intrigue frame's rumour tab)",
     "tempering": "makes and ages the ruler's children and makes a child's keepsake: no new game has grown "
                  "children, and the sample world's ruler has none",
-    "tournament": "sets the function mode to 0 (which the settings' game page could) and the tournament flag, "
-                  "and opens the entrance by the rule as the second year's December does, 23 months into a new "
-                  "game",
     "transport_command": "starts the transport flow by the desk's command 1, which no drawn control sends: the "
                          "drawn way to a transport is the market's tab",
     "weapon_type": "opens the weapon type dialog through the mission screens: it is a script's step no sample "
