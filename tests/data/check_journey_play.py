@@ -31,8 +31,6 @@ ARRANGING = {
                  "children, and the sample world's ruler has none",
     "transport_command": "starts the transport flow by the desk's command 1, which no drawn control sends: the "
                          "drawn way to a transport is the market's tab",
-    "weapon_type": "opens the weapon type dialog through the mission screens: it is a script's step no sample "
-                   "task reaches in a short run",
     "workshop_task": "starts the smith's and a caravan's own tasks by their rule: the one list that starts a "
                      "market or workshop NPC's task, the NPC task screen, is made hidden and stays hidden, and the "
                      "visit page lists only the academy's and the tavern's NPCs",
