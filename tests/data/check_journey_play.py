@@ -24,28 +24,16 @@ ARRANGING = {
                       "only months of wages and upkeep above the income take it below zero",
     "officer_execute": "holds another camp's officer as a captive in the capital: captives are taken in fights, and "
                        "no fight of the first months takes one",
-    "officer_extra_item": "hands an officer a gift as his extra item by the rule: the rewards page gives an extra "
-                          "item only of the extra class (11), and the sample world has no item of that class",
-    "politics_command": "gives the other capitals an intelligence of 3,000 (see politics_intrigue), and gives the "
-                        "desk's command 401, which no drawn control sends (the drawn way is the intrigue frame's "
-                        "rumour tab)",
-    "politics_intrigue": "gives the other capitals an intelligence of 3,000: a new game knows no city of another "
-                         "camp, and the intelligence order at 400 a month raises the best placed one by 215 a month "
-                         "(ten months to the rumour's 2,000) and the far capitals by 1",
+    "politics_command": "gives the other capitals an intelligence of 3,000 (the rumour journey's ten months of an "
+                        "outpost spy give it by play), and gives the desk's command 401, which no drawn control "
+                        "sends (the drawn way is the intrigue frame's rumour tab)",
     "tempering": "makes and ages the ruler's children and makes a child's keepsake: no new game has grown "
                  "children, and the sample world's ruler has none",
-    "tournament": "sets the function mode to 0 (which the settings' game page could) and the tournament flag, "
-                  "and opens the entrance by the rule as the second year's December does, 23 months into a new "
-                  "game",
     "transport_command": "starts the transport flow by the desk's command 1, which no drawn control sends: the "
                          "drawn way to a transport is the market's tab",
-    "weapon_type": "opens the weapon type dialog through the mission screens: it is a script's step no sample "
-                   "task reaches in a short run",
     "workshop_task": "starts the smith's and a caravan's own tasks by their rule: the one list that starts a "
                      "market or workshop NPC's task, the NPC task screen, is made hidden and stays hidden, and the "
                      "visit page lists only the academy's and the tavern's NPCs",
-    "world_orders_intrigue": "gives the other capitals an intelligence of 3,000 before the strike tab (see "
-                             "politics_intrigue)",
     "world_orders_intrusion": "seats the intruders that the third year's July brings and gives a fallen free "
                               "town to the nearest other camp, as the years would",
 }
@@ -57,7 +45,7 @@ TEST_START = re.compile(r"^TEST(_F)?\s*\(")
 
 # Calls through the harness (j.), the journey's own steps (journey::) and the checks do not arrange anything.
 MUTATING = re.compile(
-    r"(?:->|\.|::)\s*((?:set|add|remove|start|run|reset|load|place|give|take|worsen|improve|layout|on[A-Z]|pick|"
+    r"(?:->|\.|::)\s*((?:set|add|remove|start|run|reset|load|place|give|take|worsen|improve|layout|on[A-Z]\w*|pick|"
     r"create|send|apply|clear|make|put|equip|move|raise|lower|change|choose|finish|cancel|open|show|close|"
     r"capture|grant|spend|pay|receive|bind|seat|mark)(?:[A-Z0-9_]\w*)?)\s*\(")
 # Names of that spelling that only find a control or a figure.

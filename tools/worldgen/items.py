@@ -24,7 +24,8 @@ CHILD_TEXT = 98750                   # name parts, template names and descriptio
 SKILL_SET_NAME = 98990               # + index in SKILL_SETS (their ids lie beyond the name block of the sets)
 SIGN_TEXT, CONNECTION_TEXT = 98800, 98850
 
-# (id, name, class, type, level); classes: 1 mounts, 2 melee, 3 armour, 5..8 other gear, 9 medicine, 10 goods.
+# (id, name, class, type, level); classes: 1 mounts, 2 melee, 3 armour, 5..8 other gear, 9 medicine, 10 goods,
+# 11 the honours an officer keeps in his extra slots.
 WEAPONS = ["Ashwood Spear", "Ironhook Glaive", "Riverstone Blade", "Emberfang Saber", "Thornbow", "Gale Crossbow",
            "Wolfjaw Axe", "Quell Halberd", "Moonsteel Sword", "Saltreach Trident", "Stormcaller Mace",
            "Crownbreaker Maul"]
@@ -71,6 +72,9 @@ SETS = [(1, "Ember Guard", [4, 26, 34, 43], 0), (2, "Tide Watch", [10, 27, 35, 4
 SKILL_SETS = [(19, "Lone Ridge", 104, 10, 1), (72, "Far Hermitage", 179, 12, 1)]
 WORKSHOP_GUARDS = [(700, "Oakheart Shield", 17), (701, "Ridge Helm", 18)]
 TALLIES = [(71, 15530, "Bronze Tally"), (72, 15531, "Silver Tally")]  # ids the stage's own lists name
+# The honours (class 11) the appointment page's rewards hand to an officer as his keepsake: they have no level,
+# cost or price, and taking one back costs the ruler more of the officer's regard than any other item.
+HONOURS = [(90200, "Tally of Merit", 44), (90201, "Writ of Valour", 45)]
 PEARLS = [(73, 15775, "Lantern of Quell")]
 
 
@@ -153,6 +157,8 @@ def item_rows(world, texts):
     for iid, name, typ in WORKSHOP_GUARDS:
         t.add(iid, name, 3, typ, 3)
     add_writing_items(t)
+    for iid, name, typ in HONOURS:
+        t.add(iid, name, 11, typ, 0, Cost=0, Price=0)
     return t.rows, base
 
 

@@ -42,6 +42,8 @@ HORSES = list(range(31, 37))
 TREASURES = [71, 72, 73]
 # Medicines, the produce of the capital's fields and the academy's and the workshop's materials, with counts.
 STORED_GOODS = ((61, 2), (62, 1), (520, 3), (199, 1), (201, 3), (525, 10), (527, 10))
+# The honours the appointment page's rewards tab hands out as keepsakes, one of each.
+STORED_HONOURS = (90200, 90201)
 # The visitor summons of each kind a new game gives the player's camp (the palace's calling tab spends them).
 START_SUMMONS = 2
 # Experience level 11 (30,000 and more): a sub-camp's leader must be above level 10.
@@ -471,9 +473,9 @@ class Stage:
     def campaign_goods(self):
         """What the player's camp owns on the first day besides its cities, drawn from a generator of its own
         after everything else, so every earlier value stays as it was: the storehouse (two weapons of every
-        weapon group that has several, an armour, a treasure, medicines, special produce and the academy's and
-        workshop's materials), the items the capital's officers wear (the ruler a horse, the others an armour)
-        and friendships between pairs of officers of each camp who are of one sex."""
+        weapon group that has several, an armour, a treasure, medicines, special produce, the academy's and the
+        workshop's materials and two honours to reward officers with), the items the capital's officers wear (the
+        ruler a horse, the others an armour) and friendships between pairs of officers of each camp who are of one sex."""
         rnd = random.Random(self.meta["seed"] + 173)
         camp = self.world["camps"][0]
         stored = []
@@ -504,7 +506,8 @@ class Stage:
                and not any(g["id"] in pair for pair in friends)]
         three = sorted(rnd.sample(men, 3))
         friends += [(three[0], three[1]), (three[0], three[2]), (three[1], three[2])]
-        return {"camp": camp["id"], "stored": stored + [item for item, count in CONTACT_GIFTS for _ in range(count)],
+        stored += [item for item, count in CONTACT_GIFTS for _ in range(count)]
+        return {"camp": camp["id"], "stored": stored + list(STORED_HONOURS),
                 "worn": worn, "friends": friends}
 
     def storehouses(self):

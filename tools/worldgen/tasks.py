@@ -42,6 +42,8 @@ SURVEY = """<?xml version="1.0" encoding="UTF-8"?>
 </task>
 """
 
+# The court's purse, which asks no officer: the merchants thank the court and ask which kind of arms its
+# armourers want (the weapon type dialog), and say what they will bring.
 GIFT = """<?xml version="1.0" encoding="UTF-8"?>
 <task type="3" name="%(name)d" time="0" live="30" successrate="100" important="0" class="9" money="30" npcid="6" picid="191">
   <desc>%(desc)d</desc>
@@ -52,11 +54,16 @@ GIFT = """<?xml version="1.0" encoding="UTF-8"?>
     <var name="leader" type="0" value="0"/>
     <var name="capital" type="0" value="0"/>
     <var name="done" type="0" value="0"/>
+    <var name="arms" type="0" value="0"/>
+    <var name="words" type="0" value=""/>
   </vardefine>
   <run>
     <function name="getcampleader" return="leader"/>
     <talk icon="leader">The merchants of the capital bring a purse for the court.</talk>
     <commontalk icon="leader">The court thanks them and the purse goes to the treasury.</commontalk>
+    <weapontypedlg return="arms"/>
+    <function name="format0" parame0="The merchants will bring the armourers arms of kind %%s." parame1="arms" return="words"/>
+    <talk icon="leader">words</talk>
     <function name="getcampofficial" parame0="0" return="leader"/>
     <addmission general="leader"/>
     <end/>

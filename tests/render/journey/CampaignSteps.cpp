@@ -33,6 +33,7 @@
 #include "gui/military/CArmyDetailinfoUI.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/reports/ReportLogPages.h"
+#include "gui/state/CIntelligenceUI.h"
 #include "gui/state/CPolicyUI.h"
 #include "gui/setsystemui/CSetSystemUI.h"
 #include "gui/widgets/MySlider.h"
@@ -221,6 +222,38 @@ void clickThroughIllustration(Journey& j)
         j.runUntil([illustration] { return !illustration->isVisible(); }, 3.f);
     }
     j.settle();
+}
+
+CGeneral* sendSpyFromTheOutpost(Journey& j, const std::string& tag)
+{
+    constexpr int kFourHundred = 3;
+    if (!j.pressPath("plate2003", tag + " outpost plate"))
+        return nullptr;
+    j.settle();
+    if (!j.pressText("Intelligence", tag + " intelligence tab"))
+        return nullptr;
+    CIntelligenceUI* page = CIntelligenceUI::getInstance();
+    if (!page || !page->isVisible() || !j.pressPath("CIntelligenceUI/head", tag + " spy head"))
+        return nullptr;
+    CGameElementList* table = CGameElementList::getMain();
+    if (!table || !table->isOpen() || table->getInnerList()->getItemCount() == 0) {
+        ADD_FAILURE() << tag << ": the intelligence tab offers no officer";
+        return nullptr;
+    }
+    auto* spy = static_cast<CGeneral*>(table->getInnerList()->getItem(0));
+    if (!j.press(j.findText(fullNameOf(spy), table), tag + " spy " + fullNameOf(spy)) ||
+        !j.press(table->getConfirmButton(), tag + " spy OK") ||
+        !j.press(page->optionButton(kFourHundred), tag + " 400 a month") ||
+        !j.press(getFrameButton(0), tag + " intelligence OK"))
+        return nullptr;
+    clickThroughIllustration(j);
+    if (spy->getWork()->getType() != CIntelligenceUI::kWorkType || spy->getWork()->getMoney() != 400) {
+        ADD_FAILURE() << tag << ": " << fullNameOf(spy) << " does not spy at 400 a month";
+        return nullptr;
+    }
+    if (!j.press(getFrameButton(2), tag + " intelligence close") || !j.press(getFrameButton(2), tag + " outpost close"))
+        return nullptr;
+    return spy;
 }
 
 CCity* neighbourTarget(const CCity* capital)

@@ -93,6 +93,9 @@ long long deskPanelNumber(Journey& j, const std::string& text);
 // The world screen shows its prompt picture of the pick's step (the sample's own picture, not the stand-in)
 // inside the window.
 bool stepHintShown(Journey& j, int step);
+// The outpost plate's intelligence tab: the first officer its table offers spies at 400 a month; the tab's and
+// the outpost's closes lead back to the desk. The spy, or null (with the failure named).
+CGeneral* sendSpyFromTheOutpost(Journey& j, const std::string& tag);
 // Clicks through the illustration an order shows, then lets the window settle.
 void clickThroughIllustration(Journey& j);
 // Right clicks in the middle of the window, as a player leaves a building or a page, until the desk is on top

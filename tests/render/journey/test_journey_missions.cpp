@@ -1,6 +1,6 @@
 // The square's mission office as a player walks in: with the two missions the sample world offers it opens the
 // mission screen on the first offer; the court's purse, picked and accepted, runs its script, whose talk step
-// speaks in the mission talk screen until it is clicked. With one offer left the office runs the start check
+// speaks in the mission talk screen until it is clicked, and whose question of arms waits for its answer. With one offer left the office runs the start check
 // at once. Every step keeps its screenshot.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
@@ -10,6 +10,7 @@
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/dialogs/CTalkMissionUI.h"
+#include "gui/dialogs/CWeaponTypeDlg.h"
 #include "gui/lists/CMissionSelectList.h"
 #include "gui/lists/CNpcTaskSelectList.h"
 #include "gui/elements/CGameElementList.h"
@@ -82,6 +83,13 @@ TEST(Journey, TheMissionOfficeListsTheOffersAndAnAcceptedMissionTalksInItsOwnScr
     if (boxShown()) {
         ASSERT_TRUE(j.press(CCommonTalkUI::getInstance()->backdrop(), "click the thanks away"));
     }
+    // The merchants ask which arms the armourers want: the first kind, and their words clicked away.
+    ASSERT_TRUE(j.runUntil([] { return CWeaponTypeDlg::getInstance()->isVisible(); }, 10.f))
+        << "no question of arms; top " << j.topScreenName();
+    ASSERT_TRUE(j.press(CWeaponTypeDlg::getInstance()->choice(0), "the first kind of arms"));
+    ASSERT_TRUE(j.press(CWeaponTypeDlg::getInstance()->okButton(), "arms OK"));
+    ASSERT_TRUE(j.runUntil([talk] { return talk->isVisible(); }, 5.f)) << "top " << j.topScreenName();
+    ASSERT_TRUE(j.press(talk->backdrop(), "click the merchants' words away"));
     ASSERT_TRUE(j.runUntil(over, 10.f)) << "the purse's script did not end";
     j.settle();
     ASSERT_TRUE(screen->isVisible()) << "the screen stays open while its mission runs";

@@ -15,6 +15,8 @@
 #include "gui/officers/CGeneralContactUI.h"
 #include "gui/widgets/CGeneralHead.h"
 #include "gui/officers/CHandleUI.h"
+#include "gui/officers/CAppointmentUI.h"
+#include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
@@ -479,8 +481,9 @@ TEST(Journey, TheContactsTabsMarriageTabMarriesTwoOfficers)
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
-// The personnel office's "Captives" tab in its extra item mode: an officer's keepsake is taken back into the
-// storehouse after the holder panel shows what it costs him.
+// The personnel office's "Appointment" tab in its rewards mode hands an officer one of the storehouse's
+// honours to keep in his extra slot; the "Captives" tab in its extra item mode takes it back into the
+// storehouse after the holder panel shows what it costs him, and taking an honour back costs his regard most.
 TEST(Journey, TheHandlePagesExtraItemModeTakesBackAnOfficersKeepsake)
 {
     journey::Journey j("officer_extra_item");
@@ -488,34 +491,61 @@ TEST(Journey, TheHandlePagesExtraItemModeTakesBackAnOfficersKeepsake)
     ASSERT_TRUE(j.startNewGame());
     CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
     ASSERT_NE(camp, nullptr);
-    // The sample stage hands no officer an extra item: one of the capital gets a gift to keep.
-    CGeneral* holder = nullptr;
-    for (CGeneral* g : camp->getCapital()->getOfficerList())
-        if (holder == nullptr && g != camp->getLeader() && g->getExtItem(0) == nullptr)
-            holder = g;
-    ASSERT_NE(holder, nullptr);
-    CGameItem* keepsake = CGameItemManager::getInstance()->createItemFromDefinition(90003);
-    ASSERT_NE(keepsake, nullptr);
-    holder->giveExtItem(keepsake);
-    ASSERT_EQ(holder->getExtItem(0), keepsake);
-    const int relation = holder->getRelationWithLeader();
+    // A new game's storehouse keeps honours (class 11), the only items an officer keeps as his extra item.
+    CGameItem* honour = nullptr;
+    for (const CampItemEntry& entry : camp->getItemList())
+        if (honour == nullptr && entry.item != nullptr && entry.item->getClass() == 11)
+            honour = entry.item;
+    ASSERT_NE(honour, nullptr) << "a new game's storehouse keeps no honour";
 
     ASSERT_TRUE(j.pressPath("plate2009", "personnel office plate"));
     j.settle();
+    ASSERT_TRUE(j.pressText("Appointment", "appointment tab"));
+    CAppointmentUI* rewards = CAppointmentUI::getInstance();
+    ASSERT_TRUE(rewards && rewards->isVisible()) << "top " << j.topScreenName();
+    ASSERT_TRUE(j.press(rewards->modeTab(CAppointmentUI::kRewardMode), "rewards tab"));
+    ASSERT_EQ(rewards->mode(), CAppointmentUI::kRewardMode);
+    ASSERT_TRUE(j.press(j.findText(itemName(honour), rewards->rewardItems()), "honour row " + itemName(honour)));
+    CGeneralListVertical* candidates = rewards->rewardGenerals();
+    CGeneral* holder = nullptr;
+    for (int i = 0; i < candidates->getItemCount() && holder == nullptr; ++i)
+        if (auto* g = static_cast<CGeneral*>(candidates->getItem(i)); g != camp->getLeader())
+            holder = g;
+    ASSERT_NE(holder, nullptr) << "no officer but the ruler is offered the honour";
+    ASSERT_TRUE(j.press(j.findText(fullNameOf(holder), candidates), "candidate " + fullNameOf(holder)));
+    const int regard = holder->getRelationWithLeader();
+    ASSERT_TRUE(j.press(getFrameButton(0), "reward OK"));
+    j.settle();
+    if (j.topScreenName() == "CCommonTalkUI") {
+        ASSERT_TRUE(j.press(CCommonTalkUI::getInstance()->backdrop(), "his thanks"));
+    }
+    ASSERT_EQ(holder->getExtItem(0), honour) << fullNameOf(holder) << " does not keep the honour";
+    EXPECT_EQ(storeCount(camp, honour), 0);
+    EXPECT_GT(holder->getRelationWithLeader(), regard);
+    bool reported = false;
+    for (const CReportLog::Line& line : CReportLog::getInstance()->lines())
+        reported = reported || (line.kind == 2 && line.text.find(fullNameOf(holder)) != std::string::npos &&
+                                line.text.find("received a treasure") != std::string::npos);
+    EXPECT_TRUE(reported) << "the report log does not tell of the honour";
+    // The honour is his now: with his extra slot taken he is no longer among the candidates.
+    EXPECT_EQ(j.findText(fullNameOf(holder), rewards->rewardGenerals()), nullptr);
+    j.shot("honour given");
+    const int relation = holder->getRelationWithLeader();
+
     ASSERT_TRUE(j.pressText("Captives", "captives tab"));
     CHandleUI* page = CHandleUI::getInstance();
     ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
     ASSERT_TRUE(j.press(page->modeBox(CHandleUI::kExtraItemMode), "extra items box"));
     ASSERT_EQ(page->mode(), CHandleUI::kExtraItemMode);
-    ASSERT_TRUE(j.press(j.findText(itemName(keepsake), page->holderList()), "keepsake row " + itemName(keepsake)));
+    ASSERT_TRUE(j.press(j.findText(itemName(honour), page->holderList()), "keepsake row " + itemName(honour)));
     ASSERT_NE(page->selectedHolder(), nullptr);
     EXPECT_EQ(page->selectedHolder()->holder, holder);
     j.shot("holder panel");
     ASSERT_TRUE(j.press(getFrameButton(0), "reclaim OK"));
     clickThroughIllustration(j);
     EXPECT_EQ(holder->getExtItem(0), nullptr);
-    EXPECT_EQ(storeCount(camp, keepsake), 1);
-    EXPECT_EQ(holder->getRelationWithLeader(), relation - 50);
+    EXPECT_EQ(storeCount(camp, honour), 1);
+    EXPECT_EQ(holder->getRelationWithLeader(), relation - 120) << "an honour taken back costs 120";
     j.shot("keepsake taken back");
     EXPECT_EQ(j.missingTexts(), 0u);
 }

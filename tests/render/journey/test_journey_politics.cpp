@@ -27,8 +27,10 @@
 #include "gui/dialogs/CNumberInputdlgUI.h"
 #include "gui/lists/CGeneralListVertical.h"
 #include "gui/pages/TabFrameMenus.h"
+#include "gui/state/CIntelligenceUI.h"
 #include "gui/widgets/CGeneralHead.h"
 #include "world/CCamp.h"
+#include "world/GameSettings.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
@@ -49,6 +51,11 @@ using journey::clickThroughIllustration;
 using journey::fullNameOf;
 using journey::squaredDistance;
 using journey::viewCities;
+
+// The first camp's seat, and the difficulty option of the player's intelligence gain.
+constexpr const char* kFirstCampSeat = "Nysford";
+constexpr int kIntelligenceGain = 23;
+constexpr int kMonthsOfSpying = 12;
 
 // The player's knowledge of the other camps' capitals as months of intelligence would give it.
 void knowOtherCapitals()
@@ -83,12 +90,30 @@ TEST(Journey, ARumourIsSentAndTheUnionExplainsThePeaceFromTheIntrigueButton)
 {
     journey::Journey j("politics_intrigue");
     ASSERT_TRUE(j.started());
-    ASSERT_TRUE(j.startNewGame());
+    // The first camp, with the new game's intelligence gain at its highest: the outpost's spy at 400 a month
+    // makes the best placed city of another camp known enough for a rumour within months.
+    ASSERT_TRUE(journey::startSampleCampaignAs(j, kFirstCampSeat, {{kIntelligenceGain, 5}}, "intrigue"));
     CCamp* player = CCampManager::getInstance()->getPlayerCamp();
     ASSERT_NE(player, nullptr);
     CCity* capital = player->getCapital();
     CityHandler* mapHandler = CCityManager::getInstance()->getMainCityHandler();
-    knowOtherCapitals();
+    std::vector<CCity*> known;
+    CRumourUI::collectTargetCities(known);
+    EXPECT_TRUE(known.empty()) << "a new game knows a city of another camp";
+    CGeneral* spy = journey::sendSpyFromTheOutpost(j, "intrigue");
+    ASSERT_NE(spy, nullptr);
+    int months = 0;
+    for (; months < kMonthsOfSpying && nearestTarget() == nullptr; ++months)
+        ASSERT_TRUE(journey::endMonthFromTheDesk(j, "spying month " + std::to_string(months)));
+    ASSERT_NE(nearestTarget(), nullptr) << "no city of another camp is known after " << months << " months" << [&] {
+        std::string best;
+        for (int id = 1; id <= CCityManager::kMaxCityId; ++id)
+            if (CCity* c = CCityManager::getInstance()->findCity(id); c && c->intellige > 100)
+                best += std::string(c->getName()) + "=" + std::to_string(c->intellige) + (c->getSatrap() ? "s " : " ");
+        return best + " spy work " + std::to_string(spy->getWork()->getType()) + " setting " +
+               std::to_string(CCampManager::getInstance()->getSetting(kPlayerGetInformation));
+    }();
+    EXPECT_EQ(spy->getWork()->getType(), CIntelligenceUI::kWorkType) << "the spy went on through the months";
 
     ASSERT_TRUE(j.pressPath("CMainUI/func_node/293/0", "intrigue button"));
     ASSERT_TRUE(j.pressText("Spread rumours", "rumour tab"));

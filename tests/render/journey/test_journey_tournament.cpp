@@ -1,19 +1,19 @@
-// A due tournament: its entrance lists the sixteen entrants with the player's own first; "take part" with one of
-// the player's generals opens the bracket, whose matches play on the game clock, the player's own through the
-// duel preparation screen; the champion's award ends it with the automatic save. The sample world has no host
-// general for the month's follow-up step, so the journey opens the entrance as that step does.
+// A due tournament as a new game meets it: the second year's December announces it and the next January's
+// court brings its entrance over the desk, which lists the sixteen entrants with the player's own first; "take
+// part" with one of the player's generals opens the bracket, whose matches play on the game clock, the
+// player's own through the duel preparation screen (not watched); the champion's award ends it with the
+// automatic save.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
 #include "general/CGeneral.h"
 #include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/duel/CSoloReadyUI.h"
 #include "gui/duel/CTournamentEntranceUI.h"
 #include "gui/duel/CTournamentUI.h"
-#include "gui/duel/TournamentOffer.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
-#include "system/SetInfo.h"
 #include "world/CCampManager.h"
 
 #include "ui/UIButton.h"
@@ -23,6 +23,10 @@
 #include <string>
 
 namespace tourneyjourney {
+
+// A new game's months until the court's tournament, and the days' frames of a game second.
+constexpr int kMonthsBeforeTheTournament = 24;
+constexpr float kDayFrameSeconds = 1.f;
 
 std::string fullName(const CGeneral* general)
 {
@@ -34,18 +38,27 @@ std::string fullName(const CGeneral* general)
 } // namespace tourneyjourney
 
 using tourneyjourney::fullName;
+using tourneyjourney::kDayFrameSeconds;
+using tourneyjourney::kMonthsBeforeTheTournament;
 
 TEST(Journey, ADueTournamentsEntranceTakesPartOnTheBracketAndEndsOnTheAward)
 {
     journey::Journey j("tournament");
     ASSERT_TRUE(j.started());
     ASSERT_TRUE(journey::startSampleCampaign(j, "tournament"));
-    theSetInfo().functionMode = 0;
-    CCampManager::getInstance()->counters.isopentournament = 1;
-
-    ASSERT_TRUE(offerTournament()) << "the sample's camps give sixteen entrants";
-    j.settle();
-    ASSERT_EQ(j.topScreenName(), "CTournamentEntranceUI");
+    // Two years of months ended from the desk, in frames of a game second.
+    for (int month = 1; month <= kMonthsBeforeTheTournament; ++month)
+        ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month " + std::to_string(month), {}, kDayFrameSeconds));
+    // The new month's report log closed and its first pages clicked away until the court's entrance shows.
+    for (int stop = 0; stop < 8 && j.topScreenName() != "CTournamentEntranceUI"; ++stop) {
+        if (j.topScreenName() == "CReportLogScreen")
+            ASSERT_TRUE(j.pressText("X", "report log " + std::to_string(stop)));
+        else
+            j.clickAt({journey::Journey::kWindowWidth / 2, journey::Journey::kWindowHeight / 2});
+        j.settle();
+    }
+    ASSERT_EQ(j.topScreenName(), "CTournamentEntranceUI") << "no tournament after " << kMonthsBeforeTheTournament
+                                                          << " months";
     CTournamentEntranceUI* entrance = CTournamentEntranceUI::getInstance();
     ASSERT_EQ(entrance->entrants().size(), 16u);
     ASSERT_TRUE(entrance->entrants().front()->isInPlayerCamp()) << "the player's own come first";
@@ -79,6 +92,10 @@ TEST(Journey, ADueTournamentsEntranceTakesPartOnTheBracketAndEndsOnTheAward)
             ++ownMatches;
             ASSERT_TRUE(j.pressText("Random", "random rounds " + std::to_string(ownMatches)));
             ASSERT_TRUE(j.pressText("Fight", "fight " + std::to_string(ownMatches)));
+            // Asked whether to watch it: not.
+            if (j.topScreenName() == "CQueryMissionUI")
+                ASSERT_TRUE(j.pressPath("CQueryMissionUI/" + std::to_string(CQueryMissionUI::kCancelTag),
+                                        "not watched " + std::to_string(ownMatches)));
             // Not watched: the quick duel plays the match back, and its end box hands the result to the bracket.
             ASSERT_TRUE(journey::quickDuelShown()) << "top " << j.topScreenName();
             if (ownMatches == 1)

@@ -5,6 +5,7 @@
 #include "JourneyHarness.h"
 
 #include "bigmap/CWorldUI_0.h"
+#include "common/ReportLog.h"
 #include "city/CMainUI.h"
 #include "general/CWork.h"
 #include "general/CGeneral.h"
@@ -75,8 +76,13 @@ TEST(Journey, TheMarketsTransportTabSendsAnEscortWithMoneyToAnotherCity)
     auto* escort = static_cast<CGeneral*>(officers->getItem(0));
     ASSERT_TRUE(j.press(j.findText(fullNameOf(escort), officers), "escort " + fullNameOf(escort)));
     ASSERT_EQ(page->escort(), escort);
-    page->onMoneyEntered(5000);
-    j.settle();
+    // The money button beside the target's opens the number pad, where 5,000 is typed.
+    ASSERT_TRUE(j.press(page->targetButton()->getParent()->getChildByTag(2), "money button"));
+    ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/5", "pad 5"));
+    ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/1000", "pad x1000"));
+    ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/10004", "pad OK"));
+    // He is to stay where he brings the money.
+    ASSERT_TRUE(j.pressPath("CTransportUI/returnHolder/99", "stay box"));
     j.shot("escort and money loaded");
     const int money = capital->money;
     ASSERT_TRUE(j.press(getFrameButton(0), "transport OK"));
@@ -84,6 +90,20 @@ TEST(Journey, TheMarketsTransportTabSendsAnEscortWithMoneyToAnotherCity)
     EXPECT_EQ(capital->money, money - 5000);
     journey::clickThroughIllustration(j);
     j.shot("escort sent");
+
+    // The month's days carry the money to the target: the report log tells of the arrival and what came of
+    // the 5,000, and the escort stays in the target.
+    journey::backToTheDesk(j, "leave the market");
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month of the transport"));
+    const std::string arrival = std::string(" reached ") + target->getName();
+    std::string report;
+    for (const CReportLog::Line& line : CReportLog::getInstance()->lines())
+        if (line.text.find(arrival) != std::string::npos && line.text.find(fullNameOf(escort)) != std::string::npos)
+            report = line.text;
+    ASSERT_FALSE(report.empty()) << "the report log tells of no arrival at " << target->getName();
+    EXPECT_NE(report.find("money +"), std::string::npos) << report;
+    EXPECT_NE(escort->getWork()->type, 11) << fullNameOf(escort) << " is still on the road";
+    EXPECT_EQ(escort->getCity(), target) << fullNameOf(escort) << " is in " << escort->getCity()->getName();
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
@@ -128,8 +148,10 @@ TEST(Journey, TheTransportCommandPicksBothCitiesOnTheMapAndOpensTheTransportPage
     ASSERT_GE(officers->getItemCount(), 1) << "the sample capital has no idle officer";
     auto* escort = static_cast<CGeneral*>(officers->getItem(0));
     ASSERT_TRUE(j.press(j.findText(fullNameOf(escort), officers), "escort " + fullNameOf(escort)));
-    page->onMoneyEntered(3000);
-    j.settle();
+    ASSERT_TRUE(j.press(page->targetButton()->getParent()->getChildByTag(2), "money button"));
+    ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/3", "pad 3"));
+    ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/1000", "pad x1000"));
+    ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/10004", "pad OK"));
     j.shot("escort and money loaded");
     const int money = capital->money;
     ASSERT_TRUE(j.press(getFrameButton(0), "transport OK"));

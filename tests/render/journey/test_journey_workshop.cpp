@@ -10,7 +10,12 @@
 #include "general/CGameItemManager.h"
 #include "gui/buildings/CWeaponMakeUI.h"
 #include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/dialogs/CTalkMissionUI.h"
 #include "gui/dialogs/CWeaponTypeDlg.h"
+#include "gui/lists/CMissionSelectList.h"
+#include "gui/missions/CMissionUI.h"
+#include "story/CMissionManager.h"
+#include "story/TMissionInfo.h"
 #include "gui/visitors/CCaravanVisitUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
@@ -18,7 +23,6 @@
 #include "gui/pages/TabFrameMenus.h"
 #include "story/CNpcInfo.h"
 #include "story/CNpcInfoManager.h"
-#include "story/MissionScreens.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
@@ -147,25 +151,47 @@ TEST(Journey, TheWorkshopPlatesThirdTabForgesAndFusesForTheCapital)
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
-// A script's weapon type step in the assembled game: the dialog waits over the desk, the option clicked where
-// it is drawn is the answer OK gives (option + 1), and the desk is back after it.
+// A script's weapon type step in the assembled game: the court's purse, the mission office's second offer,
+// asks after its thanks which kind of arms the armourers want; the dialog waits over the office, the option
+// clicked where it is drawn is the answer its OK gives (option + 1), and the merchants' words name it.
 TEST(Journey, AScriptsWeaponTypeStepWaitsForTheDialogsClickedAnswer)
 {
     journey::Journey j("weapon_type");
     ASSERT_TRUE(j.started());
     ASSERT_TRUE(j.startNewGame());
-    int answer = -1;
-    missionscreens::screens()->chooseWeaponType([&](int value) { answer = value; });
+    ASSERT_TRUE(j.pressPath("plate2006", "mission office"));
+    CMissionUI* screen = CMissionUI::existing();
+    ASSERT_TRUE(screen && screen->isVisible()) << "top " << j.topScreenName();
+    ASSERT_EQ(screen->missionList()->getItemCount(), 2);
+    auto* purse = static_cast<TMissionInfo*>(screen->missionList()->getItem(1));
+    ASSERT_TRUE(j.pressText(CMissionSelectList::missionName(purse), "pick the court's purse"));
+    ASSERT_TRUE(j.pressText("Accept", "accept the purse"));
     CWeaponTypeDlg* dialog = CWeaponTypeDlg::getInstance();
-    ASSERT_TRUE(dialog && dialog->isVisible());
+    // The purse's talk and thanks clicked away until the question of arms.
+    for (int click = 0; click < 4 && !dialog->isVisible(); ++click) {
+        const CTalkMissionUI* talk = CTalkMissionUI::existing();
+        const CCommonTalkUI* box = CCommonTalkUI::getInstance();
+        if (talk && talk->isVisible())
+            ASSERT_TRUE(j.press(talk->backdrop(), "talk " + std::to_string(click)));
+        else if (box && box->isVisible())
+            ASSERT_TRUE(j.press(box->backdrop(), "thanks " + std::to_string(click)));
+        j.runUntil([&] { return dialog->isVisible() || (talk && talk->isVisible()) || (box && box->isVisible()); },
+                   5.f);
+    }
+    ASSERT_TRUE(dialog->isVisible()) << "no question of arms; top " << j.topScreenName();
     j.shot("weapon type dialog");
-    EXPECT_EQ(answer, -1) << "the step did not wait";
+    EXPECT_NE(CMissionManager::getInstance()->getCurrentMission(), nullptr) << "the step did not wait";
     ASSERT_TRUE(j.press(dialog->choice(4), "fifth option"));
     EXPECT_EQ(dialog->selectedChoice(), 4);
     ASSERT_TRUE(j.press(dialog->okButton(), "weapon type OK"));
-    EXPECT_EQ(answer, 5);
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(j.topScreenName(), "CMainUI");
+    CTalkMissionUI* words = CTalkMissionUI::existing();
+    ASSERT_TRUE(j.runUntil([words] { return words->isVisible(); }, 5.f)) << "top " << j.topScreenName();
+    EXPECT_NE(words->shownWords().find("arms of kind 5"), std::string::npos) << words->shownWords();
+    ASSERT_TRUE(j.press(words->backdrop(), "the merchants' words"));
+    ASSERT_TRUE(j.runUntil([] { return CMissionManager::getInstance()->getCurrentMission() == nullptr; }, 10.f))
+        << "the purse's script did not end";
+    EXPECT_EQ(purse->complate, 1);
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 

@@ -70,18 +70,43 @@ std::vector<CCity*> otherCapitals(const CCity* from)
     return capitals;
 }
 
+// The first camp's seat, the difficulty option of the player's intelligence gain and the months its spy
+// needs at the highest gain.
+constexpr const char* kStrikersSeat = "Nysford";
+constexpr int kSpyingGainOption = 23;
+constexpr int kMonthsToKnowACity = 12;
+
+// A governed city of another camp is known well enough to be struck.
+bool aGovernedCityIsKnown()
+{
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    for (CCamp* camp : CCampManager::getInstance()->getCampsInPlay())
+        if (camp != player)
+            for (CCity* city : camp->getCities())
+                if (city && city->getIntelLevel() >= 2 && city->getSatrap() != nullptr && city->getMapNode())
+                    return true;
+    return false;
+}
+
 } // namespace
 
 TEST(Journey, SowingDiscordAndAStrikeArePickedOnTheWorldMapFromTheIntrigueButton)
 {
     journey::Journey j("world_orders_intrigue");
     ASSERT_TRUE(j.started());
-    ASSERT_TRUE(j.startNewGame());
+    // The first camp, with the new game's intelligence gain at its highest: the outpost's spy makes a city of
+    // another camp known enough to be struck within months.
+    ASSERT_TRUE(journey::startSampleCampaignAs(j, kStrikersSeat, {{kSpyingGainOption, 5}}, "strike"));
     CCamp* player = CCampManager::getInstance()->getPlayerCamp();
     ASSERT_NE(player, nullptr);
     CCity* capital = player->getCapital();
     CCityManager* cities = CCityManager::getInstance();
     CityHandler* mapHandler = cities->getMainCityHandler();
+    EXPECT_FALSE(aGovernedCityIsKnown()) << "a new game knows a city of another camp";
+    ASSERT_NE(journey::sendSpyFromTheOutpost(j, "strike"), nullptr);
+    for (int month = 0; month < kMonthsToKnowACity && !aGovernedCityIsKnown(); ++month)
+        ASSERT_TRUE(journey::endMonthFromTheDesk(j, "spying month " + std::to_string(month)));
+    ASSERT_TRUE(aGovernedCityIsKnown()) << "the spy made no city of another camp known";
 
     // Sowing discord: the intrigue button, its first tab, the camp button, two capitals and the detail button.
     ASSERT_TRUE(j.pressPath("CMainUI/func_node/293/0", "intrigue button"));
@@ -148,9 +173,7 @@ TEST(Journey, SowingDiscordAndAStrikeArePickedOnTheWorldMapFromTheIntrigueButton
     EXPECT_EQ(agent->getWork()->getType(), CAlienateUI::kWorkType);
     EXPECT_EQ(capital->getMoney(), money - 500);
 
-    // The strike: the player's knowledge of the other capitals as months of intelligence would give it.
-    for (CCity* c : otherCapitals(capital))
-        c->intellige = 3000;
+    // The strike, on the city the spy's months made known.
     ASSERT_TRUE(j.pressText("Raid a city", "strike tab"));
     CDestoryCityUI* strike = CDestoryCityUI::getInstance();
     ASSERT_TRUE(strike && strike->isVisible());

@@ -68,6 +68,13 @@ TEST_F(SampleMissions, TheCourtPurseIsDoneWhenTaken)
     EXPECT_EQ(screens.calls.back(), "commontalk 1") << "and thanks the merchants";
     screens.answer(0);
     missions->update(0.1f);
+    ASSERT_EQ(screens.calls.back(), "weapontype") << "the merchants ask which arms the armourers want";
+    screens.answer(5);
+    missions->update(0.1f);
+    ASSERT_EQ(screens.calls.back(), "talk 1");
+    EXPECT_EQ(screens.texts.back(), "The merchants will bring the armourers arms of kind 5.");
+    screens.answer(0);
+    missions->update(0.1f);
     EXPECT_EQ(missions->getCurrentMission(), nullptr);
     EXPECT_EQ(gift->complate, 1);
     EXPECT_TRUE(leader(0)->getWork()->isIdle());
