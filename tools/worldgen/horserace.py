@@ -74,7 +74,7 @@ PICTURE_COLOURS = {"hr_head": (150, 130, 100), "hr_elemt_5": (96, 120, 70), "hr_
                    "hr_title": (120, 60, 40), "hr_start": (170, 70, 40), "hr_check": (240, 220, 90),
                    "hr_skill": (80, 90, 110), "hr_skill_on": (150, 170, 220), "hr_ribbon": (190, 40, 40),
                    "turf": (70, 130, 60), "crowd": (140, 110, 90), "gate": (220, 220, 220),
-                   "marker": (230, 200, 60), "mana": (60, 110, 220), "stamina": (220, 150, 40),
+                   "marker": (60, 50, 40), "mana": (60, 110, 220), "stamina": (220, 150, 40),
                    "skill": (90, 60, 160), "sprint": (180, 60, 40), "pointer": (250, 250, 250),
                    "arrow": (250, 230, 120)}
 # The show's language sheets: the label pictures of the two languages the sample data ships.
@@ -98,7 +98,7 @@ def screen_picture(name, colour):
     pic.fill_rect(2, 2, 60, 60, colour + (255,))
     pic.fill_rect(2, 2, 60, 4, (255, 255, 255, 90))
     pic.fill_rect(2, 58, 60, 4, (0, 0, 0, 90))
-    if name in ("hr_head", "skill", "sprint", "marker"):
+    if name in ("hr_head", "skill", "sprint"):
         pic.disc(32, 32, 14, (250, 240, 210, 255))
     return pic
 

@@ -172,8 +172,7 @@ bool HorseRaceUI::initScreen()
     for (int tag : {1, 3, 4})
         if (Node* node = m_root->getChildByTag(tag))
             centerOnScreen(node, false);
-    for (Node* child : m_overlay->getChildren())
-        centerOnScreen(child, false);
+    fitChildrenToWindow(m_overlay);
     trackView->setPosition(Vec2::ZERO);
     m_track = nodeAt(trackView, {2});
     if (m_track == nullptr)
