@@ -28,6 +28,7 @@
 #include "ui/UIText.h"
 
 #include <algorithm>
+#include <cstdio>
 
 using namespace cocos2d;
 using horserace::nodeAt;
@@ -107,8 +108,11 @@ bool HorseShowUI::initScreen()
     if (!Layer::init())
         return false;
     auto* cache = SpriteFrameCache::getInstance();
-    for (int n = 1; n <= 6; ++n)
-        m_sheets.push_back("res/horserace/plist/Plist_hr_common_" + std::to_string(n) + ".plist");
+    for (int n = 1; n <= 6; ++n) {
+        char sheet[64];
+        std::snprintf(sheet, sizeof sheet, "res/horserace/plist/Plist_hr_common_%d.plist", n);
+        m_sheets.emplace_back(sheet);
+    }
     m_sheets.emplace_back("res/horserace/plist/Plist_common_2.plist");
     m_sheets.emplace_back(languageSheet(CPlatformSdk::getInstance()->getLanguageId()));
     for (const std::string& sheet : m_sheets)
