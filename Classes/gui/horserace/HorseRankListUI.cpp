@@ -31,6 +31,7 @@
 #include "2d/CCAnimation.h"
 #include "2d/CCSprite.h"
 #include "2d/CCSpriteFrameCache.h"
+#include "base/CCConsole.h"
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"
 #include "ui/UIImageView.h"
@@ -96,6 +97,20 @@ void showDefinitionIcon(ui::ImageView* image, int definitionId)
         return;
     char path[256];
     horserace::showPicture(image, itemIconPath(item->icon, path, sizeof path));
+}
+
+// The reward ids that name an item definition, in order; the others are left out and logged (a list from a
+// save or an edited table may name items the game does not know).
+std::vector<int> definedItems(const std::vector<int>& ids)
+{
+    std::vector<int> out;
+    for (int id : ids) {
+        if (CItemManager::getInstance()->findItem(id) != nullptr)
+            out.push_back(id);
+        else
+            cocos2d::log("horse race: reward item %d has no definition", id);
+    }
+    return out;
 }
 
 // A frame animation of the tournament's sheets: count frames "<folder>/0n.png", "<folder>/nn.png".
@@ -280,7 +295,7 @@ void HorseRankListUI::seedRewards()
 void HorseRankListUI::showRewardIcons()
 {
     seedRewards();
-    const std::vector<int>& pool = CCampManager::getInstance()->counters.hritemidlist;
+    const std::vector<int> pool = definedItems(CCampManager::getInstance()->counters.hritemidlist);
     for (std::size_t i = 0; i < 3; ++i) {
         if (m_rewardIcons[i] == nullptr)
             continue;
@@ -299,8 +314,8 @@ void HorseRankListUI::onRewardsClicked()
         return;
     m_rewardsFilled = true;
     seedRewards();
-    const std::vector<int>& common = CItemRewardTables::getInstance()->horseRaceIds2;
-    std::vector<int> first = CCampManager::getInstance()->counters.hritemidlist;
+    const std::vector<int> common = definedItems(CItemRewardTables::getInstance()->horseRaceIds2);
+    std::vector<int> first = definedItems(CCampManager::getInstance()->counters.hritemidlist);
     if (first.empty())
         first = common;
     std::vector<int> second = common;

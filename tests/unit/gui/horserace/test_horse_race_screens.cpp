@@ -331,6 +331,18 @@ TEST_F(HorseRaceScreensTest, AQualifiedPlayerRidesAFinalOfFourAndTheChampionsCam
     EXPECT_EQ(list, std::vector<int>{prize->getDefinition()->id == 31 ? 32 : 31});
 }
 
+TEST_F(HorseRaceScreensTest, ARewardIdWithoutADefinitionIsLeftOutOfThePrizesShownAndLogged)
+{
+    CCampManager::getInstance()->counters.hritemidlist = {99999, 31};
+    HorseRankListUI* tournament = joinTournament();
+    ASSERT_NE(tournament, nullptr);
+    Node* bracket = tournament->bracketPanel();
+    EXPECT_TRUE(bracket->getChildByTag(949)->isVisible());
+    EXPECT_FALSE(bracket->getChildByTag(950)->isVisible());
+    EXPECT_NE(std::find(logLines.begin(), logLines.end(), "horse race: reward item 99999 has no definition"),
+              logLines.end());
+}
+
 TEST_F(HorseRaceScreensTest, ASystemUnitChampionGetsNothingAndTheTextNamesOnlyHimAndHisHorse)
 {
     HorseRankListUI* tournament = joinTournament();
