@@ -6,6 +6,8 @@
 #include "general/CGeneral.h"
 #include "general/CItem.h"
 #include "general/CItemManager.h"
+#include "city/CMainUI.h"
+#include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/horserace/HorseRaceUI.h"
 #include "gui/horserace/HorseRankListUI.h"
 #include "gui/horserace/HorseSelectUI.h"
@@ -15,6 +17,8 @@
 #include "horserace/CHRBuffManager.h"
 #include "horserace/CHorseRacePlayer.h"
 #include "horserace/CRaceGround.h"
+#include "launch/CommandPageOpener.h"
+#include "gui/pages/PageOpener.h"
 #include "platform/Platform.h"
 #include "ui/UIButton.h"
 #include "ui/UIText.h"
@@ -388,6 +392,64 @@ TEST_F(HorseRaceScreensTest, ClosingTheChampionPanelClosesTheShowWhichReleasesTh
     EXPECT_EQ(topOpenScreen(), nullptr);
     // No show: nothing to close.
     HorseShowUI::closeScreen();
+}
+
+// The whole road by taps, as the window delivers them: the question's yes, "Join", a rider, the bracket's next
+// race, the line-up's start, the gauge and the result's close of each race, then the champion's close; no
+// screen is left and the flag is down.
+TEST_F(HorseRaceScreensTest, TheRoadFromTheQuestionToTheChampionsCloseByTaps)
+{
+    pages::setPageOpener(&gamePageOpener());
+    CMainUI* desk = CMainUI::getInstance();
+    ASSERT_NE(desk, nullptr) << CMainUI::loadError();
+    CCampManager::getInstance()->counters.isopenhorserace = 1;
+    platform::crtSrand(9);
+    seedRandom(9);
+    desk->askOpenHorseShow();
+    CQueryMissionUI* query = CQueryMissionUI::getInstance();
+    ASSERT_TRUE(query->isVisible());
+    tap(query->button(CQueryMissionUI::kOkTag));
+    HorseShowUI* show = HorseShowUI::peekInstance();
+    ASSERT_NE(show, nullptr);
+    ASSERT_TRUE(show->isVisible());
+    EXPECT_EQ(CCampManager::getInstance()->counters.isopenhorserace, 0);
+    // The world fixture's camps give too few entrants: the show's list is the test's ten.
+    show->setEntrants(riders);
+    show->refreshEntrants();
+    tap(show->joinButton());
+    HorseSelectUI* select = HorseSelectUI::peekInstance();
+    ASSERT_NE(select, nullptr);
+    tap(dynamic_cast<ui::Widget*>(select->panel(0)->getChildByTag(4)));
+    HorseRankListUI* tournament = HorseRankListUI::peekInstance();
+    ASSERT_NE(tournament, nullptr);
+    EXPECT_EQ(HorseSelectUI::peekInstance(), nullptr);
+    int races = 0;
+    while (!tournament->championPanel()->isVisible() && races < 2) {
+        ++races;
+        SCOPED_TRACE(races);
+        tap(dynamic_cast<ui::Widget*>(tournament->bracketPanel()->getChildByTag(947)));
+        run(1.0f);
+        ASSERT_TRUE(tournament->lineupPanel()->isVisible());
+        tap(dynamic_cast<ui::Widget*>(tournament->lineupPanel()->getChildByTag(945)));
+        run(3.1f);
+        HorseRaceUI* race = HorseRaceUI::peekInstance();
+        ASSERT_NE(race, nullptr);
+        ASSERT_TRUE(race->isVisible());
+        tap(dynamic_cast<ui::Widget*>(race->startPanel()));
+        for (float t = 0; t < 400.f && !race->resultPanel()->isVisible(); t += 0.5f)
+            run(0.5f);
+        ASSERT_TRUE(race->resultPanel()->isVisible());
+        tap(dynamic_cast<ui::Widget*>(race->resultPanel()->getChildByTag(7)));
+        EXPECT_EQ(HorseRaceUI::peekInstance(), nullptr);
+    }
+    ASSERT_TRUE(tournament->championPanel()->isVisible());
+    EXPECT_EQ(races, tournament->finalists().empty() ? 1 : 2);
+    tap(dynamic_cast<ui::Widget*>(tournament->championPanel()->getChildByTag(401)));
+    EXPECT_EQ(HorseRankListUI::peekInstance(), nullptr);
+    EXPECT_EQ(HorseShowUI::peekInstance(), nullptr);
+    EXPECT_EQ(openScreenCount(), 0);
+    pages::setPageOpener(nullptr);
+    CMainUI::clearGameState();
 }
 
 } // namespace
