@@ -19,6 +19,7 @@
 #include "horserace/CRaceGround.h"
 #include "launch/CommandPageOpener.h"
 #include "gui/pages/PageOpener.h"
+#include "platform/CPlatformSdk.h"
 #include "platform/Platform.h"
 #include "ui/UIButton.h"
 #include "ui/UIText.h"
@@ -372,24 +373,43 @@ TEST_F(HorseRaceScreensTest, ASystemUnitChampionGetsNothingAndTheTextNamesOnlyHi
     reserve->raceHorse = nullptr;
 }
 
+class LanguagePlatform : public CPlatformSdk {
+public:
+    int language = 0;
+    int getLanguageId() const override { return language; }
+};
+
 TEST_F(HorseRaceScreensTest, ClosingTheChampionPanelClosesTheShowWhichReleasesTheSheetsItLoaded)
 {
-    HorseRankListUI* tournament = joinTournament();
-    ASSERT_NE(tournament, nullptr);
-    HorseShowUI* show = HorseShowUI::peekInstance();
-    ASSERT_NE(show, nullptr);
-    const std::vector<std::string> sheets = show->loadedSheets();
-    ASSERT_EQ(sheets.size(), static_cast<std::size_t>(HorseShowUI::kSheets));
-    EXPECT_EQ(sheets.back(), "res/horserace/plist/Plist_hr_en.plist");
-    tournament->showChampion(tournament->player(), nullptr);
-    tournament->onCloseClicked();
-    EXPECT_EQ(HorseRankListUI::peekInstance(), nullptr);
-    EXPECT_EQ(HorseShowUI::peekInstance(), nullptr);
-    director.frames(2);
-    // Every sheet of the show went with it, the language sheet it chose too.
-    for (const std::string& sheet : sheets)
-        EXPECT_FALSE(SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded(sheet)) << sheet;
-    EXPECT_EQ(topOpenScreen(), nullptr);
+    struct Case {
+        int language;
+        const char* sheet;
+    };
+    for (const Case c : {Case{0, "res/horserace/plist/Plist_hr_en.plist"}, Case{6, "res/horserace/plist/Plist_hr_cn.plist"}}) {
+        SCOPED_TRACE(c.language);
+        LanguagePlatform platform;
+        platform.language = c.language;
+        CPlatformSdk* was = CPlatformSdk::setInstance(&platform);
+        HorseRankListUI* tournament = joinTournament();
+        CPlatformSdk::setInstance(was);
+        ASSERT_NE(tournament, nullptr);
+        HorseShowUI* show = HorseShowUI::peekInstance();
+        ASSERT_NE(show, nullptr);
+        const std::vector<std::string> sheets = show->loadedSheets();
+        ASSERT_EQ(sheets.size(), static_cast<std::size_t>(HorseShowUI::kSheets));
+        EXPECT_EQ(sheets.back(), c.sheet);
+        for (const std::string& sheet : sheets)
+            EXPECT_TRUE(SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded(sheet)) << sheet;
+        tournament->showChampion(tournament->player(), nullptr);
+        tournament->onCloseClicked();
+        EXPECT_EQ(HorseRankListUI::peekInstance(), nullptr);
+        EXPECT_EQ(HorseShowUI::peekInstance(), nullptr);
+        director.frames(2);
+        // Every sheet of the show went with it, the language sheet it chose too.
+        for (const std::string& sheet : sheets)
+            EXPECT_FALSE(SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded(sheet)) << sheet;
+        EXPECT_EQ(topOpenScreen(), nullptr);
+    }
     // No show: nothing to close.
     HorseShowUI::closeScreen();
 }
