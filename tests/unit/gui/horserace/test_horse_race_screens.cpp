@@ -19,7 +19,12 @@
 #include "horserace/CRaceGround.h"
 #include "launch/CommandPageOpener.h"
 #include "gui/pages/PageOpener.h"
+#include "common/ReportLog.h"
+#include "game/works/AwayServices.h"
+#include "gui/reports/ReportLogPages.h"
+#include "launch/CampaignWindowScreens.h"
 #include "platform/CPlatformSdk.h"
+#include "world/CampaignInPlay.h"
 #include "platform/Platform.h"
 #include "ui/UIButton.h"
 #include "ui/UIText.h"
@@ -469,6 +474,38 @@ TEST_F(HorseRaceScreensTest, TheRoadFromTheQuestionToTheChampionsCloseByTaps)
     EXPECT_EQ(HorseShowUI::peekInstance(), nullptr);
     EXPECT_EQ(openScreenCount(), 0);
     pages::setPageOpener(nullptr);
+    CMainUI::clearGameState();
+}
+
+// The month's follow-up of a horse-show August: the report log with close mode 2 when it holds the month's
+// lines, else the question at once.
+TEST_F(HorseRaceScreensTest, TheHorseShowMonthsFollowUpShowsTheLogOrAsksAtOnce)
+{
+    installCampaignWindowScreens();
+    pages::setPageOpener(&gamePageOpener());
+    general(9591);
+    campaignInPlay().campaignStartYear = 200;
+    campaignInPlay().year = 202;
+    campaignInPlay().month = 8;
+    CCampManager::getInstance()->counters.isopenhorserace = 1;
+    ReportLogPages::getInstance();
+    CReportLog::getInstance()->clearAll();
+    CReportLog::getInstance()->addReport(nullptr, 2, "<codelist><code>August</code></codelist>", false);
+    ASSERT_TRUE(CReportLog::getInstance()->hasLines());
+    awayservices::screens()->openMonthFollowUp();
+    EXPECT_EQ(ReportLogPages::getInstance()->closeMode(), 2);
+    ReportLogPages::getInstance()->close();
+    CQueryMissionUI* query = CQueryMissionUI::getInstance();
+    EXPECT_TRUE(query->isVisible()) << "the log's close asks the question";
+    query->closeQuery();
+
+    CReportLog::getInstance()->clearAll();
+    awayservices::screens()->openMonthFollowUp();
+    EXPECT_TRUE(query->isVisible()) << "without the month's lines the question comes at once";
+    tap(query->button(CQueryMissionUI::kCancelTag));
+    EXPECT_EQ(HorseShowUI::peekInstance(), nullptr) << "no opens nothing";
+    pages::setPageOpener(nullptr);
+    removeCampaignWindowScreens();
     CMainUI::clearGameState();
 }
 
