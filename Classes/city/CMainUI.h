@@ -127,6 +127,8 @@ public:
     // ---- system and activity items, the horse show
     void runSystemItem(int item);
     void onActivitiesItem(cocos2d::Ref* sender);
+    // The horse show's question, put by the court's games master; yes opens the show.
+    void askOpenHorseShow();
     void onHorseShowAnswer(int answer);
 
     // ---- city panel, date line and dynamic buttons

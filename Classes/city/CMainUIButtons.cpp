@@ -10,7 +10,9 @@
 #include "common/BgMusicConfigManager.h"
 #include "common/TextConvert.h"
 #include "common/SoundManager.h"
+#include "common/LanguageManager.h"
 #include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
 #include "gui/pages/CBaseLayerMapUI.h"
 #include "gui/reports/ReportLogPages.h"
 #include "gui/dialogs/CQueryMissionUI.h"
@@ -37,6 +39,9 @@ constexpr int kBackdropTag = 1000;
 constexpr int kFrameTag = 2000;
 constexpr int kItemsTag = 2;
 constexpr int kCloseTag = 10;
+// The figurehead of the court asks whether the player goes to the horse show.
+constexpr int kHorseShowAsker = 8007;
+constexpr int kHorseShowQuestion = 72290;
 constexpr int kAlertTag = 0;
 constexpr int kLanguageButtonTag = 11;
 constexpr int kPanelLanguage = 6;
@@ -363,6 +368,18 @@ void CMainUI::onZoomToggle(Ref*)
     const bool shown = m_cityInfo->isVisible();
     m_cityInfo->setVisible(!shown);
     m_funcNode->setVisible(!shown);
+}
+
+void CMainUI::askOpenHorseShow()
+{
+    CQueryMissionUI* query = CQueryMissionUI::getInstance();
+    if (query == nullptr)
+        return;
+    query->setQueryGeneral(CGeneralManager::getInstance()->getGeneral(kHorseShowAsker),
+                           CLanguageManager::getInstance()->getText(kHorseShowQuestion), 1);
+    query->setText(CLanguageManager::getInstance()->getText(kHorseShowQuestion));
+    query->showQuery();
+    query->setResultCallback([this](int answer) { onHorseShowAnswer(answer); });
 }
 
 void CMainUI::onHorseShowAnswer(int answer)

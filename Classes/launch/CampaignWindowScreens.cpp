@@ -104,6 +104,9 @@ using pagetext::text;
 namespace {
 
 constexpr int kDiplomacyAbility = 27;
+// The month's follow-ups of the turn (CTurnBased::pickSpecialEvent) that these screens answer.
+constexpr int kTournamentFollowUp = 0;
+constexpr int kHorseShowFollowUp = 2;
 
 // The talk box with a speaker (or the holder of the camp's office) and a text; without its screen file the
 // talk is over at once, so the month never waits on a box that cannot be shown.
@@ -401,17 +404,21 @@ public:
         openDuelReady(battleDuelRequest(general, generalNotCommander, opponent, opponentNotCommander),
                       std::move(onResult));
     }
-    // A due tournament: the report log first when it holds the month's lines (its closing opens the entrance),
-    // else the entrance at once.
+    // A due tournament or horse show: the report log first when it holds the month's lines (its closing opens
+    // the entrance or asks the horse-show question), else that at once.
     void openMonthFollowUp() override
     {
-        if (CTurnBased::getInstance()->pickSpecialEvent() != 0)
+        const int followUp = CTurnBased::getInstance()->pickSpecialEvent();
+        if (followUp != kTournamentFollowUp && followUp != kHorseShowFollowUp)
             return;
         if (CReportLog::getInstance()->hasLines()) {
-            ReportLogPages::getInstance()->show(0);
+            ReportLogPages::getInstance()->show(followUp);
             return;
         }
-        offerTournament();
+        if (followUp == kTournamentFollowUp)
+            offerTournament();
+        else if (CMainUI* desk = CMainUI::getInstance())
+            desk->askOpenHorseShow();
     }
 
 private:

@@ -3,6 +3,8 @@
 #include "gui/pages/PageOpener.h"
 #include "gui/state/CCityDetailInfoUI.h"
 #include "gui/generals/CGernalDetailsUI.h"
+#include "gui/horserace/HorseShowUI.h"
+#include "city/CMainUI.h"
 #include "gui/officers/CRemoveTaskUI.h"
 #include "gui/pages/CBaseLayerMapUI.h"
 #include "gui/pages/TabFrameMenus.h"
@@ -442,6 +444,26 @@ bool showSubcampDetails(const pages::PageCall& call)
     return true;
 }
 
+// The answered horse-show question: the show over the main screen.
+bool showHorseShow(const pages::PageCall&)
+{
+    HorseShowUI* show = HorseShowUI::getInstance();
+    if (show == nullptr)
+        return false;
+    show->open();
+    return true;
+}
+
+// The report log's close of a horse-show month puts the main screen's question.
+bool askHorseShow(const pages::PageCall&)
+{
+    CMainUI* desk = CMainUI::getInstance();
+    if (desk == nullptr)
+        return false;
+    desk->askOpenHorseShow();
+    return true;
+}
+
 // The pages that open for real; the one table both opening and the question of what opens read.
 struct OpenedPage {
     const char* page;
@@ -482,7 +504,9 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CLoanUI::open", &showLoans},
                                        {"CSubCampUI::open", &showSubcamps},
                                        {"CSubCampDetailUI::showSubCamp", &showSubcampDetails},
-                                       {"CCallNpcUI::open", &showCallNpc}};
+                                       {"CCallNpcUI::open", &showCallNpc},
+                                       {"HorseShowUI::open", &showHorseShow},
+                                       {"CMainUI::askOpenHorseShow", &askHorseShow}};
 
 class GamePageOpener final : public pages::IPageOpener {
 public:

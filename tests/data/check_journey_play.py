@@ -20,6 +20,8 @@ ARRANGING = {
             "he calls out, as his task 56 does by a chance of 0.005 to 0.03 a month in a computer camp's city",
     "fight_alert": "arms an enemy march on the capital by the rules: the sample world's camps keep 18 to 24 months "
                    "of peace, and no march on the player's capital comes in a short run",
+    "horse_race": "sets the horse-show flag and puts the main screen's horse-show question as the month's "
+                  "follow-up does: the show falls in the August of the third year, 31 months into a new game",
     "negative_money": "sets the capital's money below zero: every order refuses what the capital cannot pay, and "
                       "only months of wages and upkeep above the income take it below zero",
     "officer_execute": "holds another camp's officer as a captive in the capital: captives are taken in fights, and "

@@ -60,7 +60,103 @@ LOG_TEXTS = {
 }
 
 
+# The show's, the selection's and the tournament's pictures (the seven common sheets and the language sheets
+# the show loads), the race screen's own (its viewer sheet) and the tournament's two frame animations. Every
+# picture is a cell of 64 x 64 that the screens stretch to the size the screen file gives.
+SCREEN_CELL = 64
+COMMON_FRAMES = ["hr_head", "hr_elemt_5", "hr_elemt_6", "hr_title", "hr_start", "hr_check", "hr_skill",
+                 "hr_skill_on", "hr_ribbon"]
+VIEWER_FRAMES = ["turf", "crowd", "gate", "marker", "mana", "stamina", "skill", "sprint", "gauge", "pointer",
+                 "arrow"]
+# Colours of the pictures by name; the gauge shows its good band and, inside it, the perfect band at the
+# pointer's x 155..523 and 274..407 of its 626.
+PICTURE_COLOURS = {"hr_head": (150, 130, 100), "hr_elemt_5": (96, 120, 70), "hr_elemt_6": (200, 160, 60),
+                   "hr_title": (120, 60, 40), "hr_start": (170, 70, 40), "hr_check": (240, 220, 90),
+                   "hr_skill": (80, 90, 110), "hr_skill_on": (150, 170, 220), "hr_ribbon": (190, 40, 40),
+                   "turf": (70, 130, 60), "crowd": (140, 110, 90), "gate": (220, 220, 220),
+                   "marker": (60, 50, 40), "mana": (60, 110, 220), "stamina": (220, 150, 40),
+                   "skill": (90, 60, 160), "sprint": (180, 60, 40), "pointer": (250, 250, 250),
+                   "arrow": (250, 230, 120)}
+# The show's language sheets: the label pictures of the two languages the sample data ships.
+LANGUAGE_SHEETS = {"en": (60, 90, 140), "cn": (150, 50, 40)}
+LANGUAGE_FRAMES = ["hr_label_show", "hr_label_race"]
+TOURNAMENT_ANIMATIONS = [("buttonbg", 29), ("reward1", 16)]
+
+
+def screen_picture(name, colour):
+    pic = Canvas(SCREEN_CELL, SCREEN_CELL, (0, 0, 0, 0))
+    if name == "gauge":
+        pic.fill_rect(0, 16, 64, 32, (120, 40, 30, 255))
+        pic.fill_rect(16, 16, 38 - 16, 32, (210, 170, 50, 255))
+        pic.fill_rect(28, 16, 41 - 28, 32, (80, 190, 80, 255))
+        return pic
+    if name == "turf":
+        pic.fill_rect(0, 0, 64, 64, colour + (255,))
+        for y in range(4, 64, 16):
+            pic.fill_rect(0, y, 64, 3, (90, 150, 70, 255))
+        return pic
+    pic.fill_rect(2, 2, 60, 60, colour + (255,))
+    pic.fill_rect(2, 2, 60, 4, (255, 255, 255, 90))
+    pic.fill_rect(2, 58, 60, 4, (0, 0, 0, 90))
+    if name in ("hr_head", "skill", "sprint"):
+        pic.disc(32, 32, 14, (250, 240, 210, 255))
+    return pic
+
+
+def write_picture_sheet(out, base, frame_names, pictures):
+    """One strip of 64 x 64 cells: frame i is the i-th picture."""
+    strip = Canvas(SCREEN_CELL * len(pictures), SCREEN_CELL, (0, 0, 0, 0))
+    for i, pic in enumerate(pictures):
+        for y in range(SCREEN_CELL):
+            for x in range(SCREEN_CELL):
+                strip.set(i * SCREEN_CELL + x, y, pic.get(x, y))
+    texture = base.rsplit("/", 1)[1] + ".png"
+    out.write_bytes(base + ".png", strip.png())
+    out.write_text(base + ".plist", sheet_plist(frame_names, SCREEN_CELL, SCREEN_CELL, len(pictures), texture))
+
+
+def write_screen_sheets(out):
+    plist = "res/horserace/plist/"
+    write_picture_sheet(out, plist + "Plist_hr_common_1", ["horserace/img/%s.png" % n for n in COMMON_FRAMES],
+                        [screen_picture(n, PICTURE_COLOURS[n]) for n in COMMON_FRAMES])
+    # Sheets 2 to 6 and the shared common sheet hold the show's ornaments, one each.
+    for number in range(2, 7):
+        name = "hr_ornament_%d" % number
+        write_picture_sheet(out, plist + "Plist_hr_common_%d" % number, ["horserace/img/%s.png" % name],
+                            [screen_picture(name, (60 + 30 * number, 90, 60))])
+    write_picture_sheet(out, plist + "Plist_common_2", ["horserace/img/common_frame.png"],
+                        [screen_picture("common_frame", (90, 80, 60))])
+    for language, colour in sorted(LANGUAGE_SHEETS.items()):
+        write_picture_sheet(out, plist + "Plist_hr_%s" % language,
+                            ["horserace/lang/%s.png" % n for n in LANGUAGE_FRAMES],
+                            [screen_picture(n, colour) for n in LANGUAGE_FRAMES])
+    write_picture_sheet(out, plist + "Plist_hr_viewer_1", ["horserace/viewer/%s.png" % n for n in VIEWER_FRAMES],
+                        [screen_picture(n, PICTURE_COLOURS.get(n, (0, 0, 0))) for n in VIEWER_FRAMES])
+    for number, (name, count) in enumerate(TOURNAMENT_ANIMATIONS):
+        write_sheet(out, "effect", 40 + number, name, count)
+
+
+SCREEN_TEXTS = {
+    10685: "Unnamed horse",
+    72240: "The riders take their places...",
+    72248: "%s wins the show on %s!",
+    72249: "%s qualifies for the final on %s!",
+    72289: "%s is champion of the horse race on %s and wins %s!",
+    72290: "The court's horse show opens this month. Will you go to see it?",
+    72291: "<codelist><code>Ten riders enter the show. Join with one of your generals, or watch a winner drawn at once. In the "
+           "tournament two heats of five are drawn; the first two of your heat ride the final against two of the "
+           "other heat. Stop the pointer of the start gauge in the middle for a perfect start. Tap the skill "
+           "button to cast, hold it to read the skill. A tap of the sprint button shorter than half a second "
+           "costs extra stamina.</code></codelist>",
+    72292: "Mana cost: %d",
+    72303: "%s is champion of the horse race on %s.",
+    72304: "The tournament needs ten riders; this show can only be watched.",
+}
+
+
 def add_texts(texts):
+    for text_id, text in sorted(SCREEN_TEXTS.items()):
+        texts.add(text_id, text)
     for k, name in enumerate(SKILL_NAMES):
         texts.add(72251 + k, name)
     for text_id, text in sorted(SKILL_DESCRIPTIONS.items()):
@@ -131,3 +227,4 @@ def write_all(out):
         write_sheet(out, "effect", number, name, count)
     for number, (name, count) in enumerate(AVATARS):
         write_sheet(out, "avatar", len(EFFECTS) + number, name, count)
+    write_screen_sheets(out)

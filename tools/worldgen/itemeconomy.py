@@ -62,8 +62,13 @@ def card_visitor_rows():
             {"ID": 63, "rate": 40, "type": 1}]
 
 
+# The horse race's prizes: type 1 the champions' list a new game seeds (the filter keeps class 2 only), type 2
+# the common pool the runners-up draw from.
+HORSE_RACE_PRIZES = [(31, 1, 2), (32, 1, 1), (33, 1, 3), (34, 2, 1), (35, 2, 2), (36, 2, 3), (41, 2, 1), (42, 2, 2)]
+
+
 def horse_rows():
-    return [{"ID": 31 + n, "type": 1 + n % 2, "class": 1 + n % 3} for n in range(8)]
+    return [{"ID": iid, "type": typ, "class": cls} for iid, typ, cls in HORSE_RACE_PRIZES]
 
 
 def forge_rule_rows():

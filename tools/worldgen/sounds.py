@@ -16,6 +16,8 @@ MENU = {"sound/menu/buttonok.ogg": (880, 0.12), "sound/menu/buttoncancel.ogg": (
 ENVIRONMENT = {"sound/environment/environment_%d.ogg" % k: (110 * (k + 2), 1.0) for k in range(3)}
 # One-shot effects: the horse race's calming skill plays a falling pair of tones.
 EFFECTS = {"sound/newbattlemusiccalmdown.ogg": ([523, 392], 0.5)}
+# The horse race's result: the cheer for a player who rides in first or second, a rising triad.
+RACE_EFFECTS = {"sound/environment/cg.ogg": ([392, 523, 659], 0.6)}
 # The battle map's sound table: one short tone per entry (the looped marching, burning and rain ones longer).
 BATTLE_FILES = [
     "riflemanmove", "cavalrymanmove", "elephantmanmove", "weaponmove", "smallboatmove", "bigboatmove", "swordattack",
@@ -77,6 +79,8 @@ def write_all(out):
         encode(out, rel, notes, s, serial + 300 + k)
     write_battle_sounds(out, serial + 400)
     write_duel_sounds(out, serial + 500)
+    for k, (rel, (notes, s)) in enumerate(sorted(RACE_EFFECTS.items())):
+        encode(out, rel, notes, s, serial + 600 + k)
 
 
 def write_battle_sounds(out, serial):

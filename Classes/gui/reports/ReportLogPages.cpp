@@ -2,6 +2,7 @@
 
 #include "common/SoundManager.h"
 #include "gui/duel/TournamentOffer.h"
+#include "gui/pages/PageOpener.h"
 #include "gui/reports/CReportLogScreen.h"
 #include "gui/widgets/MyRichScrollView2.h"
 
@@ -63,9 +64,11 @@ void ReportLogPages::close()
         m_screen->hideScreen();
     const int mode = m_closeMode;
     m_closeMode = -1;
-    // The turn notice and the horse show of modes 1 and 2 belong to screens that are still to come.
+    // The turn notice of mode 1 belongs to a screen that is still to come.
     if (mode == 0)
         offerTournament();
+    else if (mode == 2)
+        pages::openPage("CMainUI::askOpenHorseShow");
 }
 
 void ReportLogPages::selectTab(int tab)

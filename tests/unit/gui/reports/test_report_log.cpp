@@ -6,6 +6,7 @@
 #include "../GuiFixture.h"
 #include "gui/framework/CPublicLayer.h"
 #include "common/ReportLog.h"
+#include "gui/pages/PageOpener.h"
 #include "gui/reports/ReportLogPages.h"
 #include "gui/reports/CReportLogScreen.h"
 #include "gui/widgets/MyRichScrollView2.h"
@@ -186,6 +187,20 @@ TEST_F(ReportLogTest, TheScreenShowsTheTabsRowsAndClosesOnTheRightButton)
     EXPECT_FALSE(screen->isVisible());
     EXPECT_EQ(openScreenCount(), 0);
     EXPECT_EQ(pages()->closeMode(), -1);
+}
+
+// The horse show's month: the log shows with close mode 2, and its close puts the main screen's question.
+TEST_F(ReportLogTest, ClosingTheLogOfAHorseShowMonthAsksTheHorseShowQuestion)
+{
+    CPublicLayer::getInstance()->moveToScene(scene);
+    pages::recordingOpener().clear();
+    pages()->show(2);
+    EXPECT_EQ(pages()->closeMode(), 2);
+    pages()->close();
+    EXPECT_EQ(pages()->closeMode(), -1);
+    const std::vector<pages::PageCall>& calls = pages::recordingOpener().calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls.front().page, "CMainUI::askOpenHorseShow");
 }
 
 } // namespace

@@ -1,0 +1,117 @@
+// The horse race's screens drawn on the sample stage, each against its stored picture: the show with its ten
+// entrants, the race screen in the middle of a heat with the race log's floating lines, and the champion's panel.
+#include <gtest/gtest.h>
+
+#include "RenderHarness.h"
+#include "SampleSceneTest.h"
+#include "base/CCDirector.h"
+#include "base/CCScheduler.h"
+#include "common/GameRandom.h"
+#include "common/GlobalNode.h"
+#include "general/CGeneral.h"
+#include "gui/horserace/HorseRaceUI.h"
+#include "gui/horserace/HorseRankListUI.h"
+#include "gui/horserace/HorseSelectUI.h"
+#include "gui/horserace/HorseShowUI.h"
+#include "horserace/CHRLogMgr.h"
+#include "horserace/CHorseRacePlayer.h"
+#include "horserace/CRaceGround.h"
+#include "platform/CCImage.h"
+#include "platform/Platform.h"
+
+#include <vector>
+
+using namespace cocos2d;
+
+namespace {
+
+constexpr int kTolerance = 24;
+constexpr double kAllowedShare = 0.02;
+
+class HorseRaceRender : public SampleSceneTest {
+protected:
+    void SetUp() override
+    {
+        SampleSceneTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        platform::crtSrand(21);
+        seedRandom(21);
+        show = HorseShowUI::getInstance();
+        ASSERT_NE(show, nullptr);
+        show->open();
+    }
+    void TearDown() override
+    {
+        if (HorseRaceUI* race = HorseRaceUI::peekInstance())
+            race->onCloseClicked();
+        if (HorseRankListUI* tournament = HorseRankListUI::peekInstance())
+            tournament->onCloseClicked();
+        HorseShowUI::closeScreen();
+        Director::getInstance()->getScheduler()->update(0);
+        SampleSceneTest::TearDown();
+    }
+    // The race screen's own step and the game clock, as the frames of so many seconds move them.
+    static void run(float seconds)
+    {
+        constexpr float kFrame = 1.0f / 30;
+        for (float t = 0; t < seconds; t += kFrame) {
+            CGlobalNode::getInstance()->update(kFrame);
+            Director::getInstance()->getScheduler()->update(kFrame);
+        }
+    }
+    void expectLike(const std::string& name)
+    {
+        Image* shot = renderharness::renderScene(scene, name);
+        ASSERT_NE(shot, nullptr);
+        renderharness::compareWithReference(shot, name, kTolerance, kAllowedShare);
+        shot->release();
+    }
+    HorseShowUI* show = nullptr;
+};
+
+TEST_F(HorseRaceRender, TheShowWithTenEntrants)
+{
+    ASSERT_EQ(show->entrants().size(), 10u);
+    expectLike("horse_show");
+}
+
+TEST_F(HorseRaceRender, TheRaceScreenMidRaceWithLogLines)
+{
+    std::vector<CGeneral*> riders(show->entrants().begin(), show->entrants().begin() + 5);
+    HorseRaceUI* race = HorseRaceUI::getInstance();
+    ASSERT_NE(race, nullptr);
+    race->preloadRace(riders);
+    race->startRace(riders);
+    // The scene is shown once, so that the screen's step and actions run from here on.
+    if (Image* start = renderharness::renderScene(scene, "horse_race_start"))
+        start->release();
+    race->pointer()->stopAllActions();
+    race->pointer()->setPositionX(340);
+    race->onGaugeClicked();
+    run(2.0f);
+    // Every rider casts his skill, so the log has a line a rider each.
+    for (CHorseRacePlayer* rider : race->raceGround()->GetRiders()) {
+        rider->AddMana(CHorseRacePlayer::kMaxMana);
+        race->raceGround()->CastSkill(rider);
+    }
+    run(1.5f);
+    ASSERT_GT(race->logHost()->getChildrenCount(), 0u) << "the log's lines float up";
+    expectLike("horse_race_mid_race");
+}
+
+TEST_F(HorseRaceRender, TheChampionPanel)
+{
+    CGeneral* player = nullptr;
+    for (CGeneral* g : show->entrants())
+        if (player == nullptr && g->isInPlayerCamp())
+            player = g;
+    ASSERT_NE(player, nullptr);
+    HorseRankListUI* tournament = HorseRankListUI::getInstance();
+    ASSERT_NE(tournament, nullptr);
+    ASSERT_TRUE(tournament->setEntrants(show->entrants(), player));
+    tournament->showChampion(player, nullptr);
+    expectLike("horse_race_champion");
+}
+
+} // namespace
