@@ -375,12 +375,18 @@ int aiListNeighbourCities(CCity* city, int filter, std::vector<CCity*>& out)
     }
     if (!city)
         return 0;
-    std::vector<CCity*> candidates(city->neighbours.begin(), city->neighbours.end());
-    if (filter == 5)
-        appendOuterRing(city, city->getCityOwner(), candidates);
-    for (CCity* near : candidates)
+    // Asked for every city many times a month: the neighbours are read in place, the outer ring only gathered
+    // for the filter that takes it.
+    for (CCity* near : city->neighbours)
         if (near && neighbourOfFilter(near, city, filter))
             out.push_back(near);
+    if (filter == 5) {
+        std::vector<CCity*> ring;
+        appendOuterRing(city, city->getCityOwner(), ring);
+        for (CCity* near : ring)
+            if (near && neighbourOfFilter(near, city, filter))
+                out.push_back(near);
+    }
     return static_cast<int>(out.size());
 }
 
