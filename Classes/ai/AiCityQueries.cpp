@@ -357,6 +357,7 @@ int aiListCityGenerals(CCity* city, int filter, int capacity, std::vector<CGener
     const std::vector<CGeneral*>& list = filter == 3   ? city->getCaptiveList()
                                          : filter == 5 ? city->getFreeGeneralList()
                                                        : city->getOfficerList();
+    out.reserve(std::min(list.size(), static_cast<std::size_t>(std::max(capacity, 0))));
     for (CGeneral* g : list) {
         if (static_cast<int>(out.size()) >= capacity)
             break;
@@ -376,7 +377,8 @@ int aiListNeighbourCities(CCity* city, int filter, std::vector<CCity*>& out)
     if (!city)
         return 0;
     // Asked for every city many times a month: the neighbours are read in place, the outer ring only gathered
-    // for the filter that takes it.
+    // for the filter that takes it, and the list has its room made once.
+    out.reserve(city->neighbours.size());
     for (CCity* near : city->neighbours)
         if (near && neighbourOfFilter(near, city, filter))
             out.push_back(near);

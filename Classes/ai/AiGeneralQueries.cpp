@@ -215,6 +215,7 @@ bool aiRankGenerals(const std::vector<CGeneral*>& input, int code, std::vector<C
         std::stable_sort(entries.begin(), entries.end(), before);
     }
     output.clear();
+    output.reserve(entries.size());
     for (const Entry& e : entries)
         output.push_back(e.general);
     return true;
