@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -258,11 +259,11 @@ bool CCamp::visitVacantOffices(bool respectLocks, bool skipAway, bool assign)
     std::vector<int> levels[2];
     // The highest level of each side: an office above it is out of everyone's reach without looking at each.
     // Giving offices out only takes candidates away, so it stays an upper bound.
-    int topLevel[2] = {0, 0};
+    int topLevel[2] = {std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
     for (int k = 0; k < 2; ++k)
         for (const CGeneral* g : lists[k]) {
             levels[k].push_back(g->getExpLevel());
-            topLevel[k] = levels[k].size() == 1 ? levels[k].back() : std::max(topLevel[k], levels[k].back());
+            topLevel[k] = std::max(topLevel[k], levels[k].back());
         }
     for (int index = offices->count() - 1; index >= 0; --index) {
         COfficial* office = offices->getOfficial(index);

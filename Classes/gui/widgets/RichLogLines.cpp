@@ -82,7 +82,8 @@ const MeasuredWidths* measuredWidths(int fontSize)
 
 // A log that fills while nobody looks at it (the report log) is written the same month header and separator
 // into each of its tabs and the same headings every month: a few recent readings are kept, each with the
-// markup and the defaults it was read with, so that a text asked again is not read again.
+// markup and the defaults it was read with, so that a text asked again is not read again. A text naming a
+// text style ("ts") is never kept: its look comes from the style tables, which a change of language reloads.
 struct KeptReading {
     std::string markup;
     RichRunStyle defaults;
@@ -108,7 +109,7 @@ bool readKept(const char* markup, const RichRunStyle& defaults, std::vector<Rich
             return reading.ok;
         }
     const bool ok = parseRichMarkup(markup, defaults, items);
-    if (bytes <= kKeptBytes) {
+    if (bytes <= kKeptBytes && std::strstr(markup, "ts=") == nullptr) {
         KeptReading& reading = kept[next++ % kept.size()];
         reading.markup.assign(markup, bytes);
         reading.defaults = defaults;
