@@ -1,6 +1,7 @@
 #include "ai/AiCityQueries.h"
 
 #include "common/DebugLog.h"
+#include "general/BusyGeneralMarks.h"
 #include "general/CArmyUnit.h"
 #include "general/CWork.h"
 #include "game/CityFormulas.h"
@@ -26,7 +27,13 @@ constexpr int kArmyTypeSlots = 32;
 // A march the world holds, as the general who leads it.
 template <class F> void forEachMarch(F&& visit)
 {
-    for (CGeneral* g : CGeneralManager::getInstance()->getSlots()) {
+    // A marching general is a busy one: the busy marks lead to every march, in slot order, without a look at
+    // each of the pool's slots.
+    const auto& slots = CGeneralManager::getInstance()->getSlots();
+    const BusyGeneralMarks& marks = busyGeneralMarks();
+    const int count = static_cast<int>(std::min<std::size_t>(slots.size(), BusyGeneralMarks::kIds));
+    for (int i = marks.next(0); i < count; i = marks.next(i + 1)) {
+        CGeneral* g = slots[static_cast<std::size_t>(i)];
         if (g && g->getWork()->type == kFightWork)
             visit(*g->getWork(), g);
     }
