@@ -51,7 +51,10 @@ check_case() {
         faults+=("restore + 12 ends with $resumed, straight with $straight")
     elif [ "$straight" = 0 ] && ! cmp -s "$dir/straight.xml" "$dir/resumed.xml"; then
         faults+=("restore + 12 differs from $((month + 12)) straight")
-    elif [ "$straight" != 0 ] && [ "$(tail -1 "$dir/straight.xml.log")" != "$(tail -1 "$dir/resumed.xml.log")" ]; then
+    # A run that ends early names in its last line the save it did not write, each run its own: the names are
+    # left out of the comparison.
+    elif [ "$straight" != 0 ] && [ "$(tail -1 "$dir/straight.xml.log" | sed "s|$dir/straight.xml|the save|")" != \
+        "$(tail -1 "$dir/resumed.xml.log" | sed "s|$dir/resumed.xml|the save|")" ]; then
         faults+=("restore + 12 ends otherwise than straight")
     fi
     if [ ${#faults[@]} -eq 0 ]; then

@@ -133,18 +133,23 @@ BattlefieldMapInfo* aiGetBattlefieldMapInfo(int index, BattlefieldMapInfo* out)
     return out;
 }
 
+int aiGameSettingCell(int cell)
+{
+    if (cell < 0 || cell >= GameSettingsInfo::kCells || cell == GameSettingsInfo::kUntouchedCell)
+        return 0;
+    const CCampManager* camps = CCampManager::getInstance();
+    auto setting = [camps](int index) { return index < kGameSettingCount ? camps->getSetting(index) : 0; };
+    if (std::find(std::begin(kFloatCells), std::end(kFloatCells), cell) != std::end(kFloatCells))
+        return floatBits(static_cast<float>(setting(kSettingCopiedAcross)));
+    // Cells 6..29 all repeat the development speed, as the AI programs were built to read them.
+    return cell >= 6 && cell < 30 ? setting(kSettingCopiedAcross) : setting(cell);
+}
+
 void aiGetGameSettings(GameSettingsInfo* out)
 {
     if (!out)
         return;
-    const CCampManager* camps = CCampManager::getInstance();
-    auto setting = [camps](int index) { return index < kGameSettingCount ? camps->getSetting(index) : 0; };
-    for (int cell = 0; cell < GameSettingsInfo::kCells; ++cell) {
-        if (cell == GameSettingsInfo::kUntouchedCell)
-            continue;
-        // Cells 6..29 all repeat the development speed, as the AI programs were built to read them.
-        out->cells[cell] = cell >= 6 && cell < 30 ? setting(kSettingCopiedAcross) : setting(cell);
-    }
-    for (int cell : kFloatCells)
-        out->cells[cell] = floatBits(static_cast<float>(setting(kSettingCopiedAcross)));
+    for (int cell = 0; cell < GameSettingsInfo::kCells; ++cell)
+        if (cell != GameSettingsInfo::kUntouchedCell)
+            out->cells[cell] = aiGameSettingCell(cell);
 }

@@ -18,3 +18,5 @@ TroopsInfo* aiGetTroopsInfo(CWork* work, TroopsInfo* out, TroopsDetail detail = 
 BattlefieldMapInfo* aiGetBattlefieldMapInfo(int index, BattlefieldMapInfo* out);
 // Every cell but 20 (which keeps what out held).
 void aiGetGameSettings(GameSettingsInfo* out);
+// The one cell aiGetGameSettings writes there (0 for cell 20 and outside the record), for a reader of one.
+int aiGameSettingCell(int cell);

@@ -1,6 +1,7 @@
 #include "ai/AiCityQueries.h"
 
 #include "common/DebugLog.h"
+#include "general/BusyGeneralMarks.h"
 #include "general/CArmyUnit.h"
 #include "general/CWork.h"
 #include "game/CityFormulas.h"
@@ -26,7 +27,13 @@ constexpr int kArmyTypeSlots = 32;
 // A march the world holds, as the general who leads it.
 template <class F> void forEachMarch(F&& visit)
 {
-    for (CGeneral* g : CGeneralManager::getInstance()->getSlots()) {
+    // A marching general is a busy one: the busy marks lead to every march, in slot order, without a look at
+    // each of the pool's slots.
+    const auto& slots = CGeneralManager::getInstance()->getSlots();
+    const BusyGeneralMarks& marks = busyGeneralMarks();
+    const int count = static_cast<int>(std::min<std::size_t>(slots.size(), BusyGeneralMarks::kIds));
+    for (int i = marks.next(0); i < count; i = marks.next(i + 1)) {
+        CGeneral* g = slots[static_cast<std::size_t>(i)];
         if (g && g->getWork()->type == kFightWork)
             visit(*g->getWork(), g);
     }
@@ -357,6 +364,7 @@ int aiListCityGenerals(CCity* city, int filter, int capacity, std::vector<CGener
     const std::vector<CGeneral*>& list = filter == 3   ? city->getCaptiveList()
                                          : filter == 5 ? city->getFreeGeneralList()
                                                        : city->getOfficerList();
+    out.reserve(std::min(list.size(), static_cast<std::size_t>(std::max(capacity, 0))));
     for (CGeneral* g : list) {
         if (static_cast<int>(out.size()) >= capacity)
             break;
@@ -375,12 +383,19 @@ int aiListNeighbourCities(CCity* city, int filter, std::vector<CCity*>& out)
     }
     if (!city)
         return 0;
-    std::vector<CCity*> candidates(city->neighbours.begin(), city->neighbours.end());
-    if (filter == 5)
-        appendOuterRing(city, city->getCityOwner(), candidates);
-    for (CCity* near : candidates)
+    // Asked for every city many times a month: the neighbours are read in place, the outer ring only gathered
+    // for the filter that takes it, and the list has its room made once.
+    out.reserve(city->neighbours.size());
+    for (CCity* near : city->neighbours)
         if (near && neighbourOfFilter(near, city, filter))
             out.push_back(near);
+    if (filter == 5) {
+        std::vector<CCity*> ring;
+        appendOuterRing(city, city->getCityOwner(), ring);
+        for (CCity* near : ring)
+            if (near && neighbourOfFilter(near, city, filter))
+                out.push_back(near);
+    }
     return static_cast<int>(out.size());
 }
 

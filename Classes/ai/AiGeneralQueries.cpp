@@ -195,12 +195,27 @@ bool aiRankGenerals(const std::vector<CGeneral*>& input, int code, std::vector<C
         entries.push_back({g, aiRankValue(g, code), code == kLeadersFirstCode && leadsFirst(g)});
     }
     // A stable order: equal values keep their input order, so a seeded game ranks the same in every build.
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    auto before = [](const Entry& a, const Entry& b) {
         if (a.first != b.first)
             return a.first;
         return a.first ? a.value < b.value : a.value > b.value;
-    });
+    };
+    // A city's few generals are ranked many times a month: sorted in place, the same stable order without the
+    // merge buffer.
+    constexpr std::size_t kInPlace = 32;
+    if (entries.size() <= kInPlace) {
+        for (std::size_t i = 1; i < entries.size(); ++i) {
+            const Entry moving = entries[i];
+            std::size_t j = i;
+            for (; j > 0 && before(moving, entries[j - 1]); --j)
+                entries[j] = entries[j - 1];
+            entries[j] = moving;
+        }
+    } else {
+        std::stable_sort(entries.begin(), entries.end(), before);
+    }
     output.clear();
+    output.reserve(entries.size());
     for (const Entry& e : entries)
         output.push_back(e.general);
     return true;

@@ -215,10 +215,16 @@ Priorities affairPriorities(const AffairsContext& context)
 std::vector<Affair> runOrder(const Priorities& priorities)
 {
     std::vector<Affair> order;
-    for (int n = 0; n < kAffairCount; ++n)
-        order.push_back({n, priorities[static_cast<std::size_t>(n)]});
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Affair& a, const Affair& b) { return a.priority > b.priority; });
+    order.reserve(kAffairCount);
+    // Higher priorities first, equal ones in affair order: inserted one by one, the stable order of a sort
+    // without its merge buffer (every city asks it every month).
+    for (int n = 0; n < kAffairCount; ++n) {
+        const Affair affair{n, priorities[static_cast<std::size_t>(n)]};
+        auto at = order.end();
+        while (at != order.begin() && affair.priority > (at - 1)->priority)
+            --at;
+        order.insert(at, affair);
+    }
     return order;
 }
 

@@ -145,9 +145,7 @@ int attackTarget(const CityInfo& info, const SubcampInfo& subcamp)
     }
     if (!best.city)
         return 0;
-    GameSettingsInfo settings;
-    aiGetGameSettings(&settings);
-    const float hardChance = static_cast<float>(settings.cells[kAllDifficulty]) / 1000.0f;
+    const float hardChance = static_cast<float>(aiGameSettingCell(kAllDifficulty)) / 1000.0f;
     const float chance = getSettingFactor(kTargetChanceFactor, info.isPlayerCity);
     CCity* target = best.city;
     float take = chance;

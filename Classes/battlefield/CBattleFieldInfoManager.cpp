@@ -170,7 +170,9 @@ const TBattleFieldMapInfo* CBattleFieldInfoManager::getMapInfo(int index) const
 
 int CBattleFieldInfoManager::estimateMarchDays(const CCamp* camp, int column, int row, const CCity* target) const
 {
-    std::vector<std::pair<int, int>> route;
+    // Asked for many candidate targets a month: the route's room is kept from one estimate to the next.
+    static std::vector<std::pair<int, int>> route;
+    route.clear();
     CCityManager::getInstance()->findWorldPath(camp, column, row, target, {column, row}, route);
     return estimateDaysForRoute(camp, route, target);
 }

@@ -77,14 +77,15 @@ void CWork::applyHappening(int kind)
     if (!row || !general || !CCity::isValid(city))
         return;
     const int e = row->GeneralExp;
-    char name[256];
-    char line[1024];
-    general->getFullName(name, sizeof name);
     // A happening whose amount came to nothing (a row without food or money for its kind) changed nothing: it
-    // is not told as a gain of "+0".
+    // is not told as a gain of "+0". The name is only written out for a happening that is told.
     auto report = [&](int textId, int amount) {
-        if (amount != 0 && isPlayerCapitalCity(city))
+        if (amount != 0 && isPlayerCapitalCity(city)) {
+            char name[256];
+            char line[1024];
+            general->getFullName(name, sizeof name);
             reportToCity(city, formatText(line, sizeof line, text(textId), name, city->getName(), amount));
+        }
     };
     if (kind >= 1 && kind <= 5) {
         const Development& dev = kDevelopments[kind - 1];

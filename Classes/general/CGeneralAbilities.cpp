@@ -351,9 +351,24 @@ bool CGeneral::hasActiveSpecialAttribute(int attributeId) const
 
 int CGeneral::getSpecialAttributeAbilityBonus(int index) const
 {
-    const TGeneralSpecialAttribute* active[kSpecialAttrSlots];
-    int n = collectActiveSpecialAttributes(active);
-    return specialAttributeBonus(active, n, index);
+    // One ability asked: only the attributes that name it need their conditions checked, the same sum as
+    // over all the active ones.
+    int sum = 0;
+    for (int entry : specialattr) {
+        if (entry == 0)
+            continue;
+        const TGeneralSpecialAttribute* record = CSpecialAttributeManager::getInstance()->getAttribute(entry);
+        if (!record || (record->ABILITYNAME0 != index && record->ABILITYNAME1 != index))
+            continue;
+        if (exp >= record->EXPCONDITION && generalLinks().currentYear() >= record->YERACONDITION &&
+            itemConditionHolds(record->ITEMCONDITION)) {
+            if (record->ABILITYNAME0 == index)
+                sum += record->ABILITYVALUE0;
+            if (record->ABILITYNAME1 == index)
+                sum += record->ABILITYVALUE1;
+        }
+    }
+    return sum;
 }
 
 int CGeneral::getAttributedAbility(int index) const
@@ -374,7 +389,13 @@ int CGeneral::getAbility(int index) const
 {
     if (!validAbility(index))
         return 0;
-    return AbilitySheet(*this).at(index);
+    // The sheet's sum for one ability, without gathering every active attribute first.
+    int sum = getRawAbility(index) + getSpecialAttributeAbilityBonus(index) + getOfficeAbilityBonus(index);
+    if (getAnimalSign() > 0)
+        sum += getTemperingAbilityBonus(index);
+    if (std::any_of(std::begin(item), std::end(item), [](auto* i) { return i != nullptr; }))
+        sum += getEquipmentAbilityBonus(index);
+    return scaledAbility(sum, health);
 }
 
 void readEffectiveAbilities(const CGeneral& general, std::span<const int> indices, int (&out)[CGeneral::kAbilityCount])
@@ -387,10 +408,11 @@ void readEffectiveAbilities(const CGeneral& general, std::span<const int> indice
 
 int CGeneral::getBestAbilityIndex() const
 {
+    const AbilitySheet sheet(*this);
     int best = 0;
-    int bestValue = getAbility(0);
+    int bestValue = sheet.at(0);
     for (int i = 1; i < kAbilityCount; ++i) {
-        int v = getAbility(i);
+        int v = sheet.at(i);
         if (v >= bestValue) {
             best = i;
             bestValue = v;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -256,9 +257,14 @@ bool CCamp::visitVacantOffices(bool respectLocks, bool skipAway, bool assign)
     // Each candidate's experience level, worked out once: most offices are out of reach by level alone, and
     // no level changes while offices are given out.
     std::vector<int> levels[2];
+    // The highest level of each side: an office above it is out of everyone's reach without looking at each.
+    // Giving offices out only takes candidates away, so it stays an upper bound.
+    int topLevel[2] = {std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
     for (int k = 0; k < 2; ++k)
-        for (const CGeneral* g : lists[k])
+        for (const CGeneral* g : lists[k]) {
             levels[k].push_back(g->getExpLevel());
+            topLevel[k] = std::max(topLevel[k], levels[k].back());
+        }
     for (int index = offices->count() - 1; index >= 0; --index) {
         COfficial* office = offices->getOfficial(index);
         // The leader's own office and those above it are never given out.
@@ -266,9 +272,11 @@ bool CCamp::visitVacantOffices(bool respectLocks, bool skipAway, bool assign)
             continue;
         if (respectLocks && office->locked)
             continue;
+        const int side = office->getOfficeClass() ? 1 : 0;
+        if (lists[side].empty() || office->Level > topLevel[side])
+            continue;
         if (std::binary_search(held.begin(), held.end(), office, std::less<const COfficial*>()))
             continue;
-        const int side = office->getOfficeClass() ? 1 : 0;
         std::vector<CGeneral*>& list = lists[side];
         std::vector<int>& level = levels[side];
         std::size_t pick = 0;

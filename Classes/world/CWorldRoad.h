@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -83,6 +84,18 @@ private:
         std::vector<Cell> lastAround;
     };
     using AnswerKey = std::tuple<int, int, int, int>; // start, target
+    struct AnswerKeyHash {
+        std::size_t operator()(const AnswerKey& key) const
+        {
+            // Grid sides stay within 16 bits.
+            const auto [a, b, c, d] = key;
+            const std::uint64_t packed = (static_cast<std::uint64_t>(static_cast<std::uint16_t>(a)) << 48) |
+                                         (static_cast<std::uint64_t>(static_cast<std::uint16_t>(b)) << 32) |
+                                         (static_cast<std::uint64_t>(static_cast<std::uint16_t>(c)) << 16) |
+                                         static_cast<std::uint64_t>(static_cast<std::uint16_t>(d));
+            return static_cast<std::size_t>(packed * 0x9E3779B97F4A7C15ull >> 17);
+        }
+    };
     // Opens again the blocked cells from the first-th on.
     void unblockFrom(std::size_t first);
     const Answer* knownAnswer(std::vector<Answer>& answers, const std::vector<Cell>& blocked);
@@ -104,7 +117,8 @@ private:
     std::vector<std::uint64_t> m_askedMarks;
     // The cells the last search looked at, a row of bits each.
     std::vector<std::uint64_t> m_lookedRows;
-    std::map<AnswerKey, std::vector<Answer>> m_answers;
+    // Looked up for every march estimate of the month: hashed, as no answer hangs on the order of the ends.
+    std::unordered_map<AnswerKey, std::vector<Answer>, AnswerKeyHash> m_answers;
     std::size_t m_answerCount = 0;
     std::uint64_t m_searches = 0;
     std::uint64_t m_kept = 0;

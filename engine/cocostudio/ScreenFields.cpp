@@ -227,7 +227,9 @@ std::optional<int> Fields::choice(const char* key, std::initializer_list<const c
     for (const char* name : names) {
         if (*text == name)
             return index;
-        known += (index++ == 0 ? "" : ", ") + std::string(name);
+        if (index++ != 0)
+            known += ", ";
+        known += name;
     }
     fail(key, "\"" + *text + "\" is not one of " + known);
 }

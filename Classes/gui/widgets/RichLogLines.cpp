@@ -80,6 +80,45 @@ const MeasuredWidths* measuredWidths(int fontSize)
     return found->second.first ? &found->second.second : nullptr;
 }
 
+// A log that fills while nobody looks at it (the report log) is written the same month header and separator
+// into each of its tabs and the same headings every month: a few recent readings are kept, each with the
+// markup and the defaults it was read with, so that a text asked again is not read again. A text naming a
+// text style ("ts") is never kept: its look comes from the style tables, which a change of language reloads.
+struct KeptReading {
+    std::string markup;
+    RichRunStyle defaults;
+    bool ok = false;
+    std::vector<RichMarkupItem> items;
+};
+
+bool sameStyle(const RichRunStyle& a, const RichRunStyle& b)
+{
+    return a.text == b.text && a.colour == b.colour && a.shadow == b.shadow && a.shadowColour == b.shadowColour &&
+           a.outline == b.outline && a.outlineColour == b.outlineColour && a.fontSize == b.fontSize;
+}
+
+bool readKept(const char* markup, const RichRunStyle& defaults, std::vector<RichMarkupItem>& items)
+{
+    constexpr std::size_t kKeptBytes = 1024;
+    static std::array<KeptReading, 8> kept;
+    static std::size_t next = 0;
+    const std::size_t bytes = std::strlen(markup);
+    for (const KeptReading& reading : kept)
+        if (reading.markup.size() == bytes && reading.markup == markup && sameStyle(reading.defaults, defaults)) {
+            items = reading.items;
+            return reading.ok;
+        }
+    const bool ok = parseRichMarkup(markup, defaults, items);
+    if (bytes <= kKeptBytes && std::strstr(markup, "ts=") == nullptr) {
+        KeptReading& reading = kept[next++ % kept.size()];
+        reading.markup.assign(markup, bytes);
+        reading.defaults = defaults;
+        reading.ok = ok;
+        reading.items = items;
+    }
+    return ok;
+}
+
 bool startsWord(char16_t unit)
 {
     return unit >= 32 && unit <= 47 && unit != '-';
@@ -155,7 +194,7 @@ bool RichLogLines::appendMarkup(const char* markup)
     if (markup == nullptr || *markup == '\0')
         return false;
     std::vector<RichMarkupItem> items;
-    if (!parseRichMarkup(markup, defaults, items))
+    if (!(_laidOutWhenRead ? readKept(markup, defaults, items) : parseRichMarkup(markup, defaults, items)))
         return false;
     if (!_laidOutWhenRead) {
         layOut(items);

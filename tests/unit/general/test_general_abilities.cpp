@@ -434,7 +434,11 @@ TEST(GeneralAbilities, AiWeightDoublesForLeadersAndHalvesTheirDefence)
 TEST(GeneralAbilities, ManyAtOnceReadAsOneByOne)
 {
     gentest::Links links;
-    SpecialAttributes attrs(R"({"ID": 7, "ABILITYNAME0": 10, "ABILITYVALUE0": 10})");
+    // An active attribute, one naming the same ability twice, and one not yet earned that names it too.
+    SpecialAttributes attrs(R"({"ID": 7, "ABILITYNAME0": 10, "ABILITYVALUE0": 10},
+        {"ID": 8, "ABILITYNAME0": 3, "ABILITYVALUE0": 4, "ABILITYNAME1": 3, "ABILITYVALUE1": 5},
+        {"ID": 9, "ABILITYNAME0": 10, "ABILITYVALUE0": 20, "ABILITYNAME1": 3, "ABILITYVALUE1": 20,
+         "EXPCONDITION": 1000000})");
     COfficial office;
     office.Ability0 = 1;
     office.Ability0Value = 6;
@@ -450,9 +454,13 @@ TEST(GeneralAbilities, ManyAtOnceReadAsOneByOne)
     for (int i = 0; i < CGeneral::kSkillCount; ++i)
         g.skill[i] = i * 13 % 70 - 5;
     g.specialattr[0] = 7;
+    g.specialattr[1] = 8;
+    g.specialattr[2] = 9;
     g.official = &office;
     g.item[2] = &gear;
     g.setAnimalSign(3);
+    EXPECT_EQ(g.getSpecialAttributeAbilityBonus(3), 9) << "both names count, the unearned attribute does not";
+    EXPECT_EQ(g.getSpecialAttributeAbilityBonus(10), 10);
     std::vector<int> all(CGeneral::kAbilityCount);
     for (int i = 0; i < CGeneral::kAbilityCount; ++i)
         all[static_cast<std::size_t>(i)] = i;

@@ -319,6 +319,25 @@ TEST(RichLogBreaking, ALogLaidOutWhenReadShowsTheRowsOfOneLaidOutAtOnce)
     }
 }
 
+// The report log writes one header into each of its tabs: a text read again, in logs of other sizes and after
+// other texts, shows as it shows when read the first time, and text that is not markup stays dropped.
+TEST(RichLogBreaking, ALogLaidOutWhenReadShowsATextWrittenAgainAsTheFirstTime)
+{
+    const std::string header = "<codelist><code color=\"0xff00ff00\">Spring</code><code> of the year 190</code></codelist>";
+    const std::string broken = "<codelist><code>unclosed</codelist>";
+    const std::string other = "<codelist><code size=\"30\">big</code><p/><code>after</code></codelist>";
+    const std::vector<std::string> written = {header, broken, header, other, header, broken, header};
+    for (int fontSize : {20, 24, 20}) {
+        RichLogLines atOnce = logOf(120.f, fontSize);
+        RichLogLines later = logOf(120.f, fontSize);
+        later.setLaidOutWhenRead(true);
+        for (const std::string& markup : written)
+            EXPECT_EQ(atOnce.appendMarkup(markup.c_str()), later.appendMarkup(markup.c_str())) << markup;
+        EXPECT_EQ(seen(later), seen(atOnce)) << fontSize;
+        EXPECT_FALSE(later.appendMarkup(broken.c_str()));
+    }
+}
+
 TEST(RichLogBreaking, WidthTableSamples)
 {
     struct Case {
