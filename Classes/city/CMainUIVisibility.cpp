@@ -207,10 +207,10 @@ void CMainUI::updateFrame(float seconds)
         if (m_currentCity)
             refreshForCity(m_currentCity);
     }
-    if (!guideModeActive)
+    if (!guideRunning)
         return;
     if (mainscreen::tutorial().step(seconds) == 3) {
-        guideModeActive = false;
+        guideRunning = false;
         mainscreen::tutorial().destroy();
     }
 }

@@ -1,5 +1,6 @@
 #include "launch/AppDelegate.h"
 
+#include "gui/guide/CGuideAskUI.h"
 #include "gui/dialogs/StartupQueryBoxes.h"
 #include "gui/flow/CampaignStarts.h"
 #include "gui/setsystemui/CSetSystemUI.h"
@@ -79,7 +80,10 @@ bool AppDelegate::applicationDidFinishLaunching()
     const bool hadView = director->getOpenGLView() != nullptr;
     theSetInfo().setStoryBasePath(platform->getWritablePath());
     CSetSystemUI::readConfig();
-    installStartupQueryBoxes();
+    installStartupQueryBoxes([] {
+        if (CGuideAskUI* offer = CGuideAskUI::getInstance())
+            offer->show();
+    });
     installCampaignStarts();
     installCampaignServices(CampaignFront::Window);
     installEditorIconSources();

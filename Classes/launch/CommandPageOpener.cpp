@@ -1,5 +1,6 @@
 #include "launch/CommandPageOpener.h"
 
+#include "gui/guide/CNewGame4EeventUI.h"
 #include "gui/pages/PageOpener.h"
 #include "gui/state/CCityDetailInfoUI.h"
 #include "gui/generals/CGernalDetailsUI.h"
@@ -317,6 +318,15 @@ bool showCapitalRow(int row, bool pageMade, bool keepOpenAfterConfirm)
     return true;
 }
 
+bool showNewGamePopup(const pages::PageCall&)
+{
+    CNewGame4EeventUI* popup = CNewGame4EeventUI::getInstance();
+    if (popup == nullptr)
+        return false;
+    popup->show();
+    return true;
+}
+
 bool showTechnology(const pages::PageCall&)
 {
     return showCapitalRow(CTechnologyUI::kMenuRow, CTechnologyUI::getInstance() != nullptr, false);
@@ -482,7 +492,8 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CLoanUI::open", &showLoans},
                                        {"CSubCampUI::open", &showSubcamps},
                                        {"CSubCampDetailUI::showSubCamp", &showSubcampDetails},
-                                       {"CCallNpcUI::open", &showCallNpc}};
+                                       {"CCallNpcUI::open", &showCallNpc},
+                                       {"CNewGame4EeventUI::open", &showNewGamePopup}};
 
 class GamePageOpener final : public pages::IPageOpener {
 public:

@@ -357,13 +357,13 @@ TEST_F(MainScreenTest, TheEndedAllianceIsToldOnceOnTheReturn)
 
 TEST_F(MainScreenTest, AFinishedTutorialIsDestroyedInThatFrame)
 {
-    guideModeActive = true;
+    guideRunning = true;
     recorder.tutorialAnswer = 1;
     desk->updateFrame(0.1f);
-    EXPECT_TRUE(guideModeActive);
+    EXPECT_TRUE(guideRunning);
     recorder.tutorialAnswer = 3;
     desk->updateFrame(0.1f);
-    EXPECT_FALSE(guideModeActive);
+    EXPECT_FALSE(guideRunning);
     EXPECT_EQ(recorder.count("tutorial.destroy"), 1);
     desk->updateFrame(0.1f);
     EXPECT_EQ(recorder.count("tutorial.update"), 2);
