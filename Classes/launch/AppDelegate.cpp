@@ -1,6 +1,7 @@
 #include "launch/AppDelegate.h"
 
 #include "gui/guide/CGuideAskUI.h"
+#include "gui/guide/CNoviceGuidanceTalkUI.h"
 #include "gui/dialogs/StartupQueryBoxes.h"
 #include "gui/flow/CampaignStarts.h"
 #include "gui/setsystemui/CSetSystemUI.h"
@@ -84,6 +85,7 @@ bool AppDelegate::applicationDidFinishLaunching()
         if (CGuideAskUI* offer = CGuideAskUI::getInstance())
             offer->show();
     });
+    CNoviceGuidanceTalkUI::install();
     installCampaignStarts();
     installCampaignServices(CampaignFront::Window);
     installEditorIconSources();

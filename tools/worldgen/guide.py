@@ -50,7 +50,7 @@ def main_city_rows():
         row(6, "talk", 86444),
         row(7, "additem", 1, 64, 2),
         row(8, "additem", 1, 1, 1),
-        row(9, "lockandtalk", "mapbutton", "", 86445, "locksel", 1),
+        row(9, "lockandtalk", "mapbutton", "", 86445, "lock", 1),
         row(10, "open", "CWorldUI_0"),
         row(11, "close", "CWorldUI_0"),
         row(12, "setgeneralicon", 9045),
