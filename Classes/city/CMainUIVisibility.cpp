@@ -268,7 +268,12 @@ void CMainUI::clearGameState()
     CMainUI* screen = existing();
     if (!screen)
         return;
-    screen->m_openPanel = nullptr;
+    // A desk panel left open stands in the shared top layer: it would stay over the title menu.
+    if (screen->m_openPanel != nullptr) {
+        removeOpenScreen(screen->m_openPanel);
+        screen->m_openPanel->removeFromParent();
+        screen->m_openPanel = nullptr;
+    }
     mainscreen::cityScene().clearScene();
     screen->m_rulerScreens->uninstall();
     dropTurnListeners(screen);

@@ -66,13 +66,16 @@ TEST(JourneyTutorial, TheOfferLeadsThroughTheMainCityTutorialAndBackToTheTitle)
     EXPECT_TRUE(guideRunning);
     EXPECT_NE(tutorialSettingsText(j).find("\"guideLevel\":1"), std::string::npos)
         << "a tutorial file read marks the offer: " << tutorialSettingsText(j);
-    ASSERT_TRUE(j.runUntil([&j] { return j.find("CGameStartUI/3") != nullptr; }, 30.f)) << j.topScreenName();
-    j.settle();
-    ASSERT_TRUE(j.pressPath("CGameStartUI/3", "opening skip"));
     auto overlay = [] {
         CGuideConfig* machine = CGuideConfig::existing();
         return machine ? machine->overlay() : nullptr;
     };
+    // The tutorial stage plays no opening; were there one, its skip would lead on to the desk.
+    ASSERT_TRUE(j.runUntil([&] { return j.find("CGameStartUI/3") || (overlay() && overlay()->isVisible()); }, 30.f))
+        << j.topScreenName();
+    j.settle();
+    if (j.find("CGameStartUI/3"))
+        ASSERT_TRUE(j.pressPath("CGameStartUI/3", "opening skip"));
     ASSERT_TRUE(j.runUntil([&] { return overlay() && overlay()->isVisible(); }, 30.f))
         << "the desk's frame stepped the tutorial to its first talk; top " << j.topScreenName();
     EXPECT_TRUE(overlay()->talkPanel()->isVisible());

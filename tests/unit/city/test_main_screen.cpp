@@ -409,8 +409,12 @@ TEST_F(MainScreenTest, ReturningToTheTitleReleasesTheScreenAndTouchesNothingOfIt
     CSetSystemUI* settings = CSetSystemUI::getInstance();
     ASSERT_NE(settings, nullptr);
     settings->showSettings(CSetSystemUI::kCampaignMask);
+    // Nor the events panel the desk holds open.
+    desk->onEventsButton(nullptr);
+    ASSERT_NE(CPublicLayer::getInstance()->getChildByName("qingbao_ui2"), nullptr);
     desk->returnToTitle(1);
     desk = nullptr;
+    EXPECT_EQ(CPublicLayer::getInstance()->getChildByName("qingbao_ui2"), nullptr);
     EXPECT_FALSE(settings->isVisible());
     EXPECT_EQ(stackEntriesOf(settings), 0);
     EXPECT_EQ(CMainUI::existing(), nullptr);
