@@ -8,9 +8,16 @@ IGuideDemos* s_installed = nullptr;
 
 std::string line(const char* what, int a, int b, int c = -1)
 {
-    std::string out = std::string(what) + " " + std::to_string(a) + " " + std::to_string(b);
+    std::string out = what;
+    const auto add = [&out](int value) {
+        out += ' ';
+        out += std::to_string(value);
+    };
+    add(a);
+    add(b);
+    // The negotiation names two people; the card games a mode and two players.
     if (c >= 0)
-        out += " " + std::to_string(c);
+        add(c);
     return out;
 }
 } // namespace

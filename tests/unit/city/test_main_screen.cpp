@@ -1,5 +1,8 @@
 // The main screen: its build from the screen file, the city panel, the date line and the dynamic buttons,
 // hiding and showing, the per-frame step and the way back to the title.
+#include "gui/pages/PageOpener.h"
+#include "system/SetInfo.h"
+#include "platform/CPlatformSdk.h"
 #include "MainScreenFixture.h"
 
 #include <algorithm>
@@ -391,6 +394,31 @@ TEST_F(MainScreenTest, TheEndOfThePlayersTurnHidesTheScreenForTheBigMap)
 }
 
 // Under the address sanitizer a use of the released screen would stop the test.
+// The new-game popup comes by itself once, and only where its language is spoken; the menu still opens it.
+TEST_F(MainScreenTest, TheNewGamePopupOpensItselfOnceOnlyInItsLanguage)
+{
+    struct Case {
+        int language;
+        unsigned flag;
+        int opened;
+        unsigned flagAfter;
+    } cases[] = {{6, 1, 1, 0}, {6, 0, 0, 0}, {0, 1, 0, 1}};
+    const unsigned flagWas = theSetInfo().isFirst4Event;
+    for (const Case& c : cases) {
+        CPlatformSdk::setLanguageSetting({[language = c.language] { return language; }, nullptr});
+        theSetInfo().isFirst4Event = c.flag;
+        pages::recordingOpener().clear();
+        CTurnBased::getInstance()->playerTurnBeginListeners.fire(200, 2, 1);
+        int opened = 0;
+        for (const pages::PageCall& call : pages::recordingOpener().calls())
+            opened += call.page == "CNewGame4EeventUI::open";
+        EXPECT_EQ(opened, c.opened) << c.language << " " << c.flag;
+        EXPECT_EQ(theSetInfo().isFirst4Event, c.flagAfter) << c.language << " " << c.flag;
+    }
+    CPlatformSdk::setLanguageSetting({});
+    theSetInfo().isFirst4Event = flagWas;
+}
+
 TEST_F(MainScreenTest, ReturningToTheTitleReleasesTheScreenAndTouchesNothingOfIt)
 {
     desk->backToMainScreen();
