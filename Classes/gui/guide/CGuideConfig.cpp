@@ -161,6 +161,9 @@ void CGuideConfig::start(const char* file)
     m_waitNode = nullptr;
     m_state = 0;
     mainscreen::setTutorial(&s_link);
+    // Without its overlay no step could be answered: the tutorial ends on its first frame.
+    if (m_overlay == nullptr)
+        return;
     const std::string text = file && resourceFileExists(file) ? readResourceText(file) : std::string();
     if (!parseSteps(text, m_steps))
         return;

@@ -59,10 +59,10 @@ bool CGuideUI::init()
     if (!Node::init())
         return false;
     setVisible(false);
+    const RequiredNodes nodes(kScreenFile);
     Node* root = loadScreenLayout(this, kScreenFile);
     if (root == nullptr)
-        return false;
-    const RequiredNodes nodes(kScreenFile);
+        nodes.fail("cannot be loaded");
     m_backdrop = nodes.as<ui::Layout>(root, kBackdropTag, "1000");
     for (int tag = kAboveTag; tag <= kHoleTag; ++tag)
         m_rects[tag] = nodes.as<ui::Layout>(root, tag, std::to_string(tag));

@@ -40,8 +40,8 @@ public:
     static constexpr float kHideDelay = 0.1f;
     static constexpr float kPointerFrameSeconds = 0.08f;
 
-    // Null when its screen file cannot be loaded; a file that lacks one of the overlay's nodes stops the
-    // program naming the file and the node.
+    // A screen file that cannot be loaded, or lacks one of the overlay's nodes, stops the program naming the
+    // file and the node: the tutorial cannot run without it.
     static CGuideUI* create();
     ~CGuideUI() override;
 

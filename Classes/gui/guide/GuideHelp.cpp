@@ -1,5 +1,6 @@
 #include "gui/guide/GuideHelp.h"
 
+#include "common/WindowScale.h"
 #include "gui/setsystemui/SetInfoJson.h"
 #include "system/SetInfo.h"
 #include "ui/UIButton.h"
@@ -59,7 +60,13 @@ void bindHelpButton(Node* node, int guide)
         if (CCampManager::getInstance()->getPlayerCamp() != nullptr)
             CNoviceGuidanceVMManager::getInstance()->startGuide(guide);
     });
-    help->setPosition(Vec2(kHelpX, kHelpY));
+    // (1844, 1045) is the top right corner of the 1920 x 1080 design: on a smaller page the button keeps the
+    // same distance from its page's corner, so that it stays on the page and in the window.
+    const Size page = node->getContentSize();
+    if (page.width > 0.f && page.height > 0.f)
+        help->setPosition(Vec2(page.width - (kDesignWidth - kHelpX), page.height - (kDesignHeight - kHelpY)));
+    else
+        help->setPosition(Vec2(kHelpX, kHelpY));
 }
 
 void startFirstVisitGuide(Node*, int guide)

@@ -14,7 +14,8 @@ bool isGuideShown(int guide);
 // Sets or clears the flag and saves the settings; an index outside 0..68 changes and saves nothing.
 void setGuideShown(int guide, bool shown);
 // The node's child 188888 becomes the page's help button: during a campaign a click asks the tutorial
-// script manager for the page's guide. It stands at (1844, 1045) of the 1920 x 1080 design.
+// script manager for the page's guide. It stands at the node's top right corner, where (1844, 1045) lies in
+// the 1920 x 1080 design.
 void bindHelpButton(cocos2d::Node* node, int guide);
 // The page's guide on its first visit, unless the player turned the automatic help off.
 void startFirstVisitGuide(cocos2d::Node* node, int guide);

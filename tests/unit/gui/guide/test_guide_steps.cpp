@@ -388,6 +388,11 @@ TEST_F(GuideSteps, AHelpButtonAsksForItsGuideOnlyDuringACampaign)
     page->addChild(help);
     bindHelpButton(page, 34);
     EXPECT_EQ(help->getPosition(), Vec2(1844.f, 1045.f));
+    // A page smaller than the design keeps the button as far from its top right corner.
+    page->setContentSize(Size(1540.f, 860.f));
+    bindHelpButton(page, 2);
+    EXPECT_EQ(help->getPosition(), Vec2(1464.f, 825.f));
+    bindHelpButton(page, 34);
     CNoviceGuidanceVMManager* manager = CNoviceGuidanceVMManager::getInstance();
     const int asked = manager->guidesAsked;
     CCampManager::getInstance()->setPlayerCamp(-1, false);
