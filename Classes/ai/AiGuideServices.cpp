@@ -5,6 +5,14 @@
 namespace {
 
 TGuideTalkBox s_box;
+void (*s_listener)() = nullptr;
+
+int told(int result)
+{
+    if (s_listener != nullptr)
+        s_listener();
+    return result;
+}
 
 bool isGameFileName(const char* file)
 {
@@ -33,6 +41,11 @@ TGuideTalkBox& guideTalkBox()
     return s_box;
 }
 
+void setGuideTalkBoxListener(void (*listener)())
+{
+    s_listener = listener;
+}
+
 void resetGuideTalkBoxRecord()
 {
     s_box = TGuideTalkBox{};
@@ -42,13 +55,13 @@ int aiGuideShow()
 {
     s_box.zOrder = ++s_box.raiseCounter;
     s_box.shown = true;
-    return 0;
+    return told(0);
 }
 
 int aiGuideHide()
 {
     s_box.shown = false;
-    return 0;
+    return told(0);
 }
 
 int aiGuideReset()
@@ -63,8 +76,11 @@ int aiGuideReset()
         s_box.animations[k].visible = false;
         s_box.animations[k].zOrder = TGuideTalkBox::kFirstAnimationZ + k;
         s_box.animationsRunning[k] = false;
+        s_box.animationStarts[k] = 0;
     }
-    return 0;
+    s_box.titleShown = false;
+    s_box.bodyShown = false;
+    return told(0);
 }
 
 int aiGuideSpeak(const CGeneral* general, const char* text, int x, int y, int zOrder)
@@ -76,12 +92,15 @@ int aiGuideSpeak(const CGeneral* general, const char* text, int x, int y, int zO
     s_box.speakerGeneral = general;
     s_box.speakerText = text ? text : "";
     s_box.textPanelVisible = true;
-    return 0;
+    return told(0);
 }
 
 bool aiGuideShowPicture(int slot, const char* file, int x, int y, int zOrder)
 {
-    return showSlot(s_box.pictures, slot, file, x, y, zOrder);
+    if (!showSlot(s_box.pictures, slot, file, x, y, zOrder))
+        return false;
+    told(0);
+    return true;
 }
 
 bool aiGuideShowAnimation(int slot, const char* file, int x, int y, int zOrder)
@@ -89,6 +108,8 @@ bool aiGuideShowAnimation(int slot, const char* file, int x, int y, int zOrder)
     if (!showSlot(s_box.animations, slot, file, x, y, zOrder))
         return false;
     s_box.animationsRunning[slot] = true;
+    ++s_box.animationStarts[slot];
+    told(0);
     return true;
 }
 
@@ -97,10 +118,12 @@ int aiGuideSetTexts(const char* title, int titleValue, const char* body, int bod
     if (title) {
         s_box.title = title;
         s_box.titleValue = titleValue;
+        s_box.titleShown = true;
     }
     if (body) {
         s_box.body = body;
         s_box.bodyValue = bodyValue;
+        s_box.bodyShown = true;
     }
-    return 0;
+    return told(0);
 }

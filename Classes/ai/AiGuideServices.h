@@ -4,8 +4,8 @@
 
 class CGeneral;
 
-// The tutorial talk box as the tutorial script drives it. The talk-box screen is not built, so this is a
-// record of what the script asked for: the screen, when it comes, reads the same state.
+// The tutorial talk box as the tutorial script drives it: a record of what the script asked for, which the
+// talk-box screen shows (it is told after every call).
 struct TGuideElement {
     bool visible = false;
     std::string file; // picture or screen file (a name under the game's folders)
@@ -17,7 +17,7 @@ struct TGuideElement {
 struct TGuideTalkBox {
     static constexpr int kSlots = 10;
     static constexpr int kFirstPictureZ = 1;
-    static constexpr int kFirstAnimationZ = 12;
+    static constexpr int kFirstAnimationZ = 11;
 
     bool shown = false;
     int zOrder = 0;
@@ -30,13 +30,20 @@ struct TGuideTalkBox {
     TGuideElement pictures[kSlots];
     TGuideElement animations[kSlots];
     bool animationsRunning[kSlots] = {};
+    // Animations started in each slot since its reset: a second start of one file runs beside the first.
+    int animationStarts[kSlots] = {};
     std::string title;
     int titleValue = 0;
     std::string body;
     int bodyValue = 0;
+    // The answer buttons: shown once given a text, hidden by a reset.
+    bool titleShown = false;
+    bool bodyShown = false;
 };
 
 TGuideTalkBox& guideTalkBox();
+// Told after every change the script makes (the screen installs itself; null: nobody).
+void setGuideTalkBoxListener(void (*listener)());
 // A fresh box (a new tutorial, a test).
 void resetGuideTalkBoxRecord();
 

@@ -5,6 +5,7 @@
 #include "bigmap/CBigMapUI.h"
 #include "bigmap/CCityMapNode.h"
 #include "bigmap/CWorldMapNodes.h"
+#include "gui/guide/GuideHelp.h"
 #include "gui/framework/CPublicLayer.h"
 #include "bigmap/CWorldDetailInfo.h"
 #include "bigmap/CWorldMapUI.h"
@@ -18,6 +19,7 @@
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/ScreenPattern.h"
 #include "gui/framework/StyleCodes.h"
+#include "common/WindowScale.h"
 #include "gui/framework/WindowFit.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -181,6 +183,16 @@ bool CWorldUI_0::init()
     setVisible(false);
     if (!bindPanel())
         return false;
+    bindHelpButton(m_root, kHelpGuide);
+    // The root stands in window points, not in the design space the button is placed in.
+    if (Node* help = m_root->getChildByTag(kHelpButtonTag)) {
+        Vec2 at;
+        designToWindow(at, help->getPosition());
+        help->setPosition(at);
+        float fit = 1.f, cover = 1.f;
+        getWindowScales(fit, cover);
+        help->setScale(fit);
+    }
     m_onClose.reset(galehold::newDelegate(this, &CWorldUI_0::doNothing));
     m_mapNode = CWorldMapUI::getInstance();
     putMapUnderHolder();

@@ -33,6 +33,7 @@ class Text;
 class CWorldUI_0 : public cocos2d::Layer, public CMouseProtocol {
 public:
     static constexpr const char* kScreenFile = "res/layers/world.csb";
+    static constexpr int kHelpGuide = 34;
     static constexpr float kTickSeconds = 0.1f;
     // The modes whose confirm button shows (with texts 676 and 1026); the others hide it.
     static constexpr int kBrowseMode = 34;

@@ -171,6 +171,8 @@ public:
     int cityMusicId() const { return m_cityMusicId; }
     // The talk box reminds of a money or food loan due within two months (overdue ones too).
     static void remindDueLoans();
+    // The new-game popup at the first turn start where its language is spoken.
+    static void showFirstNewGamePopup();
     void onPlayerTurnEnd(unsigned year, unsigned month, unsigned day);
     void onCampEvent(CCamp*) {}
     void onTextEvent(const char*) {}

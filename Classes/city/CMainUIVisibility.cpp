@@ -20,6 +20,9 @@
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/StyleCodes.h"
 #include "gui/setsystemui/CSetSystemUI.h"
+#include "system/SetInfo.h"
+#include "platform/CPlatformSdk.h"
+#include "gui/pages/PageOpener.h"
 #include "story/CNpcInfoManager.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -207,10 +210,10 @@ void CMainUI::updateFrame(float seconds)
         if (m_currentCity)
             refreshForCity(m_currentCity);
     }
-    if (!guideModeActive)
+    if (!guideRunning)
         return;
     if (mainscreen::tutorial().step(seconds) == 3) {
-        guideModeActive = false;
+        guideRunning = false;
         mainscreen::tutorial().destroy();
     }
 }
@@ -268,7 +271,12 @@ void CMainUI::clearGameState()
     CMainUI* screen = existing();
     if (!screen)
         return;
-    screen->m_openPanel = nullptr;
+    // A desk panel left open stands in the shared top layer: it would stay over the title menu.
+    if (screen->m_openPanel != nullptr) {
+        removeOpenScreen(screen->m_openPanel);
+        screen->m_openPanel->removeFromParent();
+        screen->m_openPanel = nullptr;
+    }
     mainscreen::cityScene().clearScene();
     screen->m_rulerScreens->uninstall();
     dropTurnListeners(screen);
@@ -340,9 +348,22 @@ void CMainUI::onPlayerTurnStart(unsigned year, unsigned month, unsigned day)
     mainscreen::cityScene().onTurnStart();
     if (capital != nullptr)
         remindDueLoans();
+    showFirstNewGamePopup();
     // The campaign's first month keeps the music its opening started.
     if (!CTurnBased::getInstance()->newGame)
         playSeasonMusic(static_cast<int>(year), static_cast<int>(month));
+}
+
+void CMainUI::showFirstNewGamePopup()
+{
+    // Once per installation, and only in the language its pictures were made for.
+    constexpr int kPopupLanguage = 6;
+    SetInfo& settings = theSetInfo();
+    if (settings.isFirst4Event == 0 || CPlatformSdk::getInstance()->getLanguageId() != kPopupLanguage)
+        return;
+    settings.isFirst4Event = 0;
+    CSetSystemUI::saveConfig();
+    pages::openPage("CNewGame4EeventUI::open");
 }
 
 void CMainUI::remindDueLoans()

@@ -1,5 +1,7 @@
 #include "launch/AppDelegate.h"
 
+#include "gui/guide/CGuideAskUI.h"
+#include "gui/guide/CNoviceGuidanceTalkUI.h"
 #include "gui/dialogs/StartupQueryBoxes.h"
 #include "gui/flow/CampaignStarts.h"
 #include "gui/setsystemui/CSetSystemUI.h"
@@ -79,7 +81,11 @@ bool AppDelegate::applicationDidFinishLaunching()
     const bool hadView = director->getOpenGLView() != nullptr;
     theSetInfo().setStoryBasePath(platform->getWritablePath());
     CSetSystemUI::readConfig();
-    installStartupQueryBoxes();
+    installStartupQueryBoxes([] {
+        if (CGuideAskUI* offer = CGuideAskUI::getInstance())
+            offer->show();
+    });
+    CNoviceGuidanceTalkUI::install();
     installCampaignStarts();
     installCampaignServices(CampaignFront::Window);
     installEditorIconSources();

@@ -17,6 +17,7 @@
 #include "gui/setsystemui/CSetSystemUI.h"
 #include "gui/flow/CAchievementUI.h"
 #include "gui/generals/COshmereListUI.h"
+#include "gui/guide/CGuideSelUI.h"
 #include "launch/CSection.h"
 #include "common/SaveFileList.h"
 #include "gui/dialogs/StartupDialogs.h"
@@ -51,7 +52,8 @@ constexpr int kVietnamese = 27;
 // Buttons that stay hidden while the menu shows (the table of the title screen).
 const int kHiddenButtons[] = {4, 5, 10, 11, 13, 14, 15, 16, 17, 18, 151, 1248, 483};
 // Buttons whose screens this build does not have yet: they only play the confirm sound.
-const int kStandInButtons[] = {6, 7, 8, 9};
+const int kStandInButtons[] = {6, 7, 9};
+constexpr int kTutorialsButton = 8;
 
 void confirmSound()
 {
@@ -148,6 +150,11 @@ void CLaunchUI::bindButtons()
         if (COshmereListUI* roster = COshmereListUI::getInstance())
             roster->show();
     });
+    bind(kTutorialsButton, [](Ref*) {
+        confirmSound();
+        if (CGuideSelUI* selection = CGuideSelUI::getInstance())
+            selection->show();
+    });
     for (int tag : kStandInButtons)
         bind(tag, [tag](Ref*) {
             confirmSound();
@@ -224,10 +231,11 @@ void CLaunchUI::refresh()
     // No campaign runs at the title.
     CCampManager::getInstance()->setPlayerCamp(-1, false);
     setTitleUserId(platform->getUserId());
+    pushOpenScreen(this, nullptr);
+    guideMode = false;
+    // Above the title on the stack, so that it is the screen the player answers first.
     if (theSetInfo().guideLevel < 1 && listSaveFiles(platform->getWritablePath()).empty())
         startupDialogs()->askTutorial();
-    pushOpenScreen(this, nullptr);
-    guideModeActive = false;
 }
 
 void CLaunchUI::onLoadGame(Ref*)

@@ -1,5 +1,6 @@
 #include "launch/CommandPageOpener.h"
 
+#include "gui/guide/CNewGame4EeventUI.h"
 #include "gui/pages/PageOpener.h"
 #include "gui/state/CCityDetailInfoUI.h"
 #include "gui/generals/CGernalDetailsUI.h"
@@ -319,6 +320,15 @@ bool showCapitalRow(int row, bool pageMade, bool keepOpenAfterConfirm)
     return true;
 }
 
+bool showNewGamePopup(const pages::PageCall&)
+{
+    CNewGame4EeventUI* popup = CNewGame4EeventUI::getInstance();
+    if (popup == nullptr)
+        return false;
+    popup->show();
+    return true;
+}
+
 bool showTechnology(const pages::PageCall&)
 {
     return showCapitalRow(CTechnologyUI::kMenuRow, CTechnologyUI::getInstance() != nullptr, false);
@@ -506,7 +516,8 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CSubCampDetailUI::showSubCamp", &showSubcampDetails},
                                        {"CCallNpcUI::open", &showCallNpc},
                                        {"HorseShowUI::open", &showHorseShow},
-                                       {"CMainUI::askOpenHorseShow", &askHorseShow}};
+                                       {"CMainUI::askOpenHorseShow", &askHorseShow},
+                                       {"CNewGame4EeventUI::open", &showNewGamePopup}};
 
 class GamePageOpener final : public pages::IPageOpener {
 public:

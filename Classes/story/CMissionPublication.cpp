@@ -3,6 +3,7 @@
 
 #include "story/MissionRewards.h"
 #include "common/GameRandom.h"
+#include "common/GuideMode.h"
 #include "world/CampaignInPlay.h"
 #include "common/ReportLog.h"
 #include "world/CCamp.h"
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr int kGeneralExpiryText = 1811;
+constexpr int kTutorialMissionId = 44;
 constexpr int kAreaCount = 6;
 constexpr int kTechOfCondition[4] = {2, 6, 21, 59};
 
@@ -77,6 +79,9 @@ bool conditionHolds(const CCity& city, const TMissionTrigger& t)
 
 bool CMissionManager::checkTrigger(CCity* city, const TMissionInfo& d) const
 {
+    // The tutorial teaches with this mission: it is there whatever the month holds.
+    if (guideRunning && d.id == kTutorialMissionId)
+        return true;
     if (!city || !randomPercent(d.trigger.rate))
         return false;
     bool measured = false;

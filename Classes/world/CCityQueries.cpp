@@ -170,7 +170,7 @@ int CCity::getStatByKind(int kind) const
 int CCity::getIntelLevel() const
 {
     // The guided tutorial shows every city fully known; the value itself is the tutorial's to set.
-    if (guideModeActive)
+    if (guideRunning)
         return 3;
     return intellige < 1000 ? 0 : intellige < 2000 ? 1 : intellige < 3000 ? 2 : 3;
 }

@@ -35,7 +35,7 @@ protected:
     {
         setLanguageId(0);
         setLanguageCode("en");
-        guideModeActive = false;
+        guideMode = guideRunning = false;
         SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/elements/a1.plist");
         loadStyleTables();
         resetOpenScreenStack();

@@ -32,6 +32,7 @@ import faces  # noqa: E402
 import gameflow  # noqa: E402
 import horserace  # noqa: E402
 import itemicons  # noqa: E402
+import guide  # noqa: E402
 import maincity  # noqa: E402
 import npctasks  # noqa: E402
 import peopletables  # noqa: E402
@@ -68,7 +69,9 @@ def generate(root, with_sound=True):
     battleviews.write_city_signs(out, world)
     battlesprites.write_all(out, tables.army_rows(world))
     elementcolumns.write_all(out, texts)
-    stage.write_all(out, world, texts)
+    stage.write_all(out, world, texts, [guide.story_entry()])
+    guide.write_all(out, world)
+    guide.add_texts(texts)
     pictures.write_all(out, world)
     portraits.write_all(out, world)
     itemicons.write_all(out, texts)

@@ -142,6 +142,8 @@ def element_pictures():
     pics += [("new_personnel_08_%d" % k, 40, 40, CITY_KIND_MARKS[k], PANEL) for k in range(1, 6)]
     pics += search_area_pictures()
     pics += [("4event_%d" % k, 120, 80, "EVENT %d" % k, WARM) for k in (0, 1, 2, 3, 5)]
+    # The tutorial spotlight's pointer, its twelve frames pulsing in size.
+    pics += [("%06d" % k, 40 + 2 * (k % 6), 40 + 2 * (k % 6), "v", (250, 210, 60, 255)) for k in range(12)]
     # An army's class mark: none (an empty unit), horse, foot and bows.
     pics += [("new_public_16_4", 32, 32, "", (36, 30, 26, 255)), ("new_public_16_5", 32, 32, "HORSE", (60, 100, 160, 255)),
              ("new_public_16_6", 32, 32, "FOOT", (150, 80, 50, 255)), ("new_public_16_7", 32, 32, "BOWS", (70, 130, 70, 255))]

@@ -580,9 +580,10 @@ STORY_NAME, STORY_NAME2, STORY_DESC = 96950, 96951, 96952
 STORY_ICON = "story_varkelm"
 
 
-def story_table(world, texts):
+def story_table(world, texts, extra_stories=()):
     """story/storyconfig.xml: the shipped stories. Each field is written both as a child element and as an
-    attribute of its story element, so that a reader of either form finds the same values."""
+    attribute of its story element, so that a reader of either form finds the same values. Each of
+    extra_stories (a dict of fields) follows the sample's story, taking its fields where it names none."""
     meta = world["meta"]
     texts.add(STORY_NAME, meta["stageTitle"])
     texts.add(STORY_NAME2, "Year %d" % meta["startYear"])
@@ -590,15 +591,19 @@ def story_table(world, texts):
     fields = [("time", 1), ("name", STORY_NAME), ("name2", STORY_NAME2), ("storyType", 0), ("history", 0),
               ("path", meta["stage"]), ("icon", STORY_ICON), ("description", STORY_DESC),
               ("bgm", "music/theme_dawn.ogg"), ("cinematics", 1), ("nameID", STORY_NAME)]
-    attrs = "".join(" %s=%s" % (k, quoteattr(str(v))) for k, v in fields)
-    lines = ['<?xml version="1.0" encoding="UTF-8"?>', "<storys>", "  <story%s>" % attrs]
-    lines += ["    <%s>%s</%s>" % (k, escape(str(v)), k) for k, v in fields]
-    lines += ["  </story>", "</storys>"]
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>', "<storys>"]
+    for story in [{}] + list(extra_stories):
+        these = [(k, story.get(k, v)) for k, v in fields]
+        attrs = "".join(" %s=%s" % (k, quoteattr(str(v))) for k, v in these)
+        lines.append("  <story%s>" % attrs)
+        lines += ["    <%s>%s</%s>" % (k, escape(str(v)), k) for k, v in these]
+        lines.append("  </story>")
+    lines.append("</storys>")
     return "\n".join(lines) + "\n"
 
 
-def write_all(out, world, texts):
-    out.write_text("story/storyconfig.xml", story_table(world, texts))
+def write_all(out, world, texts, extra_stories=()):
+    out.write_text("story/storyconfig.xml", story_table(world, texts, extra_stories))
     stage = Stage(world)
     folder = "story/%s/" % world["meta"]["stage"]
     out.write_text(folder + "stage.xml", stage.stage_xml())

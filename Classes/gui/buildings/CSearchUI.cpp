@@ -315,7 +315,7 @@ void CSearchUI::confirmPage(int)
             ++started;
         }
     }
-    if (started > 0 && !guideModeActive)
+    if (started > 0 && !guideRunning)
         showPageIllustration(kStartIllustration, [announcement](const TIllustrationInfo&) { return announcement; });
     refresh();
 }

@@ -745,7 +745,7 @@ void CTechnologyUI::onConfirm()
     m_leader->startResearchWork(m_assistant, m_selectedTech, 0);
     refreshResearchTeam();
     showTechDetail(m_selectedTech);
-    if (guideModeActive)
+    if (guideRunning)
         return;
     showPageIllustration(kStartIllustration, [this](const TIllustrationInfo& entry) { return formatStartText(entry); });
 }

@@ -1,3 +1,4 @@
+#include "gui/guide/GuideHelp.h"
 #include "gui/buildings/CWeaponMakeUI.h"
 
 #include "gui/buildings/WeaponMakeParts.h"
@@ -301,6 +302,12 @@ void CWeaponMakeUI::onTabSelected(int tab, bool withSound)
     for (int i = 0; i < kTabs; ++i) {
         m_tabs[static_cast<std::size_t>(i)]->setSelected(i == tab);
         m_panels[static_cast<std::size_t>(i)]->setVisible(i == tab);
+    }
+    // The making and fusion tabs have a guide each; the refinement tab none.
+    constexpr int kTabGuides[2] = {67, 68};
+    if (tab >= 0 && tab < 2) {
+        bindHelpButton(pageRoot(), kTabGuides[tab]);
+        startFirstVisitGuide(pageRoot(), kTabGuides[tab]);
     }
     m_selectorBlock->setVisible(tab != kMakeRefineTab);
     if (tab == kMakeRefineTab) {

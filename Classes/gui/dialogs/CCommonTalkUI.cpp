@@ -199,7 +199,7 @@ float CCommonTalkUI::autoCloseDelay()
 
 void CCommonTalkUI::armTimer()
 {
-    if (guideModeActive)
+    if (guideMode)
         return;
     cancelTimers();
     m_timerArmed = true;

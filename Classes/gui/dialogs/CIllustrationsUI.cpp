@@ -164,7 +164,7 @@ void CIllustrationsUI::nextPage()
         showPage(*pages[m_pageIndex], m_pageIndex + 1 < static_cast<int>(pages.size()), m_pageIndex);
         // In the tutorial only clicks turn the pages, unless clicks are off too: then the timer must still run,
         // or nothing would ever end the illustration.
-        if (!guideModeActive || !clickAdvance)
+        if (!guideMode || !clickAdvance)
             armPageTimer();
         return;
     }
@@ -270,7 +270,7 @@ void CIllustrationsUI::onBackdropClick(Ref*)
 void CIllustrationsUI::setClickAdvance(bool value)
 {
     clickAdvance = value;
-    if (!value && guideModeActive && !finished && m_pageIndex >= 0 && !isScheduled(kPageTimer) &&
+    if (!value && guideMode && !finished && m_pageIndex >= 0 && !isScheduled(kPageTimer) &&
         !isScheduled(kAdvanceTimer))
         armPageTimer();
 }

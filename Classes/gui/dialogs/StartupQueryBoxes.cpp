@@ -16,7 +16,13 @@ constexpr int kQuitQuestionText = 1778;
 
 class QueryBoxDialogs final : public IStartupDialogs {
 public:
-    void askTutorial() override { cocos2d::log("title: the tutorial question would open here"); }
+    void askTutorial() override
+    {
+        if (tutorialOffer != nullptr)
+            tutorialOffer();
+        else
+            cocos2d::log("title: the tutorial question would open here");
+    }
     void askQuit(std::function<void(int)> answer) override
     {
         CQueryMissionUI* box = CQueryMissionUI::getInstance();
@@ -36,14 +42,16 @@ public:
             box->closeQuery();
     }
     void showError(const std::string& text) override { platform::showMessageBox(text.c_str(), "error"); }
+    void (*tutorialOffer)() = nullptr;
 };
 
 QueryBoxDialogs s_boxes;
 
 } // namespace
 
-void installStartupQueryBoxes()
+void installStartupQueryBoxes(void (*askTutorial)())
 {
+    s_boxes.tutorialOffer = askTutorial;
     // Dialogs installed before the application starts (a test's, a tool's) keep answering.
     if (IStartupDialogs* earlier = setStartupDialogs(&s_boxes))
         setStartupDialogs(earlier);

@@ -118,7 +118,7 @@ Size CGameListVertical4::getCellSize()
 
 void CGameListVertical4::showRowDetail(Node* row, bool open)
 {
-    applyRowDetail(row, open, kOpenButtonStyle, kClosedButtonStyle, _rowButtonsShown && !guideModeActive);
+    applyRowDetail(row, open, kOpenButtonStyle, kClosedButtonStyle, _rowButtonsShown && !guideMode);
 }
 
 void CGameListVertical4::applyRowDetail(Node* row, bool open, int openStyle, int closedStyle, bool buttonShown)

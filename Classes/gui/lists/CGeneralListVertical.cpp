@@ -108,7 +108,7 @@ void CGeneralListVertical::fillItemRow(void* element, Node*, const Vector<Node*>
                 head->setGeneral(general, 0);
                 head->setUserData(general);
                 // A portrait filled while the tutorial runs stays inert until the row is filled again.
-                if (general != nullptr && !guideModeActive)
+                if (general != nullptr && !guideMode)
                     head->setClickCallback([this](Ref* sender) { onHeadClicked(sender); });
                 else
                     head->setClickCallback(nullptr);

@@ -118,7 +118,7 @@ void CItemListVertical::fillItemRow(void* element, Node*, const Vector<Node*>& c
             if (auto* icon = dynamic_cast<ui::ImageView*>(cell)) {
                 setCellPicture(icon, item->getIconPath(buffer, sizeof buffer));
                 icon->setUserData(item);
-                icon->setTouchEnabled(!guideModeActive);
+                icon->setTouchEnabled(!guideMode);
                 icon->addClickEventListener([this](Ref* sender) { onIconClicked(sender); });
             }
             break;

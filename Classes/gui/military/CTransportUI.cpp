@@ -1,3 +1,4 @@
+#include "gui/guide/GuideHelp.h"
 #include "gui/military/CTransportUI.h"
 
 #include "city/MilitaryLinks.h"
@@ -163,6 +164,7 @@ bool CTransportUI::initPage()
     m_info = m_root ? m_root->getChildByTag(2) : nullptr;
     if (m_panel == nullptr || m_info == nullptr)
         return false;
+    bindHelpButton(m_root, kHelpGuide);
     const std::pair<int, void (CTransportUI::*)()> buttons[] = {
         {kSourceButtonTag, &CTransportUI::openSourceTable}, {kTargetButtonTag, &CTransportUI::openTargetTable},
         {kMoneyButtonTag, &CTransportUI::openMoneyPad},     {kFoodButtonTag, &CTransportUI::openFoodPad},

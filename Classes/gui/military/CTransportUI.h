@@ -30,6 +30,7 @@ class Text;
 class CTransportUI : public cocos2d::Layer, public CMouseProtocol, public CComboProtocol {
 public:
     static constexpr const char* kScreenFile = "internal_transport.csb";
+    static constexpr int kHelpGuide = 2;
     static constexpr int kPageKind = 12;
     static constexpr int kUnits = 6;
     static constexpr int kMoneyLimit = 300000;

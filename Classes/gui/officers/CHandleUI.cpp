@@ -1,3 +1,4 @@
+#include "gui/guide/GuideHelp.h"
 #include "gui/officers/CHandleUI.h"
 
 #include "common/Delegate.h"
@@ -248,6 +249,9 @@ void CHandleUI::enterMode(int mode)
     if (mode < kEquipmentMode || mode > kExecuteMode)
         return;
     m_mode = mode;
+    constexpr int kTabGuides[5] = {8, 9, 26, 21, 22};
+    bindHelpButton(pageRoot(), kTabGuides[mode]);
+    startFirstVisitGuide(pageRoot(), kTabGuides[mode]);
     for (int i = 0; i < 5; ++i) {
         m_boxes[static_cast<std::size_t>(i)]->setSelected(i == mode);
         m_panels[static_cast<std::size_t>(i)]->setVisible(i == mode);

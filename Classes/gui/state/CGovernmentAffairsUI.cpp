@@ -479,7 +479,7 @@ void CGovernmentAffairsUI::confirmPage(int)
         (p.general->*kOrderRules[order].start)(p.level, 1);
         started = started || onDevelopmentWork(p.general);
     }
-    if (!guideModeActive && started) {
+    if (!guideRunning && started) {
         const std::string caption = illustrationCaption();
         showPageIllustration(kAnnouncement, [caption](const TIllustrationInfo&) { return caption; });
     }

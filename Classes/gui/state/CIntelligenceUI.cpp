@@ -1,3 +1,4 @@
+#include "gui/guide/GuideHelp.h"
 #include "gui/state/CIntelligenceUI.h"
 
 #include "2d/CCClippingNode.h"
@@ -103,6 +104,7 @@ bool CIntelligenceUI::initPage()
     Node* headHolder = pageNodeAt(m_root, {kIntelHeadHolderTag});
     if (m_root == nullptr || m_mapHolder == nullptr || headHolder == nullptr)
         return false;
+    bindHelpButton(m_root, kHelpGuide);
     clipMapHolder();
     if (auto* clear = pageWidgetAt<ui::Button>(m_root, {kClearTag}))
         clear->addClickEventListener([this](Ref*) { onClearClicked(); });
@@ -157,6 +159,7 @@ CGeneral* CIntelligenceUI::runningOfficer() const
 
 void CIntelligenceUI::open()
 {
+    startFirstVisitGuide(m_root, kHelpGuide);
     if (m_label)
         m_label->setVisible(false);
     if (CWorldMapUI* map = CWorldMapUI::getInstance()) {

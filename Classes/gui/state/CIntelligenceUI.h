@@ -23,6 +23,7 @@ class Text;
 class CIntelligenceUI : public cocos2d::Layer, public CMouseProtocol, public CComboProtocol {
 public:
     static constexpr const char* kScreenFile = "intelligenceui.csb";
+    static constexpr int kHelpGuide = 16;
     static constexpr int kPageKind = 9;
     static constexpr int kWorkType = 10;
     static constexpr int kIllustration = 113;

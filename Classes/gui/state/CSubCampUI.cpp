@@ -1,3 +1,4 @@
+#include "gui/guide/GuideHelp.h"
 #include "gui/state/CSubCampUI.h"
 #include "common/LanguageId.h"
 
@@ -347,6 +348,9 @@ void CSubCampUI::selectTab(int tab)
         return;
     }
     m_tab = tab;
+    constexpr int kTabGuides[3] = {63, 65, 66};
+    bindHelpButton(pageRoot(), kTabGuides[tab]);
+    startFirstVisitGuide(pageRoot(), kTabGuides[tab]);
     for (int k = 0; k < 3; ++k) {
         m_tabBoxes[static_cast<std::size_t>(k)]->setSelected(k == tab);
         applyWidgetStyle(m_tabBoxes[static_cast<std::size_t>(k)]);

@@ -385,7 +385,7 @@ void MyListView2::setScrollBarShown(bool shown)
 
 void MyListView2::onMouseScroll(EventMouse* event, int kind)
 {
-    if (kind != 32 || guideModeActive || event == nullptr)
+    if (kind != 32 || guideMode || event == nullptr)
         return;
     if (std::fabs(event->getScrollX()) > 0.0001f) {
         setInnerContainerPosition(Vec2(getInnerContainerPosition().x + event->getScrollX(), 0.f));
@@ -445,7 +445,7 @@ void MyListView2::handleMoveLogic(Touch* touch)
 {
     Vec3 current;
     Vec3 previous;
-    if (!calculateCurrAndPrevTouchPoints(touch, &current, &previous) || guideModeActive)
+    if (!calculateCurrAndPrevTouchPoints(touch, &current, &previous) || guideMode)
         return;
     if (isSwipe(touch))
         return;
@@ -521,7 +521,7 @@ void MyListView2::onTouchMoved(Touch* touch, Event* event)
 {
     switch (_pressTarget) {
     case kBody:
-        if (!isSwipe(touch) && !guideModeActive)
+        if (!isSwipe(touch) && !guideMode)
             ScrollView::onTouchMoved(touch, event);
         break;
     case kSlider:

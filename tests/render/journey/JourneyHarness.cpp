@@ -3,6 +3,12 @@
 #include "../../unit/common/CommonTestFiles.h"
 #include "../RenderHarness.h"
 #include "gui/framework/CPublicLayer.h"
+#include "common/GuideMode.h"
+#include "gui/guide/CGuideAskUI.h"
+#include "gui/guide/CGuideConfig.h"
+#include "gui/guide/CGuideSelUI.h"
+#include "gui/guide/CNewGame4EeventUI.h"
+#include "gui/guide/CNoviceGuidanceTalkUI.h"
 #include "bigmap/CWorldUI_0.h"
 #include "common/LanguageManager.h"
 #include "common/MissingPictureFallbacks.h"
@@ -53,6 +59,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -197,7 +204,7 @@ struct Journey::Saved {
     std::unique_ptr<AppDelegate> app;
 };
 
-Journey::Journey(const std::string& name) : m_saved(std::make_unique<Saved>()), m_name(name)
+Journey::Journey(const std::string& name, TutorialOffer offer) : m_saved(std::make_unique<Saved>()), m_name(name)
 {
     Saved& s = *m_saved;
     // Saves and settings go to the journey's own folder, never the user's.
@@ -207,6 +214,12 @@ Journey::Journey(const std::string& name) : m_saved(std::make_unique<Saved>()), 
     }
     setenv("XDG_DATA_HOME", s.folder.path("xdg").c_str(), 1);
     std::filesystem::create_directories(s.folder.path("xdg"));
+    // The settings a player brings to the title: whether he was offered the tutorial, and no page's first
+    // visit yet (the process's settings outlive an earlier journey).
+    std::filesystem::create_directories(dataFolder());
+    std::ofstream(dataFolder() + "setinfo.json")
+        << "{\"setInfo\":{\"guideLevel\":" << (offer == TutorialOffer::Shown ? 0 : 1)
+        << ",\"isAutoShowHelp\":1,\"nd0\":0,\"nd1\":0,\"nd2\":0}}";
     // A new game seeds the rules from the clock: a journey replays the same way on every run.
     s.clockWas = platform::setLocalTimeSource([] { return platform::LocalTime{2026, 3, 14, 10, 20, 30, 6}; });
     s.sinkWas = setLogSink([this](const std::string& line) { m_log.push_back(line); });
@@ -298,6 +311,12 @@ void Journey::tearDown()
     CCampDetailUI::destroyInstance();
     CTroopsDetailinfoUI::destroyInstance();
     CADQueryMissionUI::destroyInstance();
+    CGuideConfig::closeTutorial();
+    guideRunning = guideMode = false;
+    CGuideAskUI::destroyInstance();
+    CGuideSelUI::destroyInstance();
+    CNewGame4EeventUI::destroyInstance();
+    CNoviceGuidanceTalkUI::destroyInstance();
     CPublicLayer::destroyInstance();
     resetOpenScreenStack();
     resetWorldState();

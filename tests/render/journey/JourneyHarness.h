@@ -56,7 +56,10 @@ public:
     // Starts the game with a fresh data folder, a pinned clock (the rules' seed) and a log kept for reading,
     // and runs it to the title menu. `name` prefixes the step screenshots. As in the program's loop, a frame
     // that would show the same picture again is not drawn.
-    explicit Journey(const std::string& name);
+    // The journey's fresh settings say the tutorial was offered already, so the title shows its menu; a
+    // journey of the tutorial's offer asks for the title a first-time player meets.
+    enum class TutorialOffer { Answered, Shown };
+    explicit Journey(const std::string& name, TutorialOffer offer = TutorialOffer::Answered);
     ~Journey();
     Journey(const Journey&) = delete;
     Journey& operator=(const Journey&) = delete;

@@ -107,7 +107,7 @@ TEST(Journey, EveryTitleMenuControlOpensAShownScreenOrIsNamedInTheReadme)
         {"Achievements", "CAchievementUI", ""},
         {"Notices", "name:control:title/Notices", ""},
         {"Contact", "name:control:title/Contact", ""},
-        {"Tutorials", "name:control:title/Tutorials", ""},
+        {"Tutorials", "CGuideSelUI", "Close"},
         {"Music", "name:control:title/Music", ""},
         {"Heroes", "COshmereListUI", ""},
         {"Editor tools", "Node", "Close"},

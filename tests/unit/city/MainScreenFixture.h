@@ -108,7 +108,7 @@ protected:
         pages::setPageOpener(nullptr);
         pages::recordingOpener().clear();
         rulerquestions::reset();
-        guideModeActive = false;
+        guideMode = guideRunning = false;
         GameEventInfoManager::getInstance()->clear();
         desk = CMainUI::getInstance();
         ASSERT_NE(desk, nullptr) << CMainUI::loadError();
@@ -126,7 +126,7 @@ protected:
         if (CGameElementList* table = CGameElementList::getCountryList())
             table->closeList();
         rulerquestions::reset();
-        guideModeActive = false;
+        guideMode = guideRunning = false;
         mainscreen::setCityScene(nullptr);
         mainscreen::setBigMap(nullptr);
         mainscreen::setLeaving(nullptr);

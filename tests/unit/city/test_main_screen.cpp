@@ -1,5 +1,8 @@
 // The main screen: its build from the screen file, the city panel, the date line and the dynamic buttons,
 // hiding and showing, the per-frame step and the way back to the title.
+#include "gui/pages/PageOpener.h"
+#include "system/SetInfo.h"
+#include "platform/CPlatformSdk.h"
 #include "MainScreenFixture.h"
 
 #include <algorithm>
@@ -357,13 +360,13 @@ TEST_F(MainScreenTest, TheEndedAllianceIsToldOnceOnTheReturn)
 
 TEST_F(MainScreenTest, AFinishedTutorialIsDestroyedInThatFrame)
 {
-    guideModeActive = true;
+    guideRunning = true;
     recorder.tutorialAnswer = 1;
     desk->updateFrame(0.1f);
-    EXPECT_TRUE(guideModeActive);
+    EXPECT_TRUE(guideRunning);
     recorder.tutorialAnswer = 3;
     desk->updateFrame(0.1f);
-    EXPECT_FALSE(guideModeActive);
+    EXPECT_FALSE(guideRunning);
     EXPECT_EQ(recorder.count("tutorial.destroy"), 1);
     desk->updateFrame(0.1f);
     EXPECT_EQ(recorder.count("tutorial.update"), 2);
@@ -391,6 +394,31 @@ TEST_F(MainScreenTest, TheEndOfThePlayersTurnHidesTheScreenForTheBigMap)
 }
 
 // Under the address sanitizer a use of the released screen would stop the test.
+// The new-game popup comes by itself once, and only where its language is spoken; the menu still opens it.
+TEST_F(MainScreenTest, TheNewGamePopupOpensItselfOnceOnlyInItsLanguage)
+{
+    struct Case {
+        int language;
+        unsigned flag;
+        int opened;
+        unsigned flagAfter;
+    } cases[] = {{6, 1, 1, 0}, {6, 0, 0, 0}, {0, 1, 0, 1}};
+    const unsigned flagWas = theSetInfo().isFirst4Event;
+    for (const Case& c : cases) {
+        CPlatformSdk::setLanguageSetting({[language = c.language] { return language; }, nullptr});
+        theSetInfo().isFirst4Event = c.flag;
+        pages::recordingOpener().clear();
+        CTurnBased::getInstance()->playerTurnBeginListeners.fire(200, 2, 1);
+        int opened = 0;
+        for (const pages::PageCall& call : pages::recordingOpener().calls())
+            opened += call.page == "CNewGame4EeventUI::open";
+        EXPECT_EQ(opened, c.opened) << c.language << " " << c.flag;
+        EXPECT_EQ(theSetInfo().isFirst4Event, c.flagAfter) << c.language << " " << c.flag;
+    }
+    CPlatformSdk::setLanguageSetting({});
+    theSetInfo().isFirst4Event = flagWas;
+}
+
 TEST_F(MainScreenTest, ReturningToTheTitleReleasesTheScreenAndTouchesNothingOfIt)
 {
     desk->backToMainScreen();
@@ -409,8 +437,12 @@ TEST_F(MainScreenTest, ReturningToTheTitleReleasesTheScreenAndTouchesNothingOfIt
     CSetSystemUI* settings = CSetSystemUI::getInstance();
     ASSERT_NE(settings, nullptr);
     settings->showSettings(CSetSystemUI::kCampaignMask);
+    // Nor the events panel the desk holds open.
+    desk->onEventsButton(nullptr);
+    ASSERT_NE(CPublicLayer::getInstance()->getChildByName("qingbao_ui2"), nullptr);
     desk->returnToTitle(1);
     desk = nullptr;
+    EXPECT_EQ(CPublicLayer::getInstance()->getChildByName("qingbao_ui2"), nullptr);
     EXPECT_FALSE(settings->isVisible());
     EXPECT_EQ(stackEntriesOf(settings), 0);
     EXPECT_EQ(CMainUI::existing(), nullptr);

@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         WorldFixture::SetUp();
-        guideModeActive = false;
+        guideMode = guideRunning = false;
         CLanguageManager::getInstance()->mainTable().addRecords(
             "1609:%d days away\n2315:%d months\n7684:Ruler of %s\n");
     }

@@ -138,7 +138,7 @@ protected:
         CCommonTypeSelect::destroyInstance();
         setElementSortColumn(kNoSortColumn);
         setElementSortDescending(true);
-        guideModeActive = false;
+        guideMode = guideRunning = false;
     }
 
     std::vector<int> sounds;

@@ -80,7 +80,7 @@ protected:
     {
         WorldFixture::SetUp();
         director.startWithScreens();
-        guideModeActive = false;
+        guideMode = guideRunning = false;
         CIllustrationManager::getInstance()->setScreen(&illustrations);
         m_talkHook = setFrameTalkHook(nullptr);
     }

@@ -9,6 +9,7 @@
 #include "game/works/AwayServices.h"
 #include "general/CGeneral.h"
 #include "common/ReportLog.h"
+#include "common/GuideMode.h"
 #include "story/CMissionManager.h"
 #include "story/MissionScriptReader.h"
 #include "world/CCamp.h"
@@ -446,4 +447,18 @@ TEST_F(MissionManagerTest, TwoMonthsGiveTheirTrace)
                      "end 1/30 2/30 6/30 9/30 10/30 11/30 65538/30 131074/30 196610/30 reports 0\n"
                      "start 1/30 2/30 6/30 9/30 10/30 11/30 65538/30 131074/30 196610/30 reports 0\n"
                      "end 65542/30 131078/30 196614/30 65539/30 131075/30 196611/30 reports 4\n");
+}
+
+TEST_F(MissionManagerTest, TheTutorialsMissionPassesItsTriggerOnlyWhileATutorialRuns)
+{
+    // Rate 0 and no month or area: nothing but the tutorial lets it through.
+    TMissionInfo d = definition(44, 1, 6, 0);
+    d.trigger.areas.fill(0);
+    d.trigger.months.fill(0);
+    TMissionInfo other = definition(43, 1, 6, 0);
+    guideRunning = true;
+    EXPECT_TRUE(m->checkTrigger(city(1), d));
+    EXPECT_FALSE(m->checkTrigger(city(1), other));
+    guideRunning = false;
+    EXPECT_FALSE(m->checkTrigger(city(1), d));
 }

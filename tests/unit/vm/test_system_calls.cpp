@@ -347,7 +347,7 @@ TEST_F(GuideServices, ShowRaisesTheBoxOnePerCallAndSlotsOutsideTheTenAreRefused)
     m.call(111, {});
     EXPECT_FALSE(guideTalkBox().pictures[9].visible);
     EXPECT_EQ(guideTalkBox().pictures[9].zOrder, 10);
-    EXPECT_EQ(guideTalkBox().animations[0].zOrder, 12);
+    EXPECT_EQ(guideTalkBox().animations[0].zOrder, 11);
 }
 
 } // namespace

@@ -22,7 +22,7 @@ protected:
     {
         campaignInPlay().works.clear();
         CArmyTypeManager::getInstance()->restoreFileValues();
-        guideModeActive = false;
+        guideMode = guideRunning = false;
         WorldFixture::TearDown();
     }
 
@@ -220,7 +220,7 @@ TEST_F(CityQueriesTest, GuideModeGivesFullIntelligence)
     CCity* c = city(4);
     c->intellige = 0;
     EXPECT_EQ(c->getIntelLevel(), 0);
-    guideModeActive = true;
+    guideRunning = true;
     EXPECT_EQ(c->getIntelLevel(), 3);
     EXPECT_EQ(c->intellige, 0) << "a query leaves the city as it is";
 }

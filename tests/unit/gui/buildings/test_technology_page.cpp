@@ -162,10 +162,10 @@ TEST_F(TechnologyPage, ConfirmWithMoneyEqualToTheCostStartsBothWorksAndPaysAtOnc
 
 TEST_F(TechnologyPage, DuringATutorialTheResearchStartsWithoutItsIllustration)
 {
-    guideModeActive = true;
+    guideRunning = true;
     choose(1, lead, helper);
     page->confirmPage(0);
-    guideModeActive = false;
+    guideMode = guideRunning = false;
     EXPECT_EQ(lead->getWork()->type, 9);
     EXPECT_TRUE(illustrations.shown.empty());
 }

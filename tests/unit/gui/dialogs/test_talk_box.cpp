@@ -45,7 +45,7 @@ protected:
         CPublicLayer::getInstance()->moveToScene(scene);
         box = CCommonTalkUI::getInstance();
         ASSERT_NE(box, nullptr);
-        guideModeActive = false;
+        guideMode = guideRunning = false;
         theSetInfo().reelSpeed = 1;
         turn()->continueFlag = 0;
         putSpeaker();
@@ -56,7 +56,7 @@ protected:
         static Probe spare;
         box->show(new ProbeDelegate(spare), false);
         box->hide();
-        guideModeActive = false;
+        guideMode = guideRunning = false;
         theSetInfo().reelSpeed = 1;
         CGeneralManager::getInstance()->getSlots()[CCommonTalkUI::kDefaultSpeaker] = savedSlot;
         CTurnBased::release();
@@ -112,7 +112,7 @@ TEST_F(TalkBoxTest, TheTimerClosesAfterTheDelayAndResumesTheTurnOnce)
 
 TEST_F(TalkBoxTest, NoTimerWhileTheGuideRuns)
 {
-    guideModeActive = true;
+    guideMode = true;
     box->show(nullptr, true);
     EXPECT_FALSE(box->isTimerArmed());
     wait(7.f);

@@ -117,9 +117,9 @@ TEST_F(ElementListTest, PortraitClicksOpenDetailsUnlessSwitchedOffOrFilledDuring
     EXPECT_TRUE(calls.empty()) << "switched off: not even the head callback";
 
     list->openDetailsOnPortraitClick = true;
-    guideModeActive = true;
+    guideMode = true;
     list->refreshRows();
-    guideModeActive = false;
+    guideMode = guideRunning = false;
     head = dynamic_cast<CGeneralHead*>(shownCell(list, 0, 0)->getChildByTag(0));
     ASSERT_NE(head, nullptr);
     tapHead(head);

@@ -41,7 +41,7 @@ void setLevel(CCity& city, int level)
 
 class CellTextTest : public ::testing::Test {
 protected:
-    void SetUp() override { guideModeActive = false; }
+    void SetUp() override { guideMode = guideRunning = false; }
     void TearDown() override { CGameElementList::referenceGeneral = nullptr; }
 };
 

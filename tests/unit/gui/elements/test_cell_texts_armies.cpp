@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         WorldFixture::SetUp();
-        guideModeActive = false;
+        guideMode = guideRunning = false;
         CLanguageManager::getInstance()->mainTable().addRecords("1586:yes\n196:in training\n5800:Led by %s\n");
         type = CArmyTypeManager::getInstance()->getArmyType(1);
         ASSERT_NE(type, nullptr);

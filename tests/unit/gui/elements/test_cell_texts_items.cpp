@@ -41,7 +41,7 @@ protected:
     void SetUp() override
     {
         WorldFixture::SetUp();
-        guideModeActive = false;
+        guideMode = guideRunning = false;
         item.id = 300;
         item.isnew = 1;
         item.itemclass = 2;

@@ -45,7 +45,7 @@ protected:
     void SetUp() override
     {
         WorldFixture::SetUp();
-        guideModeActive = false;
+        guideMode = guideRunning = false;
         setLanguageId(0);
         CLanguageManager::getInstance()->mainTable().addRecords(kTexts);
     }

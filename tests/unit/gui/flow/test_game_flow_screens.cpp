@@ -64,7 +64,7 @@ protected:
         ASSERT_NE(viewer, nullptr);
         CIllustrationManager::getInstance()->setScreen(viewer);
         theSetInfo().reelSpeed = 1;
-        guideModeActive = false;
+        guideMode = guideRunning = false;
         m_previousStarts = setCampaignStarts(&starts);
     }
     void TearDown() override
@@ -87,7 +87,7 @@ protected:
             talk->hide();
         setCampaignStarts(m_previousStarts);
         theSetInfo().reelSpeed = 1;
-        guideModeActive = false;
+        guideMode = guideRunning = false;
         GuiTest::TearDown();
     }
 
@@ -178,7 +178,7 @@ TEST_F(GameFlowScreens, ThePagesEndEvenWhenNothingCanTurnThem)
     EXPECT_EQ(finished, 1);
 
     // Clicks off in the tutorial: the timer still turns the pages.
-    guideModeActive = true;
+    guideMode = true;
     const TIllustrationInfo pages[] = {page(1, 3, 0), page(2, 3, 1)};
     showEntry({&pages[0], &pages[1]});
     viewer->setClickAdvance(false);

@@ -205,10 +205,10 @@ TEST_F(ListWidgetTest, WheelScrollsOneRowUnlessTheTutorialRuns)
     EXPECT_EQ(l->getScrollOffset(), 58);
     l->onMouseScroll(&down, 8);
     EXPECT_EQ(l->getScrollOffset(), 58) << "only kind 32 scrolls";
-    guideModeActive = true;
+    guideMode = true;
     l->onMouseScroll(&down, 32);
     EXPECT_EQ(l->getScrollOffset(), 58);
-    guideModeActive = false;
+    guideMode = guideRunning = false;
     EventMouse up(EventMouse::MouseEventType::MOUSE_SCROLL);
     up.setScrollData(0.f, -3.f);
     l->onMouseScroll(&up, 32);

@@ -154,14 +154,14 @@ TEST_F(GeneralListsTest, AbilityDetailButtonsStayWhileTheTutorialRuns)
     CGeneral g(14);
     list->setUserData(&g);
     int index = 0;
-    guideModeActive = true;
+    guideMode = true;
     showItems(list, {&index});
     Node* button = shownCell(list, 0, CGameListVertical4::kDetailButtonTag);
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isVisible()) << "this list follows its row-buttons flag alone";
     EXPECT_EQ(list->getExtraSize().width, 870.f);
     EXPECT_EQ(list->getExtraSize().height, 50.f);
-    guideModeActive = false;
+    guideMode = guideRunning = false;
 }
 
 TEST_F(GeneralListsTest, TheCompactAbilityGridShowsThreeToARow)

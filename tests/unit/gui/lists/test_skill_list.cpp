@@ -182,12 +182,12 @@ TEST_F(SkillListTest, TheEquipmentSkillDescriptionFollowsTheSetTier)
 TEST_F(SkillListTest, TheDetailButtonStaysWhileTheTutorialRuns)
 {
     int row = 0;
-    guideModeActive = true;
+    guideMode = true;
     showItems(list, {&row});
     Node* button = shownCell(list, 0, CGameListVertical4::kDetailButtonTag);
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isVisible());
-    guideModeActive = false;
+    guideMode = guideRunning = false;
 }
 
 // The row template's value text, the name check box with its text, and the description panel with its text.

@@ -1,0 +1,147 @@
+// A first-time player meets the tutorial offer on the title: yes leads to the selection, the main city's
+// tutorial starts a game on the tutorial stage whose desk steps it to the guide's first words, and the player
+// clicks through every step (the events button through the spotlight's hole works as itself) to the guide's
+// last words, which return him to the title; the title's "Tutorials" opens the selection again. A player of a
+// campaign meets the first-visit guide of the sub-camp page once and the world screen's help button.
+#include "CampaignSteps.h"
+#include "JourneyHarness.h"
+
+#include "common/GuideMode.h"
+#include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/guide/CGuideAskUI.h"
+#include "gui/guide/CGuideConfig.h"
+#include "gui/guide/CGuideSelUI.h"
+#include "gui/guide/CGuideUI.h"
+#include "gui/guide/GuideHelp.h"
+#include "launch/CSection.h"
+#include "system/SetInfo.h"
+#include "ui/UILayout.h"
+#include "vm/CNoviceGuidanceVMManager.h"
+
+#include "2d/CCNode.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+std::string tutorialSettingsText(const journey::Journey& j)
+{
+    std::ifstream in(j.dataFolder() + "setinfo.json");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+int tutorialSection()
+{
+    return currentSection() ? currentSection()->kind : -1;
+}
+
+// The dimmed panel with the most room: a click there is a click anywhere.
+cocos2d::Node* tutorialWidestPanel(CGuideUI* overlay)
+{
+    cocos2d::Node* widest = nullptr;
+    float most = 0.f;
+    for (int tag = CGuideUI::kAboveTag; tag <= CGuideUI::kRightTag; ++tag) {
+        const cocos2d::Size size = overlay->panel(tag)->getContentSize();
+        if (size.width * size.height > most) {
+            most = size.width * size.height;
+            widest = overlay->panel(tag);
+        }
+    }
+    return widest;
+}
+
+TEST(JourneyTutorial, TheOfferLeadsThroughTheMainCityTutorialAndBackToTheTitle)
+{
+    journey::Journey j("tutorial", journey::Journey::TutorialOffer::Shown);
+    ASSERT_TRUE(j.started());
+    ASSERT_EQ(j.topScreenName(), "CGuideAskUI") << "no save and no tutorial yet: the title offers it";
+    ASSERT_TRUE(j.pressText("Yes", "offer yes"));
+    EXPECT_EQ(j.topScreenName(), "CGuideSelUI");
+    EXPECT_EQ(tutorialSettingsText(j).find("\"guideLevel\":1"), std::string::npos) << "the box was not ticked";
+    ASSERT_TRUE(j.pressText("The main city", "main city tutorial"));
+    EXPECT_TRUE(guideRunning);
+    EXPECT_NE(tutorialSettingsText(j).find("\"guideLevel\":1"), std::string::npos)
+        << "a tutorial file read marks the offer: " << tutorialSettingsText(j);
+    auto overlay = [] {
+        CGuideConfig* machine = CGuideConfig::existing();
+        return machine ? machine->overlay() : nullptr;
+    };
+    // The tutorial stage plays no opening; were there one, its skip would lead on to the desk.
+    ASSERT_TRUE(j.runUntil([&] { return j.find("CGameStartUI/3") || (overlay() && overlay()->isVisible()); }, 30.f))
+        << j.topScreenName();
+    j.settle();
+    if (j.find("CGameStartUI/3"))
+        ASSERT_TRUE(j.pressPath("CGameStartUI/3", "opening skip"));
+    ASSERT_TRUE(j.runUntil([&] { return overlay() && overlay()->isVisible(); }, 30.f))
+        << "the desk's frame stepped the tutorial to its first talk; top " << j.topScreenName();
+    EXPECT_TRUE(overlay()->talkPanel()->isVisible());
+    EXPECT_TRUE(overlay()->quitButton()->isVisible());
+
+    bool eventsPressed = false;
+    for (int n = 0; n < 30 && guideRunning && CGuideConfig::existing(); ++n) {
+        CGuideUI* shown = overlay();
+        if (shown == nullptr || !shown->isVisible())
+            break;
+        const std::string step = "tutorial step " + std::to_string(n);
+        if (shown->clickAnywhere()) {
+            ASSERT_TRUE(j.press(tutorialWidestPanel(shown), step));
+            continue;
+        }
+        // A spotlight with its pointer: the control under the hole takes the press and the tutorial goes on.
+        const bool events = j.find("CMainUI/shijian") != nullptr &&
+                            j.windowRect(shown->hole()).intersectsRect(j.windowRect(j.find("CMainUI/shijian")));
+        ASSERT_TRUE(j.press(shown->hole(), step));
+        if (events) {
+            eventsPressed = true;
+            EXPECT_NE(j.findText("Events"), nullptr) << "the events button opened its panel";
+        }
+    }
+    EXPECT_TRUE(eventsPressed);
+    ASSERT_TRUE(j.runUntil([] { return CCommonTalkUI::getInstance()->isVisible(); }, 5.f))
+        << "the guide's last words; top " << j.topScreenName();
+    EXPECT_FALSE(guideMode);
+    ASSERT_TRUE(j.press(j.find("CCommonTalkUI/1000"), "last words closed"));
+    ASSERT_TRUE(j.runUntil([] { return tutorialSection() == CSection::kLaunch; }, 10.f));
+    j.settle();
+    EXPECT_FALSE(guideRunning);
+    EXPECT_EQ(CGuideConfig::existing(), nullptr);
+    EXPECT_EQ(j.topScreenName(), "CLaunchUI") << "the offer is not made again";
+
+    ASSERT_TRUE(j.pressText("Tutorials", "title tutorials"));
+    EXPECT_EQ(j.topScreenName(), "CGuideSelUI");
+    ASSERT_TRUE(j.pressText("Close", "selection closed"));
+    EXPECT_EQ(j.topScreenName(), "CLaunchUI");
+}
+
+TEST(JourneyTutorial, ASubCampPageGuidesOnceAndTheWorldScreenHasItsHelp)
+{
+    journey::Journey j("guide_help");
+    ASSERT_TRUE(j.started());
+    ASSERT_EQ(j.topScreenName(), "CLaunchUI");
+    ASSERT_TRUE(j.startNewGame());
+    CNoviceGuidanceVMManager* guides = CNoviceGuidanceVMManager::getInstance();
+    ASSERT_TRUE(j.pressPath("CMainUI/func_node/290/0", "state button"));
+    ASSERT_TRUE(j.pressText("Sub-camps", "sub-camp tab"));
+    EXPECT_EQ(guides->lastGuide, 63);
+    EXPECT_NE(static_cast<unsigned>(theSetInfoBeside().nd1) & 0x80000000u, 0u);
+    const std::string first = tutorialSettingsText(j);
+    EXPECT_NE(first.find("\"nd1\":-2147483648"), std::string::npos) << first;
+    const int asked = guides->guidesAsked;
+    journey::backToTheDesk(j, "sub-camps closed");
+    ASSERT_TRUE(j.pressPath("CMainUI/func_node/290/0", "state button again"));
+    ASSERT_TRUE(j.pressText("Sub-camps", "sub-camp tab again"));
+    EXPECT_EQ(guides->guidesAsked, asked) << "a second visit asks nothing";
+    EXPECT_EQ(tutorialSettingsText(j), first);
+    journey::backToTheDesk(j, "back to the desk");
+
+    ASSERT_TRUE(j.pressText("Map", "world map"));
+    ASSERT_EQ(j.topScreenName(), "CWorldUI_0");
+    ASSERT_TRUE(j.press(j.find("CWorldUI_0/188888"), "world help"));
+    EXPECT_EQ(guides->lastGuide, 34);
+}
+
+} // namespace

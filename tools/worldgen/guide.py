@@ -1,0 +1,120 @@
+"""The tutorial's data: the tutorial stage "expo_v2" (the sample world in a folder of its own, listed among
+the stories with a story type no stage list shows), the two tutorial files config/guide/guide_maincity.txt
+and guide_section2.txt, their texts and the spotlight's pointer frames."""
+
+import copy
+
+import stage
+
+TUTORIAL_STAGE = "expo_v2"
+# No tab of the stage list shows this story type: the tutorial stage is reached from the tutorial selection.
+TUTORIAL_STORY_TYPE = 9
+QUIT_TEXT = 86434
+
+TEXTS = {
+    QUIT_TEXT: "The tutorial ends here. The title awaits you; start a campaign of your own whenever you like.",
+    86440: "Welcome to Varkelm. I will show you how a realm is run from this desk.",
+    86441: "The events button gathers the month's news. Press it.",
+    86442: "Here are the city's details and the intelligence reports, side by side.",
+    86443: "This panel shows the city you are looking at. Click anywhere to go on.",
+    86444: "Our treasury holds a few gifts for you, and more visitors will call.",
+    86445: "The world map shows every realm. Its button sits here.",
+    86446: "Envoys carry your word to other lords.",
+    86447: "A game of cards passes an evening in the hall.",
+    86448: "That is all for the main city. Good luck, my lord.",
+    86450: "This time we follow a whole campaign month.",
+    86451: "The turn button ends your month; the other realms move after you.",
+    86452: "A duel of cards with a rival lord: watch how it goes.",
+    86453: "The leaf cards are dealt.",
+    86454: "The leaf-card result is read out.",
+    86455: "Each card counts for its suit.",
+    86456: "The highest hand takes the pot.",
+    86457: "Now the game is over and the campaign goes on.",
+    86458: "The campaign tutorial is over. Rule well.",
+}
+
+
+def row(step_id, function, p0="", p1="", p2="", p3="", p4="", enable=1):
+    return {"ID": step_id, "Function": function, "Enable": enable, "Parame0": str(p0), "Parame1": str(p1),
+            "Parame2": str(p2), "Parame3": str(p3), "Parame4": str(p4)}
+
+
+def main_city_rows():
+    """Over the sample main screen: every action once, with node names of maincity.csb."""
+    return [
+        row(1, "talk", 86440, p4=1),
+        row(2, "locksel", "shijian", p4=1),
+        row(3, "talk", 86442),
+        row(4, "lockrange", "detailed", "qingbao", p4=1),
+        row(5, "lock", "citypanel"),
+        row(6, "talk", 86444),
+        row(7, "additem", 1, 64, 2),
+        row(8, "additem", 1, 1, 1),
+        row(9, "lockandtalk", "mapbutton", "", 86445, "lock", 1),
+        row(10, "open", "CWorldUI_0"),
+        row(11, "close", "CWorldUI_0"),
+        row(12, "setgeneralicon", 9045),
+        row(13, "talk", 86446),
+        row(14, "openinterface", 1),
+        row(15, "talk", 86447),
+        row(16, "openinterface", 2, p4=1),
+        row(17, "openinterface", 3),
+        row(18, "talk", 86448, enable=0),
+        row(19, "quittutorial", QUIT_TEXT),
+    ]
+
+
+def section_two_rows():
+    """The second tutorial: the flower-card game of step 167 skips the five leaf-card steps after it."""
+    return [
+        row(160, "talk", 86450, p4=1),
+        row(161, "locksel", "turnbased", p4=1),
+        row(162, "talk", 86451),
+        row(163, "openinterface", 0),
+        row(164, "lockandtalk", "camp_button", "", 86446, "talk"),
+        row(165, "lockandtalk", "detailed", "qingbao", 86442, "lockrange"),
+        row(166, "talk", 86452),
+        row(167, "openinterface", 2),
+        row(168, "talk", 86453),
+        row(169, "openinterface", 3),
+        row(170, "talk", 86454),
+        row(171, "talk", 86455),
+        row(172, "talk", 86456),
+        row(173, "talk", 86457),
+        row(174, "lockandtalk", "citypanel", "", 86443, "lock"),
+        row(175, "unknownstep", "none", enable=0),
+        row(176, "quittutorial", 86458),
+    ]
+
+
+def pointer_frames():
+    """The spotlight's pointer: twelve frames "elements/a1/000000.png" to "000011.png"."""
+    return ["%06d" % k for k in range(12)]
+
+
+def add_texts(texts):
+    for text_id, words in TEXTS.items():
+        texts.add(text_id, words)
+
+
+def tutorial_world(world):
+    tutorial = copy.deepcopy(world)
+    tutorial["meta"]["stage"] = TUTORIAL_STAGE
+    tutorial["meta"]["stageTitle"] = "The Varkelm Tutorial"
+    tutorial["meta"]["stageGuid"] = "7A3C19E05B2D4F82"
+    return tutorial
+
+
+def story_entry():
+    """The tutorial stage's row of story/storyconfig.xml."""
+    return {"time": 2, "storyType": TUTORIAL_STORY_TYPE, "path": TUTORIAL_STAGE, "cinematics": 0}
+
+
+def write_all(out, world):
+    out.write_rows("config/guide/guide_maincity.txt", "guide", main_city_rows())
+    out.write_rows("config/guide/guide_section2.txt", "guide", section_two_rows())
+    tutorial = stage.Stage(tutorial_world(world))
+    folder = "story/%s/" % TUTORIAL_STAGE
+    out.write_text(folder + "stage.xml", tutorial.stage_xml())
+    out.write_text(folder + "summary.xml", tutorial.summary_xml())
+    out.write_text(folder + "language_en.txt", tutorial.story_texts())
