@@ -2,6 +2,7 @@
 
 #include "gui/pages/PageOpener.h"
 #include "gui/state/CCityDetailInfoUI.h"
+#include "gui/state/CItemdetailinfoUI.h"
 #include "gui/generals/CGernalDetailsUI.h"
 #include "gui/officers/CRemoveTaskUI.h"
 #include "gui/pages/CBaseLayerMapUI.h"
@@ -82,6 +83,15 @@ bool showCityDetails(const pages::PageCall& call)
     if (!screen || !firstRecord<CCity>(call))
         return false;
     screen->showCity(listOf<CCity>(call), firstRecord<CCity>(call));
+    return true;
+}
+
+bool showItemDetails(const pages::PageCall& call)
+{
+    CItemdetailinfoUI* screen = CItemdetailinfoUI::getInstance();
+    if (!screen || !firstRecord<CGameItem>(call))
+        return false;
+    screen->showItem(listOf<CGameItem>(call), firstRecord<CGameItem>(call));
     return true;
 }
 
@@ -449,6 +459,7 @@ struct OpenedPage {
 };
 constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCityDetails},
                                        {"CGernalDetailsUI::showGeneral", &showGeneralDetails},
+                                       {"CItemdetailinfoUI::showItem", &showItemDetails},
                                        {"CConscriptionUI::open", &showConscription},
                                        {"CTrainUI::open", &showTraining},
                                        {"CRemoveTaskUI::showForCity", &showRemoveTask},
