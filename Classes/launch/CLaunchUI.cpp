@@ -16,6 +16,7 @@
 #include "gui/framework/WindowFit.h"
 #include "gui/setsystemui/CSetSystemUI.h"
 #include "gui/flow/CAchievementUI.h"
+#include "gui/flow/CGameNoticeUI.h"
 #include "gui/generals/COshmereListUI.h"
 #include "launch/CSection.h"
 #include "common/SaveFileList.h"
@@ -48,10 +49,13 @@ constexpr int kHeroRosterButton = 1020;
 constexpr int kGeneralEditorTool = 1;
 constexpr int kFaceEditorTool = 2;
 constexpr int kVietnamese = 27;
+constexpr int kNoticesButton = 6;
+// The board opens by itself on the title's first showing in a run only.
+bool s_noticesShownOnce = false;
 // Buttons that stay hidden while the menu shows (the table of the title screen).
 const int kHiddenButtons[] = {4, 5, 10, 11, 13, 14, 15, 16, 17, 18, 151, 1248, 483};
 // Buttons whose screens this build does not have yet: they only play the confirm sound.
-const int kStandInButtons[] = {6, 7, 8, 9};
+const int kStandInButtons[] = {7, 8, 9};
 
 void confirmSound()
 {
@@ -143,6 +147,11 @@ void CLaunchUI::bindButtons()
         if (CAchievementUI* page = CAchievementUI::getInstance())
             page->open();
     });
+    bind(kNoticesButton, [](Ref*) {
+        confirmSound();
+        if (CGameNoticeUI* board = CGameNoticeUI::getInstance())
+            board->show();
+    });
     bind(kHeroRosterButton, [](Ref*) {
         confirmSound();
         if (COshmereListUI* roster = COshmereListUI::getInstance())
@@ -228,6 +237,12 @@ void CLaunchUI::refresh()
         startupDialogs()->askTutorial();
     pushOpenScreen(this, nullptr);
     guideModeActive = false;
+    if (!s_noticesShownOnce) {
+        s_noticesShownOnce = true;
+        CGameNoticeUI::listenToNoticeReplies();
+        if (CGameNoticeUI* board = CGameNoticeUI::getInstance())
+            board->show();
+    }
 }
 
 void CLaunchUI::onLoadGame(Ref*)
