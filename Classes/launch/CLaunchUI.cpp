@@ -16,7 +16,9 @@
 #include "gui/framework/WindowFit.h"
 #include "gui/setsystemui/CSetSystemUI.h"
 #include "gui/flow/CAchievementUI.h"
+#include "gui/flow/CGameContactUI.h"
 #include "gui/flow/CGameNoticeUI.h"
+#include "gui/flow/CMusicAppreciationUI.h"
 #include "gui/generals/COshmereListUI.h"
 #include "launch/CSection.h"
 #include "common/SaveFileList.h"
@@ -50,12 +52,14 @@ constexpr int kGeneralEditorTool = 1;
 constexpr int kFaceEditorTool = 2;
 constexpr int kVietnamese = 27;
 constexpr int kNoticesButton = 6;
+constexpr int kContactButton = 7;
+constexpr int kMusicButton = 9;
 // The board opens by itself on the title's first showing in a run only.
 bool s_noticesShownOnce = false;
 // Buttons that stay hidden while the menu shows (the table of the title screen).
 const int kHiddenButtons[] = {4, 5, 10, 11, 13, 14, 15, 16, 17, 18, 151, 1248, 483};
 // Buttons whose screens this build does not have yet: they only play the confirm sound.
-const int kStandInButtons[] = {7, 8, 9};
+const int kStandInButtons[] = {8};
 
 void confirmSound()
 {
@@ -151,6 +155,16 @@ void CLaunchUI::bindButtons()
         confirmSound();
         if (CGameNoticeUI* board = CGameNoticeUI::getInstance())
             board->show();
+    });
+    bind(kContactButton, [](Ref*) {
+        confirmSound();
+        if (CGameContactUI* contact = CGameContactUI::getInstance())
+            contact->show();
+    });
+    bind(kMusicButton, [](Ref*) {
+        confirmSound();
+        if (CMusicAppreciationUI* gallery = CMusicAppreciationUI::getInstance())
+            gallery->open();
     });
     bind(kHeroRosterButton, [](Ref*) {
         confirmSound();

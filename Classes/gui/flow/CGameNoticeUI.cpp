@@ -1,5 +1,6 @@
 #include "gui/flow/CGameNoticeUI.h"
 
+
 #include "common/SoundManager.h"
 #include "gui/framework/CPublicLayer.h"
 #include "gui/framework/ScreenPattern.h"
@@ -22,13 +23,9 @@ namespace {
 
 CGameNoticeUI* s_noticeUI = nullptr;
 
-constexpr int kNoticeCloseTag = 5;
-constexpr int kNoticeTabsTag = 100;
-constexpr int kNoticeCaptionTag = 200;
 constexpr int kNoticeBodyTag = 300;
 constexpr int kNoticePictureTag = 113;
 constexpr int kNoticeHiddenTag = 52;
-constexpr int kNoticeFitlessImageTag = 1120;
 constexpr int kNoticeTabTextTag = 2;
 constexpr int kNoticeTabMarkTag = 1;
 constexpr int kNoticeSelectedStyle = 82;
@@ -66,20 +63,11 @@ bool CGameNoticeUI::initScreen()
     if (!Layer::init())
         return false;
     m_selected = -1;
-    m_root = loadScreenLayout(this, kScreenFile);
-    m_backdrop = m_root ? m_root->getChildByTag(kBackdropTag) : nullptr;
-    m_panel = m_root ? m_root->getChildByTag(kPanelTag) : nullptr;
-    if (m_backdrop == nullptr || m_panel == nullptr)
+    const bool found = loadTitleInfoScreen(this, kScreenFile, m_nodes);
+    auto* bodyHolder = m_nodes.panel ? frameChild<ui::Layout>(m_nodes.panel, kNoticeBodyTag) : nullptr;
+    if (!found || bodyHolder == nullptr)
         return false;
-    if (auto* image = dynamic_cast<ui::ImageView*>(m_panel->getChildByTag(kNoticeFitlessImageTag)))
-        image->ignoreContentAdaptWithSize(true);
-    m_close = frameChild<ui::Button>(m_panel, kNoticeCloseTag);
-    m_tabContainer = m_panel->getChildByTag(kNoticeTabsTag);
-    m_caption = frameChild<ui::Text>(m_panel, kNoticeCaptionTag);
-    auto* bodyHolder = frameChild<ui::Layout>(m_panel, kNoticeBodyTag);
-    if (m_close == nullptr || m_tabContainer == nullptr || m_caption == nullptr || bodyHolder == nullptr)
-        return false;
-    m_close->addClickEventListener([this](Ref* sender) { onCloseClicked(sender); });
+    m_nodes.close->addClickEventListener([this](Ref* sender) { onCloseClicked(sender); });
     m_body = MyRichScrollView2::create(bodyHolder->getContentSize());
     if (m_body == nullptr)
         return false;
@@ -97,32 +85,22 @@ bool CGameNoticeUI::initScreen()
     CPublicLayer::getInstance()->addChild(this);
     if (!buildTabs())
         return false;
-    m_picture = frameChild<ui::ImageView>(m_panel, kNoticePictureTag);
-    if (Node* hidden = m_panel->getChildByTag(kNoticeHiddenTag))
+    m_picture = frameChild<ui::ImageView>(m_nodes.panel, kNoticePictureTag);
+    if (Node* hidden = m_nodes.panel->getChildByTag(kNoticeHiddenTag))
         hidden->setVisible(false);
     setVisible(false);
-    centerOnScreen(m_backdrop, true);
-    centerOnScreen(m_panel, false);
+    centerOnScreen(m_nodes.backdrop, true);
+    centerOnScreen(m_nodes.panel, false);
     onCloseCallback = nullptr;
     return true;
 }
 
 bool CGameNoticeUI::buildTabs()
 {
-    auto* templ = dynamic_cast<ui::Widget*>(m_tabContainer->getChildByTag(0));
+    Node* templ = m_nodes.tabs->getChildByTag(0);
     if (templ == nullptr || templ->getChildByTag(kNoticeTabTextTag) == nullptr ||
-        templ->getChildByTag(kNoticeTabMarkTag) == nullptr)
+        templ->getChildByTag(kNoticeTabMarkTag) == nullptr || !cloneTabColumn(m_nodes.tabs, kTabs, kNoticeTabGap))
         return false;
-    const int base = templ->getTag();
-    for (int i = 1; i < kTabs; ++i) {
-        ui::Widget* copy = templ->clone();
-        if (copy == nullptr)
-            return false;
-        copy->setTag(base + i);
-        m_tabContainer->addChild(copy);
-        copy->setPosition(Vec2(templ->getPositionX(),
-                               templ->getPositionY() - (copy->getContentSize().height + kNoticeTabGap) * float(i)));
-    }
     for (int i = 0; i < kTabs; ++i) {
         ui::Layout* entry = tab(i);
         if (entry == nullptr || tabText(i) == nullptr)
@@ -135,7 +113,7 @@ bool CGameNoticeUI::buildTabs()
 
 ui::Layout* CGameNoticeUI::tab(int index) const
 {
-    return frameChild<ui::Layout>(m_tabContainer, index);
+    return frameChild<ui::Layout>(m_nodes.tabs, index);
 }
 
 ui::Text* CGameNoticeUI::tabText(int index) const
@@ -169,7 +147,7 @@ void CGameNoticeUI::selectTab(int index)
 {
     m_selected = index;
     m_body->clearRows();
-    m_caption->setString("---");
+    m_nodes.caption->setString("---");
     const std::vector<TNoticeInfo>& notices = noticeList();
     for (int i = 0; i < kTabs; ++i) {
         ui::Layout* entry = tab(i);
@@ -185,7 +163,7 @@ void CGameNoticeUI::selectTab(int index)
         if (Node* mark = tabMark(i))
             mark->setVisible(chosen);
         if (chosen) {
-            m_caption->setString(notice.caption);
+            m_nodes.caption->setString(notice.caption);
             m_body->appendMarkup(notice.desc.c_str());
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "2d/CCLayer.h"
+#include "gui/flow/TitleInfoScreens.h"
 #include "gui/framework/CMouseProtocol.h"
 
 #include <array>
@@ -40,9 +41,9 @@ public:
     cocos2d::ui::Layout* tab(int index) const;
     cocos2d::ui::Text* tabText(int index) const;
     cocos2d::Node* tabMark(int index) const;
-    cocos2d::ui::Text* captionText() const { return m_caption; }
+    cocos2d::ui::Text* captionText() const { return m_nodes.caption; }
     MyRichScrollView2* body() const { return m_body; }
-    cocos2d::ui::Button* closeButton() const { return m_close; }
+    cocos2d::ui::Button* closeButton() const { return m_nodes.close; }
 
     std::function<void()> onCloseCallback;
 
@@ -52,13 +53,8 @@ private:
     bool initScreen();
     bool buildTabs();
 
-    cocos2d::Node* m_root = nullptr;
-    cocos2d::Node* m_tabContainer = nullptr;
-    cocos2d::ui::Button* m_close = nullptr;
+    TitleInfoNodes m_nodes;
     int m_selected = -1;
-    cocos2d::ui::Text* m_caption = nullptr;
     MyRichScrollView2* m_body = nullptr;
     cocos2d::ui::ImageView* m_picture = nullptr;
-    cocos2d::Node* m_backdrop = nullptr;
-    cocos2d::Node* m_panel = nullptr;
 };
