@@ -73,9 +73,8 @@ bool CGameNoticeUI::initScreen()
         return false;
     m_body->setFontSize(kNoticeFontSize);
     m_body->setBackGroundImageScale9Enabled(true);
+    // It fills its holder: anchored at its middle, in the holder's middle.
     m_body->setAnchorPoint(Vec2(0.5f, 0.5f));
-    m_body->setPositionType(ui::Widget::PositionType::PERCENT);
-    m_body->setPositionPercent(Vec2(0.5f, 0.5f));
     m_body->setPosition(Vec2(bodyHolder->getContentSize().width / 2, bodyHolder->getContentSize().height / 2));
     m_body->setMaxLines(kNoticeMaxLines);
     m_body->setItemSpacing(kNoticeLineSpacing);
