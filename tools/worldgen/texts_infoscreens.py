@@ -6,6 +6,7 @@ INFOSCREENS = {
     9900: "Contact",
     9901: "Credits",
     9902: "Contact and credits",
+    71966: "Type a name first.",
     72134: "Varkelm Chroniclers",
     72135: "Varkelm Players",
     # The addresses the contact page's links open, by the text ids their custom properties name.
