@@ -1,5 +1,5 @@
-// The item details by clicks: the desk's items table and its camp-item table open the popup on the row's
-// item, and its browse list shows the neighbours; and the title's music gallery, whose slider at 0 pauses the
+// The item details by clicks: the desk's items table, its camp-item table and the camp details' item list
+// open the popup on the row's item, and its browse list shows the neighbours; and the title's music gallery, whose slider at 0 pauses the
 // music and whose closing puts back the volume of the settings.
 #include "JourneyHarness.h"
 
@@ -87,6 +87,15 @@ TEST(Journey, TheDesksItemTablesOpenAnItemsDetailsAndItsBrowseListShowsTheNeighb
     ASSERT_NE(openItemRow(j, table, 0, "camp item row"), nullptr);
     ASSERT_TRUE(j.press(j.find("itemdetailinfo/close"), "close camp item details"));
     ASSERT_TRUE(j.press(j.findText("Cancel", table), "close camp items"));
+
+    // The camp details' item list: a row opens the details on that item.
+    ASSERT_TRUE(j.pressText("Camps", "camps"));
+    ASSERT_EQ(j.topScreenName(), "CCampDetailUI");
+    ASSERT_TRUE(j.pressPath("camp_detailUi/1005", "camp's items"));
+    ASSERT_TRUE(table->isOpen()) << "top " << j.topScreenName();
+    ASSERT_GT(table->getInnerList()->getItemCount(), 0);
+    ASSERT_NE(openItemRow(j, table, 0, "camp details item row"), nullptr);
+    ASSERT_TRUE(j.press(j.find("itemdetailinfo/close"), "close the camp's item details"));
 
     for (const pages::PageCall& call : pages::recordingOpener().calls())
         ADD_FAILURE() << "the page opener only recorded " << call.page;
