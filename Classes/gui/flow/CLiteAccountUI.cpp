@@ -4,7 +4,6 @@
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"
 #include "gui/dialogs/CInputTextUI.h"
-#include "gui/editors/CEditorSelecticonUI.h"
 #include "gui/framework/CPublicLayer.h"
 #include "gui/framework/ScreenPattern.h"
 #include "gui/framework/ScreenSingleton.h"
@@ -34,7 +33,6 @@ constexpr int kAccountNameHint = 9034;
 constexpr int kAccountNameLength = 7;
 constexpr int kAccountEmptyWarning = 71966;
 constexpr int kAccountBannedWarning = 8990;
-constexpr int kAccountPortraitKind = 1;
 
 const char* accountText(int id)
 {
@@ -48,6 +46,8 @@ ui::Text* rowText(Node* panel, int row)
 }
 
 } // namespace
+
+CLiteAccountUI::PortraitPicker CLiteAccountUI::portraitPicker;
 
 CLiteAccountUI* CLiteAccountUI::getInstance()
 {
@@ -149,11 +149,8 @@ void CLiteAccountUI::onNameEntered(std::string text)
 void CLiteAccountUI::onPortraitClicked(Ref*)
 {
     SoundManager::getInstance()->playUISound(0);
-    CEditorSelecticonUI* picker = CEditorSelecticonUI::getInstance();
-    if (picker == nullptr)
-        return;
-    picker->openIconList(0, 0, kAccountPortraitKind);
-    picker->resultCallback = [this](int icon) { onPortraitChosen(icon); };
+    if (portraitPicker)
+        portraitPicker([this](int icon) { onPortraitChosen(icon); });
 }
 
 void CLiteAccountUI::onPortraitChosen(int iconId)

@@ -3,6 +3,7 @@
 #include "2d/CCLayer.h"
 #include "gui/framework/CMouseProtocol.h"
 
+#include <functional>
 #include <string>
 
 namespace cocos2d::ui {
@@ -20,6 +21,11 @@ public:
 
     static CLiteAccountUI* getInstance();
     static void destroyInstance();
+
+    // Opens the editors' portrait picker (current value 0, portraits of kind 1) and hands the chosen icon on;
+    // the window installs it, as the editors are not this screen family's.
+    using PortraitPicker = std::function<void(const std::function<void(int)>& chosen)>;
+    static PortraitPicker portraitPicker;
 
     void onNameClicked(cocos2d::Ref* sender);
     void onPortraitClicked(cocos2d::Ref* sender);

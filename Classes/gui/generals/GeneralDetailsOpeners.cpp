@@ -3,8 +3,6 @@
 #include "gui/lists/CGeneralListVertical.h"
 #include "gui/generals/CFamilyTreeUI.h"
 #include "gui/generals/CGernalDetailsUI.h"
-#include "gui/lists/CItemListVertical.h"
-#include "gui/state/CItemdetailinfoUI.h"
 
 void installGeneralDetailsOpeners()
 {
@@ -17,19 +15,12 @@ void installGeneralDetailsOpeners()
         if (CFamilyTreeUI* tree = CFamilyTreeUI::getInstance())
             tree->open(general);
     };
-    CItemListVertical::detailsOpener = [](const std::vector<CGameItem*>& browse, CGameItem* shown) {
-        if (shown == nullptr)
-            return;
-        if (CItemdetailinfoUI* details = CItemdetailinfoUI::getInstance())
-            details->showItem(browse, shown);
-    };
 }
 
 void removeGeneralDetailsOpeners()
 {
     CGeneralListVertical::detailsOpener = nullptr;
     CGernalDetailsUI::familyTreeOpener = nullptr;
-    CItemListVertical::detailsOpener = nullptr;
 }
 
 void openGeneralDetails(CGeneral* general)

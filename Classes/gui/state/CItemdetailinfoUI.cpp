@@ -20,6 +20,7 @@
 #include "gui/framework/ScreenSingleton.h"
 #include "gui/framework/StyleCodes.h"
 #include "gui/framework/WindowFit.h"
+#include "gui/lists/CItemListVertical.h"
 #include "gui/pages/PageWidgets.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/widgets/CCampFlagIcon.h"
@@ -124,6 +125,21 @@ CItemdetailinfoUI* CItemdetailinfoUI::getInstance()
 void CItemdetailinfoUI::destroyInstance()
 {
     dropScreenSingleton(s_itemDetailinfoUI);
+}
+
+void CItemdetailinfoUI::installItemListOpener()
+{
+    CItemListVertical::detailsOpener = [](const std::vector<CGameItem*>& browse, CGameItem* shown) {
+        if (shown == nullptr)
+            return;
+        if (CItemdetailinfoUI* details = getInstance())
+            details->showItem(browse, shown);
+    };
+}
+
+void CItemdetailinfoUI::removeItemListOpener()
+{
+    CItemListVertical::detailsOpener = nullptr;
 }
 
 bool CItemdetailinfoUI::initScreen()
@@ -258,7 +274,10 @@ void CItemdetailinfoUI::showDetails(CGameItem* item)
     m_icon->loadTexture(item->getIconPath(buffer, sizeof buffer));
     setPageText(m_name, item->getName(buffer, sizeof buffer));
     const bool levelless = item->getClass() == kItemInfoItemClassWithoutLevel;
-    setPageText(m_cost, levelless ? kCellNotApplicable : " " + itemInfoItemCell(item, 414));
+    // A space and the number, appended: g++ 12 reports a false overflow for " " + text.
+    std::string cost(1, ' ');
+    cost.append(itemInfoItemCell(item, 414));
+    setPageText(m_cost, levelless ? std::string(kCellNotApplicable) : cost);
     setPageText(m_price, itemInfoItemCell(item, 415));
     CCamp* camp = item->unique != 0 ? item->getOwnerCamp() : nullptr;
     setPageText(m_ownerCamp, camp != nullptr ? camp->getName(buffer, sizeof buffer) : kCellNotApplicable);

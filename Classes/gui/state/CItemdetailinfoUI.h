@@ -34,6 +34,10 @@ public:
 
     static CItemdetailinfoUI* getInstance();
     static void destroyInstance();
+    // Where the item lists' icons open the details (the window's screens install it; the headless run has
+    // none); remove puts back none.
+    static void installItemListOpener();
+    static void removeItemListOpener();
 
     // Fills the browse list with the items in the order given, the item chosen, shows its details and opens.
     void showItem(const std::vector<CGameItem*>& items, CGameItem* item);

@@ -10,7 +10,6 @@
 #include "general/CItemManager.h"
 #include "gui/elements/CGameListVertical5.h"
 #include "gui/framework/PageMarkup.h"
-#include "gui/generals/GeneralDetailsOpeners.h"
 #include "gui/lists/CItemListVertical.h"
 #include "gui/pages/PageOpener.h"
 #include "gui/state/CItemdetailinfoUI.h"
@@ -66,7 +65,7 @@ protected:
         CItemdetailinfoUI::destroyInstance();
         pages::setPageOpener(nullptr);
         pages::recordingOpener().clear();
-        removeGeneralDetailsOpeners();
+        CItemdetailinfoUI::removeItemListOpener();
         PageTest::TearDown();
     }
 
@@ -209,7 +208,7 @@ TEST_F(ItemDetails, TheTablesPageCallAndAnItemListsIconOpenThePopup)
     EXPECT_TRUE(pages::recordingOpener().calls().empty());
     screen->close(0);
 
-    installGeneralDetailsOpeners();
+    CItemdetailinfoUI::installItemListOpener();
     ASSERT_TRUE(CItemListVertical::detailsOpener);
     cocos2d::Node* icon = cocos2d::Node::create();
     icon->setUserData(&sword);
