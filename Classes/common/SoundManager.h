@@ -47,6 +47,7 @@ public:
     static std::string getProfileName(int kind);
 
     int currentMusicId() const { return _musicId; }
+    int getMusicVolume() const { return _musicVolume; }
     const MusicRecord& currentMusic() const { return _current; }
     const MusicRecord& previousMusic() const { return _previous; }
 

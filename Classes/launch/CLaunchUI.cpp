@@ -16,6 +16,9 @@
 #include "gui/framework/WindowFit.h"
 #include "gui/setsystemui/CSetSystemUI.h"
 #include "gui/flow/CAchievementUI.h"
+#include "gui/flow/CGameContactUI.h"
+#include "gui/flow/CGameNoticeUI.h"
+#include "gui/flow/CMusicAppreciationUI.h"
 #include "gui/generals/COshmereListUI.h"
 #include "gui/guide/CGuideSelUI.h"
 #include "launch/CSection.h"
@@ -49,10 +52,13 @@ constexpr int kHeroRosterButton = 1020;
 constexpr int kGeneralEditorTool = 1;
 constexpr int kFaceEditorTool = 2;
 constexpr int kVietnamese = 27;
+constexpr int kNoticesButton = 6;
+constexpr int kContactButton = 7;
+constexpr int kMusicButton = 9;
+// The board opens by itself on the title's first showing in a run only.
+bool s_noticesShownOnce = false;
 // Buttons that stay hidden while the menu shows (the table of the title screen).
 const int kHiddenButtons[] = {4, 5, 10, 11, 13, 14, 15, 16, 17, 18, 151, 1248, 483};
-// Buttons whose screens this build does not have yet: they only play the confirm sound.
-const int kStandInButtons[] = {6, 7, 9};
 constexpr int kTutorialsButton = 8;
 
 void confirmSound()
@@ -145,6 +151,21 @@ void CLaunchUI::bindButtons()
         if (CAchievementUI* page = CAchievementUI::getInstance())
             page->open();
     });
+    bind(kNoticesButton, [](Ref*) {
+        confirmSound();
+        if (CGameNoticeUI* board = CGameNoticeUI::getInstance())
+            board->show();
+    });
+    bind(kContactButton, [](Ref*) {
+        confirmSound();
+        if (CGameContactUI* contact = CGameContactUI::getInstance())
+            contact->show();
+    });
+    bind(kMusicButton, [](Ref*) {
+        confirmSound();
+        if (CMusicAppreciationUI* gallery = CMusicAppreciationUI::getInstance())
+            gallery->open();
+    });
     bind(kHeroRosterButton, [](Ref*) {
         confirmSound();
         if (COshmereListUI* roster = COshmereListUI::getInstance())
@@ -155,11 +176,6 @@ void CLaunchUI::bindButtons()
         if (CGuideSelUI* selection = CGuideSelUI::getInstance())
             selection->show();
     });
-    for (int tag : kStandInButtons)
-        bind(tag, [tag](Ref*) {
-            confirmSound();
-            log("title: the screen of button %d is not in this build", tag);
-        });
     for (int tag : {11, 151})
         if (ui::Button* b = button(tag))
             b->setVisible(false);
@@ -233,9 +249,16 @@ void CLaunchUI::refresh()
     setTitleUserId(platform->getUserId());
     pushOpenScreen(this, nullptr);
     guideMode = false;
-    // Above the title on the stack, so that it is the screen the player answers first.
-    if (theSetInfo().guideLevel < 1 && listSaveFiles(platform->getWritablePath()).empty())
+    // A new player is asked about the tutorial first; the notice board waits for a showing without that offer,
+    // so that two boxes never stand one over the other.
+    if (theSetInfo().guideLevel < 1 && listSaveFiles(platform->getWritablePath()).empty()) {
         startupDialogs()->askTutorial();
+    } else if (!s_noticesShownOnce) {
+        s_noticesShownOnce = true;
+        CGameNoticeUI::listenToNoticeReplies();
+        if (CGameNoticeUI* board = CGameNoticeUI::getInstance())
+            board->show();
+    }
 }
 
 void CLaunchUI::onLoadGame(Ref*)

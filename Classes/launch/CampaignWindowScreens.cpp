@@ -14,6 +14,8 @@
 #include "game/TurnServices.h"
 #include "game/works/AwayServices.h"
 #include "general/CGeneral.h"
+#include "gui/editors/CEditorSelecticonUI.h"
+#include "gui/flow/CLiteAccountUI.h"
 #include "gui/dialogs/CAffairsQueryUI.h"
 #include "gui/duel/CSoloReadyUI.h"
 #include "gui/duel/QuickDuel.h"
@@ -28,6 +30,7 @@
 #include "gui/diplomacy/CCajoleUI.h"
 #include "gui/diplomacy/CDiplomacyUI.h"
 #include "gui/diplomacy/CDestoryCityUI.h"
+#include "gui/state/CItemdetailinfoUI.h"
 #include "gui/state/CIntelligenceUI.h"
 #include "gui/state/CIntrusionUI.h"
 #include "gui/state/CMoveCapitalUI.h"
@@ -591,6 +594,13 @@ void installCampaignWindowScreens()
     CArchiveFileUI::registerPages();
     CAchievementUI::registerPage();
     installGeneralDetailsOpeners();
+    CItemdetailinfoUI::installItemListOpener();
+    CLiteAccountUI::portraitPicker = [](const std::function<void(int)>& chosen) {
+        if (CEditorSelecticonUI* picker = CEditorSelecticonUI::getInstance()) {
+            picker->openIconList(0, 0, 1);
+            picker->resultCallback = chosen;
+        }
+    };
     CGovernmentAffairsUI::registerPage();
     CIntegrationUI::registerPage();
     CAppointmentUI::registerPage();
@@ -702,6 +712,8 @@ void removeCampaignWindowScreens()
     CAchievementUI::unregisterPage();
     CArchiveFileUI::unregisterPages();
     removeGeneralDetailsOpeners();
+    CItemdetailinfoUI::removeItemListOpener();
+    CLiteAccountUI::portraitPicker = nullptr;
     CIllustrationManager::getInstance()->setScreen(nullptr);
     CBattleStatementUI::setCaptivesOpener(nullptr);
     if (CAutoBattleUI::getInstance() == &s_installed->autoBattle)

@@ -3,6 +3,7 @@
 #include "gui/guide/CNewGame4EeventUI.h"
 #include "gui/pages/PageOpener.h"
 #include "gui/state/CCityDetailInfoUI.h"
+#include "gui/state/CItemdetailinfoUI.h"
 #include "gui/generals/CGernalDetailsUI.h"
 #include "gui/horserace/HorseShowUI.h"
 #include "city/CMainUI.h"
@@ -85,6 +86,15 @@ bool showCityDetails(const pages::PageCall& call)
     if (!screen || !firstRecord<CCity>(call))
         return false;
     screen->showCity(listOf<CCity>(call), firstRecord<CCity>(call));
+    return true;
+}
+
+bool showItemDetails(const pages::PageCall& call)
+{
+    CItemdetailinfoUI* screen = CItemdetailinfoUI::getInstance();
+    if (!screen || !firstRecord<CGameItem>(call))
+        return false;
+    screen->showItem(listOf<CGameItem>(call), firstRecord<CGameItem>(call));
     return true;
 }
 
@@ -481,6 +491,7 @@ struct OpenedPage {
 };
 constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCityDetails},
                                        {"CGernalDetailsUI::showGeneral", &showGeneralDetails},
+                                       {"CItemdetailinfoUI::showItem", &showItemDetails},
                                        {"CConscriptionUI::open", &showConscription},
                                        {"CTrainUI::open", &showTraining},
                                        {"CRemoveTaskUI::showForCity", &showRemoveTask},

@@ -36,6 +36,12 @@ BATTLE_LOOPED = {0, 1, 2, 3, 4, 5, 33, 61, 62}
 # The duel screen's sounds: the looped drum first, then one short strike or fall for each of the eleven others.
 DUEL_DRUM = "dtbj"
 DUEL_FILES = ["zj", "aq", "bpk", "ds", "lqm", "bq", "sw", "td", "wqxz", "dtsl", "dtsb"]
+# The title's music gallery plays these by key ("sound/<key>.ogg"): short silent stand-ins for the pieces.
+GALLERY_TRACKS = [
+    "gameStartBg", "affair_1", "affair_3", "affair_2", "affair_4", "bigmap_internal", "bigmap_continuous",
+    "bigmap_going", "bigmap_denfence", "affair_1_1", "battlefieldLayoutBg", "Battle_Weakness", "Battle_Balance",
+    "Battle_Strength", "Battle_Victory", "Battle_Weakness1", "Battle_Balance1", "Battle_Strength1", "Battle_Victory1",
+    "soloBg", "LeafCard", "diplomacy", "Battle_Balance2", "Battle_Strength2", "affair_1_2", "slmw", "tytx1", "tytx2"]
 
 
 def tone_wav(path, notes, seconds):
@@ -81,6 +87,13 @@ def write_all(out):
     write_duel_sounds(out, serial + 500)
     for k, (rel, (notes, s)) in enumerate(sorted(RACE_EFFECTS.items())):
         encode(out, rel, notes, s, serial + 600 + k)
+    write_gallery_tracks(out, serial + 700)
+
+
+def write_gallery_tracks(out, serial):
+    # A tone of 0 Hz is silence; a second of it is enough for a track to end and the next to start.
+    for k, key in enumerate(GALLERY_TRACKS):
+        encode(out, "sound/%s.ogg" % key, [0], 1.0, serial + k)
 
 
 def write_battle_sounds(out, serial):

@@ -28,6 +28,7 @@ from texts_banquet import add_banquet_texts
 from texts_government import add_government_texts
 from texts_armyorders import add_army_order_texts
 from texts_playtime import add_playtime_texts
+from texts_infoscreens import add_infoscreen_texts
 from texts_dispatch import add_dispatch_texts
 from texts_bigmapmenu import add_big_map_menu_texts
 from texts_commands import add_command_texts
@@ -468,6 +469,7 @@ def main_texts(world):
     add_camplife_texts(t)
     add_banquet_texts(t)
     add_playtime_texts(t)
+    add_infoscreen_texts(t)
     add_dispatch_texts(t)
     add_big_map_menu_texts(t)
     add_command_texts(t)

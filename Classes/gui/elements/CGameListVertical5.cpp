@@ -3,6 +3,7 @@
 #include "2d/CCLabel.h"
 #include "gui/framework/LayoutHelpers.h"
 #include "gui/framework/StyleCodes.h"
+#include "common/Delegate.h"
 
 using namespace cocos2d;
 
@@ -25,6 +26,35 @@ CGameListVertical5* CGameListVertical5::create(int x, int y, int width, int heig
         list->autorelease();
     }
     return list;
+}
+
+CGameListVertical5* CGameListVertical5::createBrowseList(Node* holder, CMouseProtocol* owner,
+                                                         const std::function<void(void*)>& picked)
+{
+    if (holder == nullptr)
+        return nullptr;
+    const Rect column = getLeftColumnRect();
+    CGameListVertical5* list =
+        create(static_cast<int>(column.origin.x), static_cast<int>(column.origin.y),
+               static_cast<int>(column.size.width), static_cast<int>(column.size.height), owner);
+    if (list == nullptr)
+        return nullptr;
+    list->setMaxSelected(1);
+    list->setItemToggledDelegate(new galehold::CFunctionDelegate<void*>([picked](void* element) {
+        if (element && picked)
+            picked(element);
+    }));
+    holder->addChild(list);
+    return list;
+}
+
+void CGameListVertical5::showBrowse(const std::vector<void*>& rows, void* chosen)
+{
+    std::vector<void*> preselected;
+    if (chosen)
+        preselected.push_back(chosen);
+    fillGameList(this, &rows, 1, &preselected, nullptr, false);
+    setVisible(true);
 }
 
 Size CGameListVertical5::getCellSize()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "gui/elements/CGameListVertical2.h"
 
@@ -12,6 +13,12 @@ class Label;
 class CGameListVertical5 : public CGameListVertical2 {
 public:
     static CGameListVertical5* create(int x, int y, int width, int height, CMouseProtocol* owner);
+    // A details screen's browse list: the left column, one row selected at most, each pick handed to `picked`,
+    // added to the holder. Null without a holder or when the list cannot be made.
+    static CGameListVertical5* createBrowseList(cocos2d::Node* holder, CMouseProtocol* owner,
+                                                const std::function<void(void*)>& picked);
+    // Fills it with the rows in the order given, the chosen one selected, and shows it.
+    void showBrowse(const std::vector<void*>& rows, void* chosen);
 
     std::function<void(void*, cocos2d::Label*)> labelFiller;
 

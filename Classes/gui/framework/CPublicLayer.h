@@ -8,6 +8,7 @@ namespace cocos2d {
 class Scene;
 } // namespace cocos2d
 
+class CAntiAddictionSystem;
 class StandingKeyListener;
 
 // The shared top layer: screens, the report log and the talk box add themselves to it, and the sections move
@@ -34,6 +35,10 @@ public:
     int overlayCount() const { return static_cast<int>(m_overlays.size()); }
     // Removes every overlay from its parent and forgets it (a scene change does the same).
     void clearOverlays() { dropOverlays(); }
+
+    // The play-time limit the parent-mode screen shows and switches; null while nothing creates it (in play
+    // today). Not owned.
+    CAntiAddictionSystem* playTimeSystem = nullptr;
 
     // Each frame: the play time reaches the achievements (every 15 s, unless they are off for this game).
     void update(float dt) override;

@@ -2,7 +2,6 @@
 
 #include "2d/CCLabel.h"
 #include "gui/framework/CPublicLayer.h"
-#include "common/Delegate.h"
 #include "common/ElementColumns.h"
 #include "common/LanguageId.h"
 #include "common/LanguageManager.h"
@@ -131,23 +130,14 @@ bool CArmyDetailinfoUI::initScreen()
     m_panel = childAt(root, kPanelTag);
     if (m_backdrop == nullptr || m_panel == nullptr)
         return false;
-    const Rect column = getLeftColumnRect();
-    m_browse =
-        CGameListVertical5::create(static_cast<int>(column.origin.x), static_cast<int>(column.origin.y),
-                                   static_cast<int>(column.size.width), static_cast<int>(column.size.height), this);
-    Node* browseHolder = m_panel->getChildByTag(kTypeListHolderTag);
-    if (m_browse == nullptr || browseHolder == nullptr)
+    m_browse = CGameListVertical5::createBrowseList(m_panel->getChildByTag(kTypeListHolderTag), this,
+                                                   [this](void* element) { showDetails(static_cast<CArmyType*>(element)); });
+    if (m_browse == nullptr)
         return false;
-    m_browse->setMaxSelected(1);
     m_browse->labelFiller = [](void* element, Label* label) {
         if (label && element)
             label->setString(static_cast<CArmyType*>(element)->getName());
     };
-    m_browse->setItemToggledDelegate(new galehold::CFunctionDelegate<void*>([this](void* element) {
-        if (element)
-            showDetails(static_cast<CArmyType*>(element));
-    }));
-    browseHolder->addChild(m_browse);
     if (!findNodes())
         return false;
     buildStarRows();
@@ -265,12 +255,7 @@ std::string CArmyDetailinfoUI::richWords(int n) const
 
 void CArmyDetailinfoUI::showArmyType(const std::vector<CArmyType*>& types, CArmyType* type)
 {
-    std::vector<void*> items(types.begin(), types.end());
-    std::vector<void*> preselected;
-    if (type)
-        preselected.push_back(type);
-    CGameListVertical2::fillGameList(m_browse, &items, 1, &preselected, nullptr, false);
-    m_browse->setVisible(true);
+    m_browse->showBrowse(std::vector<void*>(types.begin(), types.end()), type);
     showDetails(type);
     if (getParent() == nullptr)
         CPublicLayer::getInstance()->addChild(this);

@@ -15,6 +15,7 @@
 #include "common/TaskManager.h"
 #include "launch/ProcessWideObjects.h"
 #include "game/CTurnBased.h"
+#include "gui/flow/CGameNoticeUI.h"
 #include "gui/flow/CGameStartUI.h"
 #include "gui/dialogs/CIllustrationsUI.h"
 #include "gui/framework/CMouseEventManager.h"
@@ -280,6 +281,16 @@ Journey::Journey(const std::string& name, TutorialOffer offer) : m_saved(std::ma
         return;
     }
     settle();
+    // The title's first showing opens the notice board over it; every journey starts at the title itself.
+    if (CGameNoticeUI* board = CGameNoticeUI::getInstance(); board && board->isVisible()) {
+        const WindowPoint middle{kWindowWidth / 2, kWindowHeight / 2};
+        moveTo(middle);
+        pushMouse(SDL_MOUSEBUTTONDOWN, middle, SDL_BUTTON_RIGHT);
+        Director::getInstance()->mainLoop(kFrameSeconds);
+        pushMouse(SDL_MOUSEBUTTONUP, middle, SDL_BUTTON_RIGHT);
+        Director::getInstance()->mainLoop(kFrameSeconds);
+        settle();
+    }
     m_started = true;
     afterStep("title");
 }

@@ -1,0 +1,165 @@
+// The notice board and the notice client's reply: how many tabs the notices give, what a reply does while the
+// board is open, a click on the selected tab, texts that are empty, long or not markup; and the replies that
+// change nothing.
+#include "../PageFixture.h"
+
+#include "BuildPaths.h"
+#include "gui/flow/CGameNoticeUI.h"
+#include "gui/widgets/MyRichScrollView2.h"
+#include "platform/NoticeRequest.h"
+#include "ui/UILayout.h"
+#include "ui/UIText.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<TNoticeInfo> notices(int count)
+{
+    std::vector<TNoticeInfo> list;
+    for (int i = 0; i < count; ++i)
+        list.push_back({i, "Notice " + std::to_string(i), "Caption " + std::to_string(i),
+                        "<codelist><code ts=\"2\">Body " + std::to_string(i) + "</code></codelist>"});
+    return list;
+}
+
+std::string sampleReply()
+{
+    std::ifstream in(std::string(VARKELM_SOURCE_DIR) + "/tests/unit/gui/flow/fixtures/notice_reply.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class NoticeBoard : public pagetest::PageTest {
+protected:
+    void SetUp() override
+    {
+        PageTest::SetUp();
+        setNoticeList({});
+        resetNoticeRequest();
+        CGameNoticeUI::listenToNoticeReplies();
+        board = CGameNoticeUI::getInstance();
+        ASSERT_NE(board, nullptr);
+    }
+    void TearDown() override
+    {
+        setNoticeListListener(nullptr);
+        setNoticeList({});
+        resetNoticeRequest();
+        CGameNoticeUI::destroyInstance();
+        PageTest::TearDown();
+    }
+    int visibleTabs() const
+    {
+        int shown = 0;
+        for (int i = 0; i < CGameNoticeUI::kTabs; ++i)
+            shown += board->tab(i)->isVisible() ? 1 : 0;
+        return shown;
+    }
+
+    CGameNoticeUI* board = nullptr;
+};
+
+TEST_F(NoticeBoard, EachNoticeUpToFiveGetsATab)
+{
+    struct Case {
+        int notices, tabs;
+    } cases[] = {{6, 5}, {5, 5}, {2, 2}, {0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.notices);
+        setNoticeList(notices(c.notices));
+        board->show();
+        EXPECT_EQ(visibleTabs(), c.tabs);
+        for (int i = 0; i < c.tabs; ++i)
+            EXPECT_TRUE(board->tab(i)->isVisible()) << "tab " << i;
+        EXPECT_EQ(board->selectedTab(), 0);
+        EXPECT_EQ(board->captionText()->getString(), c.notices ? "Caption 0" : "---");
+        if (c.tabs > 0) {
+            EXPECT_EQ(board->tabText(0)->getString(), "Notice 0");
+            EXPECT_TRUE(board->tabMark(0)->isVisible());
+        }
+        if (c.tabs > 1)
+            EXPECT_FALSE(board->tabMark(1)->isVisible());
+        board->onCloseClicked(nullptr);
+        EXPECT_FALSE(board->isVisible());
+    }
+}
+
+TEST_F(NoticeBoard, AnEmptyListAsksTheNoticeClientAgainOnOpening)
+{
+    board->show();
+    EXPECT_EQ(noticeRequestsSent(), 1);
+    EXPECT_EQ(board->body()->lines().lineCount(), 0);
+}
+
+TEST_F(NoticeBoard, AReplyWhileOpenSelectsTheFirstNoticeAgain)
+{
+    setNoticeList(notices(2));
+    board->show();
+    board->onTabClicked(board->tab(1));
+    EXPECT_EQ(board->selectedTab(), 1);
+    EXPECT_EQ(board->captionText()->getString(), "Caption 1");
+    ASSERT_TRUE(onNoticeListReply(true, sampleReply()));
+    ASSERT_EQ(noticeList().size(), 3u);
+    EXPECT_EQ(board->selectedTab(), 0);
+    EXPECT_EQ(visibleTabs(), 3);
+    EXPECT_EQ(board->tabText(2)->getString(), "Known faults");
+    EXPECT_EQ(board->captionText()->getString(), "The spring update is here");
+    EXPECT_GT(board->body()->lines().lineCount(), 0);
+    EXPECT_TRUE(board->isVisible());
+}
+
+TEST_F(NoticeBoard, ClickingTheSelectedTabChangesNothing)
+{
+    setNoticeList(notices(3));
+    board->show();
+    board->onTabClicked(board->tab(2));
+    const int lines = board->body()->lines().lineCount();
+    board->onTabClicked(board->tab(2));
+    EXPECT_EQ(board->selectedTab(), 2);
+    EXPECT_EQ(board->captionText()->getString(), "Caption 2");
+    EXPECT_EQ(board->body()->lines().lineCount(), lines) << "the body was not filled again";
+}
+
+TEST_F(NoticeBoard, EmptyLongAndBrokenTextsShow)
+{
+    const std::string longText(20000, 'x');
+    setNoticeList({{0, "", "", ""},
+                   {1, longText, longText, "<codelist><code ts=\"2\">" + longText + "</code></codelist>"},
+                   {2, "Broken", "Broken", "<codelist><code ts=\"2\">unclosed"},
+                   {3, "Plain", "Plain", "no markup at all"}});
+    board->show();
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        board->selectTab(i);
+        EXPECT_TRUE(board->tab(i)->isVisible());
+    }
+    board->selectTab(1);
+    EXPECT_GT(board->body()->lines().lineCount(), 1) << "a long body wraps";
+}
+
+TEST_F(NoticeBoard, RepliesThatFailOrCarryNoNoticesChangeNothing)
+{
+    setNoticeList(notices(2));
+    board->show();
+    const std::string replies[] = {"", "{\"0\"", "not json at all", "{\"1\": [{\"name\": \"x\"}]}", "[1, 2, 3]"};
+    for (const std::string& reply : replies) {
+        SCOPED_TRACE(reply);
+        EXPECT_FALSE(onNoticeListReply(true, reply));
+        EXPECT_EQ(noticeList().size(), 2u);
+    }
+    EXPECT_FALSE(onNoticeListReply(false, sampleReply()));
+    EXPECT_EQ(noticeList().size(), 2u);
+    // Elements that are not objects keep their place in the count but give no notice.
+    ASSERT_TRUE(onNoticeListReply(true, R"({"0": [1, {"name": "Only", "caption": 5}]})"));
+    ASSERT_EQ(noticeList().size(), 1u);
+    EXPECT_EQ(noticeList()[0].index, 1);
+    EXPECT_EQ(noticeList()[0].name, "Only");
+    EXPECT_EQ(noticeList()[0].caption, "");
+}
+
+} // namespace
