@@ -127,6 +127,35 @@ def captioned_button(width, height, fill, caption, pressed=False, ink=(246, 232,
     return to_canvas(image)
 
 
+def pictured_button(width, height, fill, picture, caption="", ink=(246, 232, 196, 255)):
+    """A button showing what it opens: a picture (a Pillow image) in its middle with a soft shadow, and under it
+    the caption in a serif word large enough to read, when one is given."""
+    from PIL import ImageFont
+
+    from art import from_canvas
+
+    image = from_canvas(button(width, height, fill))
+    room = height - (height * 5 // 16 if caption else 0)
+    side = min(width, room) * 3 // 4
+    art = picture.resize((side, side), Image.LANCZOS) if picture.width != side else picture
+    x, y = (width - side) // 2, (room - side) // 2 + (2 if caption else 0)
+    shadow = Image.new("RGBA", art.size, (0, 0, 0, 255))
+    shadow.putalpha(art.getchannel("A").point(lambda a: a * 50 // 100))
+    image.alpha_composite(shadow, (x + 2, y + 2))
+    image.alpha_composite(art, (x, y))
+    if caption:
+        d = ImageDraw.Draw(image)
+        size = height // 6
+        font = ImageFont.truetype(SERIF_BOLD, size)
+        while size > 12 and d.textlength(caption, font=font) > width - 10:
+            size -= 1
+            font = ImageFont.truetype(SERIF_BOLD, size)
+        tx, ty = width / 2, height - height * 5 / 32 - 2
+        d.text((tx + 1, ty + 1), caption, font=font, fill=(0, 0, 0, 220), anchor="mm")
+        d.text((tx, ty), caption, font=font, fill=ink, anchor="mm")
+    return to_canvas(image)
+
+
 # The sheet pictures drawn as frames: name -> (kind, state).
 FRAMED = {"new_login_32_1": ("panel", "n"), "flag_bk": ("parchment", "n"), "public_button_32_n": ("button", "n"),
           "public_button_32_d": ("button", "d")}

@@ -6,6 +6,7 @@ import os
 import struct
 
 from iconart import sheet_thing
+from markart import mark_picture
 from jpeg import encode_jpeg
 import afterfight
 import flagart
@@ -385,7 +386,8 @@ def write_all(out, world):
 
     sheet = Sheet(512)
     for name, w, h, caption, fill in element_pictures():
-        pic = frameart.framed(name, w, h, fill) or sheet_thing(name, w, h, fill) or labelled(w, h, caption, fill)
+        pic = (frameart.framed(name, w, h, fill) or sheet_thing(name, w, h, fill) or mark_picture(name, w, h, fill)
+               or labelled(w, h, caption, fill))
         sheet.add("elements/a1/%s.png" % name, pic)
         out.write_bytes("res/elements/a1/%s.png" % name, pic.png())
     # The name flag over cities and marches reads its own two files: a banner and the mask its camp's colour
