@@ -127,6 +127,54 @@ def captioned_button(width, height, fill, caption, pressed=False, ink=(246, 232,
     return to_canvas(image)
 
 
+def captioned_panel(width, height, fill, caption, ink=(246, 232, 196, 255)):
+    """A framed panel with one line of serif words across it, half its height tall or as large as fits."""
+    from PIL import ImageFont
+
+    from art import from_canvas
+
+    image = from_canvas(panel(width, height, fill, rivets=False))
+    d = ImageDraw.Draw(image)
+    size = max(12, height // 2)
+    font = ImageFont.truetype(SERIF_BOLD, size)
+    while size > 12 and d.textlength(caption, font=font) > width - 16:
+        size -= 1
+        font = ImageFont.truetype(SERIF_BOLD, size)
+    d.text((width / 2 + 1, height / 2 + 1), caption, font=font, fill=(0, 0, 0, 200), anchor="mm")
+    d.text((width / 2, height / 2), caption, font=font, fill=ink, anchor="mm")
+    return to_canvas(image)
+
+
+def title_plate(width, height, fill, lines, ink=(246, 214, 130, 255)):
+    """A riveted plate with its words in serif capitals, the first line largest, each with a dark shadow and a
+    lighter edge: a name shown as a sign, not as small print."""
+    from PIL import ImageFont
+
+    from art import from_canvas
+
+    image = from_canvas(panel(width, height, fill))
+    d = ImageDraw.Draw(image)
+    sizes = [height * 0.42] + [height * 0.2] * (len(lines) - 1)
+    fonts = []
+    for line, size in zip(lines, sizes):
+        size = int(size)
+        font = ImageFont.truetype(SERIF_BOLD, size)
+        while size > 10 and d.textlength(line, font=font) > width - 2 * max(10, width // 14):
+            size -= 1
+            font = ImageFont.truetype(SERIF_BOLD, size)
+        fonts.append((font, size))
+    total = sum(size for _f, size in fonts) + (len(fonts) - 1) * height * 0.06
+    y = (height - total) / 2
+    for line, (font, size) in zip(lines, fonts):
+        cy = y + size / 2
+        edge = max(1, size // 18)
+        d.text((width / 2 + edge + 1, cy + edge + 1), line, font=font, fill=(0, 0, 0, 210), anchor="mm")
+        d.text((width / 2, cy), line, font=font, fill=ink, anchor="mm", stroke_width=edge,
+               stroke_fill=shade(ink, 0.45))
+        y += size + height * 0.06
+    return to_canvas(image)
+
+
 def pictured_button(width, height, fill, picture, caption="", ink=(246, 232, 196, 255)):
     """A button showing what it opens: a picture (a Pillow image) in its middle with a soft shadow, and under it
     the caption in a serif word large enough to read, when one is given."""
