@@ -107,49 +107,49 @@ def check_box(side, fill, disabled=False):
 SERIF_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"
 
 
-def captioned_button(width, height, fill, caption, pressed=False, ink=(246, 232, 196, 255)):
-    """A button with its caption cut in: a serif word as large as fits, with a dark shadow under it."""
+def _serif_fit(draw, text, size, floor, room):
+    """The serif face at `size`, made smaller (not under `floor`) until the text fits `room` pixels; and the size."""
     from PIL import ImageFont
 
+    font = ImageFont.truetype(SERIF_BOLD, size)
+    while size > floor and draw.textlength(text, font=font) > room:
+        size -= 1
+        font = ImageFont.truetype(SERIF_BOLD, size)
+    return font, size
+
+
+def _shadowed(draw, x, y, text, font, ink, shadow=200):
+    """Words centred on (x, y) over their dark shadow a pixel down and right."""
+    draw.text((x + 1, y + 1), text, font=font, fill=(0, 0, 0, shadow), anchor="mm")
+    draw.text((x, y), text, font=font, fill=ink, anchor="mm")
+
+
+def captioned_button(width, height, fill, caption, pressed=False, ink=(246, 232, 196, 255)):
+    """A button with its caption cut in: a serif word as large as fits, with a dark shadow under it."""
     from art import from_canvas
 
     image = from_canvas(button(width, height, fill, pressed))
     if caption:
         d = ImageDraw.Draw(image)
-        size = max(8, height // 3)
-        font = ImageFont.truetype(SERIF_BOLD, size)
-        while size > 8 and d.textlength(caption, font=font) > width - 12:
-            size -= 1
-            font = ImageFont.truetype(SERIF_BOLD, size)
-        x, y = width / 2, height / 2 + (1 if pressed else 0)
-        d.text((x + 1, y + 1), caption, font=font, fill=(0, 0, 0, 200), anchor="mm")
-        d.text((x, y), caption, font=font, fill=ink, anchor="mm")
+        font, _size = _serif_fit(d, caption, max(8, height // 3), 8, width - 12)
+        _shadowed(d, width / 2, height / 2 + (1 if pressed else 0), caption, font, ink)
     return to_canvas(image)
 
 
 def captioned_panel(width, height, fill, caption, ink=(246, 232, 196, 255)):
     """A framed panel with one line of serif words across it, half its height tall or as large as fits."""
-    from PIL import ImageFont
-
     from art import from_canvas
 
     image = from_canvas(panel(width, height, fill, rivets=False))
     d = ImageDraw.Draw(image)
-    size = max(12, height // 2)
-    font = ImageFont.truetype(SERIF_BOLD, size)
-    while size > 12 and d.textlength(caption, font=font) > width - 16:
-        size -= 1
-        font = ImageFont.truetype(SERIF_BOLD, size)
-    d.text((width / 2 + 1, height / 2 + 1), caption, font=font, fill=(0, 0, 0, 200), anchor="mm")
-    d.text((width / 2, height / 2), caption, font=font, fill=ink, anchor="mm")
+    font, _size = _serif_fit(d, caption, max(12, height // 2), 12, width - 16)
+    _shadowed(d, width / 2, height / 2, caption, font, ink)
     return to_canvas(image)
 
 
 def title_plate(width, height, fill, lines, ink=(246, 214, 130, 255)):
     """A riveted plate with its words in serif capitals, the first line largest, each with a dark shadow and a
     lighter edge: a name shown as a sign, not as small print."""
-    from PIL import ImageFont
-
     from art import from_canvas
 
     image = from_canvas(panel(width, height, fill))
@@ -157,12 +157,7 @@ def title_plate(width, height, fill, lines, ink=(246, 214, 130, 255)):
     sizes = [height * 0.42] + [height * 0.2] * (len(lines) - 1)
     fonts = []
     for line, size in zip(lines, sizes):
-        size = int(size)
-        font = ImageFont.truetype(SERIF_BOLD, size)
-        while size > 10 and d.textlength(line, font=font) > width - 2 * max(10, width // 14):
-            size -= 1
-            font = ImageFont.truetype(SERIF_BOLD, size)
-        fonts.append((font, size))
+        fonts.append(_serif_fit(d, line, int(size), 10, width - 2 * max(10, width // 14)))
     total = sum(size for _f, size in fonts) + (len(fonts) - 1) * height * 0.06
     y = (height - total) / 2
     for line, (font, size) in zip(lines, fonts):
@@ -178,8 +173,6 @@ def title_plate(width, height, fill, lines, ink=(246, 214, 130, 255)):
 def pictured_button(width, height, fill, picture, caption="", ink=(246, 232, 196, 255)):
     """A button showing what it opens: a picture (a Pillow image) in its middle with a soft shadow, and under it
     the caption in a serif word large enough to read, when one is given."""
-    from PIL import ImageFont
-
     from art import from_canvas
 
     image = from_canvas(button(width, height, fill))
@@ -193,14 +186,8 @@ def pictured_button(width, height, fill, picture, caption="", ink=(246, 232, 196
     image.alpha_composite(art, (x, y))
     if caption:
         d = ImageDraw.Draw(image)
-        size = height // 6
-        font = ImageFont.truetype(SERIF_BOLD, size)
-        while size > 12 and d.textlength(caption, font=font) > width - 10:
-            size -= 1
-            font = ImageFont.truetype(SERIF_BOLD, size)
-        tx, ty = width / 2, height - height * 5 / 32 - 2
-        d.text((tx + 1, ty + 1), caption, font=font, fill=(0, 0, 0, 220), anchor="mm")
-        d.text((tx, ty), caption, font=font, fill=ink, anchor="mm")
+        font, _size = _serif_fit(d, caption, height // 6, 12, width - 10)
+        _shadowed(d, width / 2, height - height * 5 / 32 - 2, caption, font, ink, 220)
     return to_canvas(image)
 
 
