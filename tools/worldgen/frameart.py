@@ -147,9 +147,14 @@ def captioned_panel(width, height, fill, caption, ink=(246, 232, 196, 255)):
     return to_canvas(image)
 
 
-def title_plate(width, height, fill, lines, ink=(246, 214, 130, 255)):
+def title_plate(width, height, fill, lines, ink=None):
     """A riveted plate with its words in serif capitals, the first line largest, each with a dark shadow and a
-    lighter edge: a name shown as a sign, not as small print."""
+    darker edge: a name shown as a sign, not as small print. Without an ink the words are pale gold on a dark
+    plate and dark brown on a light one."""
+    light = 0.2126 * fill[0] + 0.7152 * fill[1] + 0.0722 * fill[2] > 140
+    if ink is None:
+        ink = (48, 30, 16, 255) if light else (246, 214, 130, 255)
+    dark_ink = 0.2126 * ink[0] + 0.7152 * ink[1] + 0.0722 * ink[2] < 100
     from art import from_canvas
 
     image = from_canvas(panel(width, height, fill))
@@ -163,9 +168,10 @@ def title_plate(width, height, fill, lines, ink=(246, 214, 130, 255)):
     for line, (font, size) in zip(lines, fonts):
         cy = y + size / 2
         edge = max(1, size // 18)
-        d.text((width / 2 + edge + 1, cy + edge + 1), line, font=font, fill=(0, 0, 0, 210), anchor="mm")
+        if not dark_ink:
+            d.text((width / 2 + edge + 1, cy + edge + 1), line, font=font, fill=(0, 0, 0, 210), anchor="mm")
         d.text((width / 2, cy), line, font=font, fill=ink, anchor="mm", stroke_width=edge,
-               stroke_fill=shade(ink, 0.45))
+               stroke_fill=shade(fill, 1.25) if dark_ink else shade(ink, 0.45))
         y += size + height * 0.06
     return to_canvas(image)
 

@@ -313,7 +313,7 @@ def title_background():
 
 
 # The sheet pictures whose caption is a name shown as a sign, drawn in the serif face (as is every captioned
-# picture 80 pixels high or more).
+# picture 80 pixels high or more, and every banner of words 100 pixels wide and 36 high or more).
 TITLE_PLATES = {"story_varkelm"}
 
 
@@ -414,7 +414,7 @@ def write_all(out, world):
     for name, w, h, caption, fill in element_pictures():
         pic = (frameart.framed(name, w, h, fill) or sheet_thing(name, w, h, fill) or mark_picture(name, w, h, fill)
                or (frameart.title_plate(w, h, fill, [caption]) if name in TITLE_PLATES or
-                   (caption and min(w, h) >= 80) else None)
+                   (caption and (min(w, h) >= 80 or (w >= 100 and h >= 36))) else None)
                or labelled(w, h, caption, fill))
         sheet.add("elements/a1/%s.png" % name, pic)
         out.write_bytes("res/elements/a1/%s.png" % name, pic.png())
