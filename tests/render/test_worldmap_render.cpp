@@ -123,13 +123,23 @@ TEST_F(WorldMapRender, FlagsBordersAndASelectedCity)
     Image* bare = renderharness::renderScene(scene, "worldmap_without_borders_flag_or_selection");
     ASSERT_NE(bare, nullptr);
 
-    // The map's line layer is clear (it lies over the big map while the days run), so the ground here is
-    // whatever lies under the map: a corner far from every city shows it.
+    // What lies under a segment: the map with its border layer hidden, and without its land picture.
+    root->getChildByTag(6)->setVisible(false);
+    Image* under = renderharness::renderScene(scene, "worldmap_without_border_layer");
+    ASSERT_NE(under, nullptr);
+    root->getChildByTag(404)->setVisible(false);
+    Image* noLand = renderharness::renderScene(scene, "worldmap_without_land");
+    ASSERT_NE(noLand, nullptr);
+
+    // The map's line layer is clear (it lies over the big map while the days run); under it the map's own
+    // land picture: a corner far from every city shows it, and the same corner without it shows another colour.
     const Color4B ground = pixelAt(bare, 3, 236);
     auto pixel = [](Image* image, Vec2 p) { return pixelAt(image, static_cast<int>(p.x), static_cast<int>(p.y)); };
     EXPECT_TRUE(near(pixelAt(shown, 3, 236), ground)) << describe(pixelAt(shown, 3, 236));
-    EXPECT_FALSE(near(pixel(shown, segmentPoint), ground, 24)) << "the outline is drawn";
-    EXPECT_TRUE(near(pixel(bare, segmentPoint), ground, 24))
+    EXPECT_FALSE(near(pixelAt(noLand, 3, 236), ground, 24)) << "the land is drawn: " << describe(ground);
+    const Color4B land = pixel(under, segmentPoint);
+    EXPECT_FALSE(near(pixel(shown, segmentPoint), land, 24)) << "the outline is drawn";
+    EXPECT_TRUE(near(pixel(bare, segmentPoint), land, 24))
         << "and hidden again: " << describe(pixel(bare, segmentPoint));
     EXPECT_FALSE(near(pixel(shown, flagPoint), pixel(bare, flagPoint), 8)) << "the capital's flag";
     EXPECT_FALSE(near(pixel(shown, markerPoint), pixel(bare, markerPoint), 8)) << "the selection marker";
@@ -140,6 +150,8 @@ TEST_F(WorldMapRender, FlagsBordersAndASelectedCity)
     EXPECT_GT(namePixels, 10) << "the name is written on its button";
     shown->release();
     bare->release();
+    under->release();
+    noLand->release();
 }
 
 } // namespace

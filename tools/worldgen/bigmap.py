@@ -412,6 +412,45 @@ def _minimap_pieces(atlas, world, ground=None):
         atlas.blit(to_canvas(towns.work_icon(x1 - x0, y1 - y0, march)), x0, y0)
 
 
+# The world map's picture: the screen file lays out cell (c, r) at (15 c + 40, 40 + 12.5 r) of its 1920 x 1080
+# design (counted from the top), so the big map's ground, stretched to that layout, puts every road, lake and
+# peak under the city buttons the screen file places. Stored at two thirds of the design and scaled up by its
+# node: the pick screens show the map at two thirds of the design or less.
+WORLD_MAP_SIZE = (1280, 720)
+WORLD_MAP_SCALE = 1.5
+WORLD_MAP_PICTURE = "res/worldmap/cityline/worldmap.png"
+
+
+def _world_map_point(tx, ty):
+    """A ground texel as a pixel of the world map's picture."""
+    c, r = tx * STEP / CELL, ty * STEP / CELL
+    return (15 * c + 40) / WORLD_MAP_SCALE, (40 + 12.5 * r) / WORLD_MAP_SCALE
+
+
+def world_map_picture(world, ground=None):
+    """The strategic map as the camp choice and the pick screens show it: the big map's land, water, woods and
+    peaks, with the roads of the road table drawn again at the picture's own size, so that side roads stay a
+    line where the map is shown small."""
+    if ground is None:
+        ground = _ground(world)
+    w, h = WORLD_MAP_SIZE
+    (x0, y0), (x1, y1) = _world_map_point(0, 0), _world_map_point(1, 1)
+    sx, sy = 1 / (x1 - x0), 1 / (y1 - y0)
+    land = ground.convert("RGB").transform((w, h), Image.AFFINE, (sx, 0, -x0 * sx, 0, sy, -y0 * sy),
+                                            resample=Image.BICUBIC, fillcolor=SEA[:3])
+    picture = Painter(w, h, 3)
+    road_list = [([_world_map_point(x, y) for x, y in points], main) for points, main in roads(world)]
+    for main_pass in (False, True):
+        for width, colour in (((4.2, MAIN_EDGE), (2.4, MAIN_ROAD)) if main_pass else
+                              ((3.0, SIDE_EDGE), (1.5, SIDE_ROAD))):
+            for points, main in road_list:
+                if main == main_pass:
+                    picture.line(points, colour[:3] + (235,), width)
+    land = land.convert("RGBA")
+    land.alpha_composite(picture.result())
+    return land.convert("RGB")
+
+
 def icon_atlas(world=None, ground=None):
     """The map icon atlas: the eighteen markers and the name plate at their rectangles."""
     atlas = Canvas(1024, 1024)
@@ -507,6 +546,7 @@ def write_all(out, world):
         out.write_bytes("res/worldmap/bigmapbk2/bigmapBK00_%d.jpg" % i, jpeg(_tile(ground, i)))
     out.write_text("res/worldmap/water/watergeometry.xml", water_xml(world))
     out.write_bytes("res/worldmap/mapicon.png", icon_atlas(world, ground).png())
+    out.write_bytes(WORLD_MAP_PICTURE, world_map_png(world_map_picture(world, ground)))
     for k, name in enumerate(("cityicon", "cityicon2", "cityicon3")):
         out.write_bytes("res/worldmap/%s.png" % name, city_atlas(k).png())
     out.write_bytes("res/generalicon/mask.png", portrait_mask().png())
@@ -518,3 +558,13 @@ def write_all(out, world):
     for name in MARK_LISTS:
         out.write_text("res/battlesprite/%s.txt" % name, frame_list("red", MARK, (MARK // 2, MARK // 2)))
     out.write_bytes("res/generalicon/maskkuang.png", portrait_frame().png())
+
+
+def world_map_png(picture):
+    """The picture in 256 colours, spread so the relief shows no bands: a quarter of the bytes of full colour
+    for a picture only shown small; Pillow's quantizer and writer give the same bytes each run."""
+    import io
+    buf = io.BytesIO()
+    picture.quantize(256, Image.Quantize.MEDIANCUT, dither=Image.Dither.FLOYDSTEINBERG).save(
+        buf, "PNG", optimize=False, compress_level=9)
+    return buf.getvalue()

@@ -107,23 +107,93 @@ def check_box(side, fill, disabled=False):
 SERIF_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"
 
 
-def captioned_button(width, height, fill, caption, pressed=False, ink=(246, 232, 196, 255)):
-    """A button with its caption cut in: a serif word as large as fits, with a dark shadow under it."""
+def _serif_fit(draw, text, size, floor, room):
+    """The serif face at `size`, made smaller (not under `floor`) until the text fits `room` pixels; and the size."""
     from PIL import ImageFont
 
+    font = ImageFont.truetype(SERIF_BOLD, size)
+    while size > floor and draw.textlength(text, font=font) > room:
+        size -= 1
+        font = ImageFont.truetype(SERIF_BOLD, size)
+    return font, size
+
+
+def _shadowed(draw, x, y, text, font, ink, shadow=200):
+    """Words centred on (x, y) over their dark shadow a pixel down and right."""
+    draw.text((x + 1, y + 1), text, font=font, fill=(0, 0, 0, shadow), anchor="mm")
+    draw.text((x, y), text, font=font, fill=ink, anchor="mm")
+
+
+def captioned_button(width, height, fill, caption, pressed=False, ink=(246, 232, 196, 255)):
+    """A button with its caption cut in: a serif word as large as fits, with a dark shadow under it."""
     from art import from_canvas
 
     image = from_canvas(button(width, height, fill, pressed))
     if caption:
         d = ImageDraw.Draw(image)
-        size = max(8, height // 3)
-        font = ImageFont.truetype(SERIF_BOLD, size)
-        while size > 8 and d.textlength(caption, font=font) > width - 12:
-            size -= 1
-            font = ImageFont.truetype(SERIF_BOLD, size)
-        x, y = width / 2, height / 2 + (1 if pressed else 0)
-        d.text((x + 1, y + 1), caption, font=font, fill=(0, 0, 0, 200), anchor="mm")
-        d.text((x, y), caption, font=font, fill=ink, anchor="mm")
+        font, _size = _serif_fit(d, caption, max(8, height // 3), 8, width - 12)
+        _shadowed(d, width / 2, height / 2 + (1 if pressed else 0), caption, font, ink)
+    return to_canvas(image)
+
+
+def captioned_panel(width, height, fill, caption, ink=(246, 232, 196, 255)):
+    """A framed panel with one line of serif words across it, half its height tall or as large as fits."""
+    from art import from_canvas
+
+    image = from_canvas(panel(width, height, fill, rivets=False))
+    d = ImageDraw.Draw(image)
+    font, _size = _serif_fit(d, caption, max(12, height // 2), 12, width - 16)
+    _shadowed(d, width / 2, height / 2, caption, font, ink)
+    return to_canvas(image)
+
+
+def title_plate(width, height, fill, lines, ink=None):
+    """A riveted plate with its words in serif capitals, the first line largest, each with a dark shadow and a
+    darker edge: a name shown as a sign, not as small print. Without an ink the words are pale gold on a dark
+    plate and dark brown on a light one."""
+    light = 0.2126 * fill[0] + 0.7152 * fill[1] + 0.0722 * fill[2] > 140
+    if ink is None:
+        ink = (48, 30, 16, 255) if light else (246, 214, 130, 255)
+    dark_ink = 0.2126 * ink[0] + 0.7152 * ink[1] + 0.0722 * ink[2] < 100
+    from art import from_canvas
+
+    image = from_canvas(panel(width, height, fill))
+    d = ImageDraw.Draw(image)
+    sizes = [height * 0.42] + [height * 0.2] * (len(lines) - 1)
+    fonts = []
+    for line, size in zip(lines, sizes):
+        fonts.append(_serif_fit(d, line, int(size), 10, width - 2 * max(10, width // 14)))
+    total = sum(size for _f, size in fonts) + (len(fonts) - 1) * height * 0.06
+    y = (height - total) / 2
+    for line, (font, size) in zip(lines, fonts):
+        cy = y + size / 2
+        edge = max(1, size // 18)
+        if not dark_ink:
+            d.text((width / 2 + edge + 1, cy + edge + 1), line, font=font, fill=(0, 0, 0, 210), anchor="mm")
+        d.text((width / 2, cy), line, font=font, fill=ink, anchor="mm", stroke_width=edge,
+               stroke_fill=shade(fill, 1.25) if dark_ink else shade(ink, 0.45))
+        y += size + height * 0.06
+    return to_canvas(image)
+
+
+def pictured_button(width, height, fill, picture, caption="", ink=(246, 232, 196, 255)):
+    """A button showing what it opens: a picture (a Pillow image) in its middle with a soft shadow, and under it
+    the caption in a serif word large enough to read, when one is given."""
+    from art import from_canvas
+
+    image = from_canvas(button(width, height, fill))
+    room = height - (height * 5 // 16 if caption else 0)
+    side = min(width, room) * 3 // 4
+    art = picture.resize((side, side), Image.LANCZOS) if picture.width != side else picture
+    x, y = (width - side) // 2, (room - side) // 2 + (2 if caption else 0)
+    shadow = Image.new("RGBA", art.size, (0, 0, 0, 255))
+    shadow.putalpha(art.getchannel("A").point(lambda a: a * 50 // 100))
+    image.alpha_composite(shadow, (x + 2, y + 2))
+    image.alpha_composite(art, (x, y))
+    if caption:
+        d = ImageDraw.Draw(image)
+        font, _size = _serif_fit(d, caption, height // 6, 12, width - 10)
+        _shadowed(d, width / 2, height - height * 5 / 32 - 2, caption, font, ink, 220)
     return to_canvas(image)
 
 

@@ -727,6 +727,15 @@ SHEET_THINGS = {
     "information_button_1_n": "scroll",
 }
 SHEET_THINGS.update({"battlefield_21_%d" % k: ("bow", "horse", "sword")[k % 3] for k in range(12)})
+# The personnel search's city kinds (a city, a seat, a fort, a pass, a port, a site) and the mission classes
+# (farms, trade, dykes, walls, watch, an errand, an escort, a hunt, a quest, a gift) as the things they are.
+SHEET_THINGS.update({"new_personnel_08" + ("_%d" % k if k else ""): kind for k, kind in
+                     enumerate(("tower", "crown", "rampart", "gatehouse", "ship", "banner"))})
+# A caravan's load: its food and its money.
+SHEET_THINGS.update({"caravan_food": "sack", "caravan_money": "coins"})
+SHEET_THINGS.update({"maincity_19_%d" % k: kind for k, kind in
+                     enumerate(("plough", "scales", "water", "rampart", "lantern", "scroll", "shield", "bow",
+                                "book", "chest"))})
 
 
 def sheet_thing(name, width, height, fill):

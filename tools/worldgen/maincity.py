@@ -5,6 +5,8 @@ the big map's continue marker ("cityscene/continueaction") in the same sheet."""
 import math
 
 import frameart
+import iconart
+import markart
 from png import Canvas, labelled
 
 PANEL = (40, 52, 78, 235)
@@ -16,6 +18,10 @@ TEAL = (90, 200, 190, 255)
 DYNAMIC = ["AFF", "TECH", "SRCH", "APPT", "HEIR", "TRSR", "INTL", "TRN", "ACAD"]
 # The function buttons 290..298 and the city info buttons, each with its caption.
 FUNCTIONS = ["MENU", "ARMY", "DIPL", "CMD", "INFO", "SET", "B296", "B297", "B298"]
+# What each button shows of the page it opens: the dynamic buttons' things (affairs, technology, search,
+# appointment, inheritance, treasure, intelligence, training, academy), the shown function buttons' things.
+DYNAMIC_THINGS = ["scroll", "plough", "lantern", "seal", "crown", "chest", "mirror", "helm", "book"]
+FUNCTION_THINGS = ["scroll", "sword", "seal", "banner", "book", "gear"]
 
 
 def ring(size, phase, colour, frames=12):
@@ -56,7 +62,14 @@ def write_all(out, sheet_class):
     out.write_bytes(base + "tip.png", frameart.panel(200, 48, DARK, rivets=False).png())
     out.write_bytes(base + "small_n.png", frameart.button(96, 48, PANEL).png())
     out.write_bytes(base + "small_p.png", frameart.button(96, 48, (80, 100, 140, 255), pressed=True).png())
-    for i, caption in enumerate(DYNAMIC):
-        out.write_bytes(base + "dyn_%d.png" % i, frameart.captioned_button(72, 72, (96, 70, 40, 255), caption).png())
+    for i, kind in enumerate(DYNAMIC_THINGS):
+        out.write_bytes(base + "dyn_%d.png" % i,
+                        frameart.pictured_button(72, 72, (96, 70, 40, 255), iconart.thing(kind, 54)).png())
     for i, caption in enumerate(FUNCTIONS):
-        out.write_bytes(base + "func_%d.png" % (290 + i), frameart.captioned_button(96, 96, PANEL, caption).png())
+        if i < len(FUNCTION_THINGS):
+            kind = FUNCTION_THINGS[i]
+            picture = markart.drawn(markart.gear, 54) if kind == "gear" else iconart.thing(kind, 54)
+            button = frameart.pictured_button(96, 96, PANEL, picture, caption)
+        else:
+            button = frameart.captioned_button(96, 96, PANEL, caption)
+        out.write_bytes(base + "func_%d.png" % (290 + i), button.png())

@@ -6,6 +6,7 @@ import os
 import struct
 
 from iconart import sheet_thing
+from markart import mark_picture
 from jpeg import encode_jpeg
 import afterfight
 import flagart
@@ -136,7 +137,7 @@ def element_pictures():
             ("public_15_1", 48, 6, "", (200, 60, 40, 255)),
             ("flag_bk", 50, 55, "", PALE), ("flag_fg", 50, 55, "", (255, 255, 255, 255)),
             ("new_login_32", 32, 32, "*", (220, 180, 40, 255)), ("new_login_32_1", 32, 32, "", (90, 90, 90, 255)),
-            ("new_personnel_08", 40, 40, CITY_KIND_MARKS[0], PANEL), ("story_varkelm", 96, 96, "VARKELM", WARM),
+            ("new_personnel_08", 40, 40, CITY_KIND_MARKS[0], PANEL), ("story_varkelm", 96, 96, "Varkelm", WARM),
             ("big_map_4", 64, 64, ">>", WARM), ("big_map_4_1", 64, 64, ">>2", WARM),
             ("big_map_4_2", 64, 64, ">>3", WARM), ("new_maincity_09_4", 96, 96, "TURN", PANEL)]
     pics += [("new_personnel_08_%d" % k, 40, 40, CITY_KIND_MARKS[k], PANEL) for k in range(1, 6)]
@@ -276,25 +277,51 @@ def seal():
 
 
 def title_background():
-    """The title menu's backdrop: a dusk sky over hills; it scrolls sideways, so its two edges match."""
-    c = Canvas(480, 270, (40, 52, 96, 255))
-    for band in range(6):
-        c.fill_rect(0, 20 * band, 480, 20, (40 + 14 * band, 52 + 10 * band, 96 + 6 * band, 255))
-    c.disc(360, 70, 26, (250, 214, 140, 255))
-    for x in range(0, 480, 8):
-        h = 40 + (x * 7 % 48) if x % 96 < 48 else 40 + ((96 - x % 96) * 7 % 48)
-        c.fill_rect(x, 270 - h - 40, 8, h + 40, (34, 58, 44, 255))
-    c.fill_rect(0, 240, 480, 30, (26, 40, 30, 255))
-    return c
+    """The title menu's backdrop: a dusk sky over three ridges of wooded hills, the far ones paler in the haze;
+    it scrolls sideways, so every ridge is a sum of waves that repeat over the picture's width and its two
+    edges match."""
+    import numpy as np
+    from PIL import Image, ImageDraw
+
+    from art import mix, to_canvas, to_image
+
+    w, h, scale = 480, 270, 3
+    ys = np.linspace(0, 1, h)[:, None] * np.ones((1, w))
+    sky = mix(np.broadcast_to(np.array([34.0, 44, 88]), (h, w, 3)).copy(), (236, 150, 110, 255),
+              np.clip((ys - 0.15) / 0.55, 0, 1) ** 1.6)
+    picture = to_image(sky)
+    d = ImageDraw.Draw(picture)
+    d.ellipse((340, 96, 392, 148), fill=(252, 214, 150, 255))
+    layers = [(150, 22, (104, 96, 128, 255), (1, 3, 5)), (178, 26, (64, 78, 84, 255), (2, 3, 7)),
+              (208, 30, (30, 52, 40, 255), (2, 5, 9))]
+    for base, rise, colour, waves in layers:
+        big = Image.new("RGBA", (w * scale, h * scale), (0, 0, 0, 0))
+        bd = ImageDraw.Draw(big)
+        xs = np.arange(w * scale + 1) / scale
+        ridge = base - rise * sum(np.sin(2 * np.pi * k * xs / w + 1.7 * k) / (1 + 0.6 * n)
+                                  for n, k in enumerate(waves)) / len(waves)
+        points = [(x * scale, y * scale) for x, y in zip(xs, ridge)]
+        bd.polygon(points + [(w * scale, h * scale), (0, h * scale)], fill=colour)
+        if base == layers[-1][0]:
+            # Firs along the nearest ridge, every eleven pixels so the row repeats over the width.
+            for x in range(0, w, 11):
+                top = ridge[x * scale] - 10 - (x * 7 % 5)
+                bd.polygon([((x - 4) * scale, (top + 14) * scale), (x * scale, top * scale),
+                            ((x + 4) * scale, (top + 14) * scale)], fill=colour)
+        picture.alpha_composite(big.resize((w, h), Image.LANCZOS))
+    d = ImageDraw.Draw(picture)
+    d.rectangle((0, 246, w, h), fill=(22, 34, 26, 255))
+    return to_canvas(picture)
+
+
+# The sheet pictures whose caption is a name shown as a sign, drawn in the serif face (as is every captioned
+# picture 80 pixels high or more, and every banner of words 100 pixels wide and 36 high or more).
+TITLE_PLATES = {"story_varkelm"}
 
 
 def game_logo():
-    """The game's logo of the start-up screens."""
-    c = Canvas(640, 200, (120, 50, 30, 255))
-    c.border(0, 0, 640, 200, (230, 190, 90, 255), 8)
-    caption = "VARKELM CHRONICLE"
-    c.text((640 - Canvas.text_width(caption, 4)) // 2, 82, caption, (250, 236, 200, 255), 4)
-    return c
+    """The game's logo of the start-up screens: its name on a riveted plate."""
+    return frameart.title_plate(640, 200, (120, 50, 30, 255), ["Varkelm", "Chronicle"])
 
 
 SKIES = [(90, 120, 170, 255), (140, 90, 60, 255), (60, 90, 70, 255), (110, 70, 110, 255)]
@@ -387,7 +414,10 @@ def write_all(out, world):
 
     sheet = Sheet(512)
     for name, w, h, caption, fill in element_pictures():
-        pic = frameart.framed(name, w, h, fill) or sheet_thing(name, w, h, fill) or labelled(w, h, caption, fill)
+        pic = (frameart.framed(name, w, h, fill) or sheet_thing(name, w, h, fill) or mark_picture(name, w, h, fill)
+               or (frameart.title_plate(w, h, fill, [caption]) if name in TITLE_PLATES or
+                   (caption and (min(w, h) >= 80 or (w >= 100 and h >= 36))) else None)
+               or labelled(w, h, caption, fill))
         sheet.add("elements/a1/%s.png" % name, pic)
         out.write_bytes("res/elements/a1/%s.png" % name, pic.png())
     # The name flag over cities and marches reads its own two files: a banner and the mask its camp's colour

@@ -11,6 +11,8 @@ import math
 import os
 import re
 
+import bigmap
+
 NAME_TEXT = 25300
 NAMES = ["Greyfen Pass", "Oldwatch Ford", "Raven Gate", "Saltmere Crossing", "Thornwall Keep",
          "Ashen Bridge", "Wolfden Hollow", "Stonebarrow", "Highmoor Tower", "Reedmarsh Dyke"]
@@ -114,13 +116,24 @@ def border_nodes(world, segments, buttons):
     return nodes
 
 
+# The strategic map's picture (painted with the big map's ground, tools/worldgen/bigmap.py): node 404 holds it
+# as its child 405, stored smaller than the map's design and scaled up to cover it.
+MAP_IMAGE_TAG = 404
+
+
+def map_image_node():
+    picture = {"type": "ImageView", "name": "map", "tag": 405, "position": [0, 0], "anchor": [0, 0],
+               "scale": [bigmap.WORLD_MAP_SCALE, bigmap.WORLD_MAP_SCALE], "image": {"file": bigmap.WORLD_MAP_PICTURE}}
+    return {"type": "Node", "name": "land", "tag": MAP_IMAGE_TAG, "children": [picture]}
+
+
 def write_world_map_nodes(out, world):
     # The description itself is hand-made: read from the repository, so a fresh folder gets the same output.
     path = os.path.join(REPO, WORLD_MAP_SOURCE)
     with open(path, encoding="utf-8") as f:
         source = json.load(f)
     layer, tooltip = map_nodes(world)
-    children = [c for c in source["root"]["children"] if c.get("tag") not in (2, 5)]
+    children = [c for c in source["root"]["children"] if c.get("tag") not in (2, 5, MAP_IMAGE_TAG)]
     buttons = next(c for c in children if c.get("tag") == 1)["children"]
     for node in children:
         if node.get("tag") == 6:
@@ -129,6 +142,8 @@ def write_world_map_nodes(out, world):
     at = next(i for i, c in enumerate(children) if c.get("tag") == 1)
     children[at:at] = [layer]
     children.append(tooltip)
+    # The land under everything else.
+    children.insert(0, map_image_node())
     source["root"]["children"] = children
     out.write_text(WORLD_MAP_SOURCE, json.dumps(source, indent=1) + "\n")
 

@@ -200,8 +200,8 @@ def _frame(side, colour):
 # The world screen's step hints by number: 0 a camp picked by its capital (diplomacy, sowing discord), 1 and 2
 # the two ends of a transport, 3 any one city (a target, a new capital, a city's policy), 4 the player's own
 # cities (where a march sets out, a sub-camp's cities).
-STEP_HINTS = ["PICK A CAMP BY ITS CAPITAL", "PICK THE CITY TO SEND TO", "PICK THE CITY TO SEND FROM", "PICK A CITY",
-              "PICK FROM YOUR OWN CITIES"]
+STEP_HINTS = ["Pick a camp by its capital", "Pick the city to send to", "Pick the city to send from", "Pick a city",
+              "Pick from your own cities"]
 
 
 def style_pictures():
@@ -250,14 +250,14 @@ def style_pictures():
     # The world screen's prompt over a pick, one picture a step: without it the map opens saying nothing.
     for step, words in enumerate(STEP_HINTS):
         name = "new_world_14_en" if step == 0 else "new_world_14_%d_en" % step
-        pics.append((name, labelled(500, 40, words, (36, 44, 60, 255), edge=(236, 196, 90, 255))))
+        pics.append((name, frameart.captioned_panel(500, 40, (36, 44, 60, 255), words)))
     rows = {"n": (44, 40, 36, 255), "h": (74, 64, 50, 255), "s": (120, 90, 40, 255), "m": (36, 44, 60, 255)}
     for look, fill in sorted(rows.items()):
-        pics.append(("archive_row_" + look, labelled(64, 32, "", fill, edge=(110, 90, 60, 255))))
+        pics.append(("archive_row_" + look, frameart.panel(64, 32, fill, rim=(110, 90, 60, 255), rivets=False)))
     script_rows = {"n": (226, 214, 186, 255), "h": (238, 228, 200, 255), "s": (246, 218, 140, 255),
                    "m": (200, 196, 184, 255)}
     for look, fill in sorted(script_rows.items()):
-        pics.append(("script_row_" + look, labelled(64, 32, "", fill, edge=(130, 100, 60, 255))))
+        pics.append(("script_row_" + look, frameart.parchment(64, 32, fill)))
     return pics + _policy_pictures()
 
 

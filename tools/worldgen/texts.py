@@ -278,7 +278,7 @@ FIXED = {
     9969: "No one stands above our lord any more. Shall he proclaim himself to the supreme office?",
     8570: "A loan of ours falls due within two months. Remember to repay it.",
     1739: '<codelist><code color="0xff66ccff">Year %d, %s</code></codelist>',
-    1740: '<codelist><code color="0xff808080">- - - - - - - - - - - - - - - -</code></codelist>',
+    1740: '<codelist><code color="0xff8c8c8c">- - - - - - - - - - - - - - - -</code></codelist>',
     8428: '<codelist><code color="0xff40c0ff">[Treasury and harvest]</code></codelist>',
     8429: '<codelist><code color="0xff40c0ff">[Camp affairs]</code></codelist>',
     8430: '<codelist><code color="0xff40c0ff">[City affairs]</code></codelist>',

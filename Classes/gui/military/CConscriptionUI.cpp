@@ -303,7 +303,7 @@ void CConscriptionUI::styleNames()
         entry.box->setSelected(i == m_selected);
         applyTextStyle(entry.name, i == m_selected ? kChosenEntryStyle : kEntryNameStyle);
         if (!entry.recruitable)
-            entry.name->setTextColor(Color4B(166, 166, 166, 255));
+            entry.name->setTextColor(Color4B(190, 190, 190, 255));
     }
 }
 

@@ -68,10 +68,17 @@ struct KnownFault {
 
 const KnownFault kKnownFaults[] = {
     {"", "", "", "", ""}, // none known: an entry with an empty rule matches no fault
-    // The screens' texts are not all on the one scale yet: every small or faint text is named at each step
-    // (once a journey), without failing it, until the screens are moved to the scale.
-    {"", "", kRuleTextTooSmall, "", "the screen is not yet on the one text scale"},
-    {"", "", kRuleTextLowContrast, "", "the screen's colours are not yet checked against the contrast rule"},
+    // The screens whose texts are not all on the one scale yet: their small texts are named (once a journey
+    // and screen) without failing it, until the screens are moved to the scale. A small text on any other
+    // screen, and a faint text on any screen, fails.
+    {"CCampSelectUI", "", kRuleTextTooSmall, "", "the camp choice shows the world map at half its design"},
+    {"CWorldUI_0", "", kRuleTextTooSmall, "", "the world map's city names are drawn at the map's scale"},
+    {"CBaseLayerUI", "", kRuleTextTooSmall, "", "the city frame's pages are not yet on the one text scale"},
+    {"CBaseLayerUI2", "", kRuleTextTooSmall, "", "the city frame's pages are not yet on the one text scale"},
+    {"CBaseLayerMapUI", "", kRuleTextTooSmall, "", "the map frame's pages are not yet on the one text scale"},
+    {"CTournamentUI", "", kRuleTextTooSmall, "", "the tournament's bracket names are not yet on the scale"},
+    {"CGameElementList", "", kRuleTextTooSmall, "", "a list's narrow columns shrink their texts"},
+    {"Node", "", kRuleTextTooSmall, "", "the auto employ options, opened as a plain node, are not yet on the scale"},
 };
 
 // Window pixels a letter may stray over a box before it counts: anti-aliasing and rounding.
@@ -793,6 +800,12 @@ void ScreenReading::check(const std::string& step)
     std::vector<ScreenFault> closed = m_closed.look(Director::getInstance()->getRunningScene());
     faults.insert(faults.end(), closed.begin(), closed.end());
     std::map<std::string, std::vector<std::string>> byRule;
+    if (const char* log = std::getenv("VARKELM_KNOWN_FAULT_LOG"))
+        if (std::ofstream out(log, std::ios::app); out)
+            for (const ScreenFault& fault : faults)
+                if (fault.known)
+                    out << fault.rule << "\t" << fault.screen << "\t" << fault.node << "\t" << fault.where << "\t"
+                        << step << "\n";
     for (const ScreenFault& fault : faults) {
         if (fault.known) {
             // A screen off the text scale has many small texts: it is said once, with its first.

@@ -82,7 +82,8 @@ public:
     // Runs every rule on the shown screens of the open-screen stack and the running scene; fails the test
     // (ADD_FAILURE) for each rule with faults not known, naming the step; says each known fault once. With
     // VARKELM_SCREEN_FAULT_LOG set to a file, every fault not known is added to it too (rule, where, step; one
-    // a line), for going through a whole run's faults at once.
+    // a line), for going through a whole run's faults at once; with VARKELM_KNOWN_FAULT_LOG, every known fault
+    // of every step (rule, screen, node, where, step), for finding the largest sources of a known class.
     void check(const std::string& step);
     ClosedScreenWatch& closedScreens() { return m_closed; }
 

@@ -174,7 +174,7 @@ TEST_F(ConscriptionPage, TypeThirtyOneWithoutItsTechnologyIsGreyAndRefused)
     page->preparePage();
     ASSERT_EQ(page->entry(3).armyType, 31);
     EXPECT_FALSE(page->entry(3).recruitable);
-    EXPECT_EQ(page->entry(3).name->getTextColor(), cocos2d::Color4B(166, 166, 166, 255));
+    EXPECT_EQ(page->entry(3).name->getTextColor(), cocos2d::Color4B(190, 190, 190, 255));
     page->chooseEntry(3);
     EXPECT_EQ(page->lastPrompt(), CConscriptionUI::kCannotRaiseText);
     click(0);
