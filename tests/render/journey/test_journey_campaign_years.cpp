@@ -7,6 +7,7 @@
 #include "JourneyHarness.h"
 
 #include "city/CMainUI.h"
+#include "city/CMilitaryUI.h"
 #include "general/CGeneral.h"
 #include "general/CWork.h"
 #include "gui/buildings/CTechnologyUI.h"
