@@ -22,6 +22,8 @@
 #include "common/ReportLog.h"
 #include "game/CTurnBased.h"
 #include "gui/officers/CAppointmentUI.h"
+#include "gui/buildings/CWareHouseUI.h"
+#include "gui/flow/CSteamWorkShopUI.h"
 #include "gui/flow/CAchievementUI.h"
 #include "gui/flow/CArchiveFileUI.h"
 #include "gui/diplomacy/CAlienateUI.h"
@@ -587,6 +589,9 @@ void installCampaignWindowScreens()
     CGovernmentAffairsUI::registerPage();
     CIntegrationUI::registerPage();
     CAppointmentUI::registerPage();
+    CWareHouseUI::registerPage();
+    // The scenario selection's Share opens the sharing screen.
+    CSteamWorkShopUI::install(true);
     CAcademyUI::registerPage();
     CAcademyUI1::registerPage();
     CEmployGeneralUI::registerPage();
@@ -690,6 +695,8 @@ void removeCampaignWindowScreens()
     CAcademyUI1::unregisterPage();
     CAcademyUI::unregisterPage();
     CAppointmentUI::unregisterPage();
+    CWareHouseUI::unregisterPage();
+    CSteamWorkShopUI::install(false);
     CIntegrationUI::unregisterPage();
     CGovernmentAffairsUI::unregisterPage();
     CAchievementUI::unregisterPage();

@@ -1,0 +1,17 @@
+"""The two long texts of the privacy and terms viewer: rich-text markup, read whole."""
+
+PRIVACY = (
+    "<codelist><code ts=\"1\">Varkelm Chronicle keeps your saves, settings and play time on this computer "
+    "only.</code></codelist>\n"
+    "<codelist><code ts=\"1\">Nothing is sent anywhere unless you share a scenario yourself.</code></codelist>\n"
+)
+
+TERMS = (
+    "<codelist><code ts=\"1\">You may play, share and modify your own scenarios.</code></codelist>\n"
+    "<codelist><code ts=\"1\">Scenarios you share must be your own work.</code></codelist>\n"
+)
+
+
+def write_all(out):
+    out.write_text("config/litecfg/privacypolicy_cn.txt", PRIVACY)
+    out.write_text("config/litecfg/termsofuse_cn.txt", TERMS)
