@@ -129,6 +129,7 @@ int CPlatformSdk::uploadWorkshopItem(const std::string&, const std::string&)
         return 1;
     m_workshopFailureDue = true;
     m_workshopFailureItem = 0;
+    startCallbackPump();
     return 0;
 }
 
@@ -138,6 +139,7 @@ int CPlatformSdk::updateWorkshopItem(const std::string&, const std::string&, std
         return 1;
     m_workshopFailureDue = true;
     m_workshopFailureItem = publishedFileId;
+    startCallbackPump();
     return 0;
 }
 

@@ -2,13 +2,12 @@
 
 PRIVACY = (
     "<codelist><code ts=\"1\">Varkelm Chronicle keeps your saves, settings and play time on this computer "
-    "only.</code></codelist>\n"
-    "<codelist><code ts=\"1\">Nothing is sent anywhere unless you share a scenario yourself.</code></codelist>\n"
+    "only. Nothing is sent anywhere unless you share a scenario yourself.</code></codelist>"
 )
 
 TERMS = (
-    "<codelist><code ts=\"1\">You may play, share and modify your own scenarios.</code></codelist>\n"
-    "<codelist><code ts=\"1\">Scenarios you share must be your own work.</code></codelist>\n"
+    "<codelist><code ts=\"1\">You may play, share and modify your own scenarios. Scenarios you share must be "
+    "your own work.</code></codelist>"
 )
 
 
