@@ -5,6 +5,9 @@
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
 #include "gui/buildings/CWareHouseUI.h"
+#include "gui/buildings/CZhaoHuanKaUI.h"
+#include "general/CGeneral.h"
+#include "world/CCamp.h"
 #include "gui/dialogs/CGameErrorUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/flow/CCreateRoomUI.h"
@@ -21,10 +24,23 @@ using namespace cocos2d;
 
 namespace {
 
+// Two goods and one summoning card whose first effect value names general 30.
+constexpr const char* kItems = R"({"items": [{"ID": 4, "Class": 1, "Type": 3}, {"ID": 5, "Class": 1, "Type": 4},
+  {"ID": 92020, "Class": 12, "Type": 50, "EffectParam": 30}]})";
+
 class SmallScreens : public pagetest::PageTest {
 protected:
+    void SetUp() override
+    {
+        pagetest::PageTest::SetUp();
+        ASSERT_TRUE(loadItems(kItems));
+    }
     void TearDown() override
     {
+        camp(0)->getItemList().clear();
+        CZhaoHuanKaUI::destroyInstance();
+        CZhaoXianLingUI::destroyInstance();
+        CGameItemManager::getInstance()->releaseAll();
         CWareHouseUI::unregisterPage();
         CWareHouseUI::destroyInstance();
         CGameErrorUI::destroyInstance();
@@ -195,4 +211,46 @@ TEST_F(SmallScreens, TheRoomListBuildsItsGridAndItsButtonsDoNothing)
     EXPECT_TRUE(rooms->isVisible());
     EXPECT_EQ(openScreenCount(), screens);
     rooms->setVisible(false);
+}
+
+TEST_F(SmallScreens, TheSummoningPageTakesOneCardOfAStackForItsGeneral)
+{
+    CZhaoHuanKaUI* page = CZhaoHuanKaUI::getInstance();
+    ASSERT_NE(page, nullptr);
+    page->showPage(0);
+    EXPECT_EQ(page->rowCount(), 0);
+    EXPECT_EQ(page->selected(), nullptr);
+    EXPECT_EQ(page->titleText()->getString(), "---");
+
+    // A card no general answers to, then a stack of two cards for general 30 (his birth kept as an age).
+    std::vector<std::unique_ptr<CGameItem>> cards;
+    for (int id : {92021, 92020}) {
+        cards.push_back(std::make_unique<CGameItem>());
+        cards.back()->id = cards.back()->modeid = id;
+        cards.back()->isnew = 1;
+    }
+    camp(0)->addItem(cards[0].get(), 1);
+    camp(0)->addItem(cards[1].get(), 2);
+    CGeneral* called = general(30);
+    called->birth = 20;
+    page->showPage(0);
+    ASSERT_EQ(page->rowCount(), 2);
+    EXPECT_NE(page->cellText(page->row(1), 2).find(">2 </code>"), std::string::npos) << page->cellText(page->row(1), 2);
+
+    page->selectRow(page->row(0));
+    page->confirmPage(0);
+    EXPECT_EQ(page->lastSummoned(), nullptr);
+    EXPECT_EQ(camp(0)->getItemList().size(), 2u);
+
+    page->selectRow(page->row(1));
+    EXPECT_NE(page->titleText()->getString(), "---");
+    page->confirmPage(0);
+    EXPECT_EQ(page->lastSummoned(), called);
+    EXPECT_EQ(called->getCity(), camp(0)->getCapital());
+    ASSERT_EQ(camp(0)->getItemList().size(), 2u);
+    EXPECT_EQ(camp(0)->getItemList()[1].count, 1);
+    // The page is filled again with nothing chosen.
+    EXPECT_EQ(page->selected(), nullptr);
+    EXPECT_EQ(page->rowCount(), 2);
+    camp(0)->getItemList().clear();
 }
