@@ -5,6 +5,7 @@
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "game/ItemRewards.h"
+#include "game/orders/SummonCard.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "general/RelationRules.h"
@@ -203,19 +204,13 @@ void CZhaoHuanKaUI::summon()
     CCamp* camp = summoningCamp();
     if (camp == nullptr)
         return;
-    auto line = std::find_if(camp->getItemList().begin(), camp->getItemList().end(),
-                             [this](const CampItemEntry& entry) { return entry.item == m_selected->item; });
-    if (line == camp->getItemList().end())
-        return;
-    const CampItemEntry card = *line;
-    CGeneral* general = summonCardGeneral(&card);
+    CGeneral* general = orders::summonFromCard(camp, m_selected->item);
     if (general == nullptr)
         return;
     m_summoned = general;
-    CGeneral* leader = camp->getLeader();
     char leaderName[256] = {};
     char generalName[256] = {};
-    if (leader != nullptr)
+    if (const CGeneral* leader = camp->getLeader())
         leader->getFullName(leaderName, sizeof leaderName);
     general->getFullName(generalName, sizeof generalName);
     char caption[1024];
@@ -223,7 +218,6 @@ void CZhaoHuanKaUI::summon()
                static_cast<const char*>(generalName));
     const std::string words = caption;
     showPageIllustration(kSummonIllustration, [words](const TIllustrationInfo&) { return words; });
-    camp->giveItemToGeneral(card.item, leader, 1);
     refresh();
 }
 
