@@ -24,6 +24,8 @@
 #include "common/ReportLog.h"
 #include "game/CTurnBased.h"
 #include "gui/officers/CAppointmentUI.h"
+#include "gui/buildings/CWareHouseUI.h"
+#include "gui/flow/CSteamWorkShopUI.h"
 #include "gui/flow/CAchievementUI.h"
 #include "gui/flow/CArchiveFileUI.h"
 #include "gui/diplomacy/CAlienateUI.h"
@@ -604,6 +606,9 @@ void installCampaignWindowScreens()
     CGovernmentAffairsUI::registerPage();
     CIntegrationUI::registerPage();
     CAppointmentUI::registerPage();
+    CWareHouseUI::registerPage();
+    // The scenario selection's Share opens the sharing screen.
+    CSteamWorkShopUI::install(true);
     CAcademyUI::registerPage();
     CAcademyUI1::registerPage();
     CEmployGeneralUI::registerPage();
@@ -707,6 +712,8 @@ void removeCampaignWindowScreens()
     CAcademyUI1::unregisterPage();
     CAcademyUI::unregisterPage();
     CAppointmentUI::unregisterPage();
+    CWareHouseUI::unregisterPage();
+    CSteamWorkShopUI::install(false);
     CIntegrationUI::unregisterPage();
     CGovernmentAffairsUI::unregisterPage();
     CAchievementUI::unregisterPage();

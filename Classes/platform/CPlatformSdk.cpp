@@ -125,12 +125,34 @@ int CPlatformSdk::listSubscribedItems(std::vector<TWorkshopItemInfo>& items)
 
 int CPlatformSdk::uploadWorkshopItem(const std::string&, const std::string&)
 {
+    if (m_workshopFailureDue)
+        return 1;
+    m_workshopFailureDue = true;
+    m_workshopFailureItem = 0;
+    startCallbackPump();
     return 0;
 }
 
-int CPlatformSdk::updateWorkshopItem(const std::string&, const std::string&, std::uint64_t)
+int CPlatformSdk::updateWorkshopItem(const std::string&, const std::string&, std::uint64_t publishedFileId)
 {
+    if (m_workshopFailureDue)
+        return 1;
+    m_workshopFailureDue = true;
+    m_workshopFailureItem = publishedFileId;
+    startCallbackPump();
     return 0;
+}
+
+void CPlatformSdk::runCallbacks()
+{
+    if (!m_workshopFailureDue)
+        return;
+    m_workshopFailureDue = false;
+    // Emptied before the call, so that the hook may ask again.
+    auto hook = std::move(workshopResultHook);
+    workshopResultHook = nullptr;
+    if (hook)
+        hook(kNoStoreResult, m_workshopFailureItem);
 }
 
 int CPlatformSdk::getUploadProgress(std::uint64_t& processed, std::uint64_t& total)

@@ -20,6 +20,8 @@ class CPlatformSdk {
 public:
     // Achievement steps the game reports.
     static constexpr int kPrestigeMilestone = 11;
+    // What the plain platform answers an upload or update with: a failure, there being no store.
+    static constexpr int kNoStoreResult = 3;
     // A fixed non-zero id, the same on every run: there is no signed-in store user.
     static constexpr std::uint64_t kPlainUserId = 0x5641524B454C4D31ull;
     static constexpr const char* kPlainLogo = "elements/a1/logo_1.png";
@@ -64,7 +66,7 @@ public:
     // Runs runCallbacks every kPumpSeconds from now on; a second call changes nothing.
     void startCallbackPump();
     bool isCallbackPumpRunning() const { return m_pumpRunning; }
-    virtual void runCallbacks() {}
+    virtual void runCallbacks();
     // The platform's own logos for the logo screen, shown before the game's.
     virtual const char* getLogoImage() const { return kPlainLogo; }
     virtual const char* getSecondLogoImage() const { return nullptr; }
@@ -87,7 +89,8 @@ public:
     // call empties the list.
     virtual int listSubscribedItems(std::vector<TWorkshopItemInfo>& items);
     // 0 when the job started (workshopResultHook then hears its end once), 1 while one of its kind runs. The
-    // plain platform starts nothing.
+    // plain platform has no store to send to: it answers kNoStoreResult through the hook at the next pump, so
+    // the asker is never left waiting.
     virtual int uploadWorkshopItem(const std::string& contentFolder, const std::string& itemName);
     virtual int updateWorkshopItem(const std::string& contentFolder, const std::string& itemName,
                                    std::uint64_t publishedFileId);
@@ -182,4 +185,7 @@ private:
     void showInputBox(const TInputBoxInfo& request, bool multiLine);
     void deliverLater(const std::string& text);
     bool m_pumpRunning = false;
+    // The plain platform's failed upload or update, told at the next pump.
+    bool m_workshopFailureDue = false;
+    std::uint64_t m_workshopFailureItem = 0;
 };

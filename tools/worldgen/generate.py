@@ -15,6 +15,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import agreements  # noqa: E402
 import armydetails  # noqa: E402
 import autobattle  # noqa: E402
 import battlefields  # noqa: E402
@@ -63,6 +64,7 @@ def generate(root, with_sound=True):
     strongpoints.write_all(out, world, texts)
     gameflow.write_all(out, world)
     startup.write_all(out, world, texts)
+    agreements.write_all(out)
     battlefields.write_all(out, world, texts)
     battlemaps.write_all(out)
     battleviews.write_all(out)

@@ -9,6 +9,7 @@ from texts_names import add_name_texts
 from texts_cityevents import add_city_event_texts
 from texts_saves import add_save_texts
 from texts_newgame import add_new_game_texts
+from texts_sharing import add_sharing_texts
 from texts_cityscene import add_city_scene_texts
 from texts_missions import add_mission_texts
 from texts_gameend import add_game_end_texts
@@ -451,6 +452,7 @@ def main_texts(world):
     add_city_event_texts(t)
     add_save_texts(t)
     add_new_game_texts(t)
+    add_sharing_texts(t)
     add_city_scene_texts(t)
     add_mission_texts(t)
     add_game_end_texts(t)

@@ -138,15 +138,15 @@ inline CGameItem* treasureOldItemFor(const CGeneral* general, const CGameItem* i
 }
 
 // A picture of the shared sheet and a text style, for the preview's skill and effect tags.
-inline void treasureSetTagLook(Node* image, const char* picture, int textStyle)
+inline void treasureSetTagLook(cocos2d::Node* image, const char* picture, int textStyle)
 {
     if (auto* view = dynamic_cast<cocos2d::ui::ImageView*>(image))
         view->loadTexture(picture, cocos2d::ui::Widget::TextureResType::PLIST);
-    if (Node* text = image ? image->getChildByTag(0) : nullptr)
+    if (cocos2d::Node* text = image ? image->getChildByTag(0) : nullptr)
         applyTextStyle(text, textStyle);
 }
 
-inline void treasureSetTagText(Node* image, const std::string& words)
+inline void treasureSetTagText(cocos2d::Node* image, const std::string& words)
 {
     if (auto* text = dynamic_cast<cocos2d::ui::Text*>(image ? image->getChildByTag(0) : nullptr)) {
         // Sized to its words, so that the tag widened to its child ends where they end.

@@ -44,9 +44,10 @@ std::vector<std::string> shippedRowTables()
     fs::path config = fs::path(VARKELM_DATA_DIR) / "config";
     for (const auto& entry : fs::recursive_directory_iterator(config)) {
         fs::path rel = fs::relative(entry.path(), VARKELM_DATA_DIR);
-        // The task list is XML despite its name; the mission tests read it with the scripts it names.
+        // The task list is XML despite its name; the mission tests read it with the scripts it names. The
+        // privacy and terms texts are rich-text markup read whole.
         if (entry.is_regular_file() && rel.extension() == ".txt" && rel.parent_path() != "config/language" &&
-            rel != "config/task/tasklist.txt") {
+            rel.parent_path() != "config/litecfg" && rel != "config/task/tasklist.txt") {
             out.push_back(rel.generic_string());
         }
     }
