@@ -302,8 +302,9 @@ void CSceneGongFang::refresh()
     } else {
         vacate(0, 1);
         vacate(2, 3);
-        m_technology->setText("---");
-        m_timeLeft->setText("---");
+        // The lines keep their captions while nothing is researched: a bare "---" says nothing of what is missing.
+        setPageMarkup(m_technology, pagetext::formatMarkup(kSceneValueLine, sceneText(71466), "---"));
+        setPageMarkup(m_timeLeft, pagetext::formatMarkup(kSceneValueLine, sceneText(71467), "---"));
     }
     CNpcInfo* npc = firstSceneNpc(&CNpcInfoManager::getWorkshopNpcs);
     if (npc)

@@ -81,8 +81,9 @@ TEST_F(BuildingScenes, PeopleMissingShowVacantHeadsAndDashes)
         EXPECT_TRUE(workshop->headVacant(holder)) << holder;
     for (int tag : {1, 3, 7})
         EXPECT_EQ(workshop->textOf(tag), "---");
-    EXPECT_EQ(workshop->richText(4), "---");
-    EXPECT_EQ(workshop->richText(5), "---");
+    // Nothing researched: each line still says what it is about.
+    EXPECT_EQ(workshop->richText(4), "Research:---");
+    EXPECT_EQ(workshop->richText(5), "Time left:---");
 
     CSceneMarket* market = CSceneMarket::getInstance();
     ASSERT_NE(market, nullptr);
