@@ -51,7 +51,7 @@ constexpr int kSceneGarrisonLayout = 9;
 constexpr int kSceneGarrisonSortColumn = 431;
 constexpr int kSceneOfficerColumn = 310;
 constexpr int kSceneOfficeColumn = 42;
-constexpr const char* kSceneValueLine = "<codelist><code ts=\"4\">%s:</code><code ts=\"6\">%s</code></codelist>";
+constexpr const char* kSceneValueLine = "<codelist><code ts=\"4\">%s: </code><code ts=\"6\">%s</code></codelist>";
 
 CCamp* scenePlayerCamp()
 {

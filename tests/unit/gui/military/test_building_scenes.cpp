@@ -82,8 +82,8 @@ TEST_F(BuildingScenes, PeopleMissingShowVacantHeadsAndDashes)
     for (int tag : {1, 3, 7})
         EXPECT_EQ(workshop->textOf(tag), "---");
     // Nothing researched: each line still says what it is about.
-    EXPECT_EQ(workshop->richText(4), "Research:---");
-    EXPECT_EQ(workshop->richText(5), "Time left:---");
+    EXPECT_EQ(workshop->richText(4), "Research: ---");
+    EXPECT_EQ(workshop->richText(5), "Time left: ---");
 
     CSceneMarket* market = CSceneMarket::getInstance();
     ASSERT_NE(market, nullptr);
