@@ -107,8 +107,9 @@ def check_box(side, fill, disabled=False):
 SERIF_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"
 
 
-def captioned_button(width, height, fill, caption, pressed=False, ink=(246, 232, 196, 255)):
-    """A button with its caption cut in: a serif word as large as fits, with a dark shadow under it."""
+def captioned_button(width, height, fill, caption, pressed=False, ink=(246, 232, 196, 255), share=3):
+    """A button with its caption cut in: a serif word as large as fits (at most the height over share), with a
+    dark shadow under it."""
     from PIL import ImageFont
 
     from art import from_canvas
@@ -116,7 +117,7 @@ def captioned_button(width, height, fill, caption, pressed=False, ink=(246, 232,
     image = from_canvas(button(width, height, fill, pressed))
     if caption:
         d = ImageDraw.Draw(image)
-        size = max(8, height // 3)
+        size = max(8, int(height / share))
         font = ImageFont.truetype(SERIF_BOLD, size)
         while size > 8 and d.textlength(caption, font=font) > width - 12:
             size -= 1
