@@ -279,8 +279,10 @@ void CBigMapDrawer::clampView()
     m_centreY = std::min(m_scale * m_landHeight - halfHeight, std::max(halfHeight, m_centreY));
     // A view moved while the map's frame update waits (a page that borrows the map) culls against where it
     // is now: what a drag brings in is drawn, not left out at the edges.
-    if (m_windowWidth > 0 && m_scale > 0)
+    if (m_windowWidth > 0 && m_scale > 0) {
         refreshViewRect();
+        CMapCitySpriteList::getInstance()->cull();
+    }
 }
 
 void CBigMapDrawer::loadIcons()

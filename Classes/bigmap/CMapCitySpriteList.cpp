@@ -21,12 +21,23 @@ void CMapCitySpriteList::createAll()
 
 void CMapCitySpriteList::update(float dt)
 {
+    collectInView(dt, true);
+}
+
+void CMapCitySpriteList::cull()
+{
+    collectInView(0, false);
+}
+
+void CMapCitySpriteList::collectInView(float dt, bool refresh)
+{
     m_drawMap.clear();
     for (CMapCitySprite* sprite : m_sprites) {
         const BigMapRect& square = sprite->visibleSquare();
         if (!isRectInBigMapView(square.left, square.top, square.right, square.bottom))
             continue;
-        sprite->update(dt);
+        if (refresh)
+            sprite->update(dt);
         float x = 0, y = 0;
         sprite->getMapPosition(x, y);
         m_drawMap.emplace(std::make_pair(y, x), sprite);

@@ -18,6 +18,9 @@ public:
     // One sprite for each city of table index 1..130 that exists, in that order.
     void createAll();
     void update(float dt);
+    // Takes the sprites in view as the ones drawn, without refreshing them: a view moved between frame updates
+    // draws the towns it brings in at once.
+    void cull();
     void draw(CBigMapShader* shader) const;
     // The first sprite in city order whose body area holds the point, edges included.
     CMapCitySprite* findAt(float x, float y) const;
@@ -42,6 +45,8 @@ public:
 
 private:
     CMapCitySpriteList() = default;
+    // The sprites in view become the drawn ones, in the city order refreshed first when asked.
+    void collectInView(float dt, bool refresh);
 
     std::vector<CMapCitySprite*> m_sprites;
     std::map<std::pair<float, float>, CMapCitySprite*> m_drawMap;

@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "RenderHarness.h"
+#include "journey/ScreenCheck.h"
 #include "SampleSceneTest.h"
 #include "general/CGeneral.h"
 #include "gui/buildings/CTechnologyUI.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/pages/TabPages.h"
 #include "platform/CCImage.h"
+#include "ui/UICheckBox.h"
+#include "ui/UIText.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
 
+#include <string>
 #include <vector>
 
 using namespace cocos2d;
@@ -49,6 +53,41 @@ protected:
     }
     CCity* capital = nullptr;
 };
+
+Node* findNamed(Node* node, const std::string& name)
+{
+    if (node == nullptr || node->getName() == name)
+        return node;
+    for (Node* child : node->getChildren())
+        if (Node* found = findNamed(child, name))
+            return found;
+    return nullptr;
+}
+
+// Every hall's tab, chosen or not, reads clearly: its caption against the tab's own picture beside the words.
+TEST_F(TechnologyRender, EveryHallTabsCaptionStandsOutFromItsTab)
+{
+    openMapFrameMenu(CTechnologyUI::kMenuRow, capital, 0);
+    CTechnologyUI* page = CTechnologyUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible());
+    page->onClassTab(0);
+    Image* shot = renderharness::renderScene(scene, "technology_tabs");
+    ASSERT_NE(shot, nullptr);
+    for (int t = 0; t < 4; ++t) {
+        auto* tab = dynamic_cast<ui::CheckBox*>(findNamed(page, "tab" + std::to_string(t)));
+        ASSERT_NE(tab, nullptr) << t;
+        auto* caption = dynamic_cast<ui::Text*>(tab->getChildByTag(0));
+        ASSERT_NE(caption, nullptr) << t;
+        const Rect box = renderharness::worldBox(tab);
+        // Beside the centred words, clear of the tab's rim.
+        const Color4B ground = renderharness::pixelAt(shot, int(box.getMinX() + box.size.width * 0.12f), int(box.getMidY()));
+        const Color4B words = caption->getTextColor();
+        const double ratio = journey::contrastRatio(Color3B(words.r, words.g, words.b), Color3B(ground.r, ground.g, ground.b));
+        EXPECT_GE(ratio, 4.5) << caption->getString() << (tab->isSelected() ? " (chosen)" : "") << " on "
+                              << renderharness::describe(ground);
+    }
+    shot->release();
+}
 
 TEST_F(TechnologyRender, TheTechnologyPageWithATechnologyAndItsTeam)
 {

@@ -19,7 +19,7 @@ TRAIT_BASE = 90640
 STRONG_BASE = 90650
 WEAK_BASE = 90660
 CLASS_LINES = {
-    1: ("Stands firm up close", "Horse in narrow ground", "Massed archers"),
+    1: ("Stands firm up close", "Horse hemmed in", "Massed archers"),
     2: ("Fast on open ground", "Archers and engines", "Spear walls"),
     3: ("Strikes from afar", "Foot in the open", "Charging horse"),
     4: ("Fights on water", "Troops on the shore", "Fire ships"),

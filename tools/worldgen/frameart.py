@@ -124,14 +124,15 @@ def _shadowed(draw, x, y, text, font, ink, shadow=200):
     draw.text((x, y), text, font=font, fill=ink, anchor="mm")
 
 
-def captioned_button(width, height, fill, caption, pressed=False, ink=(246, 232, 196, 255)):
-    """A button with its caption cut in: a serif word as large as fits, with a dark shadow under it."""
+def captioned_button(width, height, fill, caption, pressed=False, ink=(246, 232, 196, 255), share=3):
+    """A button with its caption cut in: a serif word as large as fits (at most the height over share), with a
+    dark shadow under it."""
     from art import from_canvas
 
     image = from_canvas(button(width, height, fill, pressed))
     if caption:
         d = ImageDraw.Draw(image)
-        font, _size = _serif_fit(d, caption, max(8, height // 3), 8, width - 12)
+        font, _size = _serif_fit(d, caption, max(8, int(height / share)), 8, width - 12)
         _shadowed(d, width / 2, height / 2 + (1 if pressed else 0), caption, font, ink)
     return to_canvas(image)
 

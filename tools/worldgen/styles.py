@@ -213,7 +213,9 @@ def style_pictures():
     for family, caption in (("list_bar_table", "Table"), ("list_bar_filter", "Filter")):
         normal, hover, pressed = FAMILIES["public_button_1"]
         for suffix, fill in (("n", normal), ("h", hover), ("p", pressed), ("d", DISABLED)):
-            pics.append((family + "_" + suffix, frameart.captioned_button(120, 40, fill, caption, suffix == "p")))
+            # The bar lies over a list drawn at less than half its size: the word fills the button's height.
+            pics.append((family + "_" + suffix, frameart.captioned_button(120, 40, fill, caption, suffix == "p",
+                                                                           share=1.6)))
     desk = {"n": PANEL, "h": (70, 92, 138, 255), "p": (28, 36, 56, 255), "d": DISABLED}
     for suffix, fill in sorted(desk.items()):
         pics.append((DESK_DIPLOMACY + "_" + suffix, frameart.captioned_button(96, 96, fill, FUNCTIONS[292 - 290],

@@ -32,6 +32,8 @@ FRAMES = {
     71652: "Horses",
     71929: "Resign",
     72226: "Regulars",
+    # The note on a frame's first tab where the building has no scene of its own: the other tabs' captions.
+    95890: "Choose a tab above: %s.",
 }
 
 

@@ -142,8 +142,9 @@ void CAcademyUI::setSlotTeacher(int n, CGeneral* general)
     slot.head->setGeneral(general, 0);
     setSlotStars(n, 0);
     if (general == nullptr) {
+        // The name's "---" says the slot is empty; a second one beside it would stand for nothing.
         setPageText(slot.name, "---");
-        setPageMarkup(slot.info, "<codelist><code ts=\"4\">---</code></codelist>");
+        setPageMarkup(slot.info, "<codelist></codelist>");
         return;
     }
     setPageText(slot.name, pagetext::fullName(general));

@@ -51,7 +51,7 @@ constexpr int kSceneGarrisonLayout = 9;
 constexpr int kSceneGarrisonSortColumn = 431;
 constexpr int kSceneOfficerColumn = 310;
 constexpr int kSceneOfficeColumn = 42;
-constexpr const char* kSceneValueLine = "<codelist><code ts=\"4\">%s:</code><code ts=\"6\">%s</code></codelist>";
+constexpr const char* kSceneValueLine = "<codelist><code ts=\"4\">%s: </code><code ts=\"6\">%s</code></codelist>";
 
 CCamp* scenePlayerCamp()
 {
@@ -302,8 +302,9 @@ void CSceneGongFang::refresh()
     } else {
         vacate(0, 1);
         vacate(2, 3);
-        m_technology->setText("---");
-        m_timeLeft->setText("---");
+        // The lines keep their captions while nothing is researched: a bare "---" says nothing of what is missing.
+        setPageMarkup(m_technology, pagetext::formatMarkup(kSceneValueLine, sceneText(71466), "---"));
+        setPageMarkup(m_timeLeft, pagetext::formatMarkup(kSceneValueLine, sceneText(71467), "---"));
     }
     CNpcInfo* npc = firstSceneNpc(&CNpcInfoManager::getWorkshopNpcs);
     if (npc)

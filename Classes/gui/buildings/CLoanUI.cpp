@@ -543,9 +543,11 @@ void CLoanUI::onShopSelectionChanged()
 void CLoanUI::showShopTotal()
 {
     const std::vector<CGameItem*> chosen = selectedShopItems();
+    // The shop's total is one line under its caption; the panel's second line has no caption of its own and
+    // stays empty rather than show a bare "---".
+    setPageMarkup(m_totals[1], kEmptyLine);
     if (chosen.empty()) {
-        for (MyRichText* line : m_totals)
-            setPageMarkup(line, kNone);
+        setPageMarkup(m_totals[0], kNone);
         return;
     }
     const CCity* city = capital();

@@ -40,6 +40,7 @@ public:
     static constexpr int kFirstIllustration = 73;
     static constexpr int kReportKind = 1;
     static constexpr const char* kNone = "<codelist><code ts=\"2\">---</code></codelist>";
+    static constexpr const char* kEmptyLine = "<codelist></codelist>";
 
     ~CLoanUI() override;
 

@@ -1,6 +1,8 @@
 #include "gui/elements/CGameElementList.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
 #include "2d/CCLabel.h"
 #include "2d/CCSprite.h"
@@ -46,8 +48,6 @@ constexpr float kHeaderCaptionMargin = 6.f;
 // A cell's text keeps this much room on each side; no column gets narrower than the least width.
 constexpr float kCellMargin = 10.f;
 constexpr float kLeastColumnWidth = 60.f;
-// The rows whose texts set the widths: a longer table's later rows wrap or shrink in their cells.
-constexpr int kMeasuredRows = 300;
 constexpr int kCellFontSize = 28;
 constexpr int kCellTextStyle = 4;
 constexpr float kColumnGap = 3.f;
@@ -360,7 +360,10 @@ void CGameElementList::fitColumnWidths(const ColumnGroup& group)
     Label* probe = createGameLabel(0, kCellFontSize);
     if (probe != nullptr)
         applyTextStyle(probe, kCellTextStyle);
-    const int rows = std::min(_list->getItemCount(), kMeasuredRows);
+    // Every row counts: a long name far down a sorted table must not be cut. A text met before in the column is
+    // not laid out again, which keeps a long table of repeated values cheap to open.
+    const int rows = _list->getItemCount();
+    std::unordered_set<std::string> measured;
     for (int j = 0; j < group.count && j < kHeaderCount; ++j) {
         const int column = group.columns[j];
         const float own = float(getColumnWidth(column));
@@ -373,9 +376,13 @@ void CGameElementList::fitColumnWidths(const ColumnGroup& group)
                 wanted = std::max(wanted, title->getContentSize().width + 2 * kHeaderCaptionMargin);
             }
         }
+        measured.clear();
         for (int r = 0; probe != nullptr && r < rows && wanted < own; ++r) {
             char buffer[256];
-            probe->setString(getElementCellText(_list->getItem(r), column, buffer, sizeof buffer, nullptr));
+            const char* text = getElementCellText(_list->getItem(r), column, buffer, sizeof buffer, nullptr);
+            if (!measured.emplace(text != nullptr ? text : "").second)
+                continue;
+            probe->setString(text != nullptr ? text : "");
             wanted = std::max(wanted, probe->getContentSize().width + 2 * kCellMargin);
         }
         _shownWidths[std::size_t(j)] = std::floor(std::min(own, wanted));

@@ -20,6 +20,9 @@ constexpr int kOpenButtonStyle = 25;
 constexpr int kClosedButtonStyle = 26;
 constexpr int kExpandButtonStyle = 47;
 constexpr int kFilterButtonStyle = 59;
+// The pages draw their lists at about two fifths of their size: the bar's worded buttons are drawn larger so
+// that their words stay readable there.
+constexpr float kBarButtonScale = 1.3f;
 constexpr int kTableSoundKind = 2;
 
 } // namespace
@@ -93,6 +96,7 @@ void CGameListVertical4::createBarButtons(int x, int y, unsigned width, unsigned
     _expandButton->addClickEventListener([this](Ref* s) { onExpandButton(s); });
     _expandButton->setTag(kExpandButtonTag);
     _expandButton->setAnchorPoint(Vec2(1.f, 0.f));
+    _expandButton->setScale(kBarButtonScale);
     _expandButton->setPosition(Vec2(float(x) + float(width) - 15.f, float(y) + float(height) + 5.f));
     parent->addChild(_expandButton);
 
@@ -102,8 +106,10 @@ void CGameListVertical4::createBarButtons(int x, int y, unsigned width, unsigned
     _filterButton->addClickEventListener([this](Ref* s) { onFilterButton(s); });
     _filterButton->setTag(kFilterButtonTag);
     _filterButton->setAnchorPoint(Vec2(1.f, 0.f));
-    _filterButton->setPosition(Vec2(_expandButton->getPositionX() - _expandButton->getContentSize().width - 5.f,
-                                    _expandButton->getPositionY()));
+    _filterButton->setScale(kBarButtonScale);
+    _filterButton->setPosition(
+        Vec2(_expandButton->getPositionX() - _expandButton->getContentSize().width * kBarButtonScale - 5.f,
+             _expandButton->getPositionY()));
     parent->addChild(_filterButton);
 
     _bar = new CFliterAndSort(parent);

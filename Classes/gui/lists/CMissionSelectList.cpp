@@ -108,10 +108,16 @@ void CMissionSelectList::onRowStateChanged(bool selected, Node* row, bool, int)
 {
     if (row == nullptr)
         return;
+    // The chosen row changes colour, not size: a larger text would no longer fit its cells, and rows of two sizes
+    // read as two kinds of missions.
+    int size = 0;
+    const bool sized = getTextStyleColorSize(kTextStyle, nullptr, &size);
     for (Node* child : row->getChildren()) {
-        if (dynamic_cast<ui::Text*>(child) != nullptr)
+        if (auto* words = dynamic_cast<ui::Text*>(child)) {
             applyTextStyle(child, selected ? kSelectedTextStyle : kTextStyle);
-        else if (auto* box = dynamic_cast<ui::CheckBox*>(child))
+            if (sized)
+                words->setFontSize(float(size));
+        } else if (auto* box = dynamic_cast<ui::CheckBox*>(child))
             box->setSelected(selected);
     }
 }

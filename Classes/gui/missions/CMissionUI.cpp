@@ -420,6 +420,11 @@ void CMissionUI::showMissionDetails()
         setRich(kMoneyTag, pagetext::formatMarkup("<codelist><code ts=\"21\"> -%d</code></codelist>", m->money));
     if (m->food > 0)
         setRich(kFoodTag, pagetext::formatMarkup("<codelist><code ts=\"21\"> -%d</code></codelist>", m->food));
+    // One "---" says the mission costs nothing; beside a cost it would stand for nothing at all.
+    if (m->money > 0 && m->food <= 0)
+        setRich(kFoodTag, "<codelist></codelist>");
+    if (m->food > 0 && m->money <= 0)
+        setRich(kMoneyTag, "<codelist></codelist>");
     for (const TRewardEntry& entry : m->failure)
         if (missionValueIndex(static_cast<std::uint32_t>(entry.key)) == kNotorietyKind)
             setRich(kPenaltyTag,

@@ -248,7 +248,9 @@ void CEmployGeneralUI::fillRecruiters(CGeneral* candidate)
 {
     m_recruiterValues.clear();
     std::vector<CGeneral*> officers;
-    if (candidate && m_city) {
+    // Before a candidate is chosen the idle officers are listed without a chance, so the player sees at once who
+    // could go rather than an empty list.
+    if (m_city) {
         const int filter = m_recruiters->getFilterIndex();
         const std::uint64_t value = m_recruiters->getFilterValue();
         for (CGeneral* officer : m_city->getOfficerList()) {
@@ -256,8 +258,9 @@ void CEmployGeneralUI::fillRecruiters(CGeneral* candidate)
                 continue;
             if (filter != 0 && reinterpret_cast<std::uint64_t>(officer->getCity()) != value)
                 continue;
-            m_recruiterValues[officer->getId()] = {getRecruitRate(officer, candidate),
-                                                   candidate->getRelation(officer->getId())};
+            if (candidate)
+                m_recruiterValues[officer->getId()] = {getRecruitRate(officer, candidate),
+                                                       candidate->getRelation(officer->getId())};
             officers.push_back(officer);
             CCity* home = officer->getCity();
             m_recruiters->addFilterOption(home ? home->getName() : "", reinterpret_cast<std::uint64_t>(home));
@@ -305,16 +308,20 @@ void CEmployGeneralUI::writeRecruiterCell(void* element, int line, std::vector<R
     auto* g = static_cast<CGeneral*>(element);
     if (g == nullptr || (line != 0 && line != 1))
         return;
+    // Without a chosen candidate an officer has no chance and no relation to show: "---" stands for nothing.
+    const bool valued = m_recruiterValues.count(g->getId()) != 0;
     std::string markup;
     if (line == 0)
-        markup = pagetext::formatMarkup("<codelist><code ts=\"13\">%s </code><code ts=\"5\">%.1f%%</code></codelist>",
-                                        pagetext::text(kChanceCaption), recruiterRate(g) * 100.0f);
+        markup = pagetext::formatMarkup("<codelist><code ts=\"13\">%s </code><code ts=\"5\">%s</code></codelist>",
+                                        pagetext::text(kChanceCaption),
+                                        valued ? pagetext::formatPlain("%.1f%%", recruiterRate(g) * 100.0f) : "---");
     else
         markup = pagetext::formatMarkup(
             "<codelist><code ts=\"1\">%s </code><code ts=\"2\">%s  </code><code ts=\"1\">%s </code><code "
-            "ts=\"2\">%s   </code><code ts=\"1\">%s </code><code ts=\"2\">%d</code></codelist>",
+            "ts=\"2\">%s   </code><code ts=\"1\">%s </code><code ts=\"2\">%s</code></codelist>",
             pagetext::columnCaption(79), pagetext::cellText(g, 79), pagetext::columnCaption(75),
-            pagetext::cellText(g, 75), pagetext::text(kOwnRelationCaption), recruiterRelation(g));
+            pagetext::cellText(g, 75), pagetext::text(kOwnRelationCaption),
+            valued ? pagetext::formatPlain("%d", recruiterRelation(g)) : "---");
     out.push_back(RichTextSegment{markup, 0, true});
 }
 

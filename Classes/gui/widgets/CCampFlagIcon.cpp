@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <new>
 
 #include "gui/framework/LayoutHelpers.h"
@@ -12,6 +13,9 @@
 #include "world/CCamp.h"
 
 namespace {
+
+// A one-line title sits a little above the banner's middle.
+const cocos2d::Vec2 kTitleAnchor(0.5f, 0.2f);
 
 // The palette entry of a camp colour index; an index past the palette reads its last entry.
 void paletteEntry(int index, std::uint8_t out[4])
@@ -85,15 +89,33 @@ void CCampFlagIcon::setFlag(int colourIndex, const std::string& title)
         _title->setTextColor(entry[3] != 0 ? cocos2d::Color4B(255, 255, 255, 255) : cocos2d::Color4B(0, 0, 0, 255));
     }
     _title->setString(title);
-    // A long title is written smaller rather than past the banner's edges.
+    _title->setAnchorPoint(kTitleAnchor);
     const float room = _colourLayer->getContentSize().width * 0.9f;
+    // A leader's name is two words: on two lines it keeps a size a player can read on the small banners of the
+    // world map, where shrunk onto one line it would be a few pixels high.
+    const std::size_t gap = title.find(' ');
+    if (room > 0 && _title->getContentSize().width > room && gap != std::string::npos) {
+        std::size_t best = gap;
+        for (std::size_t at = gap; at != std::string::npos; at = title.find(' ', at + 1))
+            if (std::abs(2 * int(at) - int(title.size())) < std::abs(2 * int(best) - int(title.size())))
+                best = at;
+        _title->setTextHorizontalAlignment(cocos2d::TextHAlignment::CENTER);
+        _title->setString(title.substr(0, best) + "\n" + title.substr(best + 1));
+        _title->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
+    }
+    // What is still too long or too high is written smaller rather than past the banner's edges.
+    const float height = _colourLayer->getContentSize().height;
     const float width = _title->getContentSize().width;
-    _title->setScale(room > 0 && width > room ? room / width : 1.f);
+    float scale = room > 0 && width > room ? room / width : 1.f;
+    const float tall = _title->getContentSize().height;
+    if (height > 0 && tall * scale > height)
+        scale = height / tall;
+    _title->setScale(scale);
 }
 
 cocos2d::ui::Text* createCampTitleText()
 {
     cocos2d::ui::Text* text = cocos2d::ui::Text::create("", getGameFontPath(), 24);
-    text->setAnchorPoint(cocos2d::Vec2(0.5f, 0.2f));
+    text->setAnchorPoint(kTitleAnchor);
     return text;
 }

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "WorldFixture.h"
 
 #include "../common/CommonTestFiles.h"
@@ -178,6 +180,40 @@ TEST_F(MapCitySpriteTest, OnlyCitiesWithDetailsRegisterTheirBodyAndFlag)
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(hotSpotsOf(a), 0);
     EXPECT_EQ(hotSpotsOf(p), 3) << "the body, the name plate and the flag";
+}
+
+// A view moved between frame updates (a page borrowing the map, a long drag) draws the towns it brings in at
+// once, and registers no press spots for them until the next frame update.
+TEST_F(MapCitySpriteTest, CullingFollowsTheViewBetweenFrameUpdates)
+{
+    CCity* first = city(2);
+    // A town farther from the first than two of the drawn squares' half sides (256).
+    CCity* second = city(6);
+    const int keptX = second->PosX;
+    second->PosX = first->PosX + 20;
+    CMapCitySpriteList* list = CMapCitySpriteList::getInstance();
+    list->createAll();
+    auto viewOver = [](const CCity* c) {
+        const float x = c->PosX * 36.f, y = c->PosY * 36.f;
+        bigMapViewRect() = {x - 1, y - 1, x + 1, y + 1};
+    };
+    auto drawsCity = [list](const CCity* c) {
+        for (const CMapCitySprite* sprite : list->drawnSprites())
+            if (sprite == list->findAt(c->PosX * 36.f, c->PosY * 36.f))
+                return true;
+        return false;
+    };
+    viewOver(first);
+    list->update(0);
+    ASSERT_TRUE(drawsCity(first));
+    ASSERT_FALSE(drawsCity(second));
+    const std::size_t spots = CBigMapHotspots::getInstance()->regions().size();
+    viewOver(second);
+    list->cull();
+    EXPECT_TRUE(drawsCity(second)) << "the town the view moved to is drawn before any frame update";
+    EXPECT_FALSE(drawsCity(first));
+    EXPECT_EQ(CBigMapHotspots::getInstance()->regions().size(), spots) << "culling registers no press spots";
+    second->PosX = keptX;
 }
 
 TEST_F(MapCitySpriteTest, APressOnTheNamePlateFindsTheCityOnce)

@@ -9,6 +9,7 @@
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "gui/buildings/CAcademyUI.h"
+#include "gui/pages/PageWidgets.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
 #include "gui/widgets/CGeneralHead.h"
@@ -129,6 +130,8 @@ TEST_F(AcademyTeacherPage, OnlyAConfirmWritesTheCampAndReopeningRestoresIt)
     page->open();
     EXPECT_EQ(page->slot(1).general, byId(11));
     EXPECT_EQ(page->slot(2).general, nullptr);
+    EXPECT_EQ(page->slot(2).name->getString(), "---");
+    EXPECT_EQ(richTextWords(page->slot(2).info), "") << "an empty slot shows one \"---\", not two";
     EXPECT_FALSE(page->hasChanges());
 
     pick(2, byId(21));

@@ -444,6 +444,7 @@ TEST_F(LoanShopPage, TwoRowsAtTheDiscountShowTheirPricesAndTheTotalAndBuyExactly
     CItemListVertical* list = page->shopList();
     ASSERT_EQ(list->getItemCount(), 3);
     EXPECT_EQ(page->totalText(0), "---");
+    EXPECT_EQ(page->totalText(1), "") << "the line without a caption shows no bare \"---\"";
     EXPECT_FALSE(confirmEnabled());
     for (int i = 0; i < list->getItemCount(); ++i) {
         const bool cheap = static_cast<TItemHolderRecord*>(list->getItem(i))->item != c;
@@ -460,6 +461,7 @@ TEST_F(LoanShopPage, TwoRowsAtTheDiscountShowTheirPricesAndTheTotalAndBuyExactly
         }
     }
     EXPECT_EQ(page->totalText(0), "-181/1000");
+    EXPECT_EQ(page->totalText(1), "");
     ASSERT_TRUE(confirmEnabled());
     confirm();
     CQueryMissionUI* box = CQueryMissionUI::getInstance();

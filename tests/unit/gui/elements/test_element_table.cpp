@@ -233,6 +233,27 @@ TEST_F(ElementTableTest, SwipesScrollTheColumnsNoFurtherThanTheLastOneNeeds)
     EXPECT_FLOAT_EQ(t->getHeaderNode()->getPositionX(), 0.f);
 }
 
+TEST_F(ElementTableTest, AColumnIsAsWideAsItsWidestTextEvenFarDownALongTable)
+{
+    auto widthOf = [this](std::vector<int> ids) {
+        GeneralRows rows(std::move(ids));
+        CGameElementList* t = openMain(rows, 1);
+        const float width = t != nullptr ? t->shownColumnWidth(0) : 0.f;
+        if (t != nullptr)
+            t->closeList();
+        return width;
+    };
+    setLanguageId(0);
+    ASSERT_TRUE(parseElementColumnTable(R"({"rows":[{"LanguageID":5,"ANDROID_EN":600,"ANDROID_CN":600}]})"));
+    const float narrow = widthOf({7});
+    const float wide = widthOf({1234567890});
+    ASSERT_GT(wide, narrow) << "the wide id does not widen its column at all";
+    std::vector<int> longTable(700, 7);
+    longTable.push_back(1234567890);
+    EXPECT_FLOAT_EQ(widthOf(longTable), wide) << "the last row of a long table was not measured";
+    parseElementColumnTable("{}");
+}
+
 TEST_F(ElementTableTest, CallerSortLeavesTheHeaderStateAlone)
 {
     GeneralRows rows({3, 10, 9});

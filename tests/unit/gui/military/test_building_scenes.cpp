@@ -4,6 +4,7 @@
 
 #include "general/CWork.h"
 #include "general/CGeneral.h"
+#include "gui/pages/CDemoLayerUI.h"
 #include "gui/pages/CBaseLayerUI2.h"
 #include "gui/buildings/CBuildingScenes.h"
 #include "gui/dialogs/CCommonTalkUI.h"
@@ -81,8 +82,9 @@ TEST_F(BuildingScenes, PeopleMissingShowVacantHeadsAndDashes)
         EXPECT_TRUE(workshop->headVacant(holder)) << holder;
     for (int tag : {1, 3, 7})
         EXPECT_EQ(workshop->textOf(tag), "---");
-    EXPECT_EQ(workshop->richText(4), "---");
-    EXPECT_EQ(workshop->richText(5), "---");
+    // Nothing researched: each line still says what it is about.
+    EXPECT_EQ(workshop->richText(4), "Research: ---");
+    EXPECT_EQ(workshop->richText(5), "Time left: ---");
 
     CSceneMarket* market = CSceneMarket::getInstance();
     ASSERT_NE(market, nullptr);
@@ -192,6 +194,32 @@ TEST_F(BuildingScenes, BuildingFramesOpenOnTheirScenesWithOnlyBuiltTabsEnabled)
         createTabPage(kind, page, pageInterface);
         EXPECT_NE(page, nullptr) << kind;
         EXPECT_NE(pageInterface, nullptr) << kind;
+    }
+    removeCampaignWindowScreens();
+}
+
+// A frame whose building has no scene opens on a first tab that names the tabs holding its work, not a blank.
+TEST_F(BuildingScenes, ThePlaceholderFirstTabNamesTheFramesOtherTabs)
+{
+    installCampaignWindowScreens();
+    struct Case {
+        int row;
+        std::vector<int> tabs;
+    };
+    // The horse ranch (its horses) and the city gate (transport, travel, search).
+    for (const Case& c : {Case{36, {52}}, Case{11, {12, 13, 14}}}) {
+        SCOPED_TRACE(c.row);
+        openBaseFrame2Menu(c.row, city(1), 0, 0);
+        CDemoLayerUI* placeholder = CDemoLayerUI::getInstance();
+        ASSERT_NE(placeholder, nullptr);
+        EXPECT_TRUE(placeholder->isVisible());
+        std::string named;
+        for (int kind : c.tabs)
+            named += std::string(named.empty() ? "" : ", ") + pagetext::text(tabPageDescriptor(kind).captionId);
+        EXPECT_EQ(placeholder->noteText(), pagetext::formatTextPlain(95890, named));
+        EXPECT_NE(placeholder->noteText().find(pagetext::text(tabPageDescriptor(c.tabs.back()).captionId)),
+                  std::string::npos)
+            << placeholder->noteText();
     }
     removeCampaignWindowScreens();
 }

@@ -17,6 +17,7 @@
 #include "world/CCity.h"
 
 #include "ui/UIButton.h"
+#include "ui/UIText.h"
 
 #include <string>
 #include <vector>
@@ -216,6 +217,16 @@ TEST_F(MissionScreen, ShowingSelectsTheFirstOfferAndDetailsIt)
     ASSERT_EQ(list->getItemCount(), 3);
     EXPECT_EQ(static_cast<TMissionInfo*>(list->getItem(1))->name, "Third") << "equal importance: higher id first";
     EXPECT_EQ(list->getSelectedItem(0), screen->selected());
+    // The chosen row is written at the size of the others: it still fits its cells.
+    std::vector<float> sizes;
+    for (cocos2d::Node* row : list->getRowPool())
+        if (row->isVisible())
+            for (cocos2d::Node* cell : row->getChildren())
+                if (auto* words = dynamic_cast<cocos2d::ui::Text*>(cell); words && cell->getTag() == 0)
+                    sizes.push_back(words->getFontSize());
+    ASSERT_EQ(sizes.size(), 3u);
+    EXPECT_EQ(sizes[0], sizes[1]);
+    EXPECT_EQ(sizes[0], sizes[2]);
     EXPECT_EQ(screen->missionTitle(), "First");
     EXPECT_EQ(CMissionSelectList::monthsText(screen->selected()).find(std::string(pagetext::text(5619)) + " 1"), 0u)
         << "45 days are one month";
@@ -224,6 +235,7 @@ TEST_F(MissionScreen, ShowingSelectsTheFirstOfferAndDetailsIt)
     EXPECT_NE(screen->detailWords(CMissionUI::kPenaltyTag).find(" 8"), std::string::npos) << "the last penalty";
     EXPECT_EQ(screen->detailWords(CMissionUI::kPenaltyTag).find(" 3"), std::string::npos);
     EXPECT_NE(screen->detailWords(CMissionUI::kMoneyTag).find("-200"), std::string::npos);
+    EXPECT_EQ(screen->detailWords(CMissionUI::kFoodTag), "") << "no stray \"---\" beside the money";
     EXPECT_NE(screen->detailWords(CMissionUI::kRequirementTag).find("70+"), std::string::npos);
     EXPECT_NE(screen->detailWords(CMissionUI::kCityTag).find(home()->getName()), std::string::npos)
         << "no target city: the capital";
@@ -238,6 +250,8 @@ TEST_F(MissionScreen, ShowingSelectsTheFirstOfferAndDetailsIt)
     EXPECT_EQ(talkWords(), pagetext::text(8994));
     EXPECT_FALSE(screen->acceptButton()->isEnabled());
     EXPECT_EQ(screen->missionTitle(), "Third");
+    EXPECT_NE(screen->detailWords(CMissionUI::kFoodTag).find("-100"), std::string::npos);
+    EXPECT_EQ(screen->detailWords(CMissionUI::kMoneyTag), "") << "no stray \"---\" beside the food";
     screen->closeScreen();
     EXPECT_FALSE(screen->isVisible());
 }

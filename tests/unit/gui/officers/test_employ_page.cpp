@@ -7,6 +7,7 @@
 #include "game/RecruitChances.h"
 #include "general/CGeneralManager.h"
 #include "gui/officers/CEmployGeneralUI.h"
+#include "gui/widgets/MyRichText.h"
 #include "gui/lists/CGeneralListVertical.h"
 #include "gui/framework/PageMarkup.h"
 #include "gui/pages/TabPages.h"
@@ -41,14 +42,38 @@ protected:
         CEmployGeneralUI::destroyInstance();
         CandidateWorld::TearDown();
     }
+    // The capital's idle officers in their list order.
+    std::vector<void*> idleOfficers() const
+    {
+        std::vector<void*> idle;
+        for (CGeneral* officer : city(1)->getOfficerList())
+            if (officer != nullptr && officer->isIdle())
+                idle.push_back(officer);
+        return idle;
+    }
     CEmployGeneralUI* page = nullptr;
 };
 
 TEST_F(EmployPage, CandidatesComeFreeFirstThenCaptivesThenOfficersFromTheLeastLoyalByIdOnTies)
 {
     EXPECT_EQ(itemsOf(page->candidateList()), expectedOrder());
-    EXPECT_TRUE(itemsOf(page->recruiterList()).empty()) << "no candidate chosen yet";
+    EXPECT_EQ(itemsOf(page->recruiterList()), idleOfficers()) << "listed before a candidate is chosen";
     EXPECT_EQ(page->daysText().find("---") != std::string::npos, true) << page->daysText();
+}
+
+TEST_F(EmployPage, AnOfficerListedBeforeACandidateShowsNoChanceAndCannotBeSent)
+{
+    ASSERT_FALSE(idleOfficers().empty());
+    CGeneral* officer = static_cast<CGeneral*>(idleOfficers().front());
+    std::vector<RichTextSegment> chance;
+    page->writeRecruiterCell(officer, 0, chance);
+    ASSERT_EQ(chance.size(), 1u);
+    EXPECT_NE(chance[0].text.find("---"), std::string::npos) << chance[0].text;
+    EXPECT_EQ(chance[0].text.find('%'), std::string::npos) << chance[0].text;
+    ASSERT_TRUE(clickItem(page->recruiterList(), officer));
+    EXPECT_EQ(page->chosenRecruiter(), nullptr) << "no pair without a candidate";
+    page->confirmPage(0);
+    EXPECT_TRUE(officer->isIdle());
 }
 
 TEST_F(EmployPage, OnlyThisCitysEmployWorksAndSeekWorksAnywhereHideACandidate)
@@ -101,7 +126,7 @@ TEST_F(EmployPage, ACaptiveIsSoughtAndAnyoneElseEmployedAndTheListKeepsItsOrder)
         EXPECT_NE(illustrations.captions[0][0].find(pagetext::fullName(candidate)), std::string::npos)
             << "[" << illustrations.captions[0][0] << "]";
         EXPECT_EQ(itemsOf(page->candidateList()), rest) << "the rest keep their order";
-        EXPECT_TRUE(itemsOf(page->recruiterList()).empty());
+        EXPECT_EQ(itemsOf(page->recruiterList()), idleOfficers()) << "the sent one is no longer idle";
         EXPECT_EQ(page->chosenCandidate(), nullptr);
     }
 }
