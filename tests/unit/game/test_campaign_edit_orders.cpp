@@ -19,11 +19,6 @@ protected:
     {
         WorldFixture::SetUp();
         relations = CCampRelationManager::getInstance();
-        for (int a = 0; a < kCampCount; ++a)
-            for (int b = a + 1; b < kCampCount; ++b) {
-                relations->setAllianceMonths(camp(a), camp(b), 0);
-                relations->setRelationValue(camp(a), camp(b), 0);
-            }
         setAchievementsOff(0);
     }
     void TearDown() override
