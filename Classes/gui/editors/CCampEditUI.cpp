@@ -595,7 +595,7 @@ void CCampEditUI::onCloseRequest()
     CQueryMissionUI* box = CQueryMissionUI::getInstance();
     if (box == nullptr)
         return;
-    box->setQueryGeneral(_editedCamp != nullptr ? _editedCamp->getLeader() : nullptr, pagetext::text(kDiscardQuestion), 0);
+    box->setQueryGeneral(_editedCamp != nullptr ? _editedCamp->getLeader() : nullptr, pagetext::text(kDiscardQuestionText), 0);
     box->showQuery();
     box->setResultCallback([this, box](int answer) {
         box->closeQuery();

@@ -45,7 +45,7 @@ public:
     static constexpr int kNeutralBox = 101;
     static constexpr int kHostileBox = 102;
     static constexpr int kAlliedBox = 103;
-    static constexpr int kDiscardQuestion = 8816;
+    static constexpr int kDiscardQuestionText = 8816;
 
     struct Tab {
         cocos2d::ui::CheckBox* box = nullptr;
