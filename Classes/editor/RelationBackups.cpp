@@ -17,6 +17,12 @@ bool CRelationBackups::keep(int campA, int campB, int value, int months)
     return true;
 }
 
+void CRelationBackups::keepAll(const std::vector<Entry>& records)
+{
+    for (const Entry& entry : records)
+        keep(entry.campA, entry.campB, entry.value, entry.months);
+}
+
 bool CRelationBackups::has(int campA, int campB) const
 {
     for (const Entry& entry : m_entries)

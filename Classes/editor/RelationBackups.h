@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/orders/CampaignEdits.h"
+
 #include <vector>
 
 // What the camp edit page keeps to take its relation edits back: the relation value and alliance months of
@@ -8,15 +10,12 @@
 // never replaces one already kept, so a discard brings back every camp edited since the page opened.
 class CRelationBackups {
 public:
-    struct Entry {
-        int campA = 0;
-        int campB = 0;
-        int value = 0;
-        int months = 0;
-    };
+    using Entry = orders::TCampRelationRecord;
 
     // Keeps the pair's values unless the pair (in either order) is kept already; returns whether it was added.
     bool keep(int campA, int campB, int value, int months);
+    // Keeps each of the records not kept yet.
+    void keepAll(const std::vector<Entry>& records);
     bool has(int campA, int campB) const;
     const std::vector<Entry>& entries() const { return m_entries; }
     void clear() { m_entries.clear(); }

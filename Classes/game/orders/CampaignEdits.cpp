@@ -1,6 +1,5 @@
 #include "game/orders/CampaignEdits.h"
 
-#include "editor/RelationBackups.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"
@@ -56,22 +55,24 @@ void setEditedAllianceMonths(CCamp* camp, CCamp* other, int months)
     records::noteChanged();
 }
 
-void keepCampRelations(CRelationBackups& backups, const CCamp* camp)
+std::vector<TCampRelationRecord> currentCampRelations(const CCamp* camp)
 {
+    std::vector<TCampRelationRecord> records;
     if (camp == nullptr)
-        return;
+        return records;
     const CCampRelationManager* relations = CCampRelationManager::getInstance();
     for (const CCamp* other : CCampManager::getInstance()->getCampsInPlay())
         if (other != nullptr && other != camp)
-            backups.keep(camp->id, other->id, relations->getRelationValue(camp, other),
-                         relations->getAllianceMonths(camp, other));
+            records.push_back(TCampRelationRecord{camp->id, other->id, relations->getRelationValue(camp, other),
+                                                  relations->getAllianceMonths(camp, other)});
+    return records;
 }
 
-void restoreCampRelations(const CRelationBackups& backups)
+void restoreCampRelations(const std::vector<TCampRelationRecord>& records)
 {
     CCampManager* camps = CCampManager::getInstance();
     CCampRelationManager* relations = CCampRelationManager::getInstance();
-    for (const CRelationBackups::Entry& entry : backups.entries()) {
+    for (const TCampRelationRecord& entry : records) {
         const CCamp* a = camps->findCampById(entry.campA);
         const CCamp* b = camps->findCampById(entry.campB);
         if (!validPair(a, b))

@@ -4,7 +4,6 @@
 #include <vector>
 
 class CCamp;
-class CRelationBackups;
 
 // What the campaign's edit pages change while editing is allowed: a camp's relations with another camp and
 // its technologies. Every stored edit marks the campaign as edited, which turns achievements off.
@@ -35,10 +34,18 @@ void editCampRelation(const TRelationEditOrder& order);
 void setEditedRelationValue(CCamp* camp, CCamp* other, int value);
 void setEditedAllianceMonths(CCamp* camp, CCamp* other, int months);
 
-// Keeps the current values of each pair (camp, other camp in play) not kept yet.
-void keepCampRelations(CRelationBackups& backups, const CCamp* camp);
-// Sets every kept pair back; pairs whose camps are no longer in play are skipped.
-void restoreCampRelations(const CRelationBackups& backups);
+// One pair's relation as it stands, by the camps' ids.
+struct TCampRelationRecord {
+    int campA = 0;
+    int campB = 0;
+    int value = 0;
+    int months = 0;
+};
+
+// The pairs of the camp with every other camp in play, in the camp manager's order.
+std::vector<TCampRelationRecord> currentCampRelations(const CCamp* camp);
+// Sets every pair back; pairs whose camps are no longer in play are skipped.
+void restoreCampRelations(const std::vector<TCampRelationRecord>& records);
 
 struct TTechnologyEditOrder {
     CCamp* camp = nullptr;

@@ -454,7 +454,7 @@ void CCampEditUI::refreshRelationList()
     const std::vector<CCamp*>& camps = CCampManager::getInstance()->getCampsInPlay();
     _relationList->setPairs(_editedCamp, camps);
     _relationList->setVisible(true);
-    orders::keepCampRelations(_backups, _editedCamp);
+    _backups.keepAll(orders::currentCampRelations(_editedCamp));
 }
 
 void CCampEditUI::openRelationPanel(const TCampPair* pair)
@@ -552,7 +552,7 @@ void CCampEditUI::onCancelRelation()
 {
     SoundManager::getInstance()->playUISound(kCampEditCloseSound);
     _pairFirst = _pairSecond = nullptr;
-    orders::restoreCampRelations(_backups);
+    orders::restoreCampRelations(_backups.entries());
     refreshRelationList();
     _relationPanel->setVisible(false);
 }
@@ -612,7 +612,7 @@ void CCampEditUI::onDiscardAnswer(int answer)
     }
     // The technology edits never reached the camp; the relation edits did and are taken back, of every camp
     // shown since the page opened.
-    orders::restoreCampRelations(_backups);
+    orders::restoreCampRelations(_backups.entries());
     closePage();
 }
 

@@ -80,16 +80,16 @@ TEST_F(CampaignEditOrders, ARestoreTakesBackEveryPairKeptSinceOpeningAlsoOfACamp
     relations->setAllianceMonths(camp(0), camp(1), 5);
     relations->setRelationValue(camp(0), camp(1), 40);
     // Camp 0 edited first: its pairs kept, then changed.
-    orders::keepCampRelations(backups, camp(0));
+    backups.keepAll(orders::currentCampRelations(camp(0)));
     orders::editCampRelation({camp(0), camp(1), -60, orders::AllianceChoice::kHostile, 0});
     orders::editCampRelation({camp(0), camp(2), 70, orders::AllianceChoice::kAllied, 3});
     // Camp 1 selected next: its pair with camp 0 is kept already and keeps the values before any edit.
-    orders::keepCampRelations(backups, camp(1));
+    backups.keepAll(orders::currentCampRelations(camp(1)));
     EXPECT_EQ(backups.entries().size(), 3u) << "pairs 0-1, 0-2 and 1-2, each once";
     orders::editCampRelation({camp(1), camp(2), -10, orders::AllianceChoice::kHostile, 0});
     orders::editCampRelation({camp(1), camp(0), 0, orders::AllianceChoice::kNeutral, 0});
 
-    orders::restoreCampRelations(backups);
+    orders::restoreCampRelations(backups.entries());
     EXPECT_EQ(relations->getRelationValue(camp(0), camp(1)), 40);
     EXPECT_EQ(relations->getAllianceMonths(camp(0), camp(1)), 5);
     EXPECT_EQ(relations->getRelationValue(camp(0), camp(2)), 0);
