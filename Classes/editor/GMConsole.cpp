@@ -9,7 +9,7 @@ namespace gm {
 
 namespace {
 
-constexpr const char* kHyphenLine = "-------------------------------";
+constexpr std::size_t kHyphenCount = 31;
 
 enum class Command { kNone, kAddCampItem, kRunFile, kQueryCampId };
 
@@ -146,8 +146,8 @@ void Interpreter::runTyped(const std::string& text, const std::tm& now)
     m_fileReads = 0;
     logLines.push_back(timeStamp(now));
     execute(text, 0);
-    logLines.push_back(kHyphenLine);
-    logLines.push_back(" ");
+    logLines.emplace_back(kHyphenCount, '-');
+    logLines.emplace_back(1, ' ');
 }
 
 void Interpreter::execute(const std::string& text, int depth)
