@@ -17,6 +17,7 @@
 #include "gui/military/CArmyDetailinfoUI.h"
 #include "gui/military/CTroopsDetailinfoUI.h"
 #include "gui/state/CCampDetailUI.h"
+#include "gui/editors/CCampEditUI.h"
 #include "gui/diplomacy/CDiplomacyUI.h"
 #include "gui/diplomacy/CAlienateUI.h"
 #include "gui/diplomacy/CRumourUI.h"
@@ -180,6 +181,20 @@ bool showCampDetails(const pages::PageCall& call)
     if (!screen || !firstRecord<CCamp>(call))
         return false;
     screen->showCamp(listOf<CCamp>(call), firstRecord<CCamp>(call));
+    return true;
+}
+
+// The editing panel's camp table: the camp edit page, with the table's camps to browse.
+bool showCampEdit(const pages::PageCall& call)
+{
+    CCampEditUI* page = CCampEditUI::getInstance();
+    CCamp* camp = firstRecord<CCamp>(call);
+    if (page == nullptr || camp == nullptr)
+        return false;
+    std::vector<CCamp*> camps = listOf<CCamp>(call);
+    if (camps.empty())
+        camps.push_back(camp);
+    page->openCamp(camps, camp);
     return true;
 }
 
@@ -500,6 +515,7 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CTroopsDetailinfoUI::showTroops", &showTroopsDetails},
                                        {"CArmyDetailinfoUI::showArmyType", &showArmyTypeDetails},
                                        {"CCampDetailUI::showCamp", &showCampDetails},
+                                       {"CCampEditUI::editCamp", &showCampEdit},
                                        {"CDiplomacyUI::clear", &clearDiplomacy},
                                        {"CDiplomacyUI::setEnvoy", &setEnvoy},
                                        {"CDiplomacyUI::open", &sendEnvoy},

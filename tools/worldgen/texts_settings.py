@@ -1,4 +1,5 @@
-"""Texts of the settings screen: page titles, option descriptions, the difficulty options and the restart notice."""
+"""Texts of the settings screen: page titles, option descriptions, the difficulty options and the restart notice;
+and the question of the campaign's edit pages, which that screen's editing option opens."""
 
 SETTINGS = {
     374: "Back",
@@ -10,6 +11,7 @@ SETTINGS = {
     7048: "How fast generals rise in rank.",
     7049: "How fast generals grow in ability.",
     7053: "Whether the campaign's records may be edited while it runs.",
+    8816: "Discard the changes made on this page?",
     7054: "The window size and mode used from the next start.",
     7055: "How fast messages pass.",
     7056: "How fast timed texts scroll.",

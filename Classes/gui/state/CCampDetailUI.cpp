@@ -175,8 +175,10 @@ bool CCampDetailUI::initPages()
         if (m_tabs[static_cast<std::size_t>(k)] == nullptr || m_pages[static_cast<std::size_t>(k)] == nullptr)
             return false;
         m_tabs[static_cast<std::size_t>(k)]->addEventListener([this, k](Ref*, ui::CheckBox::EventType) {
-            if (m_tab != kFirstTab + k)
-                SoundManager::getInstance()->playUISound(0);
+            // The tab already shown keeps its page and its relation list as they are.
+            if (m_tab == kFirstTab + k)
+                return;
+            SoundManager::getInstance()->playUISound(0);
             selectTab(kFirstTab + k);
         });
     }
@@ -389,31 +391,35 @@ void CCampDetailUI::fillEconomy()
     CCity* capital = m_camp->getCapital();
     const int level = capital ? capital->getIntelLevel() : 0;
     if (level < 2) {
-        setPageMarkup(m_economy[0], formatMarkup("<codelist><code >%s</code><code >(%s)</code></codelist>",
-                                                 campCell(m_camp, 313), campCell(m_camp, 387)));
-        setPageMarkup(m_economy[1], formatMarkup("<codelist><code >%s</code><code >(%s)</code></codelist>",
-                                                 campCell(m_camp, 316), campCell(m_camp, 388)));
+        setEconomyLine(0, formatMarkup("<codelist><code >%s</code><code >(%s)</code></codelist>", campCell(m_camp, 313),
+                                       campCell(m_camp, 387)));
+        setEconomyLine(1, formatMarkup("<codelist><code >%s</code><code >(%s)</code></codelist>", campCell(m_camp, 316),
+                                       campCell(m_camp, 388)));
         const int columns[] = {314, 317, 315, 318};
         for (int n = 2; n < kEconomyLines; ++n)
-            setPageMarkup(m_economy[static_cast<std::size_t>(n)],
-                          formatMarkup("<codelist><code>%s</code></codelist>", campCell(m_camp, columns[n - 2])));
+            setEconomyLine(n, formatMarkup("<codelist><code>%s</code></codelist>", campCell(m_camp, columns[n - 2])));
         return;
     }
     const int balances[] = {m_camp->getLastMonthMoneyBalance(), m_camp->getLastMonthFoodBalance()};
     const int totals[] = {313, 316};
     const int changes[] = {387, 388};
     for (int n = 0; n < 2; ++n)
-        setPageMarkup(m_economy[static_cast<std::size_t>(n)],
-                      formatMarkup(balances[n] >= 0 ? "<codelist><code>%s(</code><code ts = \"18\" >%s%s</code>"
-                                                      "<code>)</code></codelist>"
-                                                    : "<codelist><code>%s(</code><code ts = \"21\" >%s%s</code>"
-                                                      "<code>)</code></codelist>",
-                                   campCell(m_camp, totals[n]), balances[n] >= 0 ? "+" : "-",
-                                   campCell(m_camp, changes[n])));
-    setPageMarkup(m_economy[2], formatMarkup("<codelist><code ts = \"18\">+%s</code></codelist>", campCell(m_camp, 314)));
-    setPageMarkup(m_economy[3], formatMarkup("<codelist><code ts = \"18\">+%s</code></codelist>", campCell(m_camp, 317)));
-    setPageMarkup(m_economy[4], formatMarkup("<codelist><code ts = \"21\">-%s</code></codelist>", campCell(m_camp, 315)));
-    setPageMarkup(m_economy[5], formatMarkup("<codelist><code ts = \"21\">-%s</code></codelist>", campCell(m_camp, 318)));
+        setEconomyLine(n, formatMarkup(balances[n] >= 0 ? "<codelist><code>%s(</code><code ts = \"18\" >%s%s</code>"
+                                                          "<code>)</code></codelist>"
+                                                        : "<codelist><code>%s(</code><code ts = \"21\" >%s%s</code>"
+                                                          "<code>)</code></codelist>",
+                                       campCell(m_camp, totals[n]), balances[n] >= 0 ? "+" : "-",
+                                       campCell(m_camp, changes[n])));
+    setEconomyLine(2, formatMarkup("<codelist><code ts = \"18\">+%s</code></codelist>", campCell(m_camp, 314)));
+    setEconomyLine(3, formatMarkup("<codelist><code ts = \"18\">+%s</code></codelist>", campCell(m_camp, 317)));
+    setEconomyLine(4, formatMarkup("<codelist><code ts = \"21\">-%s</code></codelist>", campCell(m_camp, 315)));
+    setEconomyLine(5, formatMarkup("<codelist><code ts = \"21\">-%s</code></codelist>", campCell(m_camp, 318)));
+}
+
+void CCampDetailUI::setEconomyLine(int n, const std::string& markup)
+{
+    m_economyMarkup[static_cast<std::size_t>(n)] = markup;
+    setPageMarkup(m_economy[static_cast<std::size_t>(n)], markup);
 }
 
 void CCampDetailUI::selectTab(int tab)
@@ -422,6 +428,7 @@ void CCampDetailUI::selectTab(int tab)
     for (int k = 0; k < 3; ++k) {
         const bool chosen = kFirstTab + k == tab;
         m_tabs[static_cast<std::size_t>(k)]->setSelected(chosen);
+        m_tabs[static_cast<std::size_t>(k)]->setHighlighted(chosen);
         m_pages[static_cast<std::size_t>(k)]->setVisible(chosen);
         applyWidgetStyle(m_tabs[static_cast<std::size_t>(k)]);
     }

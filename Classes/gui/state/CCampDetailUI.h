@@ -5,6 +5,7 @@
 
 #include <array>
 #include <map>
+#include <string>
 #include <vector>
 
 class CCamp;
@@ -55,6 +56,8 @@ public:
     cocos2d::ui::Text* summaryText(int n) const;
     cocos2d::ui::Text* headerText(int tag) const;
     std::string economyText(int n) const;
+    // The markup a balance line was last given.
+    const std::string& economyMarkup(int n) const { return m_economyMarkup[static_cast<std::size_t>(n)]; }
     // The technology widget of an id (null when it has none).
     cocos2d::ui::ImageView* technologyWidget(int id) const;
     CCampFriendlyList* relationsList() const { return m_relations; }
@@ -71,6 +74,7 @@ private:
     void fillSummary();
     void fillDetails();
     void fillEconomy();
+    void setEconomyLine(int n, const std::string& markup);
     // The answer of a list: the detail screen of the first chosen element.
     void onListAnswer(CGameElementList* table, int button, int* keepOpen);
 
@@ -85,6 +89,7 @@ private:
     CGeneralHead* m_leaderHead = nullptr;
     std::array<CGeneralHead*, 3> m_officials{};
     std::array<MyRichText*, kEconomyLines> m_economy{};
+    std::array<std::string, kEconomyLines> m_economyMarkup;
     std::array<cocos2d::ui::CheckBox*, 3> m_tabs{};
     std::array<cocos2d::Node*, 3> m_pages{};
     CCampFriendlyList* m_relations = nullptr;

@@ -7,7 +7,6 @@
 #include "JourneyHarness.h"
 
 #include "city/CMainUI.h"
-#include "city/CMilitaryUI.h"
 #include "general/CGeneral.h"
 #include "general/CWork.h"
 #include "gui/buildings/CTechnologyUI.h"
@@ -17,12 +16,14 @@
 #include "gui/lists/CGeneralListVertical.h"
 #include "gui/military/CConscriptionUI.h"
 #include "gui/pages/TabFrameMenus.h"
+#include "gui/widgets/CGeneralHead.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
 #include "world/CampaignInPlay.h"
 
 #include "ui/UIButton.h"
+#include "ui/UICheckBox.h"
 #include "ui/UIText.h"
 
 #include <gtest/gtest.h>

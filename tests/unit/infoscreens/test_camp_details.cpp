@@ -6,9 +6,11 @@
 #include "gui/pages/PageOpener.h"
 #include "gui/lists/CCampFriendlyList.h"
 #include "gui/elements/CGameElementList.h"
+#include "gui/elements/ElementCellText.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/state/CCampDetailUI.h"
 #include "ui/UIButton.h"
+#include "ui/UICheckBox.h"
 #include "ui/UIImageView.h"
 #include "ui/UIText.h"
 #include "world/CCamp.h"
@@ -16,6 +18,7 @@
 #include "world/CCity.h"
 #include "world/TechnologyTable.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -139,6 +142,75 @@ TEST_F(CampDetails, OnlyOpenTechnologiesHaveAWidgetAndButton1001OpensNothing)
     EXPECT_TRUE(CGameElementList::getCityList()->isOpen());
     screen->onClose();
     CTechnologyTable::getInstance()->setRows(kept);
+}
+
+TEST_F(CampDetails, TheBalanceLinesSignTheBalanceAndHideBelowLevelTwoAlsoWithoutACapital)
+{
+    // Camp 1's cities 3 and 4: 300 taken in and 550 spent last month, food balanced at 0.
+    for (CCity* c : {city(3), city(4)})
+        c->mmr = c->mme = c->mfr = c->mfe = 0;
+    city(3)->mmr = 300;
+    city(3)->mme = -550;
+    auto cell = [this](int column) {
+        char buffer[1024] = "";
+        const char* words = getElementCellText(camp(1), column, buffer, sizeof buffer, nullptr);
+        return std::string(words ? words : "");
+    };
+    struct Case {
+        int intelligence;
+        bool known;
+    };
+    for (const Case& c : {Case{0, false}, Case{1500, false}, Case{2500, true}, Case{3000, true}}) {
+        SCOPED_TRACE(c.intelligence);
+        camp(1)->getCapital()->intellige = c.intelligence;
+        screen->showCamp(camps(), camp(1));
+        if (!c.known) {
+            EXPECT_EQ(screen->economyMarkup(0), "<codelist><code >***</code><code >(***)</code></codelist>");
+            EXPECT_EQ(screen->economyMarkup(1), "<codelist><code >***</code><code >(***)</code></codelist>");
+            for (int n = 2; n < CCampDetailUI::kEconomyLines; ++n)
+                EXPECT_EQ(screen->economyMarkup(n), "<codelist><code>***</code></codelist>") << "row " << n;
+            continue;
+        }
+        EXPECT_EQ(screen->economyMarkup(0),
+                  "<codelist><code>" + cell(313) + "(</code><code ts = \"21\" >-250</code><code>)</code></codelist>");
+        EXPECT_EQ(screen->economyMarkup(1),
+                  "<codelist><code>" + cell(316) + "(</code><code ts = \"18\" >+0</code><code>)</code></codelist>")
+            << "a balance of 0 is a gain";
+        EXPECT_EQ(screen->economyMarkup(2), "<codelist><code ts = \"18\">+300</code></codelist>");
+        EXPECT_EQ(screen->economyMarkup(4), "<codelist><code ts = \"21\">-550</code></codelist>");
+        EXPECT_EQ(screen->economyText(4), "-550");
+    }
+    // A camp that lost its capital is known no better than level 0.
+    CCity* seat = camp(1)->getCapital();
+    camp(1)->setCapital(nullptr);
+    EXPECT_EQ(cell(313), "***");
+    screen->showCamp(camps(), camp(1));
+    EXPECT_EQ(screen->economyMarkup(0), "<codelist><code >***</code><code >(***)</code></codelist>");
+    EXPECT_EQ(screen->economyMarkup(5), "<codelist><code>***</code></codelist>");
+    camp(1)->setCapital(seat);
+    screen->onClose();
+}
+
+TEST_F(CampDetails, TheBoxOfTheTabShownLeavesTheRelationListAsItIs)
+{
+    screen->showCamp(camps(), camp(0));
+    ASSERT_FALSE(screen->getChildren().empty());
+    cocos2d::Node* panel = screen->getChildren().at(0)->getChildByTag(553);
+    auto* relations = dynamic_cast<cocos2d::ui::CheckBox*>(panel ? panel->getChildByTag(101) : nullptr);
+    ASSERT_NE(relations, nullptr);
+    tap(relations);
+    EXPECT_EQ(screen->currentTab(), CCampDetailUI::kFirstTab + 1);
+    ASSERT_EQ(screen->relationsList()->getItemCount(), 2) << "tab 101 fills the list";
+    screen->relationsList()->clearItems();
+    tap(relations);
+    EXPECT_EQ(screen->relationsList()->getItemCount(), 0) << "the tab shown is not filled again";
+    for (int tab : {CCampDetailUI::kFirstTab, CCampDetailUI::kFirstTab + 2}) {
+        screen->selectTab(CCampDetailUI::kFirstTab + 1);
+        screen->selectTab(tab);
+        EXPECT_EQ(screen->relationsList()->getItemCount(), 0) << tab;
+        EXPECT_FALSE(screen->relationsList()->isVisible()) << tab;
+    }
+    screen->onClose();
 }
 
 } // namespace

@@ -1,0 +1,105 @@
+// A new game with editing switched on in its campaign settings: "System", its camp editor and a camp's row
+// open the camp edit page, where a relation set hostile and "Save" change that pair in the records and mark
+// the campaign as edited.
+#include "CampaignSteps.h"
+#include "JourneyHarness.h"
+
+#include "game/CTurnBased.h"
+#include "gui/editors/CCampEditUI.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/lists/CCampFriendlyList.h"
+#include "gui/setsystemui/CSetSystemUI.h"
+#include "gui/widgets/CMyCheckBox.h"
+#include "launch/CSection.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCampRelationManager.h"
+#include "world/CCity.h"
+#include "world/CampaignInPlay.h"
+
+#include <gtest/gtest.h>
+
+#include "ui/UIImageView.h"
+
+#include <string>
+
+namespace {
+
+std::string editedCampName(const CCamp* camp)
+{
+    char name[256] = "";
+    const char* words = camp->getName(name, sizeof name);
+    return words ? words : "";
+}
+
+// The sample scenario's first camp, its campaign settings' editing switched on before the confirm, and the
+// opening skipped to the desk.
+bool startWithEditingOn(journey::Journey& j)
+{
+    if (!j.pressText("New game", "title new game") ||
+        !j.pressPath("CScriptselectUI/lower_area/start", "scenario selection start"))
+        return false;
+    const std::vector<CCamp*>& camps = CCampManager::getInstance()->getCampsInPlay();
+    CCity* capital = camps.empty() ? nullptr : camps.front()->getCapital();
+    if (capital == nullptr || !j.press(capital->getMapNode(), "camp selection capital") ||
+        !j.pressPath("CCampSelectUI/summary/start", "camp selection start"))
+        return false;
+    CSetSystemUI* settings = CSetSystemUI::existingInstance();
+    if (settings == nullptr || !j.press(settings->tabBox(1), "campaign settings") ||
+        !j.pressPath("CSetSystemUI/page1/content/row12/box2", "editing on") ||
+        !j.pressPath("CSetSystemUI/panel/confirm", "new game settings confirm"))
+        return false;
+    if (!j.runUntil([&j] { return j.find("CGameStartUI/3") != nullptr; }, 20.f)) {
+        ADD_FAILURE() << "no opening; top " << j.topScreenName();
+        return false;
+    }
+    j.settle();
+    if (!j.pressPath("CGameStartUI/3", "opening skip"))
+        return false;
+    const CTurnBased* turn = CTurnBased::getInstance();
+    if (!j.runUntil([turn] { return journey::runningSectionKind() == CSection::kWorld && turn->phase == 1; }, 20.f)) {
+        ADD_FAILURE() << "the player's turn did not come; top " << j.topScreenName();
+        return false;
+    }
+    j.settle();
+    return j.topScreenName() == "CMainUI";
+}
+
+} // namespace
+
+TEST(Journey, TheCampEditorSetsAPairHostileAndItsSaveKeepsItAndMarksTheCampaign)
+{
+    journey::Journey j("camp_editor");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(startWithEditingOn(j));
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(achievementsOff(), 0) << "a new game starts unedited";
+
+    ASSERT_TRUE(j.pressText("System", "system"));
+    ASSERT_TRUE(j.pressPath("qingbao_ui3/campeditor", "camp editor"));
+    CGameElementList* table = CGameElementList::getCampList();
+    ASSERT_TRUE(table && table->isOpen()) << "top " << j.topScreenName();
+    ASSERT_TRUE(j.press(j.findText(editedCampName(player), table), "camp row"));
+    CCampEditUI* page = CCampEditUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(page->getEditedCamp(), player);
+
+    ASSERT_TRUE(j.press(j.findText("Relations", page->getPanel()), "relations tab"));
+    ASSERT_FALSE(page->getRelationList()->getPairs().empty());
+    CCamp* other = page->getRelationList()->getPairs().front().second;
+    CCampRelationManager* relations = CCampRelationManager::getInstance();
+    ASSERT_NE(relations->getAllianceMonths(player, other), -3);
+    ASSERT_TRUE(j.press(j.findText(editedCampName(other), page->getRelationList()), "relation row"));
+    ASSERT_TRUE(page->getRelationPanel()->isVisible());
+    auto* hostile = dynamic_cast<CMyCheckBox*>(j.findText("Hostile", page->getRelationPanel())->getParent());
+    ASSERT_NE(hostile, nullptr);
+    ASSERT_TRUE(j.press(hostile->getHitArea(), "hostile"));
+    EXPECT_TRUE(hostile->isSelected());
+    ASSERT_TRUE(j.press(j.findText("Confirm", page->getRelationPanel()), "confirm the pair"));
+    EXPECT_EQ(relations->getAllianceMonths(player, other), -3);
+    ASSERT_TRUE(j.press(j.findText("Save", page->getPanel()), "save"));
+    EXPECT_FALSE(page->isVisible());
+    EXPECT_EQ(relations->getAllianceMonths(other, player), -3) << "the pair stays hostile after the save";
+    EXPECT_EQ(achievementsOff(), 1) << "a stored edit marks the campaign";
+}
