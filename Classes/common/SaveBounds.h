@@ -5,6 +5,8 @@
 // the element, its id and the attribute, so a changed value can be traced to the save that held it.
 
 void boundSaved(const char* element, int id, const char* attribute, int& value, int low, int high);
+// The same for a record of another outside file (a stage): the log line names the source ("stage").
+void boundRead(const char* source, const char* element, int id, const char* attribute, int& value, int low, int high);
 // A value that is not a number takes the fallback (the record's reset value).
 void boundSaved(const char* element, int id, const char* attribute, float& value, float low, float high,
                 float fallback);

@@ -6,6 +6,7 @@
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
 #include "common/MonthReport.h"
+#include "common/SaturatedSum.h"
 #include "world/SettingFactor.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
@@ -83,7 +84,8 @@ float incomeFactor(const CCamp* camp, const CCity* city)
 int healGarrison(CCamp* camp, CCity* city, int healerFactor)
 {
     const int wounded = city->getTotalWounded();
-    int healedTotal = 0;
+    // Summed over the slots in 64 bits: each slot may hold what a city can store.
+    long long healedTotal = 0;
     if (wounded > 0) {
         const float capacity = getSettingFactor(kHealingKind, sideOf(camp)) * 2.0f * static_cast<float>(city->dim + 3) *
                                std::max(0.15f * static_cast<float>(wounded), 1000.0f) / 5.0f *
@@ -92,8 +94,11 @@ int healGarrison(CCamp* camp, CCity* city, int healerFactor)
             CArmyUnit& unit = city->getArmySlot(n);
             if (unit.wounded <= 0)
                 continue;
-            int healed = static_cast<int>(static_cast<float>(unit.wounded) * capacity / static_cast<float>(wounded));
-            healed = std::min(healed, unit.wounded);
+            // Held to the slot's wounded before it becomes an int: a great capacity over a full slot goes past
+            // an int's reach.
+            const float share = static_cast<float>(unit.wounded) * capacity / static_cast<float>(wounded);
+            const int healed =
+                std::min(static_cast<int>(std::min(share, static_cast<float>(unit.wounded))), unit.wounded);
             unit.wounded -= healed;
             unit.soldiers += healed;
             healedTotal += healed;
@@ -109,9 +114,10 @@ int healGarrison(CCamp* camp, CCity* city, int healerFactor)
                 unit.addMorale(morale);
         }
     }
-    if (city->isPlayerCapital() && healedTotal > 0)
-        reportCity(city, 3, kHealedText, healedTotal);
-    return healedTotal;
+    const int healedSum = saturatedInt(healedTotal);
+    if (city->isPlayerCapital() && healedSum > 0)
+        reportCity(city, 3, kHealedText, healedSum);
+    return healedSum;
 }
 
 void payGarrisonUpkeep(CCamp* camp, CCity* city)
@@ -182,7 +188,7 @@ bool researchStep(CCamp* camp)
             camp->techschedule = 0;
             return true;
         }
-        ++camp->techschedule;
+        camp->techschedule = std::min(camp->techschedule + 1, CCamp::kMaxResearchMonths);
         return false;
     }
     return false;

@@ -29,7 +29,7 @@ namespace campsettlement {
 namespace {
 
 constexpr int kIntelWork = 10;
-constexpr int kFullIntel = 4000;
+constexpr int kFullIntel = CCity::kMaxIntelligence;
 constexpr int kRevealedIntel = 1000;
 constexpr int kLastRevealedId = 67;
 constexpr int kAreaKnownText = 8656;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -189,6 +190,12 @@ CGeneral* runTournament(std::vector<CGeneral*>& entrants)
     if (g_prizeGiver && CCamp::isValid(prizeCamp))
         g_prizeGiver(prize, prizeCamp);
     return firstWins ? w1 : w2;
+}
+
+void drawTournamentSeats(std::vector<CGeneral*>& entrants)
+{
+    for (std::size_t i = entrants.size(); i > 1; --i)
+        std::swap(entrants[i - 1], entrants[static_cast<std::size_t>(randomBelow(static_cast<int>(i)))]);
 }
 
 int duelByMartial(const CGeneral* general, const CGeneral* opponent)

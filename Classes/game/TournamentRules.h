@@ -14,6 +14,9 @@ CGeneral* runTournamentBracket(std::vector<CGeneral*>& entrants);
 bool simulateDuel(CGeneral* first, CGeneral* second);
 // Two brackets of eight and a final duel. The prize item is handed out by the installed prize giver.
 CGeneral* runTournament(std::vector<CGeneral*>& entrants);
+// The order a tournament decided without the player seats its entrants in, drawn by the game generator from
+// the last seat down: it picks the champion and the prize, so a seeded game replays it.
+void drawTournamentSeats(std::vector<CGeneral*>& entrants);
 // 3 (won) or 1 (lost) by the martial abilities (game random numbers).
 int duelByMartial(const CGeneral* general, const CGeneral* opponent);
 const char* getSoloRes(const CGeneral* general);

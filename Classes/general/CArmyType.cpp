@@ -6,12 +6,14 @@
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "common/RowColumns.h"
+#include "common/SaveBounds.h"
 #include "common/XMLDocment.h"
 #include "general/GeneralTableReader.h"
 #include "world/TechnologyTable.h"
 
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -116,6 +118,21 @@ void CArmyType::readRow(const CConfigRow& row, int rowIndex)
         cocos2d::log("army types: row %d has a ResName longer than %zu characters, skipped", rowIndex,
                      kMaxResNameLength);
     readStars(*this, row.getText("ArmyStar"), rowIndex);
+    boundReadNumbers("army type table");
+}
+
+void CArmyType::boundReadNumbers(const char* source)
+{
+    auto bound = [this, source](const char* name, int32_t& value, int high) {
+        boundRead(source, "army type", Type, name, value, 0, high);
+    };
+    for (auto [name, value] : {std::pair{"LongAttack", &LongAttack}, std::pair{"ShortAttack", &ShortAttack},
+                               std::pair{"LongDefense", &LongDefense}, std::pair{"ShortDefense", &ShortDefense},
+                               std::pair{"Destroy", &Destroy}, std::pair{"Flexible", &Flexible}})
+        bound(name, *value, kMaxBattleValue);
+    bound("Range", Range, kMaxRange);
+    bound("MovePoint", MovePoint, kMaxMovePoint);
+    bound("Shadow", Shadow, kMaxShadow);
 }
 
 void CArmyType::loadStageRecord(const CXMLNode& element)
@@ -128,6 +145,7 @@ void CArmyType::loadStageRecord(const CXMLNode& element)
         const char* text = element.attribute(entry.key);
         this->*entry.field = text ? text : "";
     }
+    boundReadNumbers("stage");
 }
 
 const char* CArmyType::getName() const

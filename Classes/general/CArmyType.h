@@ -14,6 +14,12 @@ public:
     static constexpr int kStarCount = 9;
     static constexpr std::size_t kMaxResNameLength = 31;
     static constexpr const char* kDefaultNameKey = "^8832";
+    // A stage may give each battle value and the reach, the moves and the cover: the battle's formulas square
+    // and multiply them by soldiers, so the file's and a stage's values keep these tops (ten times the file's).
+    static constexpr int kMaxBattleValue = 1000;
+    static constexpr int kMaxRange = 30;
+    static constexpr int kMaxMovePoint = 300;
+    static constexpr int kMaxShadow = 20;
 
     CArmyType() = default;
     virtual ~CArmyType() = default;
@@ -24,6 +30,8 @@ public:
     void readRow(const CConfigRow& row, int rowIndex);
     // Applies one stage "armytype" element (its a0 has already chosen this type).
     void loadStageRecord(const CXMLNode& element);
+    // Brings the battle values, reach, moves and cover into 0..their tops, each change logged with source.
+    void boundReadNumbers(const char* source);
 
     // The name text: the language text of nameKey.
     const char* getName() const;

@@ -44,6 +44,13 @@ public:
     // A price and a cost are paid from a city's stores: a save gives them within 0..kMaxPrice (a store's top),
     // and what sums them (a shop's total) cannot wrap.
     static constexpr int kMaxPrice = 99999999;
+    // What an item gives is added over a general's six slots to his abilities, his prestige and the battle's
+    // percentages: an effect's value and an ability's amount keep -kMaxValue..kMaxValue, a level -1 (none) to
+    // kMaxLevel and the stars of refining 0..kMaxStars, in every reader (item table, stage, save) and in the
+    // refining, so no sum of them comes near an int's end.
+    static constexpr int kMaxValue = 9999;
+    static constexpr int kMaxLevel = 999;
+    static constexpr int kMaxStars = 3;
     static constexpr int kRows = 4;
     static constexpr int kNotWorn = 7; // the equipment slot of an item that is not worn
 
@@ -105,6 +112,8 @@ public:
     void loadItem(const CXMLNode& element);
     void saveNewItem(CTextBuffer& out) const;
     void loadNewItem(const CXMLNode& element);
+    // Brings a read level, stars, effect values and ability amounts into their ranges (logged with source).
+    void boundReadNumbers(const char* source);
 
     int id = 0;
     int frontid = 0;

@@ -2,6 +2,7 @@
 
 #include "common/DebugLog.h"
 #include "common/FormatText.h"
+#include "common/SaveBounds.h"
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"
 #include "common/XmlEscape.h"
@@ -102,6 +103,20 @@ void CGameItem::loadItem(const CXMLNode& element)
         }
     }
     readValues(element, *this);
+    boundReadNumbers("save");
+}
+
+void CGameItem::boundReadNumbers(const char* source)
+{
+    auto bound = [source, itemId = id](const char* name, int& value, int low, int high) {
+        boundRead(source, "game item", itemId, name, value, low, high);
+    };
+    bound("level", level, -1, kMaxLevel);
+    bound("equiplevel", equiplevel, 0, kMaxStars);
+    for (int row = 0; row < kRows; ++row) {
+        bound("effect", effect[kRows + row], -kMaxValue, kMaxValue);
+        bound("ability", ability[kRows + row], -kMaxValue, kMaxValue);
+    }
 }
 
 void CGameItem::saveNewItem(CTextBuffer& out) const
@@ -146,4 +161,5 @@ void CGameItem::loadNewItem(const CXMLNode& element)
     namestr = attributeText(element, "namestr");
     descstr = attributeText(element, "descstr");
     readValues(element, *this);
+    boundReadNumbers("save");
 }

@@ -116,6 +116,10 @@ public:
     void readStageStaticRecordKeepOffice(const CXMLNode& element);
     // A stage npc element: a system unit.
     void readSystemUnitRecord(const CXMLNode& element);
+    // Brings what a save or a stage gave into the ranges his rules keep it in, each change logged: a stage is
+    // outside input as a save is, and the rules sum these numbers.
+    // source names the file kind in the log ("save", "stage").
+    void boundReadNumbers(const char* source);
     // A people element of the people database (plain texts).
     void readPeopleRecord(const CXMLNode& element);
     // Equips him from a comma-separated list of item ids; numbers above 109,999 name item definitions

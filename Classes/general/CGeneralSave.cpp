@@ -154,12 +154,14 @@ void placeOnceInIdOrder(std::vector<CGeneral*>& list, CGeneral* general)
         CCity::insertInIdOrder(list, general);
 }
 
+} // namespace
+
 // The ranges the general's rules keep his numbers in.
-void boundGeneralNumbers(CGeneral& general)
+void CGeneral::boundReadNumbers(const char* source)
 {
-    const int id = general.getId();
-    auto bound = [id](const char* name, int& value, int low, int high) {
-        boundSaved("general", id, name, value, low, high);
+    CGeneral& general = *this;
+    auto bound = [source, generalId = id](const char* name, int& value, int low, int high) {
+        boundRead(source, "general", generalId, name, value, low, high);
     };
     bound("loyalty", general.loyalty, 0, CGeneral::kLoyaltyLimit);
     bound("prestige", general.prestige, 0, CGeneral::kFameLimit);
@@ -175,6 +177,16 @@ void boundGeneralNumbers(CGeneral& general)
     bound("birth", general.birth, -CGeneral::kYearLimit, CGeneral::kYearLimit);
     bound("deathyear", general.deathyear, -CGeneral::kYearLimit, CGeneral::kYearLimit);
     bound("addlifetime", general.addlifetime, -CGeneral::kYearLimit, CGeneral::kYearLimit);
+    bound("debutyear", general.debutyear, -CGeneral::kYearLimit, CGeneral::kYearLimit);
+    // A year, or a year x 100 + month once he has been set free.
+    bound("entryyear", general.entryyear, -CGeneral::kFameLimit, CGeneral::kFameLimit);
+    // Traits and rates are compared and summed over a city's generals.
+    for (int& value : general.individuality)
+        bound("individuality", value, -CGeneral::kAbilityLimit, CGeneral::kAbilityLimit);
+    for (int& value : general.rate)
+        bound("rate", value, -CGeneral::kAbilityLimit, CGeneral::kAbilityLimit);
+    for (int& value : general.achieve)
+        bound("achieve", value, -CGeneral::kAbilityLimit, CGeneral::kAbilityLimit);
     // The rules sum abilities with their bonuses: a saved one is kept far from the int's ends.
     for (int& value : general.ability)
         bound("ability", value, -CGeneral::kAbilityLimit, CGeneral::kAbilityLimit);
@@ -187,8 +199,6 @@ void boundGeneralNumbers(CGeneral& general)
     for (int& value : general.skillexp)
         bound("skillexp", value, 0, CGeneral::kFameLimit);
 }
-
-} // namespace
 
 void CGeneral::save(CTextBuffer& out)
 {
@@ -324,7 +334,7 @@ void CGeneral::load(const CXMLNode& element)
     else
         loadFull(element);
     loadRelationsAndValues(element);
-    boundGeneralNumbers(*this);
+    boundReadNumbers("save");
     placeFromSave(element);
 }
 

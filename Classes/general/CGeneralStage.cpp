@@ -98,6 +98,18 @@ int abilityN(const CXMLNode& e, int n)
     return kept;
 }
 
+// A year of a stage record (birth, death, debut), within the years the save keeps: the stage sums it with the
+// campaign's year before the record's other numbers are bounded.
+int yearOf(const CXMLNode& e, const char* key)
+{
+    const int value = attr(e, key);
+    const int kept = std::clamp(value, -CGeneral::kYearLimit, CGeneral::kYearLimit);
+    if (kept != value)
+        cocos2d::log("Stage general year %s = %d is outside -%d..%d and is taken as %d", key, value,
+                     CGeneral::kYearLimit, CGeneral::kYearLimit, kept);
+    return kept;
+}
+
 // A base64 text of a stage record, at most 1,023 bytes (cut at a character boundary with a log line).
 std::string stageText(const CXMLNode& e, const char* key)
 {
@@ -182,9 +194,9 @@ void CGeneral::readStageStatic(const CXMLNode& e)
     desc0 = stageText(e, "a7");
     desc1 = stageText(e, "a8");
     desc2 = stageText(e, "a9");
-    birth = attr(e, "a10");
-    deathyear = attr(e, "a11");
-    debutyear = attr(e, "a12");
+    birth = yearOf(e, "a10");
+    deathyear = yearOf(e, "a11");
+    debutyear = yearOf(e, "a12");
     icon = attr(e, "a13");
     individuality[0] = attr(e, "a14");
     individuality[1] = attr(e, "a15");
@@ -240,6 +252,7 @@ void CGeneral::readStageRecord(const CXMLNode& e)
         skill[i] = attrN(e, 69 + i);
     equipFromList(e.attribute("a88"));
     specialskill = attr(e, "a89");
+    boundReadNumbers("stage");
     if (personalstate < kFree)
         classifyOfficialType();
 }
@@ -282,6 +295,7 @@ void CGeneral::readStageStaticRecordKeepOffice(const CXMLNode& e)
     readStageStatic(e);
     entryyear = attr(e, "a31");
     readStageLists(e);
+    boundReadNumbers("stage");
 }
 
 void CGeneral::readSystemUnitRecord(const CXMLNode& e)
@@ -331,6 +345,7 @@ void CGeneral::readSystemUnitRecord(const CXMLNode& e)
     entryyear = 0;
     personalstate = kSystem;
     exp = 10000;
+    boundReadNumbers("stage");
 }
 
 void CGeneral::equipFromList(const char* list)

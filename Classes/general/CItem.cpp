@@ -1,8 +1,10 @@
 #include "general/CItem.h"
 
 #include "common/ConfigTable.h"
+#include "common/SaveBounds.h"
 #include "common/SystemHelpers.h"
 #include "common/XMLDocment.h"
+#include "general/CGameItem.h"
 
 #include <cstring>
 #include <vector>
@@ -95,6 +97,23 @@ void CItem::readRow(const CConfigRow& row)
         (this->*column.field)[column.row] = row.getInt(column.name);
     for (int k = 0; k < kHorseValues; ++k)
         horseValue[k] = row.getInt(kHorseColumns[k]);
+    boundReadNumbers("item table");
+}
+
+void CItem::boundReadNumbers(const char* source)
+{
+    auto bound = [source, itemId = id](const char* name, int& value, int low, int high) {
+        boundRead(source, "item", itemId, name, value, low, high);
+    };
+    bound("level", level, -1, CGameItem::kMaxLevel);
+    for (int row = 0; row < kRows; ++row) {
+        bound("effect value", effectValue[row], -CGameItem::kMaxValue, CGameItem::kMaxValue);
+        bound("ability value", abilityValue[row], -CGameItem::kMaxValue, CGameItem::kMaxValue);
+    }
+    for (int& value : horseValue)
+        bound("horse value", value, -CGameItem::kMaxValue, CGameItem::kMaxValue);
+    bound("cost", cost, -1, CGameItem::kMaxPrice);
+    bound("price", price, -1, CGameItem::kMaxPrice);
 }
 
 void CItem::readStageItem(const CXMLNode& element)
@@ -111,4 +130,5 @@ void CItem::readStageItem(const CXMLNode& element)
     nameId = 0;
     descId = 0;
     setId = 0;
+    boundReadNumbers("stage");
 }

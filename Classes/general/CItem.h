@@ -18,6 +18,9 @@ public:
     void readRow(const CConfigRow& row);
     // A stage "Item" element (its a0 has chosen the id): texts are the item's own, so the text ids are 0.
     void readStageItem(const CXMLNode& element);
+    // The level, effect values, ability amounts, cost and price within the ranges an item instance keeps
+    // (CGameItem::kMaxValue and the rest), each change logged with the source ("item table", "stage").
+    void boundReadNumbers(const char* source);
 
     int id = -1;
     int nameId = 0; // 0: the item's own name is used

@@ -76,8 +76,9 @@ HRRiders rivalsByLane(const CHorseRacePlayer* caster)
 
 void shuffleRiders(HRRiders& riders)
 {
+    // The riders a skill strikes decide the race and its prize: a draw of the game generator.
     for (int i = static_cast<int>(riders.size()) - 1; i > 0; --i)
-        std::swap(riders[static_cast<std::size_t>(i)], riders[static_cast<std::size_t>(crtRandomBelow(i + 1))]);
+        std::swap(riders[static_cast<std::size_t>(i)], riders[static_cast<std::size_t>(randomBelow(i + 1))]);
 }
 
 float skillPowerOf(const CHorseRacePlayer* rider)

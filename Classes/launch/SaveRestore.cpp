@@ -27,6 +27,7 @@
 #include "world/CCampRelationManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
+#include "world/CampaignInPlay.h"
 
 #include "base/CCConsole.h"
 #include "platform/CCFileUtils.h"
@@ -43,7 +44,7 @@ using savefile::kTypeTagOffset;
 constexpr int kTitleMenuSection = 5;
 constexpr int kLfgHallSwitch = 5;
 // A campaign's calendar: far beyond any game, and far from the ends of an int.
-constexpr int kLastStartYear = 9999;
+constexpr int kLastStartYear = TCampaignInPlay::kLastStartYear;
 constexpr int kMaxCampaignYears = 10000;
 
 // "12345d": the digits up to the first other character.

@@ -5,6 +5,7 @@
 #include "common/BgMusicConfigManager.h"
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
+#include "common/SaveBounds.h"
 #include "common/SystemHelpers.h"
 #include "common/XMLDocment.h"
 #include "game/CTurnBased.h"
@@ -28,6 +29,7 @@
 #include "system/SetInfo.h"
 #include "vm/CCampVMManager.h"
 #include "world/CCamp.h"
+#include "world/CampaignInPlay.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"
 #include "world/CCity.h"
@@ -107,6 +109,11 @@ void readHeader(const CXMLNode& root, std::string& guid, int& versionCode, int* 
     if (guid.size() > kMaxGuidChars)
         guid.resize(kMaxGuidChars);
     versionCode = header ? header.attributeInt("versioncode", 0) : 0;
+    // The calendar and every age count from the start: kept to the years a save keeps.
+    if (startYear)
+        boundRead("stage", "header", 0, "startyear", *startYear, 0, TCampaignInPlay::kLastStartYear);
+    if (startMonth)
+        boundRead("stage", "header", 0, "startmonth", *startMonth, 1, 12);
 }
 
 // Story texts, music and portraits of the stage: what the stage folder adds besides stage.xml.

@@ -3,6 +3,7 @@
 #include "story/CNpcInfo.h"
 #include "story/CNpcInfoManager.h"
 
+#include "common/SaveBounds.h"
 #include "common/XMLDocment.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
@@ -138,6 +139,11 @@ void readStageGarrisons(const CXMLNode& element)
         slot.exp = e.attributeInt("a4", 0);
         slot.morale = e.attributeInt("a5", 0);
         slot.energy = e.attributeInt("a6", 0);
+        // As a save's garrison: the month's rules add to these and sum them over the slots.
+        boundRead("stage", "city army", city->id, "a3", slot.soldiers, 0, CArmyUnit::kMaxSoldiers);
+        boundRead("stage", "city army", city->id, "a4", slot.exp, 0, CArmyUnit::kMaxExp);
+        boundRead("stage", "city army", city->id, "a5", slot.morale, 0, CArmyUnit::kMaxSavedMorale);
+        boundRead("stage", "city army", city->id, "a6", slot.energy, 0, CArmyUnit::kMaxEnergy);
     });
 }
 

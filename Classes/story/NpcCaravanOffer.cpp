@@ -34,8 +34,9 @@ bool isCaravanKind(int kind)
 // food.
 float ratioFactor(int food, int money)
 {
+    // The camp's totals may stand at an int's ends (held there when its cities' stores overflow one).
     const int third = food / 3;
-    const float numerator = static_cast<float>(third - money);
+    const float numerator = static_cast<float>(static_cast<long long>(third) - money);
     const int divisor = std::min(third, money);
     if (divisor == 0)
         return numerator > 0 ? 6.0f : 2.0f;

@@ -35,6 +35,9 @@ public:
     // stay within -kMaxCount..kMaxCount: far beyond what a campaign gathers, far enough inside an int that an
     // addition cannot wrap. The save's reader keeps the same limits.
     static constexpr int kMaxCount = 99999999;
+    // Months a computer camp has researched its technology: a research takes its days on the month grid, so the
+    // count a save or a stage gives and the months added stop here, where its days stay inside an int.
+    static constexpr int kMaxResearchMonths = 99999;
     static int heldCount(long long count)
     {
         return static_cast<int>(std::clamp<long long>(count, -kMaxCount, kMaxCount));

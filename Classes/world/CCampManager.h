@@ -174,6 +174,8 @@ public:
     int unionmonth = -1;
     // The content switches, kept where the records below the world read them (-1 until a campaign sets them).
     int& dlcinfo = campaignContentBits();
+    // Summons in hand of each visitor kind: the save gives them and the rewards add within 0..kMaxCallCount.
+    static constexpr int kMaxCallCount = 99999999;
     int calltype[6] = {};
     int calltokenstate[kCallTokenCount] = {};
     int yimingzucof[kSpecialCityFlags] = {};

@@ -6,6 +6,7 @@
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
 #include "common/ReportLog.h"
+#include "common/SaturatedSum.h"
 #include "world/CCity.h"
 #include "world/RewardItemLinks.h"
 #include "world/StoreItemLinks.h"
@@ -274,7 +275,7 @@ int CCampManager::addCallTypeCount(int index, int delta)
 {
     if (index < 0 || index >= static_cast<int>(std::size(calltype)))
         return -1;
-    calltype[index] = std::max(0, calltype[index] + delta);
+    calltype[index] = boundedSum(calltype[index], delta, 0, kMaxCallCount);
     return calltype[index];
 }
 

@@ -171,7 +171,7 @@ void CCamp::load(const CXMLNode& element)
     // The months a computer camp has spent on its research: without it a restored camp would start its
     // current technology again, and a restored game would no longer play as the saved one.
     techschedule = element.attributeInt("techschedule", 0);
-    boundSaved("camp", id, "techschedule", techschedule, 0, std::numeric_limits<int>::max());
+    boundSaved("camp", id, "techschedule", techschedule, 0, kMaxResearchMonths);
 
     leader = savedGeneral(element.attributeInt("leader", 0));
     if (leader)
@@ -209,7 +209,7 @@ void CCamp::load(const CXMLNode& element)
     std::fill(std::begin(extitem), std::end(extitem), 0);
     const std::vector<int> extra = savetext::splitInts(savetext::childText(element, "extitem"));
     for (int i = 0; i < 15 && i < static_cast<int>(extra.size()); ++i)
-        extitem[i] = extra[i];
+        extitem[i] = heldCount(extra[i]);
 
     if (const CXMLNode policy = element.firstChild("camppolicyinfo"))
         parsePolicyInfo(policy.text() ? policy.text() : "");
@@ -305,6 +305,7 @@ void CCamp::loadFromStage(const CXMLNode& element)
     gov = generals->getPooledGeneral(element.attributeInt("a8", 0));
     technologyorderType = element.attributeInt("a9", 0);
     techschedule = element.attributeInt("a10", 0);
+    boundSaved("camp", id, "a10", techschedule, 0, kMaxResearchMonths);
     // What a new game gives the player who leads this camp: the visitor summons of each kind and the banquet
     // counter; a stage without them gives none.
     startVisitorCount = std::max(0, element.attributeInt("a13", 0));

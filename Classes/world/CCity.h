@@ -90,6 +90,8 @@ public:
     // those values, in play and in a save, well inside an int for the rules that add to them.
     static constexpr int kMaxFoundedDevelopment = 1000000;
     static constexpr int kMonthStatKinds = 13;
+    // What a camp knows of the city: the month's spying keeps it within 0..kMaxIntelligence, as a save's reader.
+    static constexpr int kMaxIntelligence = 4000;
 
     CCity();
     ~CCity();

@@ -82,12 +82,27 @@ std::string decodeBase64(const char* text)
     return std::string(reinterpret_cast<const char*>(out.data()), n);
 }
 
-// The ranges the city's rules keep its numbers in.
-void boundCityNumbers(CCity& city)
+// The level a city stands at and may reach, and the base values its income adds: a stage gives them as a save
+// does, and the quarter's income multiplies them.
+void boundLevelValues(CCity& city, const char* source)
 {
     const int id = city.getId();
-    auto bound = [id](const char* name, int& value, int low, int high) {
-        boundSaved("city", id, name, value, low, high);
+    auto bound = [source, id](const char* name, int& value, int low, int high) {
+        boundRead(source, "city", id, name, value, low, high);
+    };
+    bound("dim", city.dim, 0, CCityLevelTable::kMaxCityLevels);
+    bound("maxdim", city.maxdim, 0, CCityLevelTable::kMaxCityLevels);
+    bound("foodbv", city.foodbv, 0, CCity::kMaxFoundedDevelopment);
+    bound("moneybv", city.moneybv, 0, CCity::kMaxFoundedDevelopment);
+}
+
+// The ranges the city's rules keep its numbers in.
+void boundCityNumbers(CCity& city, const char* source)
+{
+    boundLevelValues(city, source);
+    const int id = city.getId();
+    auto bound = [source, id](const char* name, int& value, int low, int high) {
+        boundRead(source, "city", id, name, value, low, high);
     };
     auto rate = [id](const char* name, float& value, float high, float fallback) {
         boundSaved("city", id, name, value, 0.0f, high, fallback);
@@ -109,6 +124,7 @@ void boundCityNumbers(CCity& city)
     // What the city owes its capital goes there as a convoy's stores.
     bound("royalmoney", city.royalmoney, CCity::kMinStore, CCity::kMaxStore);
     bound("royalfood", city.royalfood, CCity::kMinStore, CCity::kMaxStore);
+    bound("intellige", city.intellige, 0, CCity::kMaxIntelligence);
 }
 
 } // namespace
@@ -269,7 +285,7 @@ void CCity::load(const CXMLNode& element)
         buildcitymonth = CityUpgradeRules::getUpgradeMonths(this);
     pestilence = read("pestilence");
     satrap = CGeneralManager::getInstance()->getPooledGeneral(read("satrap"));
-    boundCityNumbers(*this);
+    boundCityNumbers(*this, "save");
 
     for (int n = 1; n < kSlotCount; ++n) {
         CArmyUnit& unit = armies[n];
@@ -390,6 +406,7 @@ void CCity::readStageElementShort(const CXMLNode& element)
     maxdim = element.attributeInt("a6", 0);
     foodbv = element.attributeInt("a7", 0);
     moneybv = element.attributeInt("a8", 0);
+    boundLevelValues(*this, "stage");
 }
 
 void CCity::readStageElement(const CXMLNode& element)
@@ -413,6 +430,7 @@ void CCity::readStageElement(const CXMLNode& element)
         owner->getCities().push_back(this);
         camp = owner;
     }
+    boundCityNumbers(*this, "stage");
 }
 
 void CCity::traceStores() const

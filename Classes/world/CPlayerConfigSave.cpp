@@ -341,7 +341,7 @@ void CCampManager::loadPlayerConfig(const CXMLNode& element)
     if (const CXMLNode types = element.firstChild("calltype")) {
         const std::vector<int> numbers = savetext::splitInts(savetext::childText(types, "number"));
         for (int i = 0; i < static_cast<int>(std::size(calltype)) && i < static_cast<int>(numbers.size()); ++i)
-            calltype[i] = numbers[i];
+            calltype[i] = std::clamp(numbers[i], 0, kMaxCallCount);
     }
 }
 

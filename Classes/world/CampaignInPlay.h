@@ -14,6 +14,9 @@ class CWork;
 // The campaign's calendar and what the month keeps beside it. The turn loop owns them: a fresh turn loop puts
 // the month back before the stage's start, empties the lists and forgets the battle.
 struct TCampaignInPlay {
+    // A stage's or a save's start year is read within 0..kLastStartYear: far beyond any game, far from the
+    // ends of an int for the ages and month counts reckoned from it.
+    static constexpr int kLastStartYear = 9999;
     int year = 0;
     int month = 0; // 1..12 once the first month has begun
     int campaignStartYear = 0;

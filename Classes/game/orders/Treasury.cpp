@@ -103,7 +103,7 @@ void refineItem(const TRefineOrder& order)
     for (int k = kFirstMaterialEntry; k < kFirstMaterialEntry + 3 && cost; ++k)
         if (cost->materialCount[k] > 0)
             order.camp->addItemById(cost->materialItem[k], -cost->materialCount[k]);
-    order.item->equiplevel += 1;
+    order.item->equiplevel = std::min(order.item->equiplevel + 1, CGameItem::kMaxStars);
     records::noteChanged();
 }
 

@@ -25,7 +25,6 @@
 #include "gui/widgets/CGeneralHead.h"
 #include "gui/widgets/MyRichScrollView2.h"
 #include "platform/CPlatformSdk.h"
-#include "platform/Platform.h"
 #include "ui/UIButton.h"
 #include "ui/UIImageView.h"
 #include "ui/UILayout.h"
@@ -243,8 +242,7 @@ void CTournamentEntranceUI::onEntrantPicked(CGameElementList* list, int, int*)
 void CTournamentEntranceUI::decideWithoutPlayer()
 {
     m_decided = 1;
-    for (std::size_t i = m_entrants.size(); i > 1; --i)
-        std::swap(m_entrants[i - 1], m_entrants[static_cast<std::size_t>(platform::crtRand()) % i]);
+    drawTournamentSeats(m_entrants);
     std::vector<CGeneral*> bracket = m_entrants;
     CGeneral* champion = runTournament(bracket);
     m_champion = champion;

@@ -186,6 +186,22 @@ TEST_F(CampSettlementTest, HealingTakesAllWoundedWhenTheCapacityExceedsThem)
     EXPECT_EQ(c->getArmySlot(1).morale, 110) << "a morale above 100 is left alone";
 }
 
+// Each slot may hold what a city can store in wounded: the healed total of a garrison is summed without
+// wrapping and the report and the caller get it held inside an int.
+TEST_F(CampSettlementTest, HealingAGarrisonOfFullSlotsSumsWithoutWrapping)
+{
+    CCity* c = city(3);
+    c->dim = CCityLevelTable::kMaxCityLevels;
+    for (int n = 1; n < CCity::kSlotCount; ++n) {
+        c->getArmySlot(n).armyType = n;
+        c->getArmySlot(n).wounded = CArmyUnit::kMaxSoldiers;
+        c->getArmySlot(n).soldiers = 0;
+    }
+    EXPECT_EQ(campsettlement::healGarrison(camp(1), c, 1000), 2147483647);
+    for (int n = 1; n < CCity::kSlotCount; ++n)
+        EXPECT_LE(c->getArmySlot(n).soldiers, CArmyUnit::kMaxSoldiers);
+}
+
 TEST_F(CampSettlementTest, ItemPickWeightsNeverDrawFromANegativeTotal)
 {
     struct Case {

@@ -6,6 +6,7 @@
 #include "game/TournamentRules.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
+#include "platform/Platform.h"
 #include "world/CCamp.h"
 
 #include <algorithm>
@@ -209,6 +210,32 @@ TEST(DuelRoundRule, BeatsFollowTheMovesAndParriesTakeNoBasicBlow)
             EXPECT_EQ(toSecond[beat], 0);
         }
     }
+}
+
+// The seats of a tournament decided without the player pick its champion and its prize: they are drawn by the
+// game generator, one draw a seat from the last down, whatever the cosmetic generator gives.
+TEST_F(TournamentRulesTest, SeatsWithoutThePlayerAreDrawnByTheGameGenerator)
+{
+    std::vector<CGeneral*> entrants;
+    for (int n = 0; n < 16; ++n)
+        entrants.push_back(fighter(40 + n, 50));
+    std::vector<std::vector<int>> orders;
+    for (unsigned cosmetic : {1u, 77u}) {
+        std::vector<CGeneral*> seats = entrants;
+        seedRandom(6);
+        platform::crtSrand(cosmetic);
+        drawTournamentSeats(seats);
+        orders.push_back(ids(seats));
+        const std::uint32_t after = randomState();
+        seedRandom(6);
+        skipRandomDraws(15);
+        EXPECT_EQ(randomState(), after) << "a draw for each seat but the first";
+    }
+    EXPECT_EQ(orders[0], orders[1]);
+    EXPECT_NE(orders[0], ids(entrants)) << "the seats are shuffled";
+    std::vector<int> sorted = orders[0];
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, ids(entrants)) << "every entrant keeps a seat";
 }
 
 TEST(DuelRoundRule, DrawsTheGeneratorInAFixedOrder)

@@ -123,6 +123,9 @@ TEST_F(TreasuryOrders, ARefinementPaysItsMoneyAndMaterialsForOneStar)
     orders::refineItem({camp(0), city(1), wine, nullptr});
     EXPECT_EQ(wine->equiplevel, stars + 2) << "without a cost only the star";
     EXPECT_EQ(city(1)->getMoney(), 700);
+    wine->equiplevel = CGameItem::kMaxStars;
+    orders::refineItem({camp(0), city(1), wine, nullptr});
+    EXPECT_EQ(wine->equiplevel, CGameItem::kMaxStars) << "the stars stop at their top";
 }
 
 TEST_F(TreasuryOrders, BothFightersOfAMatchLearnFromIt)

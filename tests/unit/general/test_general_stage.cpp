@@ -10,6 +10,7 @@
 #include "world/CCity.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -134,6 +135,64 @@ TEST_F(GeneralStage, StageRecordTable)
             officers.erase(std::remove(officers.begin(), officers.end(), g), officers.end());
         }
     }
+}
+
+// A stage is outside input as a save is: its numbers at an int's ends are read within the limits the save's
+// reader keeps, and the rules that add to them or reckon from them (ages, a lifespan, gains) do not wrap.
+TEST_F(GeneralStage, NumbersAtAnIntsEndsAreReadWithinTheSaveLimitsAndTheRulesSumThem)
+{
+    campaignInPlay().campaignStartYear = 184;
+    constexpr int kMax = 2147483647;
+    struct Case {
+        const char* extra;
+        int (*read)(const CGeneral*);
+        int expected;
+        void (*rule)(CGeneral*); // a sum the number feeds; the number stays where it was read
+    };
+    const auto none = [](CGeneral*) {};
+    const Case cases[] = {
+        {"a10=\"2147483647\" a32=\"0\"", [](const CGeneral* g) { return g->birth; }, CGeneral::kYearLimit,
+         [](CGeneral* g) { EXPECT_EQ(g->personalstate, CGeneral::kNotAppeared); }},
+        {"a10=\"-2147483648\" a32=\"0\"", [](const CGeneral* g) { return g->birth; }, -CGeneral::kYearLimit,
+         [](CGeneral* g) { EXPECT_EQ(g->personalstate, CGeneral::kChild); }},
+        {"a11=\"2147483647\"", [](const CGeneral* g) { return g->deathyear; }, CGeneral::kYearLimit,
+         [](CGeneral* g) { EXPECT_GT(g->getDeathYear(), 0); }},
+        {"a11=\"-2147483648\"", [](const CGeneral* g) { return g->deathyear; }, -CGeneral::kYearLimit,
+         [](CGeneral* g) { EXPECT_LT(g->getDeathYear(), 0); }},
+        {"a12=\"2147483647\"", [](const CGeneral* g) { return g->debutyear; }, CGeneral::kYearLimit, none},
+        {"a14=\"2147483647\"", [](const CGeneral* g) { return g->individuality[0]; }, CGeneral::kAbilityLimit, none},
+        {"a27=\"2147483647\"", [](const CGeneral* g) { return g->loyalty; }, CGeneral::kLoyaltyLimit,
+         [](CGeneral* g) { g->addLoyalty(kMax); }},
+        {"a29=\"2147483647\"", [](const CGeneral* g) { return g->prestige; }, CGeneral::kFameLimit,
+         [](CGeneral* g) { g->addPrestige(kMax); }},
+        {"a30=\"-2147483648\"", [](const CGeneral* g) { return g->notoriety; }, -CGeneral::kFameLimit, none},
+        {"a31=\"2147483647\"", [](const CGeneral* g) { return g->entryyear; }, CGeneral::kFameLimit, none},
+        {"a33=\"2147483647\"", [](const CGeneral* g) { return g->exp; }, CGeneral::kFameLimit,
+         [](CGeneral* g) { g->addExp(kMax); }},
+        {"a37=\"2147483647,-2147483648\"", [](const CGeneral* g) { return g->rate[0] - g->rate[1]; },
+         2 * CGeneral::kAbilityLimit, none},
+        {"a38=\"2147483647\"", [](const CGeneral* g) { return g->achieve[0]; }, CGeneral::kAbilityLimit, none},
+        {"a70=\"2147483647\"", [](const CGeneral* g) { return g->skill[1]; }, CGeneral::kSkillLimit,
+         [](CGeneral* g) { g->addSkillExp(1, kMax); }},
+        {"a70=\"-2147483648\"", [](const CGeneral* g) { return g->skill[1]; }, 0, none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.extra);
+        CGeneral* g = read(stageGeneral(122, c.extra), &CGeneral::readStageRecord);
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(c.read(g), c.expected);
+        c.rule(g);
+        EXPECT_LE(std::abs(c.read(g)), std::abs(c.expected)) << "the rule keeps the number within its limit";
+    }
+    // The system units' record and the fixed keys read before a save's values keep the same limits.
+    CGeneral* unit = read("<npc a0=\"9001\" a42=\"2147483647\"/>", &CGeneral::readSystemUnitRecord);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->skill[0], CGeneral::kSkillLimit);
+    CGeneral* fixed =
+        read(stageGeneral(123, "a10=\"2147483647\" a16=\"-2147483648\""), &CGeneral::readStageStaticRecord);
+    ASSERT_NE(fixed, nullptr);
+    EXPECT_EQ(fixed->birth, CGeneral::kYearLimit);
+    EXPECT_EQ(fixed->individuality[2], -CGeneral::kAbilityLimit);
 }
 
 TEST_F(GeneralStage, RecordsOutsideTheirLimitsAreRefusedOrCut)

@@ -317,6 +317,35 @@ TEST(GeneralTables, ArmyTypesFromTheFile)
     EXPECT_STREQ(CArmyTypeManager::getClassName(-3), CLanguageManager::getInstance()->getText(0));
 }
 
+// The battle squares the army values and multiplies them by soldiers and walks its reach and moves over the
+// map: the file's and a stage's values at an int's ends are read within their tops, with a log line.
+TEST(GeneralTables, ArmyValuesAtAnIntsEndsAreReadWithinTheirTops)
+{
+    CArmyTypeManager armies;
+    LogCapture log;
+    ASSERT_TRUE(armies.loadFromText(R"({"armytype": [
+        {"Type": 1, "Class": 1, "LongAttack": 2147483647, "Destroy": -2147483648, "Range": 2147483647,
+         "MovePoint": 2147483647, "Shadow": 2147483647}]})"));
+    const CArmyType& file = *armies.getArmyType(1);
+    EXPECT_EQ(file.LongAttack, CArmyType::kMaxBattleValue);
+    EXPECT_EQ(file.Destroy, 0);
+    EXPECT_EQ(file.Range, CArmyType::kMaxRange);
+    EXPECT_EQ(file.MovePoint, CArmyType::kMaxMovePoint);
+    EXPECT_EQ(file.Shadow, CArmyType::kMaxShadow);
+    EXPECT_TRUE(log.contains("army type table: army type 1: LongAttack 2147483647"));
+    CXMLDocment stage(R"(<armytype a0="1" a4="-2147483648" a5="2147483647" a6="2147483647" a7="2147483647"
+                          a8="2147483647" a9="2147483647" a10="-2147483648" a11="2147483647" a12="-2147483648"/>)");
+    CArmyType staged = file;
+    staged.loadStageRecord(stage.rootElement());
+    EXPECT_EQ(staged.LongAttack, 0);
+    for (int value : {staged.ShortAttack, staged.LongDefense, staged.ShortDefense, staged.Destroy, staged.Flexible})
+        EXPECT_EQ(value, CArmyType::kMaxBattleValue);
+    EXPECT_EQ(staged.Range, 0);
+    EXPECT_EQ(staged.MovePoint, CArmyType::kMaxMovePoint);
+    EXPECT_EQ(staged.Shadow, 0);
+    EXPECT_TRUE(log.contains("stage: army type 1: MovePoint 2147483647"));
+}
+
 TEST(GeneralTables, RequiredTechnologyNames)
 {
     CArmyTypeManager armies;

@@ -10,7 +10,9 @@
 #include "general/CGeneralManager.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace itemtest {
 namespace {
@@ -277,6 +279,88 @@ TEST_F(ItemInstance, ShortFormReadsWhatItFinds)
         EXPECT_EQ(target.skill[0], c.skill0) << c.xml;
         EXPECT_EQ(target.level, 0) << c.xml; // a missing attribute reads as 0
     }
+}
+
+// An item's level, stars, effect values and ability amounts at an int's ends are read within their limits by
+// every reader (the item table, a stage, the save's two forms), and what sums them over a general's six slots
+// (his abilities' bonus, an effect, his prestige) stays far inside an int.
+TEST_F(ItemInstance, NumbersAtAnIntsEndsAreReadWithinTheirLimitsAndTheirSumsStayWhole)
+{
+    constexpr int kMaxValue = CGameItem::kMaxValue;
+    ASSERT_TRUE(definitions()->loadItemsFromText(R"({"items": [
+        {"ID": 7, "Type": 5, "Level": 2147483647, "Effect": 108, "EffectParam": 2147483647, "Ability": 4,
+         "AbilityValue": 2147483647, "HorseValue1": 2147483647, "Cost": 2147483647, "Price": -2147483648},
+        {"ID": 8, "Type": 5, "Level": -2147483648, "EffectParam": -2147483648, "AbilityValue": -2147483648}]})",
+                                                 kSets, kCpEquip));
+    const CItem* top = definitions()->findItem(7);
+    const CItem* bottom = definitions()->findItem(8);
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_EQ(top->level, CGameItem::kMaxLevel);
+    EXPECT_EQ(top->effectValue[0], kMaxValue);
+    EXPECT_EQ(top->abilityValue[0], kMaxValue);
+    EXPECT_EQ(top->horseValue[0], kMaxValue);
+    EXPECT_EQ(top->cost, CGameItem::kMaxPrice);
+    EXPECT_EQ(top->price, -1);
+    EXPECT_EQ(bottom->level, -1);
+    EXPECT_EQ(bottom->effectValue[0], -kMaxValue);
+    EXPECT_EQ(bottom->abilityValue[0], -kMaxValue);
+
+    CXMLDocment stage(R"(<Item a0="110005" a4="5" a6="2147483647" a7="4" a8="2147483647" a15="108"
+                          a16="-2147483648" a21="2147483647"/>)");
+    CItem staged;
+    staged.readStageItem(stage.rootElement());
+    EXPECT_EQ(staged.level, CGameItem::kMaxLevel);
+    EXPECT_EQ(staged.abilityValue[0], kMaxValue);
+    EXPECT_EQ(staged.effectValue[0], -kMaxValue);
+    EXPECT_EQ(staged.cost, CGameItem::kMaxPrice);
+
+    const char* saves[] = {
+        R"(<gameitem id="5" level="2147483647" equiplevel="2147483647"><effect>108,0,0,0,2147483647,0,0,0</effect>)"
+        R"(<ability>4,-1,-1,-1,2147483647,0,0,0</ability></gameitem>)",
+        R"(<gameitem id="5" isnew="1" etype="5" level="2147483647"><effect>108,0,0,0,2147483647,0,0,0</effect>)"
+        R"(<ability>4,-1,-1,-1,2147483647,0,0,0</ability></gameitem>)",
+    };
+    for (const char* text : saves) {
+        SCOPED_TRACE(text);
+        CXMLDocment doc(text);
+        CGameItem held;
+        if (std::strstr(text, "isnew"))
+            held.loadNewItem(doc.rootElement());
+        else
+            held.loadItem(doc.rootElement());
+        EXPECT_EQ(held.level, CGameItem::kMaxLevel);
+        EXPECT_LE(held.equiplevel, CGameItem::kMaxStars);
+        EXPECT_EQ(held.effect[CGameItem::kRows], kMaxValue);
+        EXPECT_EQ(held.ability[CGameItem::kRows], kMaxValue);
+        EXPECT_GT(held.getLevelValue(), 0);
+    }
+    CXMLDocment low(R"(<gameitem id="5" level="-2147483648" equiplevel="-2147483648">)"
+                    R"(<effect>108,0,0,0,-2147483648,0,0,0</effect><ability>4,-1,-1,-1,-2147483648,0,0,0</ability>)"
+                    R"(</gameitem>)");
+    CGameItem least;
+    least.loadItem(low.rootElement());
+    EXPECT_EQ(least.level, -1);
+    EXPECT_EQ(least.equiplevel, 0);
+    EXPECT_EQ(least.effect[CGameItem::kRows], -kMaxValue);
+    EXPECT_EQ(least.ability[CGameItem::kRows], -kMaxValue);
+
+    // Six pieces at the top on one general: the sums of their values.
+    CGeneral* wearer = CGeneralManager::getInstance()->getPooledGeneral(3021);
+    ASSERT_NE(wearer, nullptr);
+    wearer->prestige = CGeneral::kFameLimit;
+    std::vector<std::unique_ptr<CGameItem>> pieces;
+    for (int slot = 0; slot < CGeneral::kEquipSlots; ++slot) {
+        pieces.push_back(std::make_unique<CGameItem>(*top));
+        pieces.back()->equiplevel = CGameItem::kMaxStars;
+        wearer->item[slot] = pieces.back().get();
+    }
+    EXPECT_EQ(wearer->getEquipmentAbilityBonus(4), CGeneral::kEquipSlots * pieces.front()->getAbilityBonus(0));
+    EXPECT_EQ(wearer->getEquipmentEffect(108), static_cast<float>(CGeneral::kEquipSlots * kMaxValue));
+    EXPECT_EQ(wearer->getTotalPrestige(), CGeneral::kFameLimit + CGeneral::kEquipSlots * kMaxValue);
+    EXPECT_GE(wearer->getAbility(4), 0);
+    for (CGameItem*& slot : wearer->item)
+        slot = nullptr;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "horserace/CHRSkillBase.h"
 #include "horserace/CHRSkillMgr.h"
 #include "horserace/HRSkillSupport.h"
+#include "common/GameRandom.h"
 #include "platform/Platform.h"
 
 #include <gtest/gtest.h>
@@ -207,18 +208,20 @@ TEST_F(SkillKindTest, SkillsWithoutATargetStillEndAndSpendTheirMana)
 TEST_F(SkillKindTest, DrawnTargetsFollowTheirRules)
 {
     // TiaoXin with two rivals takes both in rider order, whatever the draw.
-    for (unsigned seed : {1u, 2u, 3u}) {
-        platform::crtSrand(seed);
+    for (int seed : {1, 2, 3}) {
+        seedRandom(seed);
         setUpRace({7, 7, 16}, {100, 80, 60});
         cast(2);
         ASSERT_EQ(CHRLogMgr::getInstance()->size(), 1u);
         const auto& targets = CHRLogMgr::getInstance()->entries().front()->targets;
         EXPECT_EQ(targets, (std::vector<CHorseRacePlayer*>{rider(0), rider(1)}));
     }
-    // TuXi keeps three of four, the same three for the same seed.
+    // TuXi keeps three of four, the same three for the same game seed: the draw decides the race, so it is the
+    // game generator's, whatever the cosmetic one gives.
     std::vector<std::vector<int>> drawn;
-    for (unsigned seed : {5u, 5u}) {
-        platform::crtSrand(seed);
+    for (unsigned cosmetic : {1u, 2u}) {
+        seedRandom(5);
+        platform::crtSrand(cosmetic);
         setUpRace({7, 7, 8, 7, 7});
         cast(2);
         std::vector<int> lanesHit;

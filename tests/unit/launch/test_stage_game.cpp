@@ -244,6 +244,27 @@ TEST_F(StageGame, AWritableFolderStageKeepsAchievementsOffAndMakesHighCampsSubCa
     EXPECT_EQ(CCityManager::getInstance()->findCity(1)->money, 500);
 }
 
+// The calendar and every age count from a stage's start: a start at an int's ends is read as a save's is.
+TEST_F(StageGame, AStartAtAnIntsEndsIsReadWithinTheYearsASaveKeeps)
+{
+    struct Case {
+        const char* year;
+        const char* month;
+        int startYear;
+        int startMonth;
+    };
+    for (const Case c : {Case{"2147483647", "2147483647", TCampaignInPlay::kLastStartYear, 12},
+                         Case{"-2147483648", "-2147483648", 0, 1}}) {
+        SCOPED_TRACE(c.year);
+        writeStage("ends", stageText(smallWorld(), std::string("<header startyear=\"") + c.year + "\" startmonth=\"" +
+                                                       c.month + "\" guid=\"0123456789ABCDEF\"/>"));
+        ASSERT_EQ(startStageGameAt("ends", 0, at(0, 0, 0)), kLoadDone);
+        EXPECT_EQ(campaignInPlay().campaignStartYear, c.startYear);
+        EXPECT_EQ(campaignInPlay().campaignStartMonth, c.startMonth);
+        EXPECT_TRUE(log->contains("stage: header 0: startyear"));
+    }
+}
+
 TEST_F(StageGame, AWorkshopStageIsReadFromItsItemFolder)
 {
     folder.write("workshop/123/shared/stage.xml", stageText(smallWorld()));

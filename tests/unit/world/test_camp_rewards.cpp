@@ -148,6 +148,8 @@ TEST_F(CampRewardsTest, CountersStayAtZeroAndIndicesOutsideTheTablesChangeNothin
 {
     camps->calltype[2] = 3;
     EXPECT_EQ(camps->addCallTypeCount(2, -5), 0);
+    camps->calltype[1] = CCampManager::kMaxCallCount;
+    EXPECT_EQ(camps->addCallTypeCount(1, 2147483647), CCampManager::kMaxCallCount) << "a count at its top stops";
     EXPECT_EQ(camps->addCallTypeCount(6, 1), -1);
     EXPECT_EQ(camps->addCallTypeCount(-1, 1), -1);
     EXPECT_EQ(camps->setCallTokenState(17, 1), 17);

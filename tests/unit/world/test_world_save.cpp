@@ -11,6 +11,7 @@
 #include "world/CCity.h"
 #include "world/CCityManager.h"
 #include "game/CDisasters.h"
+#include "launch/StageWorld.h"
 
 #include <string>
 
@@ -530,6 +531,83 @@ TEST_F(WorldSaveTest, StageEntriesFillCampsAndCities)
     EXPECT_EQ(c4->dim, 2);
     EXPECT_EQ(c4->money, 900);
     EXPECT_EQ(c4->camp, c);
+}
+
+// A stage's camp, city and garrison numbers at an int's ends are read within the limits a save's reader keeps,
+// and the saved ones that were not yet bounded (a city's level, base values and knowledge, a camp's research
+// months and produce marks, the summons in hand) are kept the same way; the month's sums of them stay whole.
+TEST_F(WorldSaveTest, StageAndSaveNumbersAtAnIntsEndsAreReadWithinTheirLimits)
+{
+    constexpr const char* kMax = "2147483647";
+    constexpr const char* kMin = "-2147483648";
+    struct CityCase {
+        std::string attributes;
+        int (*read)(const CCity&);
+        int expected;
+    };
+    const CityCase stageCities[] = {
+        {std::string("a5=\"") + kMax + "\"", [](const CCity& c) { return c.dim; }, CCityLevelTable::kMaxCityLevels},
+        {std::string("a6=\"") + kMin + "\"", [](const CCity& c) { return c.maxdim; }, 0},
+        {std::string("a7=\"") + kMax + "\"", [](const CCity& c) { return c.foodbv; }, CCity::kMaxFoundedDevelopment},
+        {std::string("a8=\"") + kMin + "\"", [](const CCity& c) { return c.moneybv; }, 0},
+        {std::string("a9=\"") + kMax + "\"", [](const CCity& c) { return c.soldiers; }, CCity::kMaxStore},
+        {std::string("a10=\"") + kMax + "\"", [](const CCity& c) { return c.people; }, CCity::kMaxPeople},
+        {std::string("a11=\"") + kMin + "\"", [](const CCity& c) { return c.defence; }, 0},
+        {std::string("a16=\"") + kMax + "\"", [](const CCity& c) { return c.support; }, CCity::kMaxFoundedDevelopment},
+        {std::string("a17=\"") + kMin + "\"", [](const CCity& c) { return c.money; }, CCity::kMinStore},
+        {std::string("a18=\"") + kMax + "\"", [](const CCity& c) { return c.food; }, CCity::kMaxStore},
+    };
+    for (const CityCase& c : stageCities) {
+        SCOPED_TRACE(c.attributes);
+        const std::string text = "<city a0=\"4\" " + c.attributes + "/>";
+        CXMLDocment document(text.c_str());
+        ASSERT_TRUE(document.loaded());
+        city(4)->readStageElement(document.rootElement());
+        EXPECT_EQ(c.read(*city(4)), c.expected);
+        city(4)->addPeople(CCity::kMaxPeople);
+        city(4)->addCityMoney(CCity::kMaxStore, 0);
+        EXPECT_LE(city(4)->people, CCity::kMaxPeople);
+    }
+
+    const std::string garrison = std::string("<r><cityarmy a1=\"3\" a2=\"2\" a3=\"") + kMax + "\" a4=\"" + kMax +
+                                 "\" a5=\"" + kMax + "\" a6=\"" + kMin + "\"/></r>";
+    CXMLDocment garrisons(garrison.c_str());
+    ASSERT_TRUE(garrisons.loaded());
+    readStageGarrisons(garrisons.rootElement());
+    CArmyUnit& slot = city(3)->getArmySlot(2);
+    EXPECT_EQ(slot.soldiers, CArmyUnit::kMaxSoldiers);
+    EXPECT_EQ(slot.exp, CArmyUnit::kMaxExp);
+    EXPECT_EQ(slot.morale, CArmyUnit::kMaxSavedMorale);
+    EXPECT_EQ(slot.energy, 0);
+    slot.addMorale(1);
+    slot.addExp(1);
+    EXPECT_LE(slot.morale, CArmyUnit::kMaxSavedMorale);
+
+    const std::string stageCamp = std::string("<camp a0=\"9\" a10=\"") + kMax + "\"/>";
+    CXMLDocment camps(stageCamp.c_str());
+    ASSERT_TRUE(camps.loaded());
+    CCamp* staged = CCampManager::getInstance()->createCamp(9);
+    staged->loadFromStage(camps.rootElement());
+    EXPECT_EQ(staged->techschedule, CCamp::kMaxResearchMonths);
+
+    // The save: each number at the top and the bottom of an int, read back within its limits.
+    CCity* saved = city(2);
+    saved->dim = saved->maxdim = 2147483647;
+    saved->foodbv = saved->moneybv = -2147483647 - 1;
+    saved->intellige = 2147483647;
+    camp(1)->techschedule = 2147483647;
+    camp(1)->extitem[3] = -2147483647 - 1;
+    CCampManager::getInstance()->calltype[0] = 2147483647;
+    readWorld(writeWorld(), 0);
+    EXPECT_EQ(city(2)->dim, CCityLevelTable::kMaxCityLevels);
+    EXPECT_EQ(city(2)->maxdim, CCityLevelTable::kMaxCityLevels);
+    EXPECT_EQ(city(2)->foodbv, 0);
+    EXPECT_EQ(city(2)->moneybv, 0);
+    EXPECT_EQ(city(2)->intellige, CCity::kMaxIntelligence);
+    EXPECT_EQ(camp(1)->techschedule, CCamp::kMaxResearchMonths);
+    EXPECT_EQ(camp(1)->extitem[3], -CCamp::kMaxCount);
+    EXPECT_EQ(CCampManager::getInstance()->calltype[0], CCampManager::kMaxCallCount);
+    EXPECT_EQ(CCampManager::getInstance()->addCallTypeCount(0, 2147483647), CCampManager::kMaxCallCount);
 }
 
 } // namespace

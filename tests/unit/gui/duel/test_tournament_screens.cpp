@@ -258,7 +258,7 @@ TEST_F(TournamentTest, TheEntranceListsThePlayersOwnFirstByIdAndDecidesWithOneSa
     EXPECT_TRUE(entrance->row(0).playerMarker->isVisible());
     EXPECT_FALSE(entrance->row(3).playerMarker->isVisible());
 
-    platform::crtSrand(4);
+    seedRandom(4); // the seats are a draw of the game generator
     entrance->decideWithoutPlayer();
     if (CCommonTalkUI* talk = CCommonTalkUI::getInstance(); talk && talk->isVisible())
         talk->closeBox();
