@@ -4,13 +4,17 @@
 # and the GL driver's threads (a software rasterizer when no GPU is there) are counted apart.
 # With "campaign" (needs an X display, e.g. Xvfb, and xdotool) it then starts a new game of the sample stage by
 # clicks on a 1280 x 720 window and measures the desk with its city scene, then the world map, the same way.
-# Usage: bash tools/idle_cpu.sh [settle seconds, default 15] [window seconds, default 30] [campaign]
+# The start takes about 17 s on a software GL (the logos, then the caching screen) before the title shows, and
+# its background scrolls for 20 s (CLaunchUI::kScrollRestSeconds) before it rests: a settle under 40 s measures
+# part of the scroll, which draws the whole window about thirty times a second, not the resting title.
+# Usage: bash tools/idle_cpu.sh [settle seconds, default 45] [window seconds, default 30] [campaign]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 game="$root/build/release/varkelm"
-settle=${1:-15}
+settle=${1:-45}
 window=${2:-30}
 campaign=${3:-}
+[ "$settle" -ge 40 ] || echo "note: with a settle of $settle s the title's background may still scroll in the window"
 [ -x "$game" ] || { echo "build the Release game first: cmake --build build/release --target varkelm"; exit 1; }
 if [ -n "$campaign" ]; then
     [ -n "${DISPLAY:-}" ] || { echo "the campaign screens need an X display (Xvfb :N -screen 0 1280x720x24)"; exit 1; }
