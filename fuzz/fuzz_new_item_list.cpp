@@ -1,5 +1,7 @@
-// Feeds arbitrary text to the reader of the player's item list. It must refuse or load, never crash; every
-// number it keeps stays inside its bound, and what it writes reads back to the same text.
+// Feeds arbitrary text to the reader of the player's item list and to the item editor's rules reader. They
+// must refuse or load, never crash; every number the list keeps stays inside its bound, and what it writes
+// reads back to the same text.
+#include "editor/ItemScreenRules.h"
 #include "editor/NewItemList.h"
 
 #include <cstddef>
@@ -43,5 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CNewItemTable again;
     if (again.readNewItemsText(written, "fuzz written") != 1 || again.newItemsText() != written)
         std::abort();
+    CItemScreenTable rules;
+    rules.loadFromText(text, "fuzz");
+    for (const auto& [id, row] : rules.rows())
+        if (id != row.id || !inside(row.hasAttrs, 0, 1) || !inside(row.hasSkills, 0, 1))
+            std::abort();
     return 0;
 }
