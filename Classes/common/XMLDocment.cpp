@@ -28,6 +28,17 @@ CXMLDocment::CXMLDocment(const char* text, int mode, const char* source) : _mode
     }
 }
 
+int CXMLDocment::errorLine() const
+{
+    return _loaded ? 0 : _document->ErrorLineNum();
+}
+
+std::string CXMLDocment::errorReason() const
+{
+    const char* why = _loaded ? nullptr : _document->ErrorStr();
+    return why ? why : "";
+}
+
 CXMLDocment::~CXMLDocment()
 {
     delete _document;
@@ -118,6 +129,11 @@ Number checkedNumber(const char* element, const char* name, const char* text, Nu
 }
 
 } // namespace
+
+int CXMLNode::line() const
+{
+    return _element->GetLineNum();
+}
 
 int CXMLNode::attributeInt(const char* name, int defaultValue) const
 {

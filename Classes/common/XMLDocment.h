@@ -38,6 +38,7 @@ public:
     std::uint64_t attributeUInt64(const char* name, std::uint64_t defaultValue) const; // no sign but a plus
     const char* childText(const char* name) const;
     int childInt(const char* name, int defaultValue) const; // checked as attributeInt
+    int line() const; // the element's line in its text, counted from 1
 
 private:
     tinyxml2::XMLElement* _element = nullptr;
@@ -59,6 +60,9 @@ public:
     CXMLDocment& operator=(const CXMLDocment&) = delete;
 
     bool loaded() const { return _loaded != 0; }
+    // Where and why a text failed to parse (line 0 and an empty reason after a good parse).
+    int errorLine() const;
+    std::string errorReason() const;
     CXMLNode firstElement(const char* name) const; // any name when null
     CXMLNode rootElement() const;
 
