@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/UIButton.h"
 #include "ui/UIImageView.h"
 
 #include <string>
