@@ -249,9 +249,10 @@ void CLaunchUI::refresh()
     setTitleUserId(platform->getUserId());
     pushOpenScreen(this, nullptr);
     guideMode = false;
-    // A new player is asked about the tutorial first; the notice board waits for a showing without that offer,
-    // so that two boxes never stand one over the other.
+    // A new player is asked about the tutorial instead of being shown the notices, so that two boxes never
+    // stand one over the other and the title he comes back to from the tutorial is left clear.
     if (theSetInfo().guideLevel < 1 && listSaveFiles(platform->getWritablePath()).empty()) {
+        s_noticesShownOnce = true;
         startupDialogs()->askTutorial();
     } else if (!s_noticesShownOnce) {
         s_noticesShownOnce = true;

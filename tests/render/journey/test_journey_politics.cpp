@@ -290,16 +290,6 @@ TEST(Journey, TheSeatOfGovernmentsDispatchTabSendsATroopAndCollectsItsRewards)
             area = a;
     ASSERT_GE(area, 0) << "the first month draws the board of an area where the player holds a city";
 
-    ASSERT_TRUE(j.pressPath("plate2001", "seat of government plate"));
-    j.settle();
-    ASSERT_TRUE(j.pressText("Dispatch task", "dispatch tab"));
-    CGeneralDispatchUI* page = CGeneralDispatchUI::getInstance();
-    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
-    EXPECT_EQ(page->countText(), "0/6");
-    j.shot("dispatch overview");
-
-    ASSERT_TRUE(j.press(page->areaPicture(area), "area picture"));
-    ASSERT_TRUE(page->areaPanel()->isVisible());
     // A task the troop can meet: its requirements are a head count, the capital's stores or none.
     auto meetable = [](const TDispatchTaskInfo& task) {
         if (CGeneralDispatchUI::troopSizeOf(task) == 0)
@@ -313,17 +303,39 @@ TEST(Journey, TheSeatOfGovernmentsDispatchTabSendsATroopAndCollectsItsRewards)
     int taskId = 0;
     int chosenArea = -1;
     int months = 0;
-    for (int a = 0; a < CGeneralDispatchUI::kAreas; ++a)
-        for (int id : camps->counters.dispatchAreaTasks[a]) {
-            const TDispatchTaskInfo* task = CGameItemManager::getInstance()->findDispatchTask(id);
-            if (task && CCityManager::getInstance()->areaHasPlayerCity(a) &&
-                CGameItemManager::getInstance()->isDispatchTaskOpen(id) && meetable(*task) &&
-                (!taskId || task->duration < months)) {
-                taskId = id;
-                chosenArea = a;
-                months = task->duration;
+    auto findTask = [&] {
+        taskId = 0;
+        chosenArea = -1;
+        months = 0;
+        for (int a = 0; a < CGeneralDispatchUI::kAreas; ++a)
+            for (int id : camps->counters.dispatchAreaTasks[a]) {
+                const TDispatchTaskInfo* task = CGameItemManager::getInstance()->findDispatchTask(id);
+                if (task && CCityManager::getInstance()->areaHasPlayerCity(a) &&
+                    CGameItemManager::getInstance()->isDispatchTaskOpen(id) && meetable(*task) &&
+                    (!taskId || task->duration < months)) {
+                    taskId = id;
+                    chosenArea = a;
+                    months = task->duration;
+                }
             }
-        }
+    };
+    // The board is drawn at random; while it offers nothing this troop can meet, months pass from the desk
+    // until the board is drawn again.
+    findTask();
+    for (int wait = 0; taskId == 0 && wait < 24; ++wait) {
+        ASSERT_TRUE(journey::endMonthFromTheDesk(j, "dispatch board wait " + std::to_string(wait + 1)));
+        findTask();
+    }
+    ASSERT_TRUE(j.pressPath("plate2001", "seat of government plate"));
+    j.settle();
+    ASSERT_TRUE(j.pressText("Dispatch task", "dispatch tab"));
+    CGeneralDispatchUI* page = CGeneralDispatchUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(page->countText(), "0/6");
+    j.shot("dispatch overview");
+
+    ASSERT_TRUE(j.press(page->areaPicture(area), "area picture"));
+    ASSERT_TRUE(page->areaPanel()->isVisible());
     ASSERT_GT(taskId, 0) << "no open task a troop can meet";
     if (chosenArea != area) {
         ASSERT_TRUE(j.press(CBaseLayerUI2::getInstance()->tab(4), "resign tab"));
