@@ -1,5 +1,7 @@
 #include "FlowerTableFixture.h"
 
+#include "huapai/FlowerGameRandom.h"
+
 namespace {
 
 const char* const kEvents[] = {"101", "102", "103", "104", "105", "107"};
@@ -35,10 +37,8 @@ CGameTable* FlowerTableFixture::makeTable(int blueStarts, int level, unsigned se
 {
     table = std::make_unique<CGameTable>(1920, 1080);
     int order[kFlowerCardCount];
-    for (int i = 0; i < kFlowerCardCount; ++i)
-        order[i] = i;
     seedRandom(static_cast<int>(seed));
-    shuffleInts(order, kFlowerCardCount);
+    shuffledDeckOrder(order);
     EXPECT_TRUE(table->setDeckOrder(order));
     table->setupGame(blueStarts, level);
     return table.get();

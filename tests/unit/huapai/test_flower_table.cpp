@@ -1,5 +1,8 @@
 #include "FlowerTableFixture.h"
 
+#include "huapai/FlowerGameRandom.h"
+
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -202,6 +205,64 @@ TEST_F(FlowerTable, TheHandDimsCardsWithoutAMatchAndOnlyASecondClickPlays)
     EXPECT_EQ(table->area(AREA_MATCH)->frontCard(), pick);
     EXPECT_EQ(table->matchCount, 1);
     EXPECT_FALSE(hand->holds(pick));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FlowerTable, AGameGivesTheGeneratorBackAsItFoundIt)
+{
+    seedRandom(1234);
+    randomBelow(10);
+    const std::uint32_t campaign = randomState();
+    CFlowerGameRandom lent;
+    int orders[2][kFlowerCardCount];
+    for (auto& order : orders) {
+        lent.begin(77);
+        shuffledDeckOrder(order);
+        table = std::make_unique<CGameTable>(1920, 1080);
+        ASSERT_TRUE(table->setDeckOrder(order));
+        table->setupGame(0, 2);
+        ASSERT_TRUE(playToEnd());
+        lent.end();
+        EXPECT_EQ(randomState(), campaign);
+    }
+    EXPECT_TRUE(std::equal(orders[0], orders[0] + kFlowerCardCount, orders[1])) << "the same seed, the same deal";
+    lent.end();
+    EXPECT_EQ(randomState(), campaign) << "an end without a game changes nothing";
+}
+
+TEST_F(FlowerTable, ADeckOrderThatIsNoPermutationIsRefused)
+{
+    CGameTable t(1920, 1080);
+    int order[kFlowerCardCount];
+    for (int i = 0; i < kFlowerCardCount; ++i)
+        order[i] = kFlowerCardCount - 1 - i;
+    EXPECT_TRUE(t.setDeckOrder(order));
+    order[3] = order[4];
+    EXPECT_FALSE(t.setDeckOrder(order));
+    order[3] = 48;
+    EXPECT_FALSE(t.setDeckOrder(order));
+    EXPECT_EQ(t.deckOrder[3], kFlowerCardCount - 4) << "the order before stays";
+}
+
+TEST_F(FlowerTable, ChoosingAmongTableCardsCapturesThePickedOne)
+{
+    makeTable(0, 0, 4);
+    CCardArea* tableArea = table->area(AREA_TABLE);
+    CCardArea* match = table->area(AREA_MATCH);
+    tableArea->addCard(table->card(0));
+    tableArea->addCard(table->card(13));
+    match->addCard(table->card(14));
+    for (int i = 0; i < 40; ++i)
+        table->updateAreas(kDt);
+    table->redChoosing = 1;
+    clickCard(table->card(13));
+    EXPECT_EQ(table->redChoosing, 0);
+    EXPECT_EQ(table->area(AREA_RED_TAKEN)->cards(), (CardList{table->card(13), table->card(14)}));
+    EXPECT_EQ(match->count(), 0);
+    EXPECT_EQ(tableArea->cards(), CardList{table->card(0)});
 }
 
 } // namespace
