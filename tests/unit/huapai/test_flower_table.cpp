@@ -100,6 +100,20 @@ TEST_F(FlowerTable, AGameWhereNeitherSideStopsSettlesWithNoneAfterTheEighthPairO
     EXPECT_EQ(table->Update(kDt), ITask::TASK_FINISHED) << "after the settlement";
 }
 
+TEST_F(FlowerTable, WhenTheComputerStartsTheGameStillEndsAfterThePlayersRound)
+{
+    // Seed 1 with the computer starting: nobody stops.
+    makeTable(1, 0, 1);
+    ASSERT_TRUE(playToEnd());
+    EXPECT_EQ(settled, -1);
+    std::vector<int> phases;
+    for (const Posted& p : postedNamed("104"))
+        if (p.a == 1 || p.a == 4) phases.push_back(p.a);
+    ASSERT_EQ(phases.size(), 16u);
+    for (size_t i = 0; i < phases.size(); ++i)
+        EXPECT_EQ(phases[i], i % 2 == 0 ? 4 : 1) << "turn " << i;
+}
+
 TEST_F(FlowerTable, ThePlayerWhoStopsOnANewCombinationWins)
 {
     redAnswer = 0;
@@ -180,18 +194,17 @@ TEST_F(FlowerTable, TheHandDimsCardsWithoutAMatchAndOnlyASecondClickPlays)
         table->updateAreas(kDt);
     CCardArea* hand = table->area(AREA_RED_HAND);
     const CardList matching = cardsWithMatch(hand->cards(), table->area(AREA_TABLE)->cards());
-    ASSERT_FALSE(matching.empty());
+    ASSERT_GE(matching.size(), 2u) << "the fixture has two playable cards";
     for (const CGameCard* c : hand->cards())
         EXPECT_EQ(c->dim, cardsOfSameSuit(c, matching).empty() ? 1.f : 0.f) << c->id;
     CGameCard* dimmed = nullptr;
     for (CGameCard* c : hand->cards())
         if (c->dim != 0.f) dimmed = c;
-    if (dimmed != nullptr) {
-        clickCard(dimmed);
-        clickCard(dimmed);
-        EXPECT_EQ(table->redSelecting, 1) << "a dimmed card cannot be played";
-        EXPECT_EQ(hand->getSelected(), nullptr);
-    }
+    ASSERT_NE(dimmed, nullptr) << "the fixture has a card without a match";
+    clickCard(dimmed);
+    clickCard(dimmed);
+    EXPECT_EQ(table->redSelecting, 1) << "a dimmed card cannot be played";
+    EXPECT_EQ(hand->getSelected(), nullptr);
     CGameCard* pick = matching.front();
     clickCard(pick);
     EXPECT_EQ(hand->getSelected(), pick);
@@ -200,6 +213,20 @@ TEST_F(FlowerTable, TheHandDimsCardsWithoutAMatchAndOnlyASecondClickPlays)
     EXPECT_EQ(table->redSelecting, 1) << "one click only raises";
     for (int i = 0; i < 5; ++i)
         table->updateAreas(kDt);
+    {
+        // Another playable card takes the raise and the table's highlight; the first comes down.
+        CGameCard* other = matching[1];
+        clickCard(other);
+        EXPECT_EQ(hand->getSelected(), other);
+        EXPECT_EQ(pick->targetY, CRedShouPai::kBaseY);
+        EXPECT_EQ(table->tableArea()->highlighted(), cardsOfSameSuit(other, table->area(AREA_TABLE)->cards()));
+        EXPECT_EQ(table->redSelecting, 1);
+        for (int i = 0; i < 5; ++i)
+            table->updateAreas(kDt);
+        clickCard(pick);
+        for (int i = 0; i < 5; ++i)
+            table->updateAreas(kDt);
+    }
     clickCard(pick);
     EXPECT_EQ(table->redSelecting, 0);
     EXPECT_EQ(table->area(AREA_MATCH)->frontCard(), pick);
@@ -263,6 +290,43 @@ TEST_F(FlowerTable, ChoosingAmongTableCardsCapturesThePickedOne)
     EXPECT_EQ(table->area(AREA_RED_TAKEN)->cards(), (CardList{table->card(13), table->card(14)}));
     EXPECT_EQ(match->count(), 0);
     EXPECT_EQ(tableArea->cards(), CardList{table->card(0)});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FlowerTable, WithoutAnyMatchNoCardIsDimmedAndThePlayedCardJoinsTheTable)
+{
+    makeTable(0, 0, 1);
+    for (int id : {1, 5})
+        table->area(AREA_RED_HAND)->addCard(table->card(id)); // suits 2 and 7
+    table->area(AREA_TABLE)->addCard(table->card(13));        // suit 11
+    table->area(AREA_DECK)->addCard(table->card(17));         // suit 10
+    table->tableArea()->setLaidOut(1);
+    for (int i = 0; i < 40; ++i)
+        table->updateAreas(kDt);
+    CRedRaound round(table.get());
+    bool played = false;
+    int r = 0;
+    for (int i = 0; i < 2000 && r != ITask::TASK_FINISHED; ++i) {
+        CGlobalNode::getInstance()->update(kDt);
+        if (table->redSelecting == 1 && !played) {
+            for (const CGameCard* c : table->area(AREA_RED_HAND)->cards())
+                EXPECT_EQ(c->dim, 0.f);
+            clickCard(table->card(5));
+            clickCard(table->card(5));
+            played = true;
+        }
+        r = round.Update(kDt);
+        table->updateAreas(kDt);
+    }
+    ASSERT_EQ(r, ITask::TASK_FINISHED);
+    EXPECT_EQ(table->area(AREA_TABLE)->cards(), (CardList{table->card(13), table->card(5), table->card(17)}))
+        << "the played and the drawn card join the table";
+    EXPECT_EQ(table->area(AREA_RED_HAND)->cards(), CardList{table->card(1)});
+    EXPECT_EQ(table->area(AREA_DECK)->count(), 0);
+    EXPECT_EQ(table->result, -1);
 }
 
 } // namespace
