@@ -330,3 +330,36 @@ TEST_F(FlowerTable, WithoutAnyMatchNoCardIsDimmedAndThePlayedCardJoinsTheTable)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FlowerTable, EveryLevelPlaysItsGamesToTheSettlementWithEveryCardInOnePlace)
+{
+    for (int level = 0; level < 3; ++level)
+        for (unsigned seed = 1; seed <= 10; ++seed) {
+            settled = -2;
+            makeTable(static_cast<int>(seed % 2), level, seed);
+            bool twoOfASuit = false;
+            bool ended = false;
+            for (int i = 0; i < 40000 && !ended; ++i) {
+                ended = frame() == 1;
+                const CardList& onTable = table->area(AREA_TABLE)->cards();
+                for (const CGameCard* c : onTable)
+                    twoOfASuit = twoOfASuit || cardsOfSameSuit(c, onTable).size() > 1;
+            }
+            ASSERT_TRUE(ended) << "level " << level << " seed " << seed;
+            EXPECT_NE(settled, -2);
+            EXPECT_FALSE(twoOfASuit) << "level " << level << " seed " << seed;
+            int held = 0;
+            for (int k = 0; k < kFlowerAreaCount; ++k) {
+                for (const CGameCard* c : table->area(k)->cards())
+                    EXPECT_EQ(c->area, static_cast<unsigned>(k));
+                held += table->area(k)->count();
+            }
+            EXPECT_EQ(held, kFlowerCardCount) << "level " << level << " seed " << seed;
+            EXPECT_EQ(table->area(AREA_MATCH)->count(), 0);
+            EXPECT_EQ(table->area(AREA_RED_TAKEN)->count() % 2, 0) << "captures go in pairs";
+        }
+}
+
+} // namespace
