@@ -1,6 +1,7 @@
 #include "FlowerTableFixture.h"
 
 #include "huapai/FlowerCardAI.h"
+#include "huapai/FlowerCardPictures.h"
 
 namespace {
 
@@ -272,6 +273,25 @@ TEST_F(FlowerRules, TheDeckTellsItsCountAsCardsLeave)
     ASSERT_EQ(counts.size(), 2u);
     EXPECT_EQ(counts[0].a, 1);
     EXPECT_EQ(counts[1].a, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(FlowerPictures, FiveLanguagesHaveTheirOwnCardsAndEveryOtherShowsTheEnglish)
+{
+    const char* const cases[][2] = {{"cn", "cn"}, {"tc", "tc"}, {"jp", "jp"}, {"kr", "kr"},
+                                    {"en", "en"}, {"ge", "en"}, {"fr", "en"}, {"", "en"}};
+    for (const auto& [code, shown] : cases)
+        EXPECT_STREQ(flowerPictureLanguage(code), shown) << code;
+    EXPECT_STREQ(flowerPictureLanguage(nullptr), "en");
+    EXPECT_EQ(flowerCardAtlasPath("jp", ".plist"), "res/elements/plist/Plist_huapai_card_jp.plist");
+    EXPECT_EQ(flowerSelectAtlasPath(".png"), "res/elements/plist/Plist_huapai_selecteffect.png");
+    EXPECT_EQ(flowerCardFaceFrame(47, "kr"), "huapai_card_47_kr");
+    EXPECT_EQ(flowerCardBackFrame("en"), "huapai_card_bk_en");
+    EXPECT_EQ(flowerDeckFrame("tc"), "huapai_paidui_tc");
+    EXPECT_EQ(flowerSelectFrame(49), "huapai_sel_49");
 }
 
 } // namespace
