@@ -39,7 +39,8 @@ void sendToPlaces(const CardList& cards, PlaceFn place)
 void sendToHandPlace(CGameCard* card, int count, PlaceFn place)
 {
     float x = 0.f, y = 0.f;
-    if (count <= kHandPlaces) place(count - 1, kHandPlaces, x, y);
+    if (count <= kHandPlaces)
+        place(count - 1, kHandPlaces, x, y);
     card->moveTo(x, y);
 }
 
@@ -56,11 +57,15 @@ void CCardArea::update(float dt)
         c->step(dt);
 }
 
-int CCardArea::getAnchor(float&, float&) { return 0; }
+int CCardArea::getAnchor(float&, float&)
+{
+    return 0;
+}
 
 int CCardArea::addCard(CGameCard* card)
 {
-    if (card == nullptr || card->area != AREA_NONE) return 0;
+    if (card == nullptr || card->area != AREA_NONE)
+        return 0;
     card->area = static_cast<unsigned>(m_kind);
     m_cards.push_back(card);
     return 1;
@@ -69,7 +74,8 @@ int CCardArea::addCard(CGameCard* card)
 int CCardArea::removeCard(CGameCard* card)
 {
     auto it = std::find(m_cards.begin(), m_cards.end(), card);
-    if (it == m_cards.end()) return 0;
+    if (it == m_cards.end())
+        return 0;
     card->area = AREA_NONE;
     m_cards.erase(it);
     layout();
@@ -87,7 +93,10 @@ void CCardArea::hitTest(float, float) {}
 
 void CCardArea::layout() {}
 
-CGameCard* CCardArea::getSelected() { return nullptr; }
+CGameCard* CCardArea::getSelected()
+{
+    return nullptr;
+}
 
 void CCardArea::mark(int, int) {}
 
@@ -107,7 +116,8 @@ void CCardArea::setFacesShown(int flag)
 CGameCard* CCardArea::cardWithId(int cardId) const
 {
     for (CGameCard* c : m_cards)
-        if (static_cast<int>(c->id) == cardId) return c;
+        if (static_cast<int>(c->id) == cardId)
+            return c;
     return nullptr;
 }
 
@@ -126,23 +136,23 @@ int CFaPaiArae::getAnchor(float& x, float& y)
 
 int CFaPaiArae::addCard(CGameCard* card)
 {
-    if (CCardArea::addCard(card) == 0) return 0;
+    if (CCardArea::addCard(card) == 0)
+        return 0;
     card->placeAt(kX, kY, 1);
     return 1;
 }
 
 int CFaPaiArae::removeCard(CGameCard* card)
 {
-    if (CCardArea::removeCard(card) == 0) return 0;
+    if (CCardArea::removeCard(card) == 0)
+        return 0;
     CEventDispatcher::getInstance()->postEvent("101", count(), 0, nullptr);
     return 1;
 }
 
 // --- table
 
-CMinPaiArea::CMinPaiArea(CGameTable* table, float width, float height) : CCardArea(AREA_TABLE, table, width, height)
-{
-}
+CMinPaiArea::CMinPaiArea(CGameTable* table, float width, float height) : CCardArea(AREA_TABLE, table, width, height) {}
 
 void CMinPaiArea::position(int i, int n, float& x, float& y)
 {
@@ -162,14 +172,16 @@ void CMinPaiArea::position(int i, int n, float& x, float& y)
 void CMinPaiArea::update(float dt)
 {
     CCardArea::update(dt);
-    if (m_highlights.empty() || m_counter < 0.f) return;
+    if (m_highlights.empty() || m_counter < 0.f)
+        return;
     // The counter wraps at 50; the frame shown stays until its whole part grows again.
     m_counter = std::fmod(m_counter + kHighlightFps * dt, static_cast<float>(kHighlightFrames));
 }
 
 int CMinPaiArea::addCard(CGameCard* card)
 {
-    if (CCardArea::addCard(card) == 0) return 0;
+    if (CCardArea::addCard(card) == 0)
+        return 0;
     if (m_laidOut == 0) {
         for (int i = 0; i < count(); ++i) {
             float x = 0.f, y = 0.f;
@@ -186,7 +198,8 @@ void CMinPaiArea::hitTest(float x, float y)
 {
     m_selected = nullptr;
     for (CGameCard* c : m_cards) {
-        if (c->dim != 0.f) continue;
+        if (c->dim != 0.f)
+            continue;
         if (c->contains(x, y)) {
             m_selected = c;
             return;
@@ -194,7 +207,10 @@ void CMinPaiArea::hitTest(float x, float y)
     }
 }
 
-void CMinPaiArea::layout() { sendToPlaces(m_cards, &CMinPaiArea::position); }
+void CMinPaiArea::layout()
+{
+    sendToPlaces(m_cards, &CMinPaiArea::position);
+}
 
 void CMinPaiArea::mark(int op, int cardId)
 {
@@ -228,7 +244,8 @@ CPiPeiArea::CPiPeiArea(CGameTable* table, float width, float height) : CCardArea
 
 int CPiPeiArea::addCard(CGameCard* card)
 {
-    if (CCardArea::addCard(card) == 0) return 0;
+    if (CCardArea::addCard(card) == 0)
+        return 0;
     card->moveTo(kX, kY);
     return 1;
 }
@@ -240,7 +257,10 @@ CBlueShouPai::CBlueShouPai(CGameTable* table, float width, float height)
 {
 }
 
-CBlueShouPai::~CBlueShouPai() { CEventDispatcher::getInstance()->removeEventListeners("DEBUG_SHOWBLUESOUPAI"); }
+CBlueShouPai::~CBlueShouPai()
+{
+    CEventDispatcher::getInstance()->removeEventListeners("DEBUG_SHOWBLUESOUPAI");
+}
 
 void CBlueShouPai::position(int i, int n, float& x, float& y)
 {
@@ -250,12 +270,16 @@ void CBlueShouPai::position(int i, int n, float& x, float& y)
 
 int CBlueShouPai::addCard(CGameCard* card)
 {
-    if (CCardArea::addCard(card) == 0) return 0;
+    if (CCardArea::addCard(card) == 0)
+        return 0;
     sendToHandPlace(card, count(), &CBlueShouPai::position);
     return 1;
 }
 
-void CBlueShouPai::layout() { sendToPlaces(m_cards, &CBlueShouPai::position); }
+void CBlueShouPai::layout()
+{
+    sendToPlaces(m_cards, &CBlueShouPai::position);
+}
 
 // --- computer's captured cards
 
@@ -266,15 +290,15 @@ CBlueCollectPai::CBlueCollectPai(CGameTable* table, float width, float height)
 
 int CBlueCollectPai::addCard(CGameCard* card)
 {
-    if (CCardArea::addCard(card) == 0) return 0;
+    if (CCardArea::addCard(card) == 0)
+        return 0;
     card->moveTo(30.f, 23.f);
     return 1;
 }
 
 // --- player's hand
 
-CRedShouPai::CRedShouPai(CGameTable* table, float width, float height)
-    : CCardArea(AREA_RED_HAND, table, width, height)
+CRedShouPai::CRedShouPai(CGameTable* table, float width, float height) : CCardArea(AREA_RED_HAND, table, width, height)
 {
 }
 
@@ -286,7 +310,8 @@ void CRedShouPai::position(int i, int n, float& x, float& y)
 
 int CRedShouPai::addCard(CGameCard* card)
 {
-    if (CCardArea::addCard(card) == 0) return 0;
+    if (CCardArea::addCard(card) == 0)
+        return 0;
     sendToHandPlace(card, count(), &CRedShouPai::position);
     return 1;
 }
@@ -295,7 +320,8 @@ void CRedShouPai::hitTest(float x, float y)
 {
     m_selected = nullptr;
     for (CGameCard* c : m_cards) {
-        if (c->dim != 0.f) continue;
+        if (c->dim != 0.f)
+            continue;
         const float x0 = c->x;
         const float y0 = c->y;
         if (c->contains(x, y)) {
@@ -311,13 +337,17 @@ void CRedShouPai::hitTest(float x, float y)
     }
 }
 
-void CRedShouPai::layout() { sendToPlaces(m_cards, &CRedShouPai::position); }
+void CRedShouPai::layout()
+{
+    sendToPlaces(m_cards, &CRedShouPai::position);
+}
 
 void CRedShouPai::mark(int op, int cardId)
 {
     if (op == kMarkOn) {
         CGameCard* c = cardWithId(cardId);
-        if (c == nullptr) return;
+        if (c == nullptr)
+            return;
         // Never dim the whole hand: the player must always have a card to play.
         if (static_cast<int>(m_dimmed.size()) >= count() - 1) {
             undimAll(m_dimmed);
@@ -339,7 +369,8 @@ CRedCollectPai::CRedCollectPai(CGameTable* table, float width, float height)
 
 int CRedCollectPai::addCard(CGameCard* card)
 {
-    if (CCardArea::addCard(card) == 0) return 0;
+    if (CCardArea::addCard(card) == 0)
+        return 0;
     card->moveTo(1714.f, 807.f);
     return 1;
 }

@@ -6,9 +6,15 @@
 
 #include <algorithm>
 
-void CFlowerTask::sleep(int ms) { m_wakeTime = elapsedMilliseconds() + ms; }
+void CFlowerTask::sleep(int ms)
+{
+    m_wakeTime = elapsedMilliseconds() + ms;
+}
 
-bool CFlowerTask::awake() const { return elapsedMilliseconds() >= m_wakeTime; }
+bool CFlowerTask::awake() const
+{
+    return elapsedMilliseconds() >= m_wakeTime;
+}
 
 void postFlowerEvent(const char* name, int a, int b, void* p)
 {
@@ -17,7 +23,10 @@ void postFlowerEvent(const char* name, int a, int b, void* p)
 
 // --- rounds
 
-int CRound::Update(float) { return TASK_FINISHED; }
+int CRound::Update(float)
+{
+    return TASK_FINISHED;
+}
 
 bool CRound::stepAction(float dt)
 {
@@ -57,12 +66,14 @@ int CRedRaound::Update(float dt)
         return 0;
     }
     case 1:
-        if (m_table->redSelecting != 0) return 0;
+        if (m_table->redSelecting != 0)
+            return 0;
         sleep(200);
         m_state = 2;
         return 0;
     case 2:
-        if (!awake()) return 0;
+        if (!awake())
+            return 0;
         hand->mark(101, 0);
         postFlowerEvent("104", 2);
         if (m_table->matchCount < 2) {
@@ -74,7 +85,8 @@ int CRedRaound::Update(float dt)
         }
         return 0;
     case 3:
-        if (!awake()) return 0;
+        if (!awake())
+            return 0;
         if (m_table->matchCount == 0)
             m_table->dropToTable();
         else
@@ -82,19 +94,22 @@ int CRedRaound::Update(float dt)
         m_state = 4;
         [[fallthrough]];
     case 4:
-        if (m_table->redChoosing != 0) return 0;
+        if (m_table->redChoosing != 0)
+            return 0;
         table->mark(101, 0);
         table->mark(201, 0);
         sleep(200);
         m_state = 6;
         return 0;
     case 6:
-        if (!awake()) return 0;
+        if (!awake())
+            return 0;
         m_table->action = new CRedHuPaiAction(m_table);
         m_state = 7;
         [[fallthrough]];
     case 7: {
-        if (!stepAction(dt)) return 0;
+        if (!stepAction(dt))
+            return 0;
         const bool stops = static_cast<CRedHuPaiAction*>(m_table->action)->playerStops();
         dropAction();
         if (stops) {
@@ -106,7 +121,8 @@ int CRedRaound::Update(float dt)
         return 0;
     }
     case 8:
-        if (!awake()) return 0;
+        if (!awake())
+            return 0;
         postFlowerEvent("104", 3);
         m_table->matchCount = 0;
         if (CGameCard* drawn = deck->frontCard()) {
@@ -123,7 +139,8 @@ int CRedRaound::Update(float dt)
         }
         return 0;
     case 9:
-        if (!awake()) return 0;
+        if (!awake())
+            return 0;
         if (m_table->matchCount == 0)
             m_table->dropToTable();
         else
@@ -131,20 +148,24 @@ int CRedRaound::Update(float dt)
         m_state = 10;
         [[fallthrough]];
     case 10:
-        if (m_table->redChoosing != 0) return 0;
+        if (m_table->redChoosing != 0)
+            return 0;
         table->mark(101, 0);
         table->mark(201, 0);
         sleep(500);
         m_state = 12;
         return 0;
     case 12:
-        if (!awake()) return 0;
+        if (!awake())
+            return 0;
         m_table->action = new CRedHuPaiAction(m_table);
         m_state = 13;
         [[fallthrough]];
     default: {
-        if (!stepAction(dt)) return 0;
-        if (static_cast<CRedHuPaiAction*>(m_table->action)->playerStops()) m_table->result = CGameTable::RESULT_RED;
+        if (!stepAction(dt))
+            return 0;
+        if (static_cast<CRedHuPaiAction*>(m_table->action)->playerStops())
+            m_table->result = CGameTable::RESULT_RED;
         dropAction();
         return finish();
     }
@@ -155,26 +176,34 @@ namespace {
 
 ITask* newDaPai(CGameTable* t, int level)
 {
-    if (level == 1) return new CBlueNormalDaPaiAction(t);
-    if (level == 2) return new CBlueHardDaPaiAction(t);
+    if (level == 1)
+        return new CBlueNormalDaPaiAction(t);
+    if (level == 2)
+        return new CBlueHardDaPaiAction(t);
     return new CBlueSimpleDaPaiAction(t);
 }
 ITask* newChiPai(CGameTable* t, int level)
 {
-    if (level == 1) return new CBlueNormalChiPaiAction(t);
-    if (level == 2) return new CBlueHardChiPaiAction(t);
+    if (level == 1)
+        return new CBlueNormalChiPaiAction(t);
+    if (level == 2)
+        return new CBlueHardChiPaiAction(t);
     return new CBlueSimpleChiPaiAction(t);
 }
 ITask* newMoPai(CGameTable* t, int level)
 {
-    if (level == 1) return new CBlueNormalMoPaiAction(t);
-    if (level == 2) return new CBlueHardMoPaiAction(t);
+    if (level == 1)
+        return new CBlueNormalMoPaiAction(t);
+    if (level == 2)
+        return new CBlueHardMoPaiAction(t);
     return new CBlueSimpleMoPaiAction(t);
 }
 ITask* newHuPai(CGameTable* t, int level)
 {
-    if (level == 1) return new CBlueNormalHuPaiAction(t);
-    if (level == 2) return new CBlueHardHuPaiAction(t);
+    if (level == 1)
+        return new CBlueNormalHuPaiAction(t);
+    if (level == 2)
+        return new CBlueHardHuPaiAction(t);
     return new CBlueSimpleHuPaiAction(t);
 }
 
@@ -195,30 +224,35 @@ int CBlueRound::Update(float dt)
         m_state = 1;
         return 0;
     case 1:
-        if (!awake()) return 0;
+        if (!awake())
+            return 0;
         m_table->action = newDaPai(m_table, m_level);
         m_state = 2;
         [[fallthrough]];
     case 2:
-        if (!stepAction(dt)) return 0;
+        if (!stepAction(dt))
+            return 0;
         dropAction();
         postFlowerEvent("104", 5);
         m_table->action = newChiPai(m_table, m_level);
         m_state = 3;
         return 0;
     case 3:
-        if (!stepAction(dt)) return 0;
+        if (!stepAction(dt))
+            return 0;
         dropAction();
         sleep(200);
         m_state = 4;
         return 0;
     case 4:
-        if (!awake()) return 0;
+        if (!awake())
+            return 0;
         m_table->action = newHuPai(m_table, m_level);
         m_state = 5;
         [[fallthrough]];
     case 5: {
-        if (!stepAction(dt)) return 0;
+        if (!stepAction(dt))
+            return 0;
         const bool stops = static_cast<CBlueHuPaiAction*>(m_table->action)->wantsToStop();
         dropAction();
         if (stops) {
@@ -230,36 +264,43 @@ int CBlueRound::Update(float dt)
         return 0;
     }
     case 6:
-        if (!awake()) return 0;
+        if (!awake())
+            return 0;
         postFlowerEvent("104", 6);
         m_table->action = newMoPai(m_table, m_level);
         m_state = 7;
         [[fallthrough]];
     case 7:
-        if (!stepAction(dt)) return 0;
+        if (!stepAction(dt))
+            return 0;
         dropAction();
         sleep(m_drawPause);
         m_state = 8;
         return 0;
     case 8:
-        if (!awake()) return 0;
+        if (!awake())
+            return 0;
         m_table->action = newChiPai(m_table, m_level);
         m_state = 9;
         [[fallthrough]];
     case 9:
-        if (!stepAction(dt)) return 0;
+        if (!stepAction(dt))
+            return 0;
         dropAction();
         sleep(200);
         m_state = 10;
         return 0;
     case 10:
-        if (!awake()) return 0;
+        if (!awake())
+            return 0;
         m_table->action = newHuPai(m_table, m_level);
         m_state = 11;
         [[fallthrough]];
     default: {
-        if (!stepAction(dt)) return 0;
-        if (static_cast<CBlueHuPaiAction*>(m_table->action)->wantsToStop()) m_table->result = CGameTable::RESULT_BLUE;
+        if (!stepAction(dt))
+            return 0;
+        if (static_cast<CBlueHuPaiAction*>(m_table->action)->wantsToStop())
+            m_table->result = CGameTable::RESULT_BLUE;
         dropAction();
         return finish();
     }
@@ -274,7 +315,10 @@ CGameTable::CGameTable(int w, int h) : width(w), height(h)
         deckOrder[i] = i;
 }
 
-CGameTable::~CGameTable() { release(); }
+CGameTable::~CGameTable()
+{
+    release();
+}
 
 void CGameTable::release()
 {
@@ -300,7 +344,8 @@ bool CGameTable::setDeckOrder(const int order[kFlowerCardCount])
     bool seen[kFlowerCardCount] = {};
     for (int i = 0; i < kFlowerCardCount; ++i) {
         const int id = order[i];
-        if (id < 0 || id >= kFlowerCardCount || seen[id]) return false;
+        if (id < 0 || id >= kFlowerCardCount || seen[id])
+            return false;
         seen[id] = true;
     }
     std::copy(order, order + kFlowerCardCount, deckOrder);
@@ -339,11 +384,15 @@ void CGameTable::setupGame(int starts, int gameLevel)
     result = RESULT_NONE;
 }
 
-CMinPaiArea* CGameTable::tableArea() const { return static_cast<CMinPaiArea*>(m_areas[AREA_TABLE]); }
+CMinPaiArea* CGameTable::tableArea() const
+{
+    return static_cast<CMinPaiArea*>(m_areas[AREA_TABLE]);
+}
 
 bool CGameTable::runAction(float dt)
 {
-    if (action == nullptr || action->Update(dt) != TASK_FINISHED) return false;
+    if (action == nullptr || action->Update(dt) != TASK_FINISHED)
+        return false;
     delete action;
     action = nullptr;
     return true;
@@ -351,14 +400,16 @@ bool CGameTable::runAction(float dt)
 
 int CGameTable::Update(float dt)
 {
-    if (firstRound == nullptr) return 0; // not set up
+    if (firstRound == nullptr)
+        return 0; // not set up
     switch (m_state) {
     case 0:
         sleep(1000);
         m_state = 1;
         return 0;
     case 1:
-        if (!awake()) return 0;
+        if (!awake())
+            return 0;
         postFlowerEvent("101", 0);
         postFlowerEvent("102", 0);
         postFlowerEvent("103", 0);
@@ -366,17 +417,20 @@ int CGameTable::Update(float dt)
         m_state = 2;
         [[fallthrough]];
     case 2:
-        if (!runAction(dt)) return 0;
+        if (!runAction(dt))
+            return 0;
         sleep(1000);
         m_state = 3;
         return 0;
     case 3:
-        if (!awake()) return 0;
+        if (!awake())
+            return 0;
         result = RESULT_NONE;
         m_state = 4;
         [[fallthrough]];
     case 4:
-        if (firstRound->Update(dt) != TASK_FINISHED) return 0;
+        if (firstRound->Update(dt) != TASK_FINISHED)
+            return 0;
         if (result != RESULT_NONE) {
             m_state = 6;
             return 0;
@@ -384,7 +438,8 @@ int CGameTable::Update(float dt)
         m_state = 5;
         return 0;
     case 5:
-        if (secondRound->Update(dt) != TASK_FINISHED) return 0;
+        if (secondRound->Update(dt) != TASK_FINISHED)
+            return 0;
         m_state = (result != RESULT_NONE || m_areas[AREA_RED_HAND]->count() == 0) ? 6 : 4;
         return 0;
     case 6:
@@ -393,12 +448,14 @@ int CGameTable::Update(float dt)
         m_state = 7;
         [[fallthrough]];
     case 7:
-        if (!runAction(dt)) return 0;
+        if (!runAction(dt))
+            return 0;
         sleep(100);
         m_state = 8;
         return 0;
     case 8:
-        if (!awake()) return 0;
+        if (!awake())
+            return 0;
         m_state = 9;
         return 1;
     default:
@@ -411,12 +468,14 @@ int CGameTable::Update(float dt)
 void CGameTable::updateAreas(float dt)
 {
     for (CCardArea* a : m_areas)
-        if (a != nullptr) a->update(dt);
+        if (a != nullptr)
+            a->update(dt);
 }
 
 void CGameTable::onClick(float x, float y)
 {
-    if (firstRound == nullptr) return;
+    if (firstRound == nullptr)
+        return;
     m_areas[AREA_RED_TAKEN]->hitTest(x, y);
     m_areas[AREA_BLUE_TAKEN]->hitTest(x, y);
     m_areas[AREA_DECK]->hitTest(x, y);
@@ -446,9 +505,11 @@ void CGameTable::onClick(float x, float y)
             CGameCard* played = match->frontCard();
             table->removeCard(picked);
             CCardArea* taken = m_areas[AREA_RED_TAKEN];
-            if (played != nullptr) match->removeCard(played);
+            if (played != nullptr)
+                match->removeCard(played);
             taken->addCard(picked);
-            if (played != nullptr) taken->addCard(played);
+            if (played != nullptr)
+                taken->addCard(played);
             redChoosing = 0;
         }
     }
@@ -469,9 +530,11 @@ void CGameTable::redTakeMatch()
     CCardArea* match = m_areas[AREA_MATCH];
     CCardArea* table = m_areas[AREA_TABLE];
     CGameCard* played = match->frontCard();
-    if (played == nullptr) return;
+    if (played == nullptr)
+        return;
     const CardList same = cardsOfSameSuit(played, table->cards());
-    if (same.empty()) return;
+    if (same.empty())
+        return;
     match->removeCard(played);
     table->removeCard(same.front());
     m_areas[AREA_RED_TAKEN]->addCard(same.front());
@@ -482,7 +545,8 @@ void CGameTable::dropToTable()
 {
     CCardArea* match = m_areas[AREA_MATCH];
     CGameCard* played = match->frontCard();
-    if (played == nullptr) return;
+    if (played == nullptr)
+        return;
     match->removeCard(played);
     m_areas[AREA_TABLE]->addCard(played);
 }

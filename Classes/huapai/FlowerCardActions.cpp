@@ -58,7 +58,8 @@ int CFaPaiAction::Update(float)
         m_state = 1;
         return 0;
     case 1: {
-        if (!awake()) return 0;
+        if (!awake())
+            return 0;
         if (m_dealt < 3 * kHandSize) {
             const int starter = m_table->blueStarts != 0 ? AREA_BLUE_HAND : AREA_RED_HAND;
             const int other = starter == AREA_BLUE_HAND ? AREA_RED_HAND : AREA_BLUE_HAND;
@@ -77,7 +78,8 @@ int CFaPaiAction::Update(float)
         return 0;
     }
     default:
-        if (!awake()) return 0;
+        if (!awake())
+            return 0;
         m_table->tableArea()->setLaidOut(1);
         return TASK_FINISHED;
     }
@@ -93,11 +95,13 @@ int CBlueDaPaiAction::Update(float)
         m_state = 1;
         return 0;
     case 1: {
-        if (!awake()) return 0;
+        if (!awake())
+            return 0;
         CCardArea* hand = area(AREA_BLUE_HAND);
         chosen = chooseDiscard(m_level, hand->cards(), area(AREA_TABLE)->cards());
         // An empty hand has nothing to play: the step is over at once.
-        if (chosen == nullptr) return TASK_FINISHED;
+        if (chosen == nullptr)
+            return TASK_FINISHED;
         hand->removeCard(chosen);
         area(AREA_MATCH)->addCard(chosen);
         sleep(500);
@@ -117,7 +121,8 @@ int CBlueChiPaiAction::Update(float)
         m_state = 1;
         return 0;
     case 1: {
-        if (!awake()) return 0;
+        if (!awake())
+            return 0;
         CCardArea* match = area(AREA_MATCH);
         CCardArea* table = area(AREA_TABLE);
         CGameCard* played = match->frontCard();
@@ -169,7 +174,8 @@ bool CHuPaiCheck::check(int takenArea, TComboList& tableList, const char* eventN
             changed = 1;
     TCollectionInfo info{&m_combos, {0, 0, 0, 0}};
     for (const CGameCard* c : taken)
-        if (c->kind < 4u) ++info.kindCounts[c->kind];
+        if (c->kind < 4u)
+            ++info.kindCounts[c->kind];
     postFlowerEvent(eventName, static_cast<int>(taken.size()), static_cast<int>(m_combos.size()), &info);
     tableList = m_combos;
     return changed != 0;
@@ -179,7 +185,8 @@ int CBlueHuPaiAction::Update(float)
 {
     if (m_state == 0) {
         decision = 0;
-        if (!check(AREA_BLUE_TAKEN, m_table->blueCombos, "103")) return TASK_FINISHED;
+        if (!check(AREA_BLUE_TAKEN, m_table->blueCombos, "103"))
+            return TASK_FINISHED;
         if (m_level == 0) {
             // Simple thinks it over before it stops.
             sleep(1000);
@@ -189,7 +196,8 @@ int CBlueHuPaiAction::Update(float)
         decision = chooseStop(m_level, area(AREA_BLUE_HAND)->count(), comboPoints(m_combos));
         return TASK_FINISHED;
     }
-    if (!awake()) return 0;
+    if (!awake())
+        return 0;
     decision = chooseStop(m_level, area(AREA_BLUE_HAND)->count(), comboPoints(m_combos));
     return TASK_FINISHED;
 }
@@ -201,15 +209,22 @@ CRedHuPaiAction::CRedHuPaiAction(CGameTable* table) : CHuPaiCheck(table)
                                                  galehold::newDelegate(this, &CRedHuPaiAction::onDecision));
 }
 
-CRedHuPaiAction::~CRedHuPaiAction() { CEventDispatcher::getInstance()->removeEventListeners("108"); }
+CRedHuPaiAction::~CRedHuPaiAction()
+{
+    CEventDispatcher::getInstance()->removeEventListeners("108");
+}
 
-void CRedHuPaiAction::onDecision(int value, int, void*) { decision = value; }
+void CRedHuPaiAction::onDecision(int value, int, void*)
+{
+    decision = value;
+}
 
 int CRedHuPaiAction::Update(float)
 {
     if (m_state == 0) {
         decision = -1;
-        if (!check(AREA_RED_TAKEN, m_table->redCombos, "102")) return TASK_FINISHED;
+        if (!check(AREA_RED_TAKEN, m_table->redCombos, "102"))
+            return TASK_FINISHED;
         m_state = 1;
         m_prompt = {&m_combos, &m_table->redCombos};
         postFlowerEvent("107", 0, 0, &m_prompt);
@@ -225,9 +240,15 @@ CGameSettlement::CGameSettlement(CGameTable* table) : CFlowerAction(table)
                                                  galehold::newDelegate(this, &CGameSettlement::onClosed));
 }
 
-CGameSettlement::~CGameSettlement() { CEventDispatcher::getInstance()->removeEventListeners("106"); }
+CGameSettlement::~CGameSettlement()
+{
+    CEventDispatcher::getInstance()->removeEventListeners("106");
+}
 
-void CGameSettlement::onClosed(int, int, void*) { done = 1; }
+void CGameSettlement::onClosed(int, int, void*)
+{
+    done = 1;
+}
 
 int CGameSettlement::Update(float)
 {

@@ -105,10 +105,10 @@ public:
     int done = -1;
 };
 
-#define FLOWER_LEVEL_ACTION(Name, Base, Level)                                                                    \
-    class Name : public Base {                                                                                  \
-    public:                                                                                                     \
-        explicit Name(CGameTable* table) : Base(table, Level) {}                                                \
+#define FLOWER_LEVEL_ACTION(Name, Base, Level)                                                                         \
+    class Name : public Base {                                                                                         \
+    public:                                                                                                            \
+        explicit Name(CGameTable* table) : Base(table, Level) {}                                                       \
     };
 FLOWER_LEVEL_ACTION(CBlueSimpleDaPaiAction, CBlueDaPaiAction, 0)
 FLOWER_LEVEL_ACTION(CBlueNormalDaPaiAction, CBlueDaPaiAction, 1)

@@ -11,9 +11,8 @@ struct SuitRow {
 };
 
 constexpr SuitRow kRows[12] = {
-    {2, {0, 3, 2, 3}}, {7, {0, 1, 3, 3}},  {0, {0, 2, 3, 3}}, {11, {0, 3, 3, 3}},
-    {10, {0, 1, 2, 3}}, {5, {1, 2, 3, 3}}, {8, {1, 2, 3, 3}}, {6, {1, 2, 3, 3}},
-    {9, {1, 2, 3, 3}}, {1, {1, 2, 3, 3}},  {3, {1, 2, 3, 3}}, {4, {1, 2, 3, 3}},
+    {2, {0, 3, 2, 3}}, {7, {0, 1, 3, 3}}, {0, {0, 2, 3, 3}}, {11, {0, 3, 3, 3}}, {10, {0, 1, 2, 3}}, {5, {1, 2, 3, 3}},
+    {8, {1, 2, 3, 3}}, {6, {1, 2, 3, 3}}, {9, {1, 2, 3, 3}}, {1, {1, 2, 3, 3}},  {3, {1, 2, 3, 3}},  {4, {1, 2, 3, 3}},
 };
 
 struct DefTable {
@@ -37,7 +36,8 @@ constexpr float kCardSpeed = 2100.f;
 
 const TCardDef& getCardDef(int id)
 {
-    if (id < 0 || id >= kFlowerCardCount) id = 0;
+    if (id < 0 || id >= kFlowerCardCount)
+        id = 0;
     return defTable().defs[id];
 }
 
@@ -53,7 +53,8 @@ void CGameCard::moveTo(float tx, float ty)
     const float dx = tx - x;
     const float dy = ty - y;
     remaining = dx * dx + dy * dy;
-    if (remaining < 0.01f) return;
+    if (remaining < 0.01f)
+        return;
     moving = 1;
     const float length = std::sqrt(remaining);
     dirX = dx / length;
@@ -62,7 +63,8 @@ void CGameCard::moveTo(float tx, float ty)
 
 void CGameCard::step(float dt)
 {
-    if (moving == 0) return;
+    if (moving == 0)
+        return;
     const float dx = targetX - x;
     const float dy = targetY - y;
     const float left = dx * dx + dy * dy;
@@ -84,7 +86,8 @@ void CGameCard::placeAt(float px, float py, int stop)
 {
     x = px;
     y = py;
-    if (stop != 0) moving = 0;
+    if (stop != 0)
+        moving = 0;
     ++pictureVersion;
 }
 
@@ -97,7 +100,8 @@ CardList cardsOfSameSuit(const CGameCard* card, const CardList& list)
 {
     CardList out;
     for (CGameCard* c : list)
-        if (c->suit == card->suit) out.push_back(c);
+        if (c->suit == card->suit)
+            out.push_back(c);
     return out;
 }
 
@@ -105,7 +109,8 @@ CardList cardsOfOtherSuits(const CGameCard* card, const CardList& list)
 {
     CardList out;
     for (CGameCard* c : list)
-        if (c->suit != card->suit) out.push_back(c);
+        if (c->suit != card->suit)
+            out.push_back(c);
     return out;
 }
 
@@ -113,7 +118,8 @@ namespace {
 bool suitIn(int suit, const CardList& list)
 {
     for (const CGameCard* c : list)
-        if (c->suit == suit) return true;
+        if (c->suit == suit)
+            return true;
     return false;
 }
 } // namespace
@@ -122,7 +128,8 @@ CardList cardsWithoutMatch(const CardList& a, const CardList& b)
 {
     CardList out;
     for (CGameCard* c : a)
-        if (!suitIn(c->suit, b)) out.push_back(c);
+        if (!suitIn(c->suit, b))
+            out.push_back(c);
     return out;
 }
 
@@ -130,6 +137,7 @@ CardList cardsWithMatch(const CardList& a, const CardList& b)
 {
     CardList out;
     for (CGameCard* c : a)
-        if (suitIn(c->suit, b)) out.push_back(c);
+        if (suitIn(c->suit, b))
+            out.push_back(c);
     return out;
 }

@@ -5,14 +5,16 @@
 void CFlowerGameRandom::begin(int seed)
 {
     // A second begin keeps the state saved by the first: the campaign's is the one to give back.
-    if (!m_active) m_saved = randomState();
+    if (!m_active)
+        m_saved = randomState();
     m_active = true;
     seedRandom(seed);
 }
 
 void CFlowerGameRandom::end()
 {
-    if (!m_active) return;
+    if (!m_active)
+        return;
     setRandomState(m_saved);
     m_active = false;
 }

@@ -21,7 +21,8 @@ void FlowerTableFixture::SetUp()
                     CEventDispatcher::getInstance()->postEvent("108", redAnswer, 0, nullptr);
                 } else if (n == "105") {
                     settled = a;
-                    if (closeSettlement) CEventDispatcher::getInstance()->postEvent("106", 0, 0, nullptr);
+                    if (closeSettlement)
+                        CEventDispatcher::getInstance()->postEvent("106", 0, 0, nullptr);
                 }
             }));
     }
@@ -47,7 +48,8 @@ CGameTable* FlowerTableFixture::makeTable(int blueStarts, int level, unsigned se
 int FlowerTableFixture::frame()
 {
     CGlobalNode::getInstance()->update(kDt);
-    if (table->redSelecting == 1) playFirstPlayable();
+    if (table->redSelecting == 1)
+        playFirstPlayable();
     const int r = table->Update(kDt);
     table->updateAreas(kDt);
     return r;
@@ -56,7 +58,8 @@ int FlowerTableFixture::frame()
 bool FlowerTableFixture::playToEnd(int maxFrames)
 {
     for (int i = 0; i < maxFrames; ++i)
-        if (frame() == 1) return true;
+        if (frame() == 1)
+            return true;
     return false;
 }
 
@@ -68,7 +71,8 @@ void FlowerTableFixture::clickCard(const CGameCard* card)
 void FlowerTableFixture::playFirstPlayable()
 {
     for (CGameCard* c : table->area(AREA_RED_HAND)->cards()) {
-        if (c->dim != 0.f) continue;
+        if (c->dim != 0.f)
+            continue;
         clickCard(c);
         clickCard(c);
         return;
@@ -79,7 +83,8 @@ std::vector<FlowerTableFixture::Posted> FlowerTableFixture::postedNamed(const ch
 {
     std::vector<Posted> out;
     for (const Posted& p : posted)
-        if (p.name == name) out.push_back(p);
+        if (p.name == name)
+            out.push_back(p);
     return out;
 }
 

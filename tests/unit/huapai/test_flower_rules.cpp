@@ -51,7 +51,8 @@ TEST(FlowerCombos, TheCombinationsOfCapturedSets)
     };
     std::vector<int> commons;
     for (int id = 0; id < kFlowerCardCount; ++id)
-        if (getCardDef(id).kind == CK_COMMON) commons.push_back(id);
+        if (getCardDef(id).kind == CK_COMMON)
+            commons.push_back(id);
     const Case cases[] = {
         {{0, 4, 8, 12, 16}, {{0, 16}}},
         {{0, 4, 8, 12}, {{1, 10}}},
@@ -137,8 +138,8 @@ TEST_F(FlowerRules, ThePlayersCheckWaitsForTheAnswer)
 
 TEST(FlowerAI, WithoutAMatchEveryLevelPlaysARandomHandCard)
 {
-    auto hand = makeCards({1, 5, 9});    // suits 2, 7, 0
-    auto table = makeCards({13, 17});    // suits 11, 10
+    auto hand = makeCards({1, 5, 9}); // suits 2, 7, 0
+    auto table = makeCards({13, 17}); // suits 11, 10
     for (int level = 0; level < 3; ++level) {
         seedRandom(5);
         const int expected = randomBelow(3);

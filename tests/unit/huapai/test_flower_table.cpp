@@ -54,8 +54,10 @@ TEST_F(FlowerTable, TheDealLastsEightThousandSevenHundredMilliseconds)
         const int64_t start = elapsedMilliseconds();
         int64_t end = -1;
         for (int i = 0; i < 1000 && end < 0; ++i) {
-            if (table->action->Update(kDt) == ITask::TASK_FINISHED) end = elapsedMilliseconds();
-            else CGlobalNode::getInstance()->update(kDt);
+            if (table->action->Update(kDt) == ITask::TASK_FINISHED)
+                end = elapsedMilliseconds();
+            else
+                CGlobalNode::getInstance()->update(kDt);
         }
         EXPECT_EQ(end - start, 1000 + 24 * 300 + 500);
         const int first = starts != 0 ? AREA_BLUE_HAND : AREA_RED_HAND;
@@ -108,7 +110,8 @@ TEST_F(FlowerTable, WhenTheComputerStartsTheGameStillEndsAfterThePlayersRound)
     EXPECT_EQ(settled, -1);
     std::vector<int> phases;
     for (const Posted& p : postedNamed("104"))
-        if (p.a == 1 || p.a == 4) phases.push_back(p.a);
+        if (p.a == 1 || p.a == 4)
+            phases.push_back(p.a);
     ASSERT_EQ(phases.size(), 16u);
     for (size_t i = 0; i < phases.size(); ++i)
         EXPECT_EQ(phases[i], i % 2 == 0 ? 4 : 1) << "turn " << i;
@@ -199,7 +202,8 @@ TEST_F(FlowerTable, TheHandDimsCardsWithoutAMatchAndOnlyASecondClickPlays)
         EXPECT_EQ(c->dim, cardsOfSameSuit(c, matching).empty() ? 1.f : 0.f) << c->id;
     CGameCard* dimmed = nullptr;
     for (CGameCard* c : hand->cards())
-        if (c->dim != 0.f) dimmed = c;
+        if (c->dim != 0.f)
+            dimmed = c;
     ASSERT_NE(dimmed, nullptr) << "the fixture has a card without a match";
     clickCard(dimmed);
     clickCard(dimmed);
