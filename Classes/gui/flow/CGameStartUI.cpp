@@ -10,6 +10,7 @@
 #include "common/LanguageId.h"
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"
+#include "editor/CustomGenerals.h"
 #include "gui/flow/GameFlowSections.h"
 #include "gui/framework/LayoutHelpers.h"
 #include "gui/framework/OpenScreenStack.h"
@@ -143,6 +144,8 @@ bool CGameStartUI::init()
 
 void CGameStartUI::show()
 {
+    // Before the world opens: a campaign with custom generals taking part records no achievement.
+    custom_generals::markGameEditedIfUsed();
     if (m_skip != nullptr)
         m_skip->setVisible(true);
     loadStoryEntries();

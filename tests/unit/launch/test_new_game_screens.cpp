@@ -488,7 +488,7 @@ TEST_F(NewGameScreens, ConfirmingTheSettingsRunsTheStepsInOrderIntoTheLoadingOnc
     EXPECT_EQ(CCampManager::getInstance()->getPlayerCamp(), chosen);
 
     const std::vector<std::string> expected = {
-        "applyImports", "placeFreeGenerals", "linkGeneralRelations", "figurehead", "contentGenerals", "hall",
+        "applyImports", "figurehead", "contentGenerals", "hall",
         "settings", "factors", "closeSelection", "clearImports", "npcs", "campClick", "loading",
         "achievement " + std::to_string(chosen->getLeader() ? chosen->getLeader()->id : -1), "editorReset"};
     EXPECT_EQ(newGameHookCalls(), expected);
