@@ -69,11 +69,14 @@ TLoadResult loadCustomGeneralText(const std::string& text, const char* source)
     TLoadResult result;
     if (text.size() > kMostFileBytes) {
         cocos2d::log("%s: %zu bytes, more than a custom general list holds; not read", source, text.size());
+        result.unreadable = true;
         return result;
     }
     CXMLDocment document(text.c_str(), 0, source);
-    if (!document.loaded())
+    if (!document.loaded()) {
+        result.unreadable = true;
         return result;
+    }
     result.parsed = true;
     CXMLNode root = document.firstElement("peopleinfo");
     if (root.isNull())

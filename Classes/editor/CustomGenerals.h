@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,8 @@ inline constexpr const char* kFileName = "newgenerallist.xml";
 inline constexpr std::size_t kMostFileBytes = 8u << 20;
 
 struct TLoadResult {
-    bool parsed = false; // false: no file was read as a document (missing, too big or not XML)
+    bool parsed = false;     // false: no file was read as a document (missing, too big or not XML)
+    bool unreadable = false; // a text was there but too big or not XML: nothing changed
     int loaded = 0;      // people elements that became campaign generals
     int skipped = 0;     // people elements refused, each with a log line
 };
