@@ -24,6 +24,8 @@
 #include "gui/flow/CGameEndUI.h"
 #include "gui/flow/CGameOverUI.h"
 #include "gui/flow/CGameStartUI.h"
+#include "general/CGeneralManager.h"
+#include "general/CGeneral.h"
 #include "gui/flow/CGameVictoryUI.h"
 #include "gui/dialogs/CIllustrationsUI.h"
 #include "gui/flow/GameFlowSections.h"
@@ -297,6 +299,35 @@ TEST_F(GameFlowScreens, TheOpeningStoryShowsItsEntriesInTurnThenEntersTheWorld)
     secondsUntil([] { return false; }, 7.f);
     EXPECT_EQ(story->entryIndex(), 1);
     EXPECT_EQ(sections.size(), 1u);
+    stageInPlay().guid.clear();
+}
+
+// A custom general taking part marks the campaign before the world opens; the roster's own never does.
+TEST_F(GameFlowScreens, TheOpeningStoryMarksACampaignWithCustomGeneralsAsEdited)
+{
+    const int flagBefore = achievementsOff();
+    stageInPlay().guid = "7A3C19E05B2D4F81";
+    CGeneralManager* generals = CGeneralManager::getInstance();
+    struct Case {
+        int id;
+        int marked;
+    };
+    for (const Case& c : {Case{1420, 0}, Case{3200, 1}}) {
+        CGeneral* custom = generals->getPooledGeneral(c.id);
+        custom->setPersonalState(CGeneral::kServing);
+        generals->getSlots()[static_cast<std::size_t>(c.id)] = custom;
+        setAchievementsOff(0);
+        CGameStartUI* story = CGameStartUI::getInstance();
+        ASSERT_NE(story, nullptr);
+        story->show();
+        EXPECT_EQ(achievementsOff(), c.marked) << c.id;
+        EXPECT_TRUE(sections.empty());
+        story->unscheduleAllCallbacks();
+        story->setVisible(false);
+        generals->getSlots()[static_cast<std::size_t>(c.id)] = nullptr;
+        custom->reset();
+    }
+    setAchievementsOff(flagBefore);
     stageInPlay().guid.clear();
 }
 
