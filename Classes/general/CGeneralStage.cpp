@@ -444,6 +444,8 @@ void CGeneral::readPeopleRelations(const CXMLNode& e)
                 cocos2d::log("People record %d: relation id %d is outside 0..%d", id, otherId, kMaxGeneralId);
                 continue;
             }
+            // Within the range the relation rules keep, as they would have clamped it.
+            value = std::clamp(value, kMinRelation, kMaxRelation);
             if (manager->getGeneral(otherId) || value != 0)
                 cof[otherId] = value;
         }

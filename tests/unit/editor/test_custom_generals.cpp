@@ -153,7 +153,7 @@ TEST_F(CustomGenerals, NumbersAndRelationIdsOfAFileAreBoundAsASaveIs)
 {
     const std::string children =
         "<ability>99999999</ability>"
-        "<cof count=\"3\">12000,5,-4,7,1,9</cof>"
+        "<cof count=\"4\">12000,5,-4,7,1,9,2,-99999999</cof>"
         "<relation><father id=\"12000\"/><child>12000,1</child><wife>-3</wife></relation>";
     const std::string text = personList(
         personElement(2500, "prestige=\"2147483647\" exp=\"-5\" loyalty=\"-2147483648\" birth=\"-2147483648\"",
@@ -165,7 +165,7 @@ TEST_F(CustomGenerals, NumbersAndRelationIdsOfAFileAreBoundAsASaveIs)
     EXPECT_EQ(g->exp, 0);
     EXPECT_EQ(g->birth, -CGeneral::kYearLimit);
     EXPECT_EQ(g->ability[0], CGeneral::kAbilityLimit);
-    EXPECT_EQ(g->getRelationMap(), (std::map<int, int>{{1, 9}}));
+    EXPECT_EQ(g->getRelationMap(), (std::map<int, int>{{1, 9}, {2, CGeneral::kMinRelation}}));
     EXPECT_TRUE(logHas(logLines, "relation id 12000 is outside 0..9999"));
     EXPECT_TRUE(logHas(logLines, "relation id -4 is outside 0..9999"));
     EXPECT_EQ(g->father, nullptr);
