@@ -91,6 +91,9 @@ bool CGameStartUI::openingStoryPending()
 
 void CGameStartUI::playOpeningOrEnterWorld()
 {
+    // A stage without an opening story never shows this screen: its new games are tested here as well.
+    if (theSetInfo().newGameStarted == 1)
+        custom_generals::markGameEditedIfUsed();
     CGameStartUI* screen = openingStoryPending() ? getInstance() : nullptr;
     if (screen == nullptr) {
         theSetInfo().newGameStarted = 0;

@@ -342,6 +342,28 @@ TEST_F(GameFlowScreens, AGameWithoutAPendingOpeningEntersTheWorldDirectly)
         EXPECT_FALSE(story->isVisible());
 }
 
+// A new game of a stage without an opening story is tested on its way to the world; a loaded save keeps its flag.
+TEST_F(GameFlowScreens, ANewGameWithoutAnOpeningIsMarkedEditedByACustomGeneralTakingPart)
+{
+    const int flagBefore = achievementsOff();
+    CGeneralManager* generals = CGeneralManager::getInstance();
+    CGeneral* custom = generals->getPooledGeneral(2500);
+    custom->setPersonalState(CGeneral::kFree);
+    generals->getSlots()[2500] = custom;
+    for (int newGame : {0, 1}) {
+        setAchievementsOff(0);
+        sections.clear();
+        theSetInfo().newGameStarted = newGame;
+        EXPECT_FALSE(CGameStartUI::openingStoryPending());
+        CGameStartUI::playOpeningOrEnterWorld();
+        EXPECT_EQ(sections, std::vector<int>{CSection::kWorld});
+        EXPECT_EQ(achievementsOff(), newGame);
+    }
+    generals->getSlots()[2500] = nullptr;
+    custom->reset();
+    setAchievementsOff(flagBefore);
+}
+
 TEST_F(GameFlowScreens, TheRollEndsCentredAndTheAnimationTakesItAwayAtItsLastFrame)
 {
     CGameOverUI* roll = CGameOverUI::getInstance();
