@@ -407,7 +407,9 @@ void CGeneral::readPeopleRecord(const CXMLNode& e)
         {"exp", &CGeneral::exp},
     };
     readIntAttributes(*this, e, fields, std::size(fields));
-    official = COfficialManager::getInstance()->getOfficial(attr(e, "official"));
+    // A negative office is none, as the person list writes it; the office table keeps its first office at -1.
+    const int office = attr(e, "official");
+    official = office < 0 ? nullptr : COfficialManager::getInstance()->getOfficial(office);
     if (int skillId = attr(e, "specialskill"))
         specialskill = skillId;
     readDescriptions(*this, e);
@@ -438,6 +440,12 @@ void CGeneral::readPeopleRelations(const CXMLNode& e)
         for (size_t k = 0; k < pairs; ++k) {
             int otherId = numbers[2 * k];
             int value = numbers[2 * k + 1];
+            if (otherId < 0 || otherId > kMaxGeneralId) {
+                cocos2d::log("People record %d: relation id %d is outside 0..%d", id, otherId, kMaxGeneralId);
+                continue;
+            }
+            // Within the range the relation rules keep, as they would have clamped it.
+            value = std::clamp(value, kMinRelation, kMaxRelation);
             if (manager->getGeneral(otherId) || value != 0)
                 cof[otherId] = value;
         }

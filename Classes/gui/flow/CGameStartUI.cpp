@@ -10,6 +10,7 @@
 #include "common/LanguageId.h"
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"
+#include "editor/CustomGenerals.h"
 #include "gui/flow/GameFlowSections.h"
 #include "gui/framework/LayoutHelpers.h"
 #include "gui/framework/OpenScreenStack.h"
@@ -90,6 +91,9 @@ bool CGameStartUI::openingStoryPending()
 
 void CGameStartUI::playOpeningOrEnterWorld()
 {
+    // A stage without an opening story never shows this screen: its new games are tested here as well.
+    if (theSetInfo().newGameStarted == 1)
+        custom_generals::markGameEditedIfUsed();
     CGameStartUI* screen = openingStoryPending() ? getInstance() : nullptr;
     if (screen == nullptr) {
         theSetInfo().newGameStarted = 0;
@@ -143,6 +147,8 @@ bool CGameStartUI::init()
 
 void CGameStartUI::show()
 {
+    // Before the world opens: a campaign with custom generals taking part records no achievement.
+    custom_generals::markGameEditedIfUsed();
     if (m_skip != nullptr)
         m_skip->setVisible(true);
     loadStoryEntries();

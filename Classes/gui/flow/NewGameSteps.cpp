@@ -2,6 +2,7 @@
 
 #include "common/DebugLog.h"
 #include "common/FormatText.h"
+#include "editor/CustomGenerals.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "system/SetInfo.h"
@@ -41,8 +42,8 @@ NewGameEditorHooks recordingHooks()
     NewGameEditorHooks hooks;
     hooks.applyImports = record("applyImports");
     hooks.clearImports = record("clearImports");
-    hooks.placeFreeGenerals = record("placeFreeGenerals");
-    hooks.linkGeneralRelations = record("linkGeneralRelations");
+    hooks.placeFreeGenerals = custom_generals::scatterUnplacedGenerals;
+    hooks.linkGeneralRelations = custom_generals::pruneAbsentRelations;
     hooks.openGeneralEditor = record("openGeneralEditor");
     hooks.openItemImport = record("openItemImport");
     return hooks;

@@ -26,8 +26,9 @@ bool parseGeneralPlacements(const std::string& text, std::vector<TGeneralPlaceme
 // naming no general or no city are skipped; a file that is not JSON stops the program (authored data).
 void applyContentGeneralStates(const std::string& folder);
 
-// What the custom-general editor, the item import and the item editor give the camp selection. Their
-// screens are not built: the default set only records that they were asked, so that a test sees the steps.
+// What the custom-general editor, the item import and the item editor give the camp selection. The custom
+// generals' start steps are the real ones; the other screens are not built: their defaults only record that
+// they were asked, so that a test sees the steps.
 struct NewGameEditorHooks {
     std::function<void()> applyImports;
     std::function<void()> clearImports;

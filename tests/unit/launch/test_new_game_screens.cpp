@@ -488,7 +488,7 @@ TEST_F(NewGameScreens, ConfirmingTheSettingsRunsTheStepsInOrderIntoTheLoadingOnc
     EXPECT_EQ(CCampManager::getInstance()->getPlayerCamp(), chosen);
 
     const std::vector<std::string> expected = {
-        "applyImports", "placeFreeGenerals", "linkGeneralRelations", "figurehead", "contentGenerals", "hall",
+        "applyImports", "figurehead", "contentGenerals", "hall",
         "settings", "factors", "closeSelection", "clearImports", "npcs", "campClick", "loading",
         "achievement " + std::to_string(chosen->getLeader() ? chosen->getLeader()->id : -1), "editorReset"};
     EXPECT_EQ(newGameHookCalls(), expected);
@@ -623,4 +623,50 @@ TEST_F(NewGameScreens, ThePlacementFileMovesGeneralsAndSkipsWhatItCannotUse)
     cocos2d::FileUtils::getInstance()->purgeCachedEntries();
     setFatalExitHandler([](int status) { throw std::runtime_error("stop " + std::to_string(status)); });
     EXPECT_THROW(applyContentGeneralStates("varkelm_first"), std::runtime_error);
+}
+
+// The start runs the custom generals' real steps: an unplaced free one joins a city of table index 1..66, a
+// child stays without one, and the placed one's links toward a reserved general are dropped.
+TEST_F(NewGameScreens, StartingScattersUnplacedCustomGeneralsAndDropsLinksTowardReservedOnes)
+{
+    CCampSelectUI* camps = startSample();
+    ASSERT_NE(camps, nullptr);
+    CGeneralManager* generals = CGeneralManager::getInstance();
+    auto custom = [generals](int id, int state) {
+        CGeneral* g = generals->getPooledGeneral(id);
+        g->setPersonalState(state);
+        g->setCity(nullptr);
+        generals->getSlots()[static_cast<std::size_t>(id)] = g;
+        return g;
+    };
+    CGeneral* adult = custom(2600, CGeneral::kFree);
+    CGeneral* child = custom(2601, CGeneral::kChild);
+    CGeneral* reserved = custom(2602, CGeneral::kNotInPlay);
+    adult->wife = {reserved};
+    adult->cof = {{2602, 40}};
+    camps->selectCamp(CCampManager::getInstance()->getCampsInPlay()[1]);
+    camps->onStart(camps->button(CCampSelectUI::kStartTag));
+    CSetSystemUI* settings = CSetSystemUI::existingInstance();
+    ASSERT_NE(settings, nullptr);
+    settings->onConfirm(nullptr);
+
+    const std::vector<std::string>& calls = newGameHookCalls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "placeFreeGenerals"), 0);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "linkGeneralRelations"), 0);
+    CCity* home = adult->getCity();
+    ASSERT_NE(home, nullptr);
+    EXPECT_GE(home->id, 1);
+    EXPECT_LE(home->id, 66);
+    const std::vector<CGeneral*>& free = home->getFreeGeneralList();
+    EXPECT_EQ(std::count(free.begin(), free.end(), adult), 1);
+    EXPECT_EQ(child->getCity(), nullptr);
+    EXPECT_EQ(reserved->getCity(), nullptr);
+    EXPECT_TRUE(adult->wife.empty());
+    EXPECT_TRUE(adult->cof.empty());
+    home->removeGeneral(adult, true);
+    for (CGeneral* g : {adult, child, reserved}) {
+        generals->getSlots()[static_cast<std::size_t>(g->id)] = nullptr;
+        g->reset();
+        g->setCity(nullptr);
+    }
 }

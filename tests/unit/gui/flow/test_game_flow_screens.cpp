@@ -24,6 +24,8 @@
 #include "gui/flow/CGameEndUI.h"
 #include "gui/flow/CGameOverUI.h"
 #include "gui/flow/CGameStartUI.h"
+#include "general/CGeneralManager.h"
+#include "general/CGeneral.h"
 #include "gui/flow/CGameVictoryUI.h"
 #include "gui/dialogs/CIllustrationsUI.h"
 #include "gui/flow/GameFlowSections.h"
@@ -300,6 +302,35 @@ TEST_F(GameFlowScreens, TheOpeningStoryShowsItsEntriesInTurnThenEntersTheWorld)
     stageInPlay().guid.clear();
 }
 
+// A custom general taking part marks the campaign before the world opens; the roster's own never does.
+TEST_F(GameFlowScreens, TheOpeningStoryMarksACampaignWithCustomGeneralsAsEdited)
+{
+    const int flagBefore = achievementsOff();
+    stageInPlay().guid = "7A3C19E05B2D4F81";
+    CGeneralManager* generals = CGeneralManager::getInstance();
+    struct Case {
+        int id;
+        int marked;
+    };
+    for (const Case& c : {Case{1420, 0}, Case{3200, 1}}) {
+        CGeneral* custom = generals->getPooledGeneral(c.id);
+        custom->setPersonalState(CGeneral::kServing);
+        generals->getSlots()[static_cast<std::size_t>(c.id)] = custom;
+        setAchievementsOff(0);
+        CGameStartUI* story = CGameStartUI::getInstance();
+        ASSERT_NE(story, nullptr);
+        story->show();
+        EXPECT_EQ(achievementsOff(), c.marked) << c.id;
+        EXPECT_TRUE(sections.empty());
+        story->unscheduleAllCallbacks();
+        story->setVisible(false);
+        generals->getSlots()[static_cast<std::size_t>(c.id)] = nullptr;
+        custom->reset();
+    }
+    setAchievementsOff(flagBefore);
+    stageInPlay().guid.clear();
+}
+
 TEST_F(GameFlowScreens, AGameWithoutAPendingOpeningEntersTheWorldDirectly)
 {
     // A loaded save (the new-game mark is 0) never shows the story.
@@ -309,6 +340,28 @@ TEST_F(GameFlowScreens, AGameWithoutAPendingOpeningEntersTheWorldDirectly)
     EXPECT_EQ(sections, std::vector<int>{CSection::kWorld});
     if (CGameStartUI* story = CGameStartUI::getInstance())
         EXPECT_FALSE(story->isVisible());
+}
+
+// A new game of a stage without an opening story is tested on its way to the world; a loaded save keeps its flag.
+TEST_F(GameFlowScreens, ANewGameWithoutAnOpeningIsMarkedEditedByACustomGeneralTakingPart)
+{
+    const int flagBefore = achievementsOff();
+    CGeneralManager* generals = CGeneralManager::getInstance();
+    CGeneral* custom = generals->getPooledGeneral(2500);
+    custom->setPersonalState(CGeneral::kFree);
+    generals->getSlots()[2500] = custom;
+    for (int newGame : {0, 1}) {
+        setAchievementsOff(0);
+        sections.clear();
+        theSetInfo().newGameStarted = newGame;
+        EXPECT_FALSE(CGameStartUI::openingStoryPending());
+        CGameStartUI::playOpeningOrEnterWorld();
+        EXPECT_EQ(sections, std::vector<int>{CSection::kWorld});
+        EXPECT_EQ(achievementsOff(), newGame);
+    }
+    generals->getSlots()[2500] = nullptr;
+    custom->reset();
+    setAchievementsOff(flagBefore);
 }
 
 TEST_F(GameFlowScreens, TheRollEndsCentredAndTheAnimationTakesItAwayAtItsLastFrame)
