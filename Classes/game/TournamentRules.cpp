@@ -6,6 +6,7 @@
 #include "duel/DuelTables.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
+#include "general/CItemRewardTables.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 
@@ -196,6 +197,15 @@ void drawTournamentSeats(std::vector<CGeneral*>& entrants)
 {
     for (std::size_t i = entrants.size(); i > 1; --i)
         std::swap(entrants[i - 1], entrants[static_cast<std::size_t>(randomBelow(static_cast<int>(i)))]);
+}
+
+void drawTournamentPrizeOrder()
+{
+    std::vector<int>& prizes = CCampManager::getInstance()->counters.tournamentitems;
+    if (prizes.empty())
+        CItemRewardTables::getInstance()->seedTournamentItems();
+    for (std::size_t i = prizes.size(); i > 1; --i)
+        std::swap(prizes[i - 1], prizes[static_cast<std::size_t>(randomBelow(static_cast<int>(i)))]);
 }
 
 int duelByMartial(const CGeneral* general, const CGeneral* opponent)
