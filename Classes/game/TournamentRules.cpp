@@ -19,6 +19,13 @@ namespace {
 
 TournamentPrizeGiver g_prizeGiver = nullptr;
 
+// A shuffle by the game generator from the last place down, one draw for each place but the first.
+template <class T> void drawFromLast(std::vector<T>& values)
+{
+    for (std::size_t i = values.size(); i > 1; --i)
+        std::swap(values[i - 1], values[static_cast<std::size_t>(randomBelow(static_cast<int>(i)))]);
+}
+
 struct EntrantRule {
     int ability;
     int size;
@@ -195,8 +202,12 @@ CGeneral* runTournament(std::vector<CGeneral*>& entrants)
 
 void drawTournamentSeats(std::vector<CGeneral*>& entrants)
 {
-    for (std::size_t i = entrants.size(); i > 1; --i)
-        std::swap(entrants[i - 1], entrants[static_cast<std::size_t>(randomBelow(static_cast<int>(i)))]);
+    drawFromLast(entrants);
+}
+
+void drawHorseRaceOrder(std::vector<CGeneral*>& riders)
+{
+    drawFromLast(riders);
 }
 
 void drawTournamentPrizeOrder()
@@ -204,8 +215,7 @@ void drawTournamentPrizeOrder()
     std::vector<int>& prizes = CCampManager::getInstance()->counters.tournamentitems;
     if (prizes.empty())
         CItemRewardTables::getInstance()->seedTournamentItems();
-    for (std::size_t i = prizes.size(); i > 1; --i)
-        std::swap(prizes[i - 1], prizes[static_cast<std::size_t>(randomBelow(static_cast<int>(i)))]);
+    drawFromLast(prizes);
 }
 
 int duelByMartial(const CGeneral* general, const CGeneral* opponent)
