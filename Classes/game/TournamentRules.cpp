@@ -6,6 +6,7 @@
 #include "duel/DuelTables.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
+#include "general/CItemRewardTables.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 
@@ -17,6 +18,13 @@
 namespace {
 
 TournamentPrizeGiver g_prizeGiver = nullptr;
+
+// A shuffle by the game generator from the last place down, one draw for each place but the first.
+template <class T> void drawFromLast(std::vector<T>& values)
+{
+    for (std::size_t i = values.size(); i > 1; --i)
+        std::swap(values[i - 1], values[static_cast<std::size_t>(randomBelow(static_cast<int>(i)))]);
+}
 
 struct EntrantRule {
     int ability;
@@ -194,8 +202,20 @@ CGeneral* runTournament(std::vector<CGeneral*>& entrants)
 
 void drawTournamentSeats(std::vector<CGeneral*>& entrants)
 {
-    for (std::size_t i = entrants.size(); i > 1; --i)
-        std::swap(entrants[i - 1], entrants[static_cast<std::size_t>(randomBelow(static_cast<int>(i)))]);
+    drawFromLast(entrants);
+}
+
+void drawHorseRaceOrder(std::vector<CGeneral*>& riders)
+{
+    drawFromLast(riders);
+}
+
+void drawTournamentPrizeOrder()
+{
+    std::vector<int>& prizes = CCampManager::getInstance()->counters.tournamentitems;
+    if (prizes.empty())
+        CItemRewardTables::getInstance()->seedTournamentItems();
+    drawFromLast(prizes);
 }
 
 int duelByMartial(const CGeneral* general, const CGeneral* opponent)

@@ -17,6 +17,13 @@ CGeneral* runTournament(std::vector<CGeneral*>& entrants);
 // The order a tournament decided without the player seats its entrants in, drawn by the game generator from
 // the last seat down: it picks the champion and the prize, so a seeded game replays it.
 void drawTournamentSeats(std::vector<CGeneral*>& entrants);
+// The saved prize list of the tournament the player enters, refilled from the prize table when empty and
+// shuffled by the game generator from the last prize down. It is drawn before the seats (drawTournamentSeats):
+// the list's order decides the prize, so a seeded game replays it.
+void drawTournamentPrizeOrder();
+// The order of the horse race's riders where it decides who races whom and who wins: the two heats, the final's
+// fillers from the other heat, a tie among a watched race's winners. Drawn by the game generator as the seats.
+void drawHorseRaceOrder(std::vector<CGeneral*>& riders);
 // 3 (won) or 1 (lost) by the martial abilities (game random numbers).
 int duelByMartial(const CGeneral* general, const CGeneral* opponent);
 const char* getSoloRes(const CGeneral* general);

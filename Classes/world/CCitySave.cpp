@@ -26,6 +26,7 @@ namespace {
 
 // Statistic 37 (food income of kind 11) has never had a place in the save.
 constexpr int kUnsavedStat = 37;
+constexpr int kMaxSavedDays = 1000 * 366;
 
 // Builds one start tag's attributes, each `name="value"` run together as the save has them.
 class AttributeLine {
@@ -125,6 +126,11 @@ void boundCityNumbers(CCity& city, const char* source)
     bound("royalmoney", city.royalmoney, CCity::kMinStore, CCity::kMaxStore);
     bound("royalfood", city.royalfood, CCity::kMinStore, CCity::kMaxStore);
     bound("intellige", city.intellige, 0, CCity::kMaxIntelligence);
+    // No rule counts with the days a city was taken or fell; a thousand years of them leave room for any campaign.
+    bound("captureday", city.captureday, 0, kMaxSavedDays);
+    bound("fallday", city.fallday, 0, kMaxSavedDays);
+    // Besieged or not.
+    bound("siege", city.siege, 0, 1);
 }
 
 } // namespace
@@ -257,13 +263,21 @@ void CCity::load(const CXMLNode& element)
                                                  "subcampendstoresoldiers"};
         static const char* const kBeginStore[3] = {"subcampbeginstorefood", "subcampbeginstoremoney",
                                                    "subcampbeginstoresoldiers"};
+        // The sub-camp's targets lie between a value and its maximum, as the development and the stores do; the
+        // gains it reports subtract the start values from the city's own, so both keep to those ranges.
+        auto bounded = [this, &read](const char* name, int low, int high) {
+            int value = read(name);
+            boundSaved("city", id, name, value, low, high);
+            return value;
+        };
         for (int i = 0; i < 5; ++i) {
-            subcampEnd[i] = read(kEnd[i]);
-            subcampBegin[i] = std::min(read(kBegin[i]), subcampEnd[i]);
+            subcampEnd[i] = bounded(kEnd[i], 0, kMaxFoundedDevelopment);
+            subcampBegin[i] = std::min(bounded(kBegin[i], 0, kMaxFoundedDevelopment), subcampEnd[i]);
         }
+        // A city can owe money: a store's start and target may stand below zero.
         for (int i = 0; i < 3; ++i) {
-            subcampEndStore[i] = read(kEndStore[i]);
-            subcampBeginStore[i] = std::min(read(kBeginStore[i]), subcampEndStore[i]);
+            subcampEndStore[i] = bounded(kEndStore[i], kMinStore, kMaxStore);
+            subcampBeginStore[i] = std::min(bounded(kBeginStore[i], kMinStore, kMaxStore), subcampEndStore[i]);
         }
     }
     captureday = read("captureday");

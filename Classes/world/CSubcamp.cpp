@@ -11,6 +11,7 @@
 #include "world/CCityManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,21 @@ CSubcampTarget planned(int current, float span, float fraction)
     out.gain = out.target - out.current;
     return out;
 }
+
+// A sub-camp's sum over its cities: each city's term keeps to its stores' range, but many cities at that range's
+// ends pass an int's, so the sum holds there rather than wrap.
+class CitySum {
+public:
+    void add(long long term) { m_sum += term; }
+    int value() const
+    {
+        return static_cast<int>(std::clamp<long long>(m_sum, std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
+    }
+
+private:
+    long long m_sum = 0;
+};
 
 std::vector<CCity*> citiesOf(CCamp* camp, int subcampId)
 {
@@ -351,20 +367,20 @@ int CSubcamp::getDevelopmentGain(int kind) const
 {
     if (kind < 0 || kind >= kDevelopmentKinds)
         return 0;
-    int sum = 0;
+    CitySum sum;
     for (const CCity* city : citiesOf(owner, id))
-        sum += developmentValue(*city, kind) - city->subcampBegin[kind];
-    return sum;
+        sum.add(static_cast<long long>(developmentValue(*city, kind)) - city->subcampBegin[kind]);
+    return sum.value();
 }
 
 int CSubcamp::getStoreGain(int kind) const
 {
     if (kind < 0 || kind >= kStoreKinds)
         return 0;
-    int sum = 0;
+    CitySum sum;
     for (const CCity* city : citiesOf(owner, id))
-        sum += effectiveStoreValue(*city, kind) - city->subcampBeginStore[kind];
-    return sum;
+        sum.add(static_cast<long long>(effectiveStoreValue(*city, kind)) - city->subcampBeginStore[kind]);
+    return sum.value();
 }
 
 int CSubcamp::getTransported(int kind) const
@@ -382,21 +398,22 @@ int CSubcamp::getDevelopmentGoal(int kind, int subcampId, const CSubcampPolicy& 
 {
     if (kind < 0 || kind >= kDevelopmentKinds)
         return 0;
-    int sum = 0;
+    CitySum sum;
     for (const CCity* city : citiesOf(camp, subcampId))
-        sum += preview ? developmentTarget(*city, given, kind).gain : city->subcampEnd[kind] - city->subcampBegin[kind];
-    return sum;
+        sum.add(preview ? developmentTarget(*city, given, kind).gain
+                        : static_cast<long long>(city->subcampEnd[kind]) - city->subcampBegin[kind]);
+    return sum.value();
 }
 
 int CSubcamp::getStoreGoal(int kind, int subcampId, const CSubcampPolicy& given, CCamp* camp, bool preview)
 {
     if (kind < 0 || kind >= kStoreKinds)
         return 0;
-    int sum = 0;
+    CitySum sum;
     for (const CCity* city : citiesOf(camp, subcampId))
-        sum += preview ? storeTarget(*city, given, kind).gain
-                       : city->subcampEndStore[kind] - city->subcampBeginStore[kind];
-    return sum;
+        sum.add(preview ? storeTarget(*city, given, kind).gain
+                        : static_cast<long long>(city->subcampEndStore[kind]) - city->subcampBeginStore[kind]);
+    return sum.value();
 }
 
 int CSubcamp::getTransportGoal(int kind, int subcampId, const CSubcampPolicy& given, CCamp* camp, bool preview)

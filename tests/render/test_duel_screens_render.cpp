@@ -8,6 +8,7 @@
 #include "base/CCScheduler.h"
 #include "RenderHarness.h"
 #include "SampleSceneTest.h"
+#include "common/GameRandom.h"
 #include "common/GlobalNode.h"
 #include "duel/TSoloSide.h"
 #include "general/CGeneral.h"
@@ -208,6 +209,7 @@ TEST_F(DuelScreensRender, TheBracketWithARedPathAndThePrizeList)
     CTournamentUI* bracket = CTournamentUI::getInstance();
     ASSERT_NE(bracket, nullptr);
     platform::crtSrand(12);
+    seedRandom(12); // the prize list and the seats are draws of the game generator
     bracket->resetBracket();
     bracket->showPrizePreview();
     showScreen(bracket, bracket);

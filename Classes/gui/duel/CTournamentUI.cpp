@@ -108,15 +108,6 @@ void itemIcon(ui::ImageView* icon, int picture)
     icon->loadTexture(itemIconPath(picture, path, sizeof path));
 }
 
-// A shuffle by the standard generator, as the tournament's lists are shuffled.
-template <class T> void crtShuffle(std::vector<T>& values)
-{
-    for (std::size_t i = values.size(); i > 1; --i) {
-        const std::size_t j = static_cast<std::size_t>(platform::crtRand()) % i;
-        std::swap(values[i - 1], values[j]);
-    }
-}
-
 std::string itemDefinitionName(const CItem* item)
 {
     if (item->nameId != 0)
@@ -285,10 +276,8 @@ bool CTournamentUI::showTournament(const std::vector<CGeneral*>& entrants, CGene
 
 void CTournamentUI::showPrizePreview()
 {
-    std::vector<int>& prizes = CCampManager::getInstance()->counters.tournamentitems;
-    if (prizes.empty())
-        CItemRewardTables::getInstance()->seedTournamentItems();
-    crtShuffle(prizes);
+    drawTournamentPrizeOrder();
+    const std::vector<int>& prizes = CCampManager::getInstance()->counters.tournamentitems;
     const std::size_t shown = std::min<std::size_t>(prizes.size(), 3);
     for (std::size_t i = 0; i < shown; ++i)
         if (const CItem* item = CItemManager::getInstance()->findItem(prizes[i]))
@@ -368,7 +357,7 @@ CTournamentTask::CTournamentTask(CTournamentUI* screen, const std::vector<CGener
                                  CGeneral* playerGeneral)
     : m_screen(screen), m_entrants(entrants), m_playerGeneral(playerGeneral)
 {
-    crtShuffle(m_entrants);
+    drawTournamentSeats(m_entrants);
     seedBracket();
 }
 

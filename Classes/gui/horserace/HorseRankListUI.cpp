@@ -4,6 +4,7 @@
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"
+#include "game/TournamentRules.h"
 #include "game/orders/HorseRace.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
@@ -61,12 +62,6 @@ constexpr int kSeedMarkItem = 92260;
 constexpr int kAnimationTag = 99;
 
 HorseRankListUI* s_rankList = nullptr;
-
-void platformShuffle(std::vector<CGeneral*>& list)
-{
-    for (std::size_t i = list.size(); i > 1; --i)
-        std::swap(list[i - 1], list[static_cast<std::size_t>(platform::crtRand()) % i]);
-}
 
 bool contains(const std::vector<CGeneral*>& list, const CGeneral* general)
 {
@@ -261,7 +256,7 @@ bool HorseRankListUI::setEntrants(const std::vector<CGeneral*>& entrants, CGener
     m_playerInHeatA = 0;
     m_player = player;
     std::vector<CGeneral*> drawn = entrants;
-    platformShuffle(drawn);
+    drawHorseRaceOrder(drawn);
     m_heatA.assign(drawn.begin(), drawn.begin() + kHeat);
     m_heatB.assign(drawn.begin() + kHeat, drawn.end());
     m_finalists.clear();
@@ -319,6 +314,7 @@ void HorseRankListUI::onRewardsClicked()
     if (first.empty())
         first = common;
     std::vector<int> second = common;
+    // The shown order of the common row decides nothing: the prize is drawn on its own.
     for (std::size_t i = second.size(); i > 1; --i)
         std::swap(second[i - 1], second[static_cast<std::size_t>(platform::crtRand()) % i]);
     auto fillRow = [this](const std::vector<int>& ids, int firstTag) {
@@ -452,7 +448,8 @@ void HorseRankListUI::onStartClicked()
     for (CGeneral* general : riders) {
         if (sameGeneral(general, m_player))
             continue;
-        orders::setRaceSkill(general, m_skillTable[horseKind(general) * 6 + platform::crtRand() % 6]);
+        // A computer rider's skill decides his race: a draw of the game generator.
+        orders::setRaceSkill(general, m_skillTable[horseKind(general) * 6 + randomBelow(6)]);
         m_raceList.push_back(general);
     }
     if (m_waitNotice != nullptr) {
@@ -497,7 +494,7 @@ void HorseRankListUI::onRaceFinished(CGeneral* first, CGeneral* second)
 void HorseRankListUI::showFinal(CGeneral* first, CGeneral* second)
 {
     std::vector<CGeneral*> other = m_playerInHeatA != 0 ? m_heatB : m_heatA;
-    platformShuffle(other);
+    drawHorseRaceOrder(other);
     m_finalists = {first, second, other[0], other[1]};
     const std::vector<CGeneral*> shown = m_playerInHeatA != 0 ? std::vector<CGeneral*>{first, second, other[0], other[1]}
                                                               : std::vector<CGeneral*>{other[0], other[1], first, second};

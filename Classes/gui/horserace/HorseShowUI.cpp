@@ -198,9 +198,9 @@ void HorseShowUI::buildEntrants()
         if (general == nullptr || static_cast<int>(m_entrants.size()) >= kRows)
             continue;
         // The sample data keeps item instances 1 to 3 as the substitute horses; a world without the drawn one
-        // leaves the general out rather than racing him on nothing.
+        // leaves the general out rather than racing him on nothing. The horse counts in his race: a game draw.
         const int substitute =
-            general->getEquippedItem(kEquippedHorseSlot) != nullptr ? 0 : platform::crtRand() % kSubstituteHorses + 1;
+            general->getEquippedItem(kEquippedHorseSlot) != nullptr ? 0 : randomBelow(kSubstituteHorses) + 1;
         if (!orders::mountRaceHorse(general, substitute)) {
             cocos2d::log("horse show: no substitute horse %d, %d stays out", substitute, general->getId());
             continue;
@@ -263,8 +263,7 @@ void HorseShowUI::onWatchClicked()
         if (wins == bestWins)
             best.push_back(a);
     }
-    for (std::size_t i = best.size(); i > 1; --i)
-        std::swap(best[i - 1], best[static_cast<std::size_t>(platform::crtRand()) % i]);
+    drawHorseRaceOrder(best);
     m_winner = best.front();
     m_reward = grantRaceReward(m_winner, 1);
 

@@ -396,3 +396,43 @@ TEST_F(SaveRestore, OutOfRangeNumbersAreBoundedAndLogged)
     EXPECT_FALSE(log->contains("is not a whole number"));
     EXPECT_EQ(stampedSaveText(), saved);
 }
+
+// A city's siege flag, its days and its sub-camp's starts and targets at an int's ends come back within their
+// ranges (the sub-camp's gains subtract the starts from the city's own values), and a start never above its
+// target.
+TEST_F(SaveRestore, CityDaysSiegeAndSubcampNumbersAtAnIntsEndsAreBounded)
+{
+    struct Case {
+        const char* attribute;
+        const char* value;
+        int (*read)();
+        int expected;
+    };
+    const Case cases[] = {
+        {"captureday", "2147483647", [] { return city1()->captureday; }, 366000},
+        {"captureday", "-2147483648", [] { return city1()->captureday; }, 0},
+        {"fallday", "2147483647", [] { return city1()->fallday; }, 366000},
+        {"fallday", "-2147483648", [] { return city1()->fallday; }, 0},
+        {"siege", "2147483647", [] { return city1()->siege; }, 1},
+        {"siege", "-2147483648", [] { return city1()->siege; }, 0},
+        {"subcampendbusiness", "2147483647", [] { return city1()->subcampEnd[1]; }, CCity::kMaxFoundedDevelopment},
+        {"subcampendbusiness", "-2147483648", [] { return city1()->subcampEnd[1]; }, 0},
+        {"subcampbeginsafety", "-2147483648", [] { return city1()->subcampBegin[4]; }, 0},
+        {"subcampendstoremoney", "2147483647", [] { return city1()->subcampEndStore[1]; }, CCity::kMaxStore},
+        {"subcampendstoremoney", "-2147483648", [] { return city1()->subcampEndStore[1]; }, CCity::kMinStore},
+        {"subcampbeginstorefood", "-2147483648", [] { return city1()->subcampBeginStore[0]; }, CCity::kMinStore},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.attribute) + "=" + c.value);
+        const std::string text = withAttributeAfter(saved, "<city id=\"1\"", c.attribute, c.value);
+        log->lines.clear();
+        ASSERT_EQ(restoreSavedGame(text.c_str(), text.size()), kLoadDone);
+        EXPECT_EQ(c.read(), c.expected);
+        EXPECT_TRUE(log->contains(std::string("city 1: ") + c.attribute));
+        EXPECT_EQ(stampedSaveText().find(std::string(c.attribute) + "=\"" + c.value + "\""), std::string::npos);
+    }
+    // A start saved above its target reads as the target.
+    const std::string above = withAttributeAfter(saved, "<city id=\"1\"", "subcampbeginstoremoney", "2147483647");
+    ASSERT_EQ(restoreSavedGame(above.c_str(), above.size()), kLoadDone);
+    EXPECT_EQ(city1()->subcampBeginStore[1], city1()->subcampEndStore[1]);
+}

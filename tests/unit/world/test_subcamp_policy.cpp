@@ -7,7 +7,9 @@
 #include "world/CCity.h"
 #include "world/CSubcamp.h"
 
+#include <climits>
 #include <sstream>
+#include <vector>
 #include <string>
 
 namespace {
@@ -191,6 +193,39 @@ TEST_F(SubcampPolicyTest, ATransportQuotaHoldsThePolicyUntilItIsSent)
     EXPECT_FALSE(record->areTargetsReached());
     record->addTransported(30000, 0);
     EXPECT_TRUE(record->areTargetsReached());
+}
+
+// Every city's start and target within a save's bounds, at their ends: the sub-camp's sums over a dozen
+// cities hold at an int's ends rather than wrap.
+TEST_F(SubcampPolicyTest, SumsOverManyCitiesAtTheStoresEndsHoldAtAnIntsEnds)
+{
+    std::vector<CCity*> cities;
+    for (int i = 0; i < 12; ++i) {
+        CCity* extra = addExtraCity(20 + i, 1 + i, 7);
+        camp(1)->addCity(extra);
+        extra->setCamp(camp(1));
+        cities.push_back(extra);
+    }
+    CSubcamp* record = camp(1)->createSubcamp(kNoOfficers, cities);
+    ASSERT_NE(record, nullptr);
+    struct Case {
+        int begin, end, money, goal, gain;
+    };
+    const Case cases[] = {
+        {CCity::kMinStore, CCity::kMaxStore, CCity::kMaxStore, INT_MAX, INT_MAX},
+        {CCity::kMinStore, CCity::kMinStore, CCity::kMinStore, 0, 0},
+        {CCity::kMaxStore, CCity::kMaxStore, CCity::kMinStore, 0, INT_MIN},
+    };
+    CSubcampPolicy given;
+    for (const Case& c : cases) {
+        for (CCity* city : cities) {
+            city->subcampBeginStore[1] = c.begin;
+            city->subcampEndStore[1] = c.end;
+            city->setMoney(c.money);
+        }
+        EXPECT_EQ(CSubcamp::getStoreGoal(1, record->id, given, camp(1), false), c.goal) << c.begin << " " << c.end;
+        EXPECT_EQ(record->getStoreGain(1), c.gain) << c.begin << " " << c.money;
+    }
 }
 
 TEST_F(SubcampPolicyTest, SubcampColours)

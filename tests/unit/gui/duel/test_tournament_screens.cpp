@@ -6,6 +6,7 @@
 #include "game/CGameSaveTask.h"
 #include "general/CGeneral.h"
 #include "general/CItemManager.h"
+#include "general/CItemRewardTables.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/duel/QuickDuel.h"
 #include "gui/duel/CSoloReadyUI.h"
@@ -222,6 +223,43 @@ TEST_F(TournamentTest, FixedSeedsGiveTheSameBracketAndChampion)
     const std::vector<CGeneral*> a = once();
     const std::vector<CGeneral*> b = once();
     EXPECT_EQ(a, b);
+}
+
+// The prize list and the seats decide the prize and the champion: the game seed alone gives them, whatever
+// the cosmetic generator was seeded with, prizes first and then a draw for each seat but the first.
+TEST_F(TournamentTest, TheGameSeedAloneGivesThePrizeListAndTheBracket)
+{
+    std::vector<int>& prizes = CCampManager::getInstance()->counters.tournamentitems;
+    prizes.clear();
+    CItemRewardTables::getInstance()->seedTournamentItems();
+    const std::vector<int> table = prizes;
+    ASSERT_GT(table.size(), 2u);
+    struct Draw {
+        std::vector<int> prizes;
+        std::vector<CGeneral*> seats;
+    };
+    auto draw = [&](int gameSeed, unsigned cosmetic) {
+        prizes = table;
+        seedRandom(gameSeed);
+        platform::crtSrand(cosmetic);
+        bracket->showPrizePreview();
+        delete task;
+        task = nullptr;
+        start(nullptr);
+        const std::uint32_t after = randomState();
+        seedRandom(gameSeed);
+        skipRandomDraws(static_cast<int>(table.size()) - 1 + CTournamentUI::kEntrants - 1);
+        EXPECT_EQ(randomState(), after) << "a draw for each prize and each seat but the first";
+        return Draw{prizes, task->seeded()};
+    };
+    const Draw a = draw(13, 1);
+    const Draw b = draw(13, 77);
+    EXPECT_EQ(a.prizes, b.prizes);
+    EXPECT_EQ(a.seats, b.seats);
+    EXPECT_NE(a.prizes, table) << "the prizes are shuffled";
+    EXPECT_NE(a.seats, entrants) << "the seats are shuffled";
+    const Draw other = draw(14, 1);
+    EXPECT_NE(other.seats, a.seats) << "another game seed, another bracket";
 }
 
 TEST_F(TournamentTest, TheBracketRefusesAnyOtherCountThanSixteen)

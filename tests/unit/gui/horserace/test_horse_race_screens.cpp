@@ -134,6 +134,7 @@ protected:
     HorseRankListUI* joinTournament()
     {
         platform::crtSrand(5);
+        seedRandom(5); // the heats are a draw of the game generator
         openShow(riders)->onJoinClicked();
         HorseSelectUI* select = HorseSelectUI::peekInstance();
         EXPECT_NE(select, nullptr);
@@ -310,6 +311,30 @@ TEST_F(HorseRaceScreensTest, ThePlayerThirdOrWorseGetsAChampionDrawnFromTheOther
     EXPECT_TRUE(tournament->finalists().empty());
     EXPECT_NE(std::find(candidates.begin(), candidates.end(), tournament->champion()), candidates.end());
     EXPECT_TRUE(tournament->championPanel()->isVisible());
+}
+
+// Who races whom decides the champion: the game seed alone draws the heats and the final's two from the other
+// heat, whatever the cosmetic generator was seeded with.
+TEST_F(HorseRaceScreensTest, TheGameSeedAloneDrawsTheHeatsAndTheFinal)
+{
+    HorseRankListUI* tournament = joinTournament();
+    ASSERT_NE(tournament, nullptr);
+    CGeneral* player = tournament->player();
+    auto draw = [&](int gameSeed, unsigned cosmetic) {
+        seedRandom(gameSeed);
+        platform::crtSrand(cosmetic);
+        EXPECT_TRUE(tournament->setEntrants(riders, player));
+        std::vector<CGeneral*> drawn = tournament->heatA();
+        const std::vector<CGeneral*>& heat = tournament->playerInHeatA() ? tournament->heatA() : tournament->heatB();
+        CGeneral* rival = heat[0] == player ? heat[1] : heat[0];
+        tournament->onRaceFinished(rival, player);
+        EXPECT_EQ(tournament->finalists().size(), 4u);
+        drawn.insert(drawn.end(), tournament->finalists().begin(), tournament->finalists().end());
+        return drawn;
+    };
+    const std::vector<CGeneral*> a = draw(12, 1);
+    EXPECT_EQ(draw(12, 77), a);
+    EXPECT_NE(draw(13, 1), a) << "another game seed, other heats";
 }
 
 TEST_F(HorseRaceScreensTest, AQualifiedPlayerRidesAFinalOfFourAndTheChampionsCampGetsTheListsPrize)
