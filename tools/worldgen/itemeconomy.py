@@ -12,9 +12,13 @@ PERSON_NAMES = ["Old Ferrier", "River Guide", "Salt Merchant", "Hill Shepherd", 
                 "Charcoal Burner", "Stonecutter", "Ropewalker", "Cooper", "Mapmaker", "Beekeeper", "Glassblower",
                 "Ferryman", "Toll Keeper", "Horse Trader", "Well Digger", "Net Mender", "Lute Player", "Dyer",
                 "Sawyer", "Chandler", "Potter", "Cartwright", "Trapper", "Vintner", "Miller", "Weaver", "Smith"]
-REQUIREMENTS = {1: "Total strength of the group", 2: "A named general in the group", 3: "Exactly this many generals",
-                4: "Money in the capital", 5: "Food in the capital", 6: "Best command", 7: "Best force",
-                8: "Best wisdom", 9: "Best politics", 10: "Best charm", 11: "Generals in the group"}
+# What each requirement kind tests, named as the dispatch rule tests it: one chosen general's ability (8
+# Swordplay, 14 Deception, 0 Command, 1 Valour, 2 Wit, 3 Rule, 22 Recruiting), a named general, a head count or
+# the capital's stores.
+REQUIREMENTS = {1: "Swordplay of one general", 2: "A named general in the group", 3: "Generals in the group",
+                4: "Money in the capital", 5: "Food in the capital", 6: "Deception of one general",
+                7: "Command of one general", 8: "Valour of one general", 9: "Wit of one general",
+                10: "Rule of one general", 11: "Recruiting of one general"}
 TEXTS = {81043: "Hold the city of %s", 81044: "Hold every city of %s", 81045: "Serving with you: %s",
          80955: "The leader's prestige reaches %s", 81057: "With %s: a better chance",
          81058: "With %s: more of the special reward", 81059: "With %s: larger rewards",
@@ -106,7 +110,7 @@ def dispatch_task_rows(texts):
     plans = [  # (level, months, probability, requirement, extra point, risk)
         (1, 2, 30, [(4, 800)], [(3, 1410, 10)], [(2, 3000)]),
         (1, 3, 35, [(5, 1200)], [(1, 1412, 15)], [(1, 500), (2, 4000)]),
-        (2, 3, 40, [(1, 180), (4, 1500)], [(2, 1440, 1)], [(2, 6000)]),
+        (2, 3, 40, [(1, 80), (4, 1500)], [(2, 1440, 1)], [(2, 6000)]),
         (2, 4, 45, [(11, 3)], [(5, 12, 10)], [(3, 2500)]),
         (3, 4, 50, [(6, 80), (5, 2000)], [(4, 30, 5)], [(3, 5000), (4, 800)]),
         (3, 5, 55, [(3, 4)], [(3, 1420, 20)], [(4, 1500)]),
