@@ -109,8 +109,24 @@ bool CMilitaryUI::initScreen()
     if (!createRows() || !bindNodes())
         return false;
     fitBackdropAndPanel(m_backdrop, m_panel);
+    placeLeaderButton();
     CPublicLayer::getInstance()->addChild(this);
     return true;
+}
+
+// The leader button is a child of the root, not of the panel the screen fits to the window: left at its own
+// place it sat over the city slots' frames. It takes the panel's scale and the free foot of every tab, below
+// the slots and between the Summary tab's buttons.
+void CMilitaryUI::placeLeaderButton()
+{
+    Node* leader = m_root ? m_root->getChildByTag(kLeaderNodeTag) : nullptr;
+    if (leader == nullptr || m_panel == nullptr)
+        return;
+    const float width = leader->getContentSize().width;
+    const Vec2 foot(m_panel->getContentSize().width / 2 - width / 2, kLeaderFootY);
+    leader->setPosition(m_root->convertToNodeSpace(m_panel->convertToWorldSpace(foot)));
+    leader->setScaleX(m_panel->getScaleX());
+    leader->setScaleY(m_panel->getScaleY());
 }
 
 bool CMilitaryUI::bindTabs()

@@ -42,6 +42,9 @@ public:
     static constexpr int kTabCount = 4;
     static constexpr int kRowCount = 6;
     static constexpr int kRowWidth = 462;
+    static constexpr int kLeaderNodeTag = 5;
+    // The panel's foot under the city slots, in the panel's own units.
+    static constexpr float kLeaderFootY = 4.f;
     // The force handed over and the first two joint cities; valid only during the call.
     using ResultDelegate = galehold::IDelegate3<const CTroops&, CCity*, CCity*>;
 
@@ -240,6 +243,7 @@ private:
     bool initScreen();
     bool bindNodes();
     bool bindTabs();
+    void placeLeaderButton();
     bool createRows();
     bool bindRow(int index, cocos2d::ui::Layout* row);
     void clearRow(int row);

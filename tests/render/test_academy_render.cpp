@@ -10,6 +10,9 @@
 #include "general/CGeneral.h"
 #include "gui/buildings/CAcademyUI1.h"
 #include "gui/pages/CBaseLayerUI.h"
+#include "gui/pages/CTabFrameBase.h"
+#include "2d/CCLabel.h"
+#include "ui/UIText.h"
 #include "base/CCDirector.h"
 #include "gui/lists/CGeneralListVertical.h"
 #include "gui/framework/OpenScreenStack.h"
@@ -85,6 +88,35 @@ TEST_F(AcademyRender, TheStudentPageWithAChildChosen)
     const Color4B corner = pixelAt(shot, 1, 1);
     EXPECT_FALSE(renderharness::near(boxColour, corner, 12)) << describe(boxColour) << " against " << describe(corner);
     shot->release();
+}
+
+// A page name of several words too long for its tab goes on two lines at nearly its neighbours' size, inside the
+// tab, instead of shrinking onto one line; a short one keeps its size.
+TEST_F(AcademyRender, ALongTabCaptionGoesOnTwoLinesInsideItsTab)
+{
+    CAcademyUI1::registerPage();
+    CBaseLayerUI::getInstance()->openPages(6, frameMenuRow(6).titlePicture, {&tabPageDescriptor(CAcademyUI1::kPageKind)},
+                                           0, CCampManager::getInstance()->getPlayerCamp()->getCapital(), 0);
+    cocos2d::ui::CheckBox* tab = CBaseLayerUI::getInstance()->tab(0);
+    ASSERT_NE(tab, nullptr);
+    auto* caption = dynamic_cast<cocos2d::ui::Text*>(tab->getChildByTag(0));
+    ASSERT_NE(caption, nullptr);
+    const Size room = tab->getContentSize();
+    const struct {
+        const char* words;
+        int lines;
+        float smallestScale;
+    } cases[] = {{"Seat of government", 2, 0.75f}, {"Personnel office", 2, 0.75f}, {"Pupils", 1, 1.f}};
+    for (const auto& c : cases) {
+        caption->setString(c.words);
+        applyTabStyle(tab);
+        EXPECT_EQ(caption->getString(), c.words) << "the caption keeps its words for whoever reads it";
+        EXPECT_EQ(caption->getLabel()->getStringNumLines(), c.lines) << c.words;
+        EXPECT_GE(caption->getScale(), c.smallestScale) << c.words;
+        const Size drawn = caption->getVirtualRendererSize() * caption->getScale();
+        EXPECT_LE(drawn.width, room.width) << c.words;
+        EXPECT_LE(drawn.height, room.height) << c.words;
+    }
 }
 
 } // namespace

@@ -43,7 +43,49 @@ protected:
         const int y = static_cast<int>(centre.y / design.height * static_cast<float>(shot->getHeight()));
         return pixelAt(shot, std::clamp(x, 0, shot->getWidth() - 1), std::clamp(y, 0, shot->getHeight() - 1));
     }
+    // The node's rectangle in world space.
+    static Rect worldBox(Node* node)
+    {
+        const Vec2 a = node->convertToWorldSpace(Vec2::ZERO);
+        const Vec2 b = node->convertToWorldSpace(Vec2(node->getContentSize().width, node->getContentSize().height));
+        return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    }
 };
+
+// The leader button, a child of the screen's root, sits inside the panel the screen fits to the window and
+// over none of the joint cities' slot frames.
+TEST_F(MilitaryRender, TheLeaderButtonSitsInsideThePanelBelowTheSlots)
+{
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    CCity* capital = player->getCapital();
+    ASSERT_NE(capital, nullptr);
+    CMilitaryUI* screen = CMilitaryUI::getInstance();
+    ASSERT_NE(screen, nullptr);
+    screen->prepareAttack(capital, nullptr);
+    screen->show();
+    screen->showJointCities(capital, nullptr, nullptr);
+    Node* leader = screen->nodeAt("5/1");
+    Node* panel = screen->nodeAt("2000");
+    ASSERT_TRUE(leader && panel);
+    const Rect button = worldBox(leader);
+    const Rect frame = worldBox(panel);
+    EXPECT_TRUE(frame.containsPoint(button.origin) &&
+                frame.containsPoint(Vec2(button.getMaxX(), button.getMaxY())))
+        << button.origin.x << "," << button.origin.y << " " << button.size.width << "x" << button.size.height;
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_NE(screen->jointChooseButton(k), nullptr);
+        const Rect slot = worldBox(screen->jointChooseButton(k)->getParent());
+        // Edges may touch; no area may be shared.
+        const float across = std::min(slot.getMaxX(), button.getMaxX()) - std::max(slot.getMinX(), button.getMinX());
+        const float up = std::min(slot.getMaxY(), button.getMaxY()) - std::max(slot.getMinY(), button.getMinY());
+        EXPECT_FALSE(across > 0.01f && up > 0.01f)
+            << "slot " << k << " at " << slot.origin.x << "," << slot.origin.y << " " << slot.size.width << "x"
+            << slot.size.height << ", the button at " << button.origin.x << "," << button.origin.y;
+    }
+    Image* shot = renderharness::renderScene(scene, "military_leader_button");
+    ASSERT_NE(shot, nullptr);
+    shot->release();
+}
 
 TEST_F(MilitaryRender, ThreeComposedArmiesAndTheSummary)
 {

@@ -330,6 +330,12 @@ void CAcademyUI1::refreshStudentPanel()
     setPageText(m_type, "---");
     m_skillGroup->setVisible(false);
     m_abilityView->setVisible(false);
+    // Before a pupil is chosen his name, type and the two view captions have nothing to say: a row of bare
+    // "---" with no label beside them would only puzzle the player.
+    for (Node* value : {static_cast<Node*>(m_name), static_cast<Node*>(m_type), static_cast<Node*>(m_captionA),
+                        static_cast<Node*>(m_captionB), static_cast<Node*>(m_toggle)})
+        if (value != nullptr)
+            value->setVisible(m_student != nullptr);
     if (m_student == nullptr)
         return;
     (m_view == 1 ? static_cast<Node*>(m_abilityView) : m_skillGroup)->setVisible(true);

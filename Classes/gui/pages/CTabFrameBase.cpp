@@ -9,6 +9,7 @@
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/WidgetTips.h"
 
+#include "2d/CCLabel.h"
 #include "ui/UIButton.h"
 #include "ui/UILayout.h"
 #include "ui/UIText.h"
@@ -17,10 +18,30 @@ namespace {
 
 constexpr float kTabCaptionMargin = 8.f;
 
-// A long page name stays on its tab, written smaller.
+// A long page name of several words ("Seat of government") goes on two lines at the size of the others; only
+// what is still too wide or too tall for its tab is written smaller. Shrunk onto one line it was half the size
+// of its neighbours'.
 void fitTabCaption(cocos2d::ui::CheckBox* tab)
 {
-    fitTextToWidth(frameChild<cocos2d::ui::Text>(tab, 0), tab->getContentSize().width - kTabCaptionMargin);
+    auto* caption = frameChild<cocos2d::ui::Text>(tab, 0);
+    const float room = tab->getContentSize().width - kTabCaptionMargin;
+    if (caption == nullptr || room <= 0.f)
+        return;
+    caption->setScale(1.f);
+    caption->setTextAreaSize(cocos2d::Size::ZERO);
+    const bool words = caption->getString().find(' ') != std::string::npos;
+    if (words && caption->getVirtualRendererSize().width > room) {
+        caption->setTextHorizontalAlignment(cocos2d::TextHAlignment::CENTER);
+        caption->setTextAreaSize(cocos2d::Size(room, 0.f));
+        if (caption->getLabel()->getStringNumLines() > 2)
+            caption->setTextAreaSize(cocos2d::Size::ZERO);
+    }
+    const cocos2d::Size drawn = caption->getVirtualRendererSize();
+    const float high = tab->getContentSize().height - kTabCaptionMargin / 2;
+    float scale = drawn.width > room ? room / drawn.width : 1.f;
+    if (high > 0.f && drawn.height * scale > high)
+        scale = high / drawn.height;
+    caption->setScale(scale);
 }
 
 } // namespace

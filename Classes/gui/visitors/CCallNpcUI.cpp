@@ -55,8 +55,11 @@ constexpr int kLineFontSize = 24;
 constexpr const char* kEmptyLine = "<codelist><code ts=\"2\">%s</code><code ts=\"2\">  ---</code></codelist>";
 constexpr const char* kNoDistanceLine = "<codelist><code ts=\"2\">%s</code><code ts=\"21\">  ---</code></codelist>";
 constexpr const char* kDistanceLine = "<codelist><code ts=\"2\">%s</code><code ts=\"21\">  %s</code></codelist>";
-constexpr const char* kShortMoneyLine = "<codelist><code ts=\"21\">-%d</code><code ts=\"21\">/%d</code></codelist>";
-constexpr const char* kMoneyLine = "<codelist><code ts=\"21\">-%d</code><code ts=\"2\">/%d</code></codelist>";
+// The cost against the capital's money, named like the distance above it.
+constexpr const char* kShortMoneyLine =
+    "<codelist><code ts=\"2\">%s</code><code ts=\"21\">  -%d</code><code ts=\"21\">/%d</code></codelist>";
+constexpr const char* kMoneyLine =
+    "<codelist><code ts=\"2\">%s</code><code ts=\"21\">  -%d</code><code ts=\"2\">/%d</code></codelist>";
 constexpr const char* kTokenLine = "<codelist><code ts=\"21\">  %d</code></codelist>";
 
 const VisitorKind* kindRecord(int kind)
@@ -193,7 +196,8 @@ void CCallNpcUI::refreshVisitor()
     setLine(0, pagetext::formatMarkup(kDistanceLine, pagetext::text(kDistanceCaption), distance));
     const int cost = visitor->callMoney;
     const int money = capital->getMoney();
-    setLine(1, pagetext::formatMarkup(money < cost ? kShortMoneyLine : kMoneyLine, cost, money));
+    setLine(1, pagetext::formatMarkup(money < cost ? kShortMoneyLine : kMoneyLine, pagetext::text(kMoneyCaption), cost,
+                                      money));
 }
 
 void CCallNpcUI::refreshTokens()

@@ -25,6 +25,9 @@
 #include <vector>
 
 #include "math/CCGeometry.h"
+// Steps press buttons and boxes handed out by the screens: their types must be complete where they are passed.
+#include "ui/UIButton.h"
+#include "ui/UICheckBox.h"
 
 #include "ScreenCheck.h"
 

@@ -13,6 +13,7 @@
 #include "general/CGeneralManager.h"
 #include "gui/buildings/AcademyLessons.h"
 #include "gui/buildings/CAcademyUI1.h"
+#include "gui/framework/PageMarkup.h"
 #include "gui/lists/CGeneralListVertical.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "ui/UIButton.h"
@@ -108,6 +109,17 @@ TEST_F(AcademyStudentPage, ChildrenOfExactly5And15AreListedAnd4And16Not)
         EXPECT_EQ(std::count(students.begin(), students.end(), CGeneralManager::getInstance()->getGeneral(id)), 1) << id;
     EXPECT_EQ(page->student(), nullptr);
     EXPECT_FALSE(confirmEnabled());
+}
+
+TEST_F(AcademyStudentPage, BeforeAPupilIsChosenHisNameStaysHiddenRatherThanABarePlaceholder)
+{
+    EXPECT_FALSE(page->nameText()->isVisible()) << page->nameText()->getString();
+    EXPECT_FALSE(page->renameButton()->isVisible());
+    page->onStudentSelected(child());
+    EXPECT_TRUE(page->nameText()->isVisible());
+    EXPECT_EQ(page->nameText()->getString(), pagetext::fullName(child()));
+    page->onStudentSelected(nullptr);
+    EXPECT_FALSE(page->nameText()->isVisible()) << "a cleared choice hides it again";
 }
 
 TEST_F(AcademyStudentPage, Ability119CanBeChosenAnd120Not)

@@ -130,6 +130,8 @@ TEST_F(VisitorPages, ACallSpendsOneTokenAndTheCallMoneyAndTheVisitorIsListedUnti
     EXPECT_EQ(page->visitorName(), pagetext::fullName(scholar->getGeneral()));
     EXPECT_NE(page->lineWords(CCallNpcUI::kMoneyLineTag).find("-700/5000"), std::string::npos)
         << page->lineWords(CCallNpcUI::kMoneyLineTag);
+    EXPECT_EQ(page->lineWords(CCallNpcUI::kMoneyLineTag).rfind(pagetext::text(7009), 0), 0u)
+        << "the cost is named, as the empty line names it: " << page->lineWords(CCallNpcUI::kMoneyLineTag);
     EXPECT_NE(page->lineWords(CCallNpcUI::kTokenLineTag).find("2"), std::string::npos);
     ASSERT_TRUE(confirmOn());
 
