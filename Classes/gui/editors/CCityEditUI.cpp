@@ -1,5 +1,7 @@
 #include "gui/editors/CCityEditUI.h"
 
+#include "gui/editors/CCityEditArmyList.h"
+
 #include "2d/CCLabel.h"
 #include "common/Delegate.h"
 #include "common/SoundManager.h"
@@ -163,19 +165,11 @@ bool CCityEditUI::initScreen()
                 onValueButton(tag);
         });
     }
-    _garrisonList = CGameListVertical5::create(kCityEditGarrisonX, kCityEditGarrisonY, kCityEditGarrisonWidth,
-                                               kCityEditGarrisonHeight, this);
+    _garrisonList = CCityEditArmyList::create(kCityEditGarrisonX, kCityEditGarrisonY, kCityEditGarrisonWidth,
+                                              kCityEditGarrisonHeight, this);
     if (_garrisonList == nullptr)
         return false;
     _garrisonList->setMaxSelected(1);
-    // A row is a slot of the current city: its army's type and numbers.
-    _garrisonList->labelFiller = [](void* element, Label* label) {
-        const auto* slot = static_cast<const CArmyUnit*>(element);
-        if (label == nullptr || slot == nullptr)
-            return;
-        label->setString(pagetext::formatPlain("%s    %d    %d    %d    %d", armyTypeName(slot->armyType),
-                                               slot->soldiers, slot->wounded, slot->exp, slot->morale));
-    };
     _garrisonList->setItemToggledDelegate(new galehold::CFunctionDelegate<void*>([this](void* element) {
         if (element)
             openArmy(static_cast<const CArmyUnit*>(element)->armyType);

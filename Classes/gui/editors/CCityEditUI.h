@@ -10,6 +10,7 @@
 
 class CCity;
 class CCampFlagIcon;
+class CCityEditArmyList;
 class CGameElementList;
 class CGameListVertical5;
 class CGeneralHead;
@@ -88,7 +89,7 @@ public:
     cocos2d::Node* getArmyPanel() const { return _armyPanel; }
     cocos2d::Node* getValuesPage() const { return _valuesPage; }
     CGameListVertical5* getCityList() const { return _cityList; }
-    CGameListVertical5* getGarrisonList() const { return _garrisonList; }
+    CCityEditArmyList* getGarrisonList() const { return _garrisonList; }
     const orders::TGarrisonArmyEdit& getEditedArmy() const { return _edited; }
     bool valuesChanged() const { return _valuesChanged; }
     bool armiesChanged() const { return _armiesChanged; }
@@ -119,7 +120,7 @@ private:
     cocos2d::Node* _valuesPage = nullptr;
     cocos2d::Node* _armyPanel = nullptr;
     CGameListVertical5* _cityList = nullptr;
-    CGameListVertical5* _garrisonList = nullptr;
+    CCityEditArmyList* _garrisonList = nullptr;
     CCampFlagIcon* _flag = nullptr;
     CGeneralHead* _satrapHead = nullptr;
     std::vector<Tab> _tabs;

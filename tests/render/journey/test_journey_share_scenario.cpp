@@ -11,6 +11,7 @@
 #include "platform/CStoreClientStandIn.h"
 
 #include "ui/UIButton.h"
+#include "ui/UICheckBox.h"
 #include "ui/UIText.h"
 
 #include <gtest/gtest.h>
