@@ -190,8 +190,15 @@ bool writeGarrisonArmy(CCity* city, const TGarrisonArmyEdit& army, int fromType)
     // An army the city already holds may keep its special type; a new type must be one the page offers.
     if (army.armyType != fromType && !isEditableArmyType(army.armyType))
         return false;
-    if (!within(army.soldiers, kEditedArmySoldiers) || !within(army.wounded, kEditedArmyWounded) ||
-        !within(army.exp, kEditedArmyExp) || !within(army.morale, kEditedArmyMorale))
+    // The rules may take an army past the page's ranges (a month's training, a victory): a number the page left
+    // as the army had it is kept, every number typed must lie within the page's range.
+    const CArmyUnit* source = fromType != 0 ? &city->getArmySlot(fromType) : nullptr;
+    auto allowed = [source](int value, TValueRange range, int CArmyUnit::*field) {
+        return within(value, range) || (source != nullptr && source->soldiers > 0 && value == source->*field);
+    };
+    if (!allowed(army.soldiers, kEditedArmySoldiers, &CArmyUnit::soldiers) ||
+        !allowed(army.wounded, kEditedArmyWounded, &CArmyUnit::wounded) ||
+        !allowed(army.exp, kEditedArmyExp, &CArmyUnit::exp) || !allowed(army.morale, kEditedArmyMorale, &CArmyUnit::morale))
         return false;
     CArmyUnit& slot = city->getArmySlot(army.armyType);
     slot.armyType = army.armyType;

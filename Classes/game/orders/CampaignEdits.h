@@ -99,8 +99,8 @@ constexpr int kLeftSlotMorale = 30;
 bool isEditableArmyType(int armyType);
 // Writes the army into its type's slot, replacing an army there. fromType is the type the army had when the
 // panel opened (0 for a new army): when it differs, that slot is left empty at experience and morale 30.
-// Refused (false, nothing written) for a slot outside 1..31, a new type that is not editable, or numbers
-// outside the page's ranges.
+// Refused (false, nothing written) for a slot outside 1..31, a new type that is not editable, or a number
+// outside the page's range that is not the one the army at fromType holds.
 bool writeGarrisonArmy(CCity* city, const TGarrisonArmyEdit& army, int fromType = 0);
 // Empties the slot of that type (soldiers, wounded, experience and morale 0); false outside 1..31.
 bool deleteGarrisonArmy(CCity* city, int armyType);

@@ -237,6 +237,17 @@ TEST_F(CampaignEditOrders, AGarrisonEditWritesMovesAndDeletesSlotsWithinThePageR
     EXPECT_TRUE(orders::writeGarrisonArmy(c, TGarrisonArmyEdit{10, 3000, 0, 30, 30}, 10))
         << "an army the city holds keeps its special type";
     EXPECT_EQ(c->getArmySlot(10).soldiers, 3000);
+    c->getArmySlot(11).armyType = 11;
+    c->getArmySlot(11).soldiers = 87359;
+    c->getArmySlot(11).morale = 819;
+    c->getArmySlot(11).exp = 31;
+    EXPECT_TRUE(orders::writeGarrisonArmy(c, TGarrisonArmyEdit{11, 87359, 500, 31, 819}, 11))
+        << "numbers the rules took past the page's ranges stay when left as they were";
+    EXPECT_EQ(c->getArmySlot(11).wounded, 500);
+    EXPECT_FALSE(orders::writeGarrisonArmy(c, TGarrisonArmyEdit{11, 87360, 500, 31, 819}, 11))
+        << "a typed number keeps the page's range";
+    EXPECT_FALSE(orders::writeGarrisonArmy(c, TGarrisonArmyEdit{13, 87359, 500, 31, 819}))
+        << "a new army has no numbers of its own to keep";
     EXPECT_FALSE(orders::deleteGarrisonArmy(c, 0));
     EXPECT_FALSE(orders::writeGarrisonArmy(nullptr, TGarrisonArmyEdit{3, 1000, 0, 30, 30}));
 }
