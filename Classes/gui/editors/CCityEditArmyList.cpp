@@ -19,8 +19,8 @@ constexpr float kArmyRowHeight = 60.f;
 constexpr float kArmyCellX[CCityEditArmyList::kCellCount] = {20.f, 300.f, 500.f, 700.f, 900.f};
 constexpr float kArmyNameWidth = 260.f;
 constexpr int kArmyRowFontSize = 24;
-constexpr int kArmyRowText = 4;
-constexpr int kArmyRowSelectedText = 5;
+constexpr int kArmyRowStyle = 4;
+constexpr int kArmyRowSelectedStyle = 5;
 
 } // namespace
 
@@ -74,7 +74,7 @@ void CCityEditArmyList::onRowStateChanged(bool selected, Node* row, bool, int)
 {
     for (int cell = 0; cell < kCellCount; ++cell)
         if (Node* label = row->getChildByTag(cell))
-            applyTextStyle(label, selected ? kArmyRowSelectedText : kArmyRowText);
+            applyTextStyle(label, selected ? kArmyRowSelectedStyle : kArmyRowStyle);
 }
 
 void CCityEditArmyList::setRowLook(Node* row, int look)
