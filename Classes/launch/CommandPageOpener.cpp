@@ -18,6 +18,7 @@
 #include "gui/military/CTroopsDetailinfoUI.h"
 #include "gui/state/CCampDetailUI.h"
 #include "gui/editors/CCampEditUI.h"
+#include "gui/editors/CCityEditUI.h"
 #include "gui/diplomacy/CDiplomacyUI.h"
 #include "gui/diplomacy/CAlienateUI.h"
 #include "gui/diplomacy/CRumourUI.h"
@@ -195,6 +196,20 @@ bool showCampEdit(const pages::PageCall& call)
     if (camps.empty())
         camps.push_back(camp);
     page->openCamp(camps, camp);
+    return true;
+}
+
+// The editing panel's city pick: the city edit page, with the enabled cities to browse.
+bool showCityEdit(const pages::PageCall& call)
+{
+    CCityEditUI* page = CCityEditUI::getInstance();
+    CCity* city = firstRecord<CCity>(call);
+    if (page == nullptr || city == nullptr)
+        return false;
+    std::vector<CCity*> cities = listOf<CCity>(call);
+    if (cities.empty())
+        cities.push_back(city);
+    page->openCity(cities, city);
     return true;
 }
 
@@ -516,6 +531,7 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CArmyDetailinfoUI::showArmyType", &showArmyTypeDetails},
                                        {"CCampDetailUI::showCamp", &showCampDetails},
                                        {"CCampEditUI::editCamp", &showCampEdit},
+                                       {"CCityEditUI::editCity", &showCityEdit},
                                        {"CDiplomacyUI::clear", &clearDiplomacy},
                                        {"CDiplomacyUI::setEnvoy", &setEnvoy},
                                        {"CDiplomacyUI::open", &sendEnvoy},

@@ -1,6 +1,8 @@
 #include "game/orders/CampaignEdits.h"
 
 #include "world/CCamp.h"
+#include "world/CCity.h"
+#include "world/CCityManager.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"
 #include "world/CampaignInPlay.h"
@@ -15,6 +17,42 @@ namespace {
 bool validPair(const CCamp* camp, const CCamp* other)
 {
     return camp != nullptr && other != nullptr && camp != other;
+}
+
+static_assert(kEditedCitySlots == CCity::kSlotCount);
+constexpr int kCityValueCount = 9;
+
+bool within(int value, TValueRange range)
+{
+    return value >= range.low && value <= range.high;
+}
+
+bool isGarrisonSlot(int armyType)
+{
+    return armyType >= 1 && armyType < kEditedCitySlots;
+}
+
+void setCityValue(CCity& city, CityValue value, int amount)
+{
+    switch (value) {
+    case CityValue::kPeople: city.setPeople(amount); break;
+    case CityValue::kMoney: city.setMoney(amount); break;
+    case CityValue::kFood: city.setFood(amount); break;
+    case CityValue::kAgriculture: city.setAgriculture(amount); break;
+    case CityValue::kSafety: city.setSafety(amount); break;
+    case CityValue::kBusiness: city.setBusiness(amount); break;
+    case CityValue::kSupport: city.setSupport(amount); break;
+    case CityValue::kIrrigation: city.setIrrigation(amount); break;
+    case CityValue::kDefence: city.setDefence(amount); break;
+    }
+}
+
+void setSlotNumbers(CArmyUnit& slot, const TGarrisonArmyEdit& army)
+{
+    slot.soldiers = army.soldiers;
+    slot.wounded = army.wounded;
+    slot.exp = army.exp;
+    slot.morale = army.morale;
 }
 
 } // namespace
@@ -91,6 +129,118 @@ void saveCampEdits(const TTechnologyEditOrder& order)
         if (index >= 1 && index < CCamp::kTechCount)
             order.camp->setTech(index, owned ? 1 : 0);
     markCampaignEdited();
+    records::noteChanged();
+}
+
+TValueRange editedCityValueRange(const CCity& city, CityValue value)
+{
+    switch (value) {
+    case CityValue::kPeople: return {kEditedCityPeopleMin, kEditedCityPeopleMax};
+    case CityValue::kMoney:
+    case CityValue::kFood: return {0, CCity::kMaxStore};
+    case CityValue::kAgriculture: return {0, city.getMaxAgriculture()};
+    case CityValue::kSafety: return {0, city.getMaxSafety()};
+    case CityValue::kBusiness: return {0, city.getMaxBusiness()};
+    case CityValue::kSupport: return {0, CCity::kMaxSupport};
+    case CityValue::kIrrigation: return {0, city.getMaxIrrigation()};
+    case CityValue::kDefence: return {0, city.getMaxDefence()};
+    }
+    return {};
+}
+
+int editedCityValue(const CCity& city, CityValue value)
+{
+    switch (value) {
+    case CityValue::kPeople: return city.getPeople();
+    case CityValue::kMoney: return city.getMoney();
+    case CityValue::kFood: return city.getFood();
+    case CityValue::kAgriculture: return city.getAgriculture();
+    case CityValue::kSafety: return city.getSafety();
+    case CityValue::kBusiness: return city.getBusiness();
+    case CityValue::kSupport: return city.getSupport();
+    case CityValue::kIrrigation: return city.getIrrigation();
+    case CityValue::kDefence: return city.getDefence();
+    }
+    return 0;
+}
+
+bool editCityValue(CCity* city, CityValue value, int amount)
+{
+    if (city == nullptr || !within(amount, editedCityValueRange(*city, value)) ||
+        amount == editedCityValue(*city, value))
+        return false;
+    setCityValue(*city, value, amount);
+    records::noteChanged();
+    return true;
+}
+
+bool isEditableArmyType(int armyType)
+{
+    if (!isGarrisonSlot(armyType))
+        return false;
+    // The special types are never offered for a new or retyped army.
+    const bool special = (armyType >= 10 && armyType <= 12) || (armyType >= 20 && armyType <= 24) || armyType == 30;
+    return !special;
+}
+
+bool writeGarrisonArmy(CCity* city, const TGarrisonArmyEdit& army, int fromType)
+{
+    if (city == nullptr || !isGarrisonSlot(army.armyType) || (fromType != 0 && !isGarrisonSlot(fromType)))
+        return false;
+    // An army the city already holds may keep its special type; a new type must be one the page offers.
+    if (army.armyType != fromType && !isEditableArmyType(army.armyType))
+        return false;
+    // The rules may take an army past the page's ranges (a month's training, a victory): a number the page left
+    // as the army had it is kept, every number typed must lie within the page's range.
+    const CArmyUnit* source = fromType != 0 ? &city->getArmySlot(fromType) : nullptr;
+    auto allowed = [source](int value, TValueRange range, int CArmyUnit::*field) {
+        return within(value, range) || (source != nullptr && source->soldiers > 0 && value == source->*field);
+    };
+    if (!allowed(army.soldiers, kEditedArmySoldiers, &CArmyUnit::soldiers) ||
+        !allowed(army.wounded, kEditedArmyWounded, &CArmyUnit::wounded) ||
+        !allowed(army.exp, kEditedArmyExp, &CArmyUnit::exp) || !allowed(army.morale, kEditedArmyMorale, &CArmyUnit::morale))
+        return false;
+    CArmyUnit& slot = city->getArmySlot(army.armyType);
+    slot.armyType = army.armyType;
+    setSlotNumbers(slot, army);
+    if (fromType != 0 && fromType != army.armyType)
+        setSlotNumbers(city->getArmySlot(fromType), {fromType, 0, 0, kLeftSlotExp, kLeftSlotMorale});
+    records::noteChanged();
+    return true;
+}
+
+bool deleteGarrisonArmy(CCity* city, int armyType)
+{
+    if (city == nullptr || !isGarrisonSlot(armyType))
+        return false;
+    setSlotNumbers(city->getArmySlot(armyType), {armyType, 0, 0, 0, 0});
+    records::noteChanged();
+    return true;
+}
+
+TCityEditRecord currentCityRecord(CCity& city)
+{
+    TCityEditRecord record;
+    record.cityId = city.getId();
+    for (int v = 0; v < kCityValueCount; ++v)
+        record.values[v] = editedCityValue(city, static_cast<CityValue>(v));
+    for (int t = 1; t < kEditedCitySlots; ++t) {
+        const CArmyUnit& slot = city.getArmySlot(t);
+        record.slots[t] = {t, slot.soldiers, slot.wounded, slot.exp, slot.morale};
+    }
+    return record;
+}
+
+void restoreCityRecord(const TCityEditRecord& record)
+{
+    CCity* city = CCityManager::getInstance()->findCity(record.cityId);
+    if (city == nullptr || city->getId() != record.cityId)
+        return;
+    // The record holds what the city held, whatever the page's ranges: it goes back as it was.
+    for (int v = 0; v < kCityValueCount; ++v)
+        setCityValue(*city, static_cast<CityValue>(v), record.values[v]);
+    for (int t = 1; t < kEditedCitySlots; ++t)
+        setSlotNumbers(city->getArmySlot(t), record.slots[t]);
     records::noteChanged();
 }
 

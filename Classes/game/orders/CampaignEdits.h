@@ -4,9 +4,10 @@
 #include <vector>
 
 class CCamp;
+class CCity;
 
 // What the campaign's edit pages change while editing is allowed: a camp's relations with another camp and
-// its technologies. Every stored edit marks the campaign as edited, which turns achievements off.
+// its technologies, a city's values and garrison. Every stored edit marks the campaign as edited, which turns achievements off.
 namespace orders {
 
 // The alliance state a relation edit asks for; kKeep leaves the months as they are.
@@ -57,6 +58,67 @@ struct TTechnologyEditOrder {
 // Writes the listed technologies and marks the campaign as edited, also when none changed (the page's save
 // stores its relation edits too).
 void saveCampEdits(const TTechnologyEditOrder& order);
+
+// The city values the city edit page changes, in the order of its value buttons.
+enum class CityValue { kPeople, kMoney, kFood, kAgriculture, kSafety, kBusiness, kSupport, kIrrigation, kDefence };
+
+struct TValueRange {
+    int low = 0;
+    int high = 0;
+};
+
+constexpr int kEditedCityPeopleMin = 10000;
+constexpr int kEditedCityPeopleMax = 1000000;
+
+// What the page lets a value take in that city: the development values stop at the city level's maximum.
+TValueRange editedCityValueRange(const CCity& city, CityValue value);
+int editedCityValue(const CCity& city, CityValue value);
+// Writes the value when it lies within the page's range and differs from the city's; returns whether the city
+// changed. A value outside the range is refused whole: the number dialog drops it, and a caller that skipped
+// the dialog must not store what the page could not have.
+bool editCityValue(CCity* city, CityValue value, int amount);
+
+// A garrison army as the page edits it; its type names its slot.
+struct TGarrisonArmyEdit {
+    int armyType = 0;
+    int soldiers = 0;
+    int wounded = 0;
+    int exp = 0;
+    int morale = 0;
+};
+
+constexpr TValueRange kEditedArmySoldiers{1000, 50000};
+constexpr TValueRange kEditedArmyWounded{0, 50000};
+constexpr TValueRange kEditedArmyExp{30, 999};
+constexpr TValueRange kEditedArmyMorale{30, 100};
+// An emptied slot that an army left by a change of type: ready for a new army of that type.
+constexpr int kLeftSlotExp = 30;
+constexpr int kLeftSlotMorale = 30;
+
+// The army types a new or retyped army may take: 1..31 without the special types.
+bool isEditableArmyType(int armyType);
+// Writes the army into its type's slot, replacing an army there. fromType is the type the army had when the
+// panel opened (0 for a new army): when it differs, that slot is left empty at experience and morale 30.
+// Refused (false, nothing written) for a slot outside 1..31, a new type that is not editable, or a number
+// outside the page's range that is not the one the army at fromType holds.
+bool writeGarrisonArmy(CCity* city, const TGarrisonArmyEdit& army, int fromType = 0);
+// Empties the slot of that type (soldiers, wounded, experience and morale 0); false outside 1..31.
+bool deleteGarrisonArmy(CCity* city, int armyType);
+
+// Garrison slot n holds army type n for n = 1..31; slot 0 stays unused.
+constexpr int kEditedCitySlots = 32;
+
+// A city's values and garrison numbers as they stand, to be set back by restoreCityRecord.
+struct TCityEditRecord {
+    int cityId = 0;
+    int values[9] = {};
+    TGarrisonArmyEdit slots[kEditedCitySlots] = {};
+};
+
+// (The city is not const only because its slots have no const reader.)
+TCityEditRecord currentCityRecord(CCity& city);
+// Sets the city of the record back; nothing when no city has that id.
+void restoreCityRecord(const TCityEditRecord& record);
 
 // The mark of a stored edit: achievements stay off for the campaign.
 void markCampaignEdited();

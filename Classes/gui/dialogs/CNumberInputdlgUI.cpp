@@ -1,5 +1,7 @@
 #include "gui/dialogs/CNumberInputdlgUI.h"
 
+#include "gui/framework/LayoutHelpers.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdio>
@@ -40,12 +42,22 @@ constexpr int kKeyTags[] = {1,
                             CNumberInputdlgUI::kOkKey,
                             CNumberInputdlgUI::kCancelKey};
 
+constexpr float kCaptionMargin = 8.f;
+
 void setNumber(ui::Text* label, int value)
 {
     if (label == nullptr)
         return;
     char text[kIntTextSize];
     label->setString(intToText(value, text));
+}
+
+// A limit of many digits stays inside its key.
+void setLimitCaption(ui::Text* caption, int value)
+{
+    setNumber(caption, value);
+    if (caption != nullptr && caption->getParent() != nullptr)
+        fitTextToWidth(caption, caption->getParent()->getContentSize().width - kCaptionMargin);
 }
 
 ui::Text* captionOf(Node* panel, int keyTag)
@@ -97,8 +109,8 @@ void CNumberInputdlgUI::show(int minimum, int maximum, int initial, int iconKind
     m_fresh = true;
     m_infoFlag = infoFlag;
     setIcon(iconKind);
-    setNumber(m_maxCaption, maximum);
-    setNumber(m_minCaption, minimum);
+    setLimitCaption(m_maxCaption, maximum);
+    setLimitCaption(m_minCaption, minimum);
     m_infoLabel->setVisible(infoFlag != 0);
     refreshLabels();
     if (getParent() == nullptr)

@@ -1,11 +1,13 @@
 // A new game with editing switched on in its campaign settings: "System", its camp editor and a camp's row
 // open the camp edit page, where a relation set hostile and "Save" change that pair in the records and mark
-// the campaign as edited.
+// the campaign as edited; its city editor and a city clicked on the map open the city edit page, where people
+// typed on the pad and "Save" reach the city.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
 #include "game/CTurnBased.h"
 #include "gui/editors/CCampEditUI.h"
+#include "gui/editors/CCityEditUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/lists/CCampFriendlyList.h"
 #include "gui/setsystemui/CSetSystemUI.h"
@@ -102,5 +104,37 @@ TEST(Journey, TheCampEditorSetsAPairHostileAndItsSaveKeepsItAndMarksTheCampaign)
     ASSERT_TRUE(j.press(j.findText("Save", page->getPanel()), "save"));
     EXPECT_FALSE(page->isVisible());
     EXPECT_EQ(relations->getAllianceMonths(other, player), -3) << "the pair stays hostile after the save";
+    EXPECT_EQ(achievementsOff(), 1) << "a stored edit marks the campaign";
+}
+
+TEST(Journey, TheCityEditorSetsACitysPeopleAndItsSaveKeepsThemAndMarksTheCampaign)
+{
+    journey::Journey j("city_editor");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(startWithEditingOn(j));
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(player, nullptr);
+    CCity* city = player->getCapital();
+    ASSERT_NE(city, nullptr);
+    ASSERT_NE(city->getPeople(), 20000);
+
+    ASSERT_TRUE(j.pressText("System", "system"));
+    ASSERT_TRUE(j.pressPath("qingbao_ui3/cityeditor", "city editor"));
+    journey::viewCities(j, {city});
+    ASSERT_TRUE(j.press(city->getMapNode(), "city on the map"));
+    CCityEditUI* page = CCityEditUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(page->getCurrentCity(), city);
+
+    ASSERT_TRUE(j.press(page->getValuesPage()->getChildByTag(0), "people button"));
+    ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/2", "pad 2"));
+    ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/10", "pad x10"));
+    ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/1000", "pad x1000"));
+    ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/10004", "pad OK"));
+    EXPECT_EQ(city->getPeople(), 20000);
+    j.shot("city edit page people set");
+    ASSERT_TRUE(j.press(j.findText("Save", page->getPanel()), "save"));
+    EXPECT_FALSE(page->isVisible());
+    EXPECT_EQ(city->getPeople(), 20000) << "the people stay after the save";
     EXPECT_EQ(achievementsOff(), 1) << "a stored edit marks the campaign";
 }

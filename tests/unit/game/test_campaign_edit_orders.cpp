@@ -3,9 +3,11 @@
 // listed; a save marks the campaign as edited.
 #include "WorldFixture.h"
 
+#include "editor/CityBackups.h"
 #include "editor/RelationBackups.h"
 #include "game/orders/CampaignEdits.h"
 #include "world/CCamp.h"
+#include "world/CCity.h"
 #include "world/CCampRelationManager.h"
 #include "world/CampaignInPlay.h"
 
@@ -131,6 +133,156 @@ TEST_F(CampaignEditOrders, ASaveWritesOnlyListedTechnologiesAndMarksTheCampaignE
     setAchievementsOff(0);
     orders::saveCampEdits({nullptr, {{3, true}}});
     EXPECT_EQ(achievementsOff(), 0) << "no camp, nothing stored";
+}
+
+TEST_F(CampaignEditOrders, ACityValueEditTakesOnlyWhatThePageAllowsAndChangesNothingElse)
+{
+    using orders::CityValue;
+    CCity* c = city(1);
+    c->setPeople(50000);
+    struct Case {
+        const char* what;
+        CityValue value;
+        int amount;
+        bool changed;
+        int want;
+    };
+    const int maxAgri = c->getMaxAgriculture();
+    const Case cases[] = {
+        {"people 5,000 is below the minimum", CityValue::kPeople, 5000, false, 50000},
+        {"people at the minimum", CityValue::kPeople, 10000, true, 10000},
+        {"people 20,000", CityValue::kPeople, 20000, true, 20000},
+        {"people past 1,000,000", CityValue::kPeople, 1000001, false, 20000},
+        {"the same people again", CityValue::kPeople, 20000, false, 20000},
+        {"money at the store's top", CityValue::kMoney, 99999999, true, 99999999},
+        {"negative money", CityValue::kMoney, -1, false, 99999999},
+        {"food past the top", CityValue::kFood, INT_MAX, false, c->getFood()},
+        {"agriculture at the level's maximum", CityValue::kAgriculture, maxAgri, true, maxAgri},
+        {"agriculture past it", CityValue::kAgriculture, maxAgri + 1, false, maxAgri},
+        {"support 1,000", CityValue::kSupport, 1000, true, 1000},
+        {"support past 1,000", CityValue::kSupport, 1001, false, 1000},
+        {"defence below 0", CityValue::kDefence, INT_MIN, false, c->getDefence()},
+    };
+    for (const Case& e : cases) {
+        SCOPED_TRACE(e.what);
+        EXPECT_EQ(orders::editCityValue(c, e.value, e.amount), e.changed);
+        EXPECT_EQ(orders::editedCityValue(*c, e.value), e.want);
+    }
+    EXPECT_EQ(city(2)->getPeople(), 0) << "another city untouched";
+    EXPECT_FALSE(orders::editCityValue(nullptr, CityValue::kPeople, 20000));
+    EXPECT_EQ(achievementsOff(), 0) << "an edit is stored by the page's save";
+}
+
+TEST_F(CampaignEditOrders, TheArmyTypeTableOffersNoSpecialType)
+{
+    for (int type : {0, 10, 11, 12, 20, 21, 22, 23, 24, 30, 32, -1})
+        EXPECT_FALSE(orders::isEditableArmyType(type)) << type;
+    for (int type : {1, 9, 13, 19, 25, 29, 31})
+        EXPECT_TRUE(orders::isEditableArmyType(type)) << type;
+}
+
+TEST_F(CampaignEditOrders, AGarrisonEditWritesMovesAndDeletesSlotsWithinThePageRanges)
+{
+    CCity* c = city(1);
+    using orders::TGarrisonArmyEdit;
+    ASSERT_TRUE(orders::writeGarrisonArmy(c, TGarrisonArmyEdit{3, 1000, 0, 30, 30}));
+    EXPECT_EQ(c->getArmySlot(3).soldiers, 1000);
+    EXPECT_EQ(c->getArmySlot(3).armyType, 3);
+
+    ASSERT_TRUE(orders::writeGarrisonArmy(c, TGarrisonArmyEdit{3, 5000, 200, 400, 90})) << "a new army replaces";
+    EXPECT_EQ(c->getArmySlot(3).soldiers, 5000);
+    EXPECT_EQ(c->getArmySlot(3).morale, 90);
+
+    ASSERT_TRUE(orders::writeGarrisonArmy(c, TGarrisonArmyEdit{5, 5000, 200, 400, 90}, 3)) << "a change of type";
+    EXPECT_EQ(c->getArmySlot(5).soldiers, 5000);
+    EXPECT_EQ(c->getArmySlot(5).exp, 400);
+    const CArmyUnit& left = c->getArmySlot(3);
+    EXPECT_EQ(left.soldiers, 0);
+    EXPECT_EQ(left.wounded, 0);
+    EXPECT_EQ(left.exp, 30);
+    EXPECT_EQ(left.morale, 30);
+
+    ASSERT_TRUE(orders::deleteGarrisonArmy(c, 5));
+    const CArmyUnit& deleted = c->getArmySlot(5);
+    EXPECT_EQ(deleted.soldiers + deleted.wounded + deleted.exp + deleted.morale, 0) << "deleting leaves 0 and 0";
+
+    struct Case {
+        const char* what;
+        TGarrisonArmyEdit army;
+        int fromType;
+    };
+    const Case refused[] = {
+        {"no type", {0, 1000, 0, 30, 30}, 0},
+        {"a slot past the garrison", {32, 1000, 0, 30, 30}, 0},
+        {"a new army of a special type", {10, 1000, 0, 30, 30}, 0},
+        {"retyped to a special type", {24, 1000, 0, 30, 30}, 4},
+        {"moved from outside the garrison", {4, 1000, 0, 30, 30}, 40},
+        {"soldiers below 1,000", {4, 999, 0, 30, 30}, 0},
+        {"soldiers past 50,000", {4, 50001, 0, 30, 30}, 0},
+        {"negative wounded", {4, 1000, -1, 30, 30}, 0},
+        {"experience below 30", {4, 1000, 0, 29, 30}, 0},
+        {"experience past 999", {4, 1000, 0, 1000, 30}, 0},
+        {"morale past 100", {4, 1000, 0, 30, 101}, 0},
+        {"morale at an int's limit", {4, 1000, 0, 30, INT_MIN}, 0},
+    };
+    for (const Case& e : refused) {
+        SCOPED_TRACE(e.what);
+        EXPECT_FALSE(orders::writeGarrisonArmy(c, e.army, e.fromType));
+        EXPECT_EQ(c->getArmySlot(4).soldiers, 0);
+    }
+    EXPECT_EQ(c->getArmySlot(3).soldiers, 0) << "a refused move leaves the old slot";
+
+    c->getArmySlot(10).armyType = 10;
+    c->getArmySlot(10).soldiers = 2000;
+    EXPECT_TRUE(orders::writeGarrisonArmy(c, TGarrisonArmyEdit{10, 3000, 0, 30, 30}, 10))
+        << "an army the city holds keeps its special type";
+    EXPECT_EQ(c->getArmySlot(10).soldiers, 3000);
+    c->getArmySlot(11).armyType = 11;
+    c->getArmySlot(11).soldiers = 87359;
+    c->getArmySlot(11).morale = 819;
+    c->getArmySlot(11).exp = 31;
+    EXPECT_TRUE(orders::writeGarrisonArmy(c, TGarrisonArmyEdit{11, 87359, 500, 31, 819}, 11))
+        << "numbers the rules took past the page's ranges stay when left as they were";
+    EXPECT_EQ(c->getArmySlot(11).wounded, 500);
+    EXPECT_FALSE(orders::writeGarrisonArmy(c, TGarrisonArmyEdit{11, 87360, 500, 31, 819}, 11))
+        << "a typed number keeps the page's range";
+    EXPECT_FALSE(orders::writeGarrisonArmy(c, TGarrisonArmyEdit{13, 87359, 500, 31, 819}))
+        << "a new army has no numbers of its own to keep";
+    EXPECT_FALSE(orders::deleteGarrisonArmy(c, 0));
+    EXPECT_FALSE(orders::writeGarrisonArmy(nullptr, TGarrisonArmyEdit{3, 1000, 0, 30, 30}));
+}
+
+TEST_F(CampaignEditOrders, ADiscardRestoresEveryCityShownSinceOpeningAlsoOneEditedBefore)
+{
+    using orders::CityValue;
+    CCity* first = city(1);
+    CCity* second = city(2);
+    first->setPeople(30000);
+    first->getArmySlot(2).armyType = 2;
+    first->getArmySlot(2).soldiers = 4000;
+    first->getArmySlot(2).exp = 50;
+    first->getArmySlot(2).morale = 60;
+    second->setMoney(700);
+
+    CCityBackups backups;
+    ASSERT_TRUE(backups.keep(*first));
+    orders::editCityValue(first, CityValue::kPeople, 20000);
+    orders::writeGarrisonArmy(first, {7, 2000, 0, 30, 30});
+    orders::writeGarrisonArmy(first, {9, 4000, 0, 50, 60}, 2);
+    ASSERT_TRUE(backups.keep(*second));
+    orders::editCityValue(second, CityValue::kMoney, 9000);
+    EXPECT_FALSE(backups.keep(*first)) << "shown again: its first record stays";
+    orders::deleteGarrisonArmy(first, 7);
+
+    backups.restoreAll();
+    EXPECT_EQ(first->getPeople(), 30000);
+    EXPECT_EQ(second->getMoney(), 700);
+    EXPECT_EQ(first->getArmySlot(2).soldiers, 4000);
+    EXPECT_EQ(first->getArmySlot(2).exp, 50);
+    EXPECT_EQ(first->getArmySlot(2).morale, 60);
+    EXPECT_EQ(first->getArmySlot(7).soldiers, 0);
+    EXPECT_EQ(first->getArmySlot(9).soldiers, 0);
+    EXPECT_EQ(achievementsOff(), 0) << "a discard stores no edit";
 }
 
 } // namespace
