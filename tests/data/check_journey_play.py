@@ -25,8 +25,9 @@ ARRANGING = {
                    "see none in 12",
     "horse_race": "sets the horse-show flag and puts the main screen's horse-show question as the month's "
                   "follow-up does: the show falls in the August of the third year, 31 months into a new game",
-    "negative_money": "sets the capital's money below zero: every order refuses what the capital cannot pay, and "
-                      "only months of wages and upkeep above the income take it below zero",
+    "negative_money": "sets the capital's money below zero: every order refuses what the capital cannot pay, a "
+                      "loan's repayment asks for the whole sum in hand, and the month pays wages and upkeep only "
+                      "up to the money held, so no play takes the capital below zero",
     "officer_execute": "holds another camp's officer as a captive in the capital: captives are taken in fights, and "
                        "no fight of the first months takes one",
     "politics_command": "gives the other capitals an intelligence of 3,000 (the rumour journey's ten months of an "
