@@ -18,12 +18,17 @@ JOURNEYS = "tests/render/journey"
 ARRANGING = {
     "duel": "stages the challenger (NPC slot 28) in the player's city with another camp's fighter and the officer "
             "he calls out, as his task 56 does by a chance of 0.005 to 0.03 a month in a computer camp's city",
-    "fight_alert": "arms an enemy march on the capital by the rules: the sample world's camps keep 18 to 24 months "
-                   "of peace, and no march on the player's capital comes in a short run",
+    "fight_alert": "arms an enemy march on the capital by the rules: the alert asks for any city of the player's, "
+                   "and the rivals march on a camp's weakest city; with the rivals at their richest, least peaceful "
+                   "and hardest, the small camp at Gurkmark meets one march in its first year, on Lourford, which "
+                   "has soldiers and no officer (Weiriar and Sumiam meet none in 12 months); one officer moved there "
+                   "in the first month lets the city answer the siege of the fifth, but its 2,687 men lose to "
+                   "19,920 on the fight's first day, before the versus panel and the battle map this journey checks",
     "horse_race": "sets the horse-show flag and puts the main screen's horse-show question as the month's "
                   "follow-up does: the show falls in the August of the third year, 31 months into a new game",
-    "negative_money": "sets the capital's money below zero: every order refuses what the capital cannot pay, and "
-                      "only months of wages and upkeep above the income take it below zero",
+    "negative_money": "sets the capital's money below zero: every order refuses what the capital cannot pay, a "
+                      "loan's repayment asks for the whole sum in hand, and the month pays wages and upkeep only "
+                      "up to the money held, so no play takes the capital below zero",
     "officer_execute": "holds another camp's officer as a captive in the capital: captives are taken in fights, and "
                        "no fight of the first months takes one",
     "politics_command": "gives the other capitals an intelligence of 3,000 (the rumour journey's ten months of an "
