@@ -8,37 +8,39 @@
 
 namespace {
 
-// Every card not named lies in the player's hand; played is in the battle.
-TLeafChoiceView view(std::initializer_list<int> computerHand, int played, std::initializer_list<int> playerWon = {},
-                     std::initializer_list<int> computerWon = {})
+// The cards laid out: rest is the place of every card not named; played lies in the battle.
+TLeafChoiceView lay(int rest, std::initializer_list<int> computerHand, int played, std::initializer_list<int> playerHand,
+                    std::initializer_list<int> playerWon, std::initializer_list<int> computerWon)
 {
     TLeafChoiceView v;
     for (int& p : v.place)
-        p = PLACE_PLAYER_HAND;
-    for (int k : computerHand)
-        v.place[k] = PLACE_OPPONENT_HAND;
-    for (int k : playerWon)
-        v.place[k] = PLACE_PLAYER_WON;
-    for (int k : computerWon)
-        v.place[k] = PLACE_OPPONENT_WON;
+        p = rest;
+    const struct {
+        std::initializer_list<int> cards;
+        int place;
+    } groups[] = {{computerHand, PLACE_OPPONENT_HAND},
+                  {playerHand, PLACE_PLAYER_HAND},
+                  {playerWon, PLACE_PLAYER_WON},
+                  {computerWon, PLACE_OPPONENT_WON}};
+    for (const auto& g : groups)
+        for (int k : g.cards)
+            v.place[k] = g.place;
     v.place[played] = PLACE_BATTLE;
     v.played = played;
     return v;
 }
 
-// Only the named cards with the player (played in the battle); the rest in won piles.
+// Every card not named lies in the player's hand.
+TLeafChoiceView view(std::initializer_list<int> computerHand, int played, std::initializer_list<int> playerWon = {},
+                     std::initializer_list<int> computerWon = {})
+{
+    return lay(PLACE_PLAYER_HAND, computerHand, played, {}, playerWon, computerWon);
+}
+
+// Only the named cards with the player; the rest in the computer's won pile.
 TLeafChoiceView narrow(std::initializer_list<int> computerHand, int played, std::initializer_list<int> playerHand)
 {
-    TLeafChoiceView v;
-    for (int& p : v.place)
-        p = PLACE_OPPONENT_WON;
-    for (int k : computerHand)
-        v.place[k] = PLACE_OPPONENT_HAND;
-    for (int k : playerHand)
-        v.place[k] = PLACE_PLAYER_HAND;
-    v.place[played] = PLACE_BATTLE;
-    v.played = played;
-    return v;
+    return lay(PLACE_OPPONENT_WON, computerHand, played, playerHand, {}, {});
 }
 
 class LeafAI : public ::testing::Test {
