@@ -168,6 +168,24 @@ TEST_F(LeafTable, ReSlottingOrdersTheHandsDimsTheWonPilesAndReleasesTheLock)
     EXPECT_FALSE(t.card(9)->dimmed);
 }
 
+TEST_F(LeafTable, ACardFliesAtItsPaceAndStopsOnItsTarget)
+{
+    CLeafCard c;
+    c.x = 100.f;
+    c.y = 200.f;
+    c.sendTo(100.f, 200.f);
+    EXPECT_FALSE(c.moving) << "nothing to cover";
+    c.sendTo(190.f, 200.f);
+    ASSERT_TRUE(c.moving);
+    // 36 units a 20 ms frame; the third frame would overshoot and lands on the target instead.
+    for (float expected : {136.f, 172.f, 190.f}) {
+        c.step(0.02f);
+        EXPECT_FLOAT_EQ(c.x, expected);
+    }
+    EXPECT_EQ(c.y, 200.f);
+    EXPECT_FALSE(c.moving);
+}
+
 // A match against the computer, stepped on a fake clock of quarter seconds.
 class LeafMatch : public LeafTable {
 protected:
