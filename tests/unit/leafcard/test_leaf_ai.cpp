@@ -1,6 +1,9 @@
 #include "common/GameRandom.h"
+#include "common/GuideMode.h"
 #include "leafcard/CAITable.h"
 #include "leafcard/LeafCardAI.h"
+#include "world/CCampManager.h"
+#include "world/GameSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -179,6 +182,20 @@ TEST_F(LeafAI, TheHandRules)
         const int k = leafChooseByHandRules(view({3, 4, 5, 12}, 6, {14}));
         EXPECT_TRUE(k == 3 || k == 12) << "seed " << seed << " chose " << k;
     }
+}
+
+TEST_F(LeafAI, TheLevelIsTheSettingsAiStrategyAndZeroWhileTheTutorialRuns)
+{
+    CCampManager* manager = CCampManager::getInstance();
+    const int savedLevel = manager->getSetting(kAiMoulveRate);
+    const bool savedGuide = guideRunning;
+    manager->setSetting(kAiMoulveRate, 4);
+    guideRunning = false;
+    EXPECT_EQ(leafAiLevel(), 4);
+    guideRunning = true;
+    EXPECT_EQ(leafAiLevel(), 0);
+    guideRunning = savedGuide;
+    manager->setSetting(kAiMoulveRate, savedLevel);
 }
 
 // Plays a whole match against a computer of the level, always the first hand card; the rules it used.
