@@ -192,7 +192,11 @@ void CMusicAppreciationUI::playTrack(const TMusicTrack& track)
         if (m_tracks[i].key == track.key)
             m_currentTrack = static_cast<int>(i);
     m_playingAudioId = SoundManager::getInstance()->playMusic(
-        trackPath(track), false, [this](int id, const std::string& file) { onTrackFinished(id, file); });
+        trackPath(track), false, [](int id, const std::string& file) {
+            // The gallery may be dropped while its track plays on; the track's end then has nobody to go on.
+            if (s_musicUI != nullptr)
+                s_musicUI->onTrackFinished(id, file);
+        });
 }
 
 void CMusicAppreciationUI::selectTrackRow(int position)
