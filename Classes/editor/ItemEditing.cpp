@@ -1,6 +1,8 @@
 #include "editor/ItemEditing.h"
 
 #include <algorithm>
+#include <array>
+#include <tuple>
 #include <iterator>
 #include <vector>
 
@@ -153,6 +155,17 @@ std::string withNumber(const std::string& caption, int n)
     if (at == std::string::npos)
         return caption;
     return caption.substr(0, at) + std::to_string(n) + caption.substr(at + 2);
+}
+
+bool sameEditableFields(const TItemTemplate& a, const TItemTemplate& b)
+{
+    const auto rows = [](const TItemTemplate& t) {
+        return std::make_tuple(std::to_array(t.effectKind), std::to_array(t.effectValue), std::to_array(t.abilityId),
+                               std::to_array(t.abilityValue), std::to_array(t.skillId));
+    };
+    return a.namestr == b.namestr && a.descstr == b.descstr && a.newclass == b.newclass &&
+           a.itemClass == b.itemClass && a.type == b.type && a.icon == b.icon && a.level == b.level &&
+           a.cost == b.cost && a.price == b.price && a.unique == b.unique && rows(a) == rows(b);
 }
 
 const TItemScreenInfo* rowOf(const CItemScreenTable& table, const TItemTemplate* item)

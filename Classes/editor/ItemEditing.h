@@ -65,6 +65,9 @@ struct TBonusView {
 // abilityCaption gives an ability slot's caption; skillText and effectText give a text by id.
 template <class Texts> TBonusView bonusView(const TItemTemplate* item, const TItemScreenInfo* row, const Texts& texts);
 
+// Whether two templates hold the same values in every field an item editor shows (the id aside).
+bool sameEditableFields(const TItemTemplate& a, const TItemTemplate& b);
+
 // The row a template's bonuses follow, null when its small type has none or the table lacks it.
 const TItemScreenInfo* rowOf(const CItemScreenTable& table, const TItemTemplate* item);
 

@@ -135,9 +135,7 @@ bool CEditorItemUI::initScreen()
     m_itemList = CGameListVertical5::create(87, 65, 230, 838, this);
     if (m_card == nullptr || m_itemList == nullptr)
         return false;
-    m_itemList->labelFiller = [](void* item, Label* label) {
-        label->setString(static_cast<TItemTemplate*>(item)->namestr);
-    };
+    m_itemList->labelFiller = [this](void* item, Label* label) { label->setString(listLabel(item)); };
     m_itemList->setItemToggledDelegate(galehold::newDelegate(this, &CEditorItemUI::selectItem));
     if (Node* holder = m_panel->getChildByTag(kListHolderTag))
         holder->addChild(m_itemList);
@@ -269,18 +267,29 @@ const TItemScreenInfo* CEditorItemUI::row() const
     return item_edit::rowOf(m_screenRows, m_current);
 }
 
+std::string CEditorItemUI::listLabel(void* item) const
+{
+    return static_cast<TItemTemplate*>(item)->namestr;
+}
+
 void CEditorItemUI::show(const std::vector<TItemTemplate*>& items, TItemTemplate* current)
 {
     if (auto* picker = CEditorSelecticonUI::getInstance())
         picker->clearList();
+    openOnItems(items, current, true);
+}
+
+void CEditorItemUI::openOnItems(const std::vector<TItemTemplate*>& items, TItemTemplate* current, bool resetTab)
+{
     setLocalZOrder(static_cast<int>(takeScreenZOrder()));
     setVisible(true);
     m_items = items;
     makeCurrent(current);
-    showTab(true);
+    if (resetTab)
+        showTab(true);
     if (m_current != nullptr)
         refreshItemList();
-    else
+    else if (resetTab)
         refreshAll();
     pushOpenScreen(this, this);
 }
@@ -294,6 +303,7 @@ void CEditorItemUI::makeCurrent(TItemTemplate* item)
 
 void CEditorItemUI::refreshAll()
 {
+    beforeRefresh();
     refreshCard();
     refreshBonusPage();
     refreshInfoPage();
@@ -312,6 +322,7 @@ void CEditorItemUI::refreshItemList()
 
 void CEditorItemUI::refreshCard()
 {
+    beforeRefresh();
     const TItemTemplate* item = m_current;
     if (auto* name = itemChild<ui::Text>(m_card, kItemNameTag))
         name->setString(item != nullptr ? item->namestr : std::string());
@@ -338,6 +349,7 @@ void CEditorItemUI::refreshCard()
 
 void CEditorItemUI::refreshBonusPage()
 {
+    beforeRefresh();
     const item_edit::TBonusView view = item_edit::bonusView(m_current, row(), TItemBonusTexts());
     auto show = [this](const TItemBonusRow& r, bool on, const std::string& value) {
         ui::Button* button = bonusButton(r.row, r.button);
@@ -358,6 +370,7 @@ void CEditorItemUI::refreshBonusPage()
 
 void CEditorItemUI::refreshInfoPage()
 {
+    beforeRefresh();
     if (m_infoPage == nullptr)
         return;
     const auto label = [this](int rowTag, int buttonTag, int labelTag) {
@@ -424,6 +437,8 @@ void CEditorItemUI::selectItem(void* item)
 void CEditorItemUI::onNewItem()
 {
     playUI(0);
+    if (!m_editsTemplates)
+        return;
     TItemTemplate& item = table->addNewItem();
     item.level = 1;
     item.newclass = 1;
@@ -448,6 +463,8 @@ void CEditorItemUI::ask(int textId, void (CEditorItemUI::*answer)(int))
 void CEditorItemUI::onDeleteItem()
 {
     playUI(0);
+    if (!m_editsTemplates)
+        return;
     ask(kDeleteQuestion, &CEditorItemUI::onDeleteAnswered);
 }
 
@@ -491,7 +508,7 @@ bool CEditorItemUI::saveNewItems()
 void CEditorItemUI::onSaveClicked()
 {
     playUI(0);
-    if (m_current != nullptr)
+    if (m_current != nullptr && m_editsTemplates)
         ask(kSaveQuestion, &CEditorItemUI::onSaveAnswered);
 }
 
@@ -591,28 +608,28 @@ void CEditorItemUI::changeSmallType(int smallType)
 void CEditorItemUI::onTypePrev()
 {
     playUI(0);
-    if (m_current != nullptr)
+    if (m_current != nullptr && m_editsTemplates)
         changeType(item_edit::prevNewType(m_current->newclass));
 }
 
 void CEditorItemUI::onTypeNext()
 {
     playUI(0);
-    if (m_current != nullptr)
+    if (m_current != nullptr && m_editsTemplates)
         changeType(item_edit::nextNewType(m_current->newclass));
 }
 
 void CEditorItemUI::onSmallTypePrev()
 {
     playUI(0);
-    if (m_current != nullptr)
+    if (m_current != nullptr && m_editsTemplates)
         changeSmallType(item_edit::stepSmallType(m_current->newclass, m_current->type, false));
 }
 
 void CEditorItemUI::onSmallTypeNext()
 {
     playUI(0);
-    if (m_current != nullptr)
+    if (m_current != nullptr && m_editsTemplates)
         changeSmallType(item_edit::stepSmallType(m_current->newclass, m_current->type, true));
 }
 

@@ -68,14 +68,14 @@ public:
     // Where the list is written; the writable folder's list unless a test points elsewhere.
     std::string listPath;
 
-    void selectItem(void* item);
+    virtual void selectItem(void* item);
     void onNewItem();
     void onDeleteItem();
     void onDeleteAnswered(int answer);
     void onSaveClicked();
     void onSaveAnswered(int answer);
-    void onRevertClicked();
-    void onCloseClicked();
+    virtual void onRevertClicked();
+    virtual void onCloseClicked();
     void onCloseAnswered(int answer);
     void onLeaveAnswered(int answer);
     void onLevelDown();
@@ -110,28 +110,42 @@ public:
     // The last failure text shown (0 for none).
     int lastFailureText() const { return m_lastFailure; }
 
-private:
+protected:
     CEditorItemUI() = default;
     bool initScreen();
+    // Drawing follows every edit: a screen whose templates mirror other records writes them back here.
+    virtual void beforeRefresh() {}
+    virtual std::string listLabel(void* item) const;
+    void openOnItems(const std::vector<TItemTemplate*>& items, TItemTemplate* current, bool resetTab);
+    // Whether the templates themselves are edited: new, delete, save, the type arrows and the leaving
+    // questions; off for a screen over other records.
+    bool m_editsTemplates = true;
+
+private:
     void bindCard();
     void bindPanel();
     void bindBonusPage();
     void bindInfoPage();
+
+protected:
     void refreshItemList();
     void refreshCard();
     void refreshBonusPage();
     void refreshInfoPage();
     void refreshAll();
     void makeCurrent(TItemTemplate* item);
+    void leave();
+
+private:
     void changeType(int newType);
     void changeSmallType(int smallType);
     void showTab(bool bonus);
     void askNumber(int minimum, int maximum, int initial, int* field, bool bonusPage);
     void onNumberEntered(CNumberInputdlgUI* pad, int value);
     void ask(int textId, void (CEditorItemUI::*answer)(int));
-    void leave();
     const TItemScreenInfo* row() const;
 
+protected:
     CItemScreenTable m_screenRows;
     std::vector<TItemTemplate*> m_items;
     TItemTemplate* m_current = nullptr;
