@@ -67,7 +67,9 @@ CItemImportUI* CItemImportUI::existing()
 void CItemImportUI::installCampSelectHooks()
 {
     NewGameEditorHooks& hooks = newGameEditorHooks();
+    // Each hook notes its step as the camp selection's own steps do, so the start's order stays visible.
     hooks.openItemImport = [] {
+        newGameHookCalls().emplace_back("openItemImport");
         CCampSelectUI* select = CCampSelectUI::existing();
         CItemImportUI* screen = getInstance();
         if (select == nullptr || screen == nullptr)
@@ -82,10 +84,12 @@ void CItemImportUI::installCampSelectHooks()
         screen->show(candidates, [select] { select->clearImportCandidates(); });
     };
     hooks.applyImports = [] {
+        newGameHookCalls().emplace_back("applyImports");
         if (CItemImportUI* screen = existing())
             screen->applyImports();
     };
     hooks.clearImports = [] {
+        newGameHookCalls().emplace_back("clearImports");
         if (CItemImportUI* screen = existing())
             screen->reset();
     };
