@@ -8,6 +8,7 @@
 #include "gui/framework/CPublicLayer.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/PageMarkup.h"
+#include "gui/framework/ScreenPattern.h"
 #include "platform/Platform.h"
 
 #include "ui/UIButton.h"
@@ -289,6 +290,48 @@ TEST_F(ItemEditorTest, RevertRestoresTheSnapshotAndLeavingAsksTwice)
     EXPECT_TRUE(editor->items().empty());
     EXPECT_EQ(editor->current(), nullptr);
     EXPECT_FALSE(std::filesystem::exists(editor->listPath));
+}
+
+} // namespace
+
+namespace {
+
+// Each path is a chain of tags from the screen's root; the screens' code binds every one of them.
+TEST_F(ItemEditorTest, BothScreenFilesHoldEveryTagTheirCodeBinds)
+{
+    struct Screen {
+        const char* file;
+        std::vector<std::vector<int>> paths;
+    };
+    const Screen screens[] = {
+        {"editor_item.csb",
+         {{1000}, {4000, 3}, {4000, 8, 2}, {4000, 8, 10}, {4000, 8, 2542}, {4000, 8, 1702}, {4000, 8, 7, 1},
+          {4000, 8, 7, 2}, {4000, 8, 7, 3, 0}, {4000, 8, 1485, 3, 0}, {4000, 8, 1501, 2}, {4000, 8, 11},
+          {4000, 8, 12}, {4000, 15}, {4000, 7}, {4000, 1395}, {4000, 17}, {4000, 6}, {4000, 100}, {4000, 101},
+          {4000, 200, 0, 1, 0}, {4000, 200, 1517, 1518, 1519}, {4000, 200, 1522, 1525},
+          {4000, 200, 1538, 1539, 1540}, {4000, 200, 1546, 1547, 1548}, {4000, 200, 1550, 1553},
+          {4000, 200, 1562, 1565}, {4000, 200, 1566, 1567, 1568}, {4000, 201, 1580, 1581, 1582},
+          {4000, 201, 1584, 1585, 1586}, {4000, 201, 1578}, {4000, 201, 1744, 0}, {4000, 262, 263},
+          {4000, 262, 269}, {4000, 275}, {4000, 3392}}},
+        {"editor_item_import.csb",
+         {{1000}, {4000, 6}, {4000, 3981, 3986}, {4000, 3981, 3984}, {4000, 17}, {4000, 3316, 15},
+          {4000, 3316, 5455}, {4000, 5416}, {4000, 1001, 0}, {4000, 1001, 1}, {4000, 1001, 2}, {4000, 1001, 3},
+          {4000, 1000, 0}, {4000, 1000, 3}, {4000, 3317}}},
+    };
+    for (const Screen& s : screens) {
+        cocos2d::Node* holder = cocos2d::Node::create();
+        cocos2d::Node* root = loadScreenLayout(holder, s.file);
+        ASSERT_NE(root, nullptr) << s.file;
+        for (const std::vector<int>& path : s.paths) {
+            cocos2d::Node* node = root;
+            for (int tag : path)
+                node = node == nullptr ? nullptr : node->getChildByTag(tag);
+            std::string shown;
+            for (int tag : path)
+                shown += std::to_string(tag) + "/";
+            EXPECT_NE(node, nullptr) << s.file << " " << shown;
+        }
+    }
 }
 
 } // namespace
