@@ -2,7 +2,7 @@
 
 #include "editor/ItemEditing.h"
 #include "game/orders/CampaignEdits.h"
-#include "game/orders/ItemTemplates.h"
+#include "editor/ItemTemplateOrders.h"
 #include "general/CGameItem.h"
 #include "gui/editors/EditorWidgets.h"
 #include "gui/framework/OpenScreenStack.h"

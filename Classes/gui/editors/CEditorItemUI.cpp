@@ -4,7 +4,7 @@
 #include "common/Delegate.h"
 #include "common/ElementColumns.h"
 #include "editor/NewItemList.h"
-#include "game/orders/ItemTemplates.h"
+#include "editor/ItemTemplateOrders.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/dialogs/CNumberInputdlgUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"

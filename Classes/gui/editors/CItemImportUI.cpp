@@ -8,8 +8,6 @@
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/editors/EditorWidgets.h"
 #include "gui/elements/CGameElementList.h"
-#include "gui/flow/CCampSelectUI.h"
-#include "gui/flow/NewGameSteps.h"
 #include "gui/framework/CPublicLayer.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/ScreenPattern.h"
@@ -62,37 +60,6 @@ CItemImportUI* CItemImportUI::getInstance()
 CItemImportUI* CItemImportUI::existing()
 {
     return s_itemImportUI;
-}
-
-void CItemImportUI::installCampSelectHooks()
-{
-    NewGameEditorHooks& hooks = newGameEditorHooks();
-    // Each hook notes its step as the camp selection's own steps do, so the start's order stays visible.
-    hooks.openItemImport = [] {
-        newGameHookCalls().emplace_back("openItemImport");
-        CCampSelectUI* select = CCampSelectUI::existing();
-        CItemImportUI* screen = getInstance();
-        if (select == nullptr || screen == nullptr)
-            return;
-        std::vector<CGameItem*>& candidates = select->importCandidates();
-        if (candidates.empty()) {
-            CNewItemTable& table = newItemTable();
-            table.readNewItems(newItemListPath());
-            for (const auto& entry : table.items())
-                candidates.push_back(new CGameItem(entry.second));
-        }
-        screen->show(candidates, [select] { select->clearImportCandidates(); });
-    };
-    hooks.applyImports = [] {
-        newGameHookCalls().emplace_back("applyImports");
-        if (CItemImportUI* screen = existing())
-            screen->applyImports();
-    };
-    hooks.clearImports = [] {
-        newGameHookCalls().emplace_back("clearImports");
-        if (CItemImportUI* screen = existing())
-            screen->reset();
-    };
 }
 
 bool CItemImportUI::initScreen()

@@ -43,9 +43,6 @@ public:
 
     static CItemImportUI* getInstance();
     static CItemImportUI* existing();
-    // The camp selection's three hooks: open on its candidates (read from newitemlist.xml when it has none),
-    // apply the allotments at the start, and reset when it is left.
-    static void installCampSelectHooks();
 
     void show(const std::vector<CGameItem*>& candidates, std::function<void()> onClose);
     void applyImports();

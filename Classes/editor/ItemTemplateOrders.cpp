@@ -1,4 +1,4 @@
-#include "game/orders/ItemTemplates.h"
+#include "editor/ItemTemplateOrders.h"
 
 #include "common/DebugLog.h"
 #include "editor/NewItemList.h"
