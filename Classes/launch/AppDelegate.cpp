@@ -16,6 +16,7 @@
 #include "launch/CampaignStartsLink.h"
 #include "launch/CampaignServices.h"
 #include "launch/EditorIconSources.h"
+#include "launch/ItemImportHooks.h"
 #include "launch/LaunchLanguage.h"
 #include "launch/PlatformServices.h"
 #include "launch/WindowPlacement.h"
@@ -89,6 +90,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     installCampaignStarts();
     installCampaignServices(CampaignFront::Window);
     installEditorIconSources();
+    installItemImportHooks();
     CTaskManager::getInstance();
     director->setFrameHook([this](float dt) { updateTaskManager(dt); });
     refreshLanguageCode();

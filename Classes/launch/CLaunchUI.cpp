@@ -9,6 +9,7 @@
 #include "general/CItemManager.h"
 #include "gui/editors/CEditorFaceUI.h"
 #include "gui/editors/CEditorGeneralUI.h"
+#include "gui/editors/CEditorItemUI.h"
 #include "common/GuideMode.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/ScreenPattern.h"
@@ -51,6 +52,7 @@ constexpr int kAchievementButton = 2;
 constexpr int kHeroRosterButton = 1020;
 constexpr int kGeneralEditorTool = 1;
 constexpr int kFaceEditorTool = 2;
+constexpr int kItemEditorTool = 3;
 constexpr int kVietnamese = 27;
 constexpr int kNoticesButton = 6;
 constexpr int kContactButton = 7;
@@ -327,8 +329,7 @@ void CLaunchUI::onTools(Ref*)
     if (Node* frame = root->getChildByTag(kPanelTag)) {
         if (auto* close = dynamic_cast<ui::Button*>(frame->getChildByTag(10)))
             close->addClickEventListener([this](Ref* sender) { onCloseTools(sender); });
-        // The general editor is the first tool and the face editor the second; the third is not in this build
-        // and only plays the sound.
+        // The general editor is the first tool, the face editor the second and the item editor the third.
         if (Node* tools = frame->getChildByTag(2))
             for (int tag = 1; tag <= 3; ++tag)
                 if (auto* tool = dynamic_cast<ui::Button*>(tools->getChildByTag(tag)))
@@ -341,7 +342,7 @@ void CLaunchUI::onTools(Ref*)
 
 void CLaunchUI::onToolButton(int tag)
 {
-    if (tag != kGeneralEditorTool && tag != kFaceEditorTool) {
+    if (tag != kGeneralEditorTool && tag != kFaceEditorTool && tag != kItemEditorTool) {
         confirmSound();
         return;
     }
@@ -349,6 +350,8 @@ void CLaunchUI::onToolButton(int tag)
     m_tools->setVisible(false);
     if (tag == kGeneralEditorTool) {
         CEditorGeneralUI::openFromLaunchMenu();
+    } else if (tag == kItemEditorTool) {
+        CEditorItemUI::openFromLaunchMenu();
     } else if (CEditorFaceUI* faces = CEditorFaceUI::getInstance()) {
         faces->show();
     }

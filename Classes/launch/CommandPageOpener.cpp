@@ -19,6 +19,8 @@
 #include "gui/state/CCampDetailUI.h"
 #include "gui/editors/CCampEditUI.h"
 #include "gui/editors/CCityEditUI.h"
+#include "gui/editors/CEditorGameItemUI.h"
+#include "gui/elements/CGameElementList.h"
 #include "gui/diplomacy/CDiplomacyUI.h"
 #include "gui/diplomacy/CAlienateUI.h"
 #include "gui/diplomacy/CRumourUI.h"
@@ -88,6 +90,21 @@ bool showCityDetails(const pages::PageCall& call)
     if (!screen || !firstRecord<CCity>(call))
         return false;
     screen->showCity(listOf<CCity>(call), firstRecord<CCity>(call));
+    return true;
+}
+
+// The system panel's new-item table: the chosen game item in the editor, and the table's rows drawn again
+// with the edited values when the editor closes.
+bool editGameItem(const pages::PageCall& call)
+{
+    CEditorGameItemUI* screen = CEditorGameItemUI::getInstance();
+    if (!screen || !firstRecord<CGameItem>(call))
+        return false;
+    screen->setCloseCallback([] {
+        if (CGameElementList* table = CGameElementList::getEquipList())
+            table->refreshRows();
+    });
+    screen->show(listOf<CGameItem>(call), firstRecord<CGameItem>(call));
     return true;
 }
 
@@ -520,6 +537,7 @@ struct OpenedPage {
     bool (*show)(const pages::PageCall&);
 };
 constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCityDetails},
+                                       {"CEditorGameItemUI::editItem", &editGameItem},
                                        {"CGernalDetailsUI::showGeneral", &showGeneralDetails},
                                        {"CItemdetailinfoUI::showItem", &showItemDetails},
                                        {"CConscriptionUI::open", &showConscription},

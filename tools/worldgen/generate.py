@@ -33,6 +33,7 @@ import faces  # noqa: E402
 import gameflow  # noqa: E402
 import horserace  # noqa: E402
 import itemicons  # noqa: E402
+import itemscreen  # noqa: E402
 import guide  # noqa: E402
 import maincity  # noqa: E402
 import npctasks  # noqa: E402
@@ -97,6 +98,7 @@ def generate(root, with_sound=True):
     deployment.write_all(out)
     deployment.add_texts(texts)
     recruiting.add_texts(texts)
+    itemscreen.write_all(out, texts)
     out.write_text("config/language/language_en.txt", texts.render())
     return out.written
 

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "common/SoundManager.h"
+#include "gui/dialogs/CQueryMissionUI.h"
+#include "gui/framework/PageMarkup.h"
 
 #include "ui/UIWidget.h"
+
+#include <functional>
+#include <utility>
 
 // What the editor screens do alike with their buttons.
 namespace editorwidgets {
@@ -19,6 +24,17 @@ inline void enable(cocos2d::ui::Widget* widget, bool on)
         return;
     widget->setEnabled(on);
     widget->setBright(on);
+}
+
+// A question of the query box (no portrait, mode 1) whose answer, 1 for OK and 0 for cancel, goes to answer.
+inline void ask(int textId, std::function<void(int)> answer)
+{
+    CQueryMissionUI* query = CQueryMissionUI::getInstance();
+    if (query == nullptr)
+        return;
+    query->setQueryGeneral(nullptr, pagetext::text(textId), 1);
+    query->showQuery();
+    query->setResultCallback(std::move(answer));
 }
 
 } // namespace editorwidgets

@@ -43,6 +43,9 @@ public:
     // Null when the screen file cannot be loaded (a later call tries again).
     static CCampSelectUI* getInstance();
     static CCampSelectUI* existing();
+    // The item import's candidates: owned here, made by the import when it opens on none, freed here.
+    std::vector<CGameItem*>& importCandidates() { return m_items; }
+    void clearImportCandidates() { clearItemList(); }
     static void destroyInstance();
 
     void show(int ignored);

@@ -18,6 +18,7 @@
 #include "world/CCampRelationManager.h"
 #include "world/CCity.h"
 #include "world/CampaignInPlay.h"
+#include "ui/UIButton.h"
 
 #include <gtest/gtest.h>
 

@@ -125,15 +125,18 @@ TEST(Journey, TheScenarioSelectionsTabsHelpAndFilterThenACampFromTheCampListInto
     }
     ASSERT_EQ(camps->candidate(), chosen);
 
-    // The editors' doors only note the press (the README says so): the camp selection stays on top.
+    // The custom generals' door only notes the press (the README says so): the camp selection stays on top.
+    // The item import opens and its close leads back.
     newGameHookCalls().clear();
     ASSERT_TRUE(j.press(camps->button(CCampSelectUI::kGeneralEditorTag), "custom generals"));
+    EXPECT_EQ(j.topScreenName(), "CCampSelectUI");
     ASSERT_TRUE(j.press(camps->button(CCampSelectUI::kItemImportTag), "import items"));
     EXPECT_EQ(newGameHookCalls(), (std::vector<std::string>{"openGeneralEditor", "openItemImport"}));
+    ASSERT_EQ(j.topScreenName(), "CItemImportUI");
+    ASSERT_TRUE(j.pressPath("CItemImportUI/panel/close", "item import close"));
     EXPECT_EQ(j.topScreenName(), "CCampSelectUI");
     const std::string readme = readmeText();
-    for (const char* marker : {"control:newgame/custom-generals", "control:newgame/import-items"})
-        EXPECT_NE(readme.find(std::string("<!-- opens: ") + marker + " -->"), std::string::npos) << marker;
+    EXPECT_NE(readme.find("<!-- opens: control:newgame/custom-generals -->"), std::string::npos);
 
     // The content selection opens from its button and closes back to the camp selection.
     ASSERT_TRUE(j.press(camps->button(CCampSelectUI::kContentTag), "contents"));

@@ -3,6 +3,7 @@
 // store (the stand-in client installed before the game starts) the upload ends shared and config.json keeps
 // the item; over the plain platform it ends failed with its code and nothing is recorded.
 #include "JourneyHarness.h"
+#include "ui/UICheckBox.h"
 
 #include "gui/flow/CScriptList.h"
 #include "gui/flow/CScriptselectUI.h"

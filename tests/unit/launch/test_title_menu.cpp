@@ -1,9 +1,11 @@
 #include "SectionFixture.h"
 
 #include "editor/CPeopleDatabase.h"
+#include "editor/NewItemList.h"
 #include "gui/battle/BattleHudTags.h"
 #include "gui/editors/CEditorFaceUI.h"
 #include "gui/editors/CEditorGeneralUI.h"
+#include "gui/editors/CEditorItemUI.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/setsystemui/CSetSystemUI.h"
 #include "launch/CLaunch.h"
@@ -207,6 +209,19 @@ TEST_F(TitleMenu, TheToolsPanelsSecondButtonOpensTheFaceEditor)
     EXPECT_EQ(topOpenScreen()->screen, faces);
     faces->onLeaveAnswered(1);
     EXPECT_EQ(CEditorFaceUI::existing(), nullptr);
+}
+
+TEST_F(TitleMenu, TheToolsPanelsThirdButtonOpensTheItemEditor)
+{
+    ASSERT_NE(tapTool("2000/2/3"), nullptr);
+    CEditorItemUI* items = CEditorItemUI::existing();
+    ASSERT_NE(items, nullptr);
+    EXPECT_TRUE(items->isVisible());
+    ASSERT_NE(topOpenScreen(), nullptr);
+    EXPECT_EQ(topOpenScreen()->screen, items);
+    EXPECT_EQ(items->listPath, newItemListPath());
+    items->onLeaveAnswered(1);
+    EXPECT_FALSE(items->isVisible());
 }
 
 } // namespace
