@@ -13,6 +13,9 @@ TEXTS = {
     2119: "Book", 2121: "Scroll", 2122: "Seal", 2123: "Banner", 2124: "Map", 2125: "Charm", 2126: "Relic",
     6330: "Ring", 2133: "Jade", 2137: "Pendant", 2129: "Mirror", 2140: "Bell", 2139: "Pearl", 2142: "Crown",
     6069: "Books", 7103: "Effect ", 72167: "Name of the item", 9963: "Description", 9964: "Up to 300 characters",
+    # The editor's and the import's questions.
+    72156: "Delete this item for good?", 72157: "Save the item list?",
+    72163: "Take this item off the list to give?", 72164: "Take back this camp's share?",
 }
 
 # Effect names 17916..17956; a "+" starts the part the bonus page leaves out.
