@@ -25,7 +25,7 @@ PATTERNS = [re.compile(r"\bgetText\(\s*(\d+)"), re.compile(r'\bgetTextForKey\(\s
 # covers the named ones only.
 HELPER_PATTERNS = [re.compile(r"\b(?:text|textOf|language|languageText|formatId|numberLine|relationLine)"
                               r"\(\s*(\d+)\s*[,)]"),
-                   re.compile(r"\bconstexpr\s+(?:std::)?u?int(?:32_t)?\s+k\w*(?:Text|TextId|Format)\s*=\s*(\d+)\s*;"),
+                   re.compile(r"\bconstexpr\s+(?:std::)?u?int(?:32_t)?\s+k(?!Max)\w*(?:Text|TextId|Format|Question)\s*=\s*(\d+)\s*;"),
                    re.compile(r"\bwriteTextId\([^;()]*,\s*(\d+)\s*\)")]
 # Both ids of a choice between two literals inside such a call: language(low ? 83 : 85).
 CHOICE_PATTERNS = [re.compile(r"\b(?:getText|text|language)\([^();]*\?\s*(\d+)\s*:"),
