@@ -8,6 +8,7 @@
 #include "general/CSpecialSkillManager.h"
 #include "editor/FaceListEdit.h"
 #include "general/FaceComponents.h"
+#include "support/ScratchFolder.h"
 
 #include <cstddef>
 #include <cstdlib>
@@ -25,9 +26,8 @@ namespace {
 std::string scratchFile()
 {
     static const std::string path = [] {
-        std::filesystem::path dir =
-            std::filesystem::temp_directory_path() / ("fuzz_hallfile_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
+        static const fuzzsupport::ScratchFolder scratch("fuzz_hallfile_");
+        const std::filesystem::path& dir = scratch.path();
         return (dir / "longfenggeinfo.xml").string();
     }();
     return path;

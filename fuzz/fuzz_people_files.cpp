@@ -7,6 +7,7 @@
 #include "platform/FileIO.h"
 #include "editor/CPeopleDatabase.h"
 #include "platform/Platform.h"
+#include "support/ScratchFolder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,8 +23,8 @@ struct FatalStop {};
 const std::string& listFile()
 {
     static const std::string path = [] {
-        auto folder = std::filesystem::temp_directory_path() / ("fuzz_people_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
+        static const fuzzsupport::ScratchFolder scratch("fuzz_people_");
+        const std::filesystem::path& folder = scratch.path();
         platform::setMessageBoxHandler([](const char*, const char*) {});
         setFatalExitHandler([](int) { throw FatalStop{}; });
         return (folder / "newgenerallist.xml").string();

@@ -5,6 +5,7 @@
 #include "common/SaveScan.h"
 #include "common/StagePaths.h"
 #include "platform/CPlatformSdk.h"
+#include "support/ScratchFolder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,9 +26,8 @@ TempPlatform* setUp()
 {
     static TempPlatform* platform = [] {
         auto* p = new TempPlatform;
-        p->folder =
-            (std::filesystem::temp_directory_path() / ("fuzz_save_list_" + std::to_string(::getpid()))).string() + "/";
-        std::filesystem::create_directories(p->folder);
+        static const fuzzsupport::ScratchFolder scratch("fuzz_save_list_");
+        p->folder = scratch.path().string() + "/";
         CPlatformSdk::setInstance(p);
         return p;
     }();

@@ -6,6 +6,7 @@
 #include "launch/StageGame.h"
 #include "platform/CPlatformSdk.h"
 #include "world/CityTable.h"
+#include "support/ScratchFolder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -26,8 +27,8 @@ TempPlatform* setUp()
 {
     static TempPlatform* platform = [] {
         auto* p = new TempPlatform;
-        p->folder =
-            (std::filesystem::temp_directory_path() / ("fuzz_stage_" + std::to_string(::getpid()))).string() + "/";
+        static const fuzzsupport::ScratchFolder scratch("fuzz_stage_");
+        p->folder = scratch.path().string() + "/";
         std::filesystem::create_directories(p->folder + "fuzzed");
         CPlatformSdk::setInstance(p);
         loadCityTables();
