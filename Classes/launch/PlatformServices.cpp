@@ -6,6 +6,7 @@
 #include "gui/dialogs/CInputTextUI2.h"
 #include "gui/dialogs/PlayTimeDialogScreens.h"
 #include "litedataserver/PlayTimeDialogs.h"
+#include "platform/AddressLauncher.h"
 #include "platform/CPlatformSdk.h"
 #include "platform/InputBoxInfo.h"
 #include "system/SetInfo.h"
@@ -27,6 +28,7 @@ void installPlatformLinks()
 void installPlatformServices()
 {
     installPlatformLinks();
+    setAddressLauncher(&systemAddressLauncher());
     static CPlayTimeDialogScreens playTimeScreens;
     setPlayTimeDialogs(&playTimeScreens);
     CPlatformSdk::setInGameInputOpener([](const TInputBoxInfo& request, bool multiLine) {

@@ -33,8 +33,8 @@ public:
     }
 };
 
-SystemAddressLauncher s_system;
-IAddressLauncher* s_launcher = &s_system;
+// None until the windowed game installs the system's at its start: a headless run opens no address.
+IAddressLauncher* s_launcher = nullptr;
 
 bool startsWith(const std::string& text, const char* prefix)
 {
@@ -60,11 +60,21 @@ bool openAddress(const std::string& address)
         cocos2d::log("address: refused to open \"%s\": only http, https and mailto addresses open", address.c_str());
         return false;
     }
+    if (s_launcher == nullptr) {
+        cocos2d::log("address: nothing opens addresses in this run; \"%s\" stays closed", address.c_str());
+        return false;
+    }
     s_launcher->launch(address);
     return true;
 }
 
+IAddressLauncher& systemAddressLauncher()
+{
+    static SystemAddressLauncher system;
+    return system;
+}
+
 void setAddressLauncher(IAddressLauncher* launcher)
 {
-    s_launcher = launcher ? launcher : &s_system;
+    s_launcher = launcher;
 }

@@ -13,8 +13,10 @@ public:
 // True for an address of the form http://..., https://... or mailto:..., with no control character and no
 // space in it.
 bool isOpenableAddress(const std::string& address);
-// Hands an openable address to the launcher and answers true; refuses (logged) anything else.
+// Hands an openable address to the launcher and answers true; refuses (logged) anything else, and every address
+// while no launcher is installed.
 bool openAddress(const std::string& address);
-// The launcher in use; null puts back the system's, which runs xdg-open with the address as its one argument,
-// without a shell.
+// The system's launcher: it runs xdg-open with the address as its one argument, without a shell.
+IAddressLauncher& systemAddressLauncher();
+// The launcher in use (the windowed game installs the system's at its start); null leaves none.
 void setAddressLauncher(IAddressLauncher* launcher);

@@ -154,6 +154,11 @@ TEST_F(TitleContactPage, OnlyWebAndMailAddressesOpen)
         EXPECT_EQ(openAddress(address), opens);
         EXPECT_EQ(launcher.launched.size(), opens ? 1u : 0u);
     }
+    // A run that installed no launcher (the headless campaign) opens nothing, and says so.
+    setAddressLauncher(nullptr);
+    launcher.launched.clear();
+    EXPECT_FALSE(openAddress("https://varkelm.example/"));
+    EXPECT_TRUE(launcher.launched.empty());
 }
 
 } // namespace
