@@ -1,15 +1,15 @@
 // The horse show: the court's question in the show's month, the show's ten entrants, "Join" with one of the
 // player's riders, the tournament's bracket and line-up, the heat on the race screen with the start gauge, the
 // skill and the sprint buttons, the final when the player qualifies, and the champion's panel, whose close ends
-// tournament and show with the prize in the champion's camp. The sample world reaches the show's month only
-// after nineteen months, so the journey puts the question as the month's follow-up does.
+// tournament and show with the prize in the champion's camp. The months are ended from the desk until the show's
+// month, whose report log, once closed, puts the court's question.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
-#include "city/CMainUI.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "gui/dialogs/CQueryMissionUI.h"
+#include "gui/duel/CTournamentEntranceUI.h"
 #include "gui/horserace/HorseRaceUI.h"
 #include "gui/horserace/HorseRankListUI.h"
 #include "gui/horserace/HorseShowUI.h"
@@ -23,6 +23,9 @@
 #include <string>
 
 namespace horseracejourney {
+
+// The show comes in the August of the campaign's even years once a year has passed.
+constexpr int kMonthsBeforeTheShow = 34;
 
 // A race from the gauge to the result panel: the gauge stopped, the skill tapped and a sprint held while the
 // riders run; false when the result panel does not come.
@@ -50,10 +53,27 @@ TEST(Journey, TheHorseShowsQuestionLeadsThroughTheRacesToTheChampionsPrize)
     journey::Journey j("horse_race");
     ASSERT_TRUE(j.started());
     ASSERT_TRUE(journey::startSampleCampaign(j, "horse race"));
-    CCampManager::getInstance()->counters.isopenhorserace = 1;
-    CMainUI::getInstance()->askOpenHorseShow();
-    j.settle();
-    ASSERT_EQ(j.topScreenName(), "CQueryMissionUI");
+    bool asked = false;
+    for (int month = 1; month <= horseracejourney::kMonthsBeforeTheShow && !asked; ++month) {
+        ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month " + std::to_string(month), {}, 1.f));
+        // The new month's report log closed and its pages clicked away; in the show's month the question follows.
+        for (int stop = 0; stop < 8 && !asked; ++stop) {
+            const std::string top = j.topScreenName();
+            if (top == "CQueryMissionUI")
+                asked = true;
+            else if (top == "CTournamentEntranceUI")
+                // The court's tournament comes first, in the third January: the player leaves it to the court.
+                ASSERT_TRUE(j.press(CTournamentEntranceUI::getInstance()->decideButton(), "tournament decided"));
+            else if (top == "CReportLogScreen")
+                ASSERT_TRUE(j.pressText("X", "report log " + std::to_string(month)));
+            else if (top == "CCommonTalkUI" || top == "CIllustrationsUI")
+                j.clickAt({journey::Journey::kWindowWidth / 2, journey::Journey::kWindowHeight / 2});
+            else
+                break;
+            j.settle();
+        }
+    }
+    ASSERT_TRUE(asked) << "no horse show question in " << horseracejourney::kMonthsBeforeTheShow << " months";
     ASSERT_TRUE(j.press(CQueryMissionUI::getInstance()->button(CQueryMissionUI::kOkTag), "question yes"));
 
     ASSERT_EQ(j.topScreenName(), "HorseShowUI");
