@@ -19,6 +19,7 @@
 #include "gui/state/CCampDetailUI.h"
 #include "gui/editors/CCampEditUI.h"
 #include "gui/editors/CCityEditUI.h"
+#include "gui/editors/CGeneralEditUI.h"
 #include "gui/editors/CEditorGameItemUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/diplomacy/CDiplomacyUI.h"
@@ -227,6 +228,17 @@ bool showCityEdit(const pages::PageCall& call)
     if (cities.empty())
         cities.push_back(city);
     page->openCity(cities, city);
+    return true;
+}
+
+// The editing panel's person table: the general edit page, with the table's persons to browse.
+bool showGeneralEdit(const pages::PageCall& call)
+{
+    CGeneralEditUI* page = CGeneralEditUI::getInstance();
+    CGeneral* general = firstRecord<CGeneral>(call);
+    if (page == nullptr || general == nullptr)
+        return false;
+    page->showPage(listOf<CGeneral>(call), general);
     return true;
 }
 
@@ -550,6 +562,7 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CCampDetailUI::showCamp", &showCampDetails},
                                        {"CCampEditUI::editCamp", &showCampEdit},
                                        {"CCityEditUI::editCity", &showCityEdit},
+                                       {"CGeneralEditUI::editGeneral", &showGeneralEdit},
                                        {"CDiplomacyUI::clear", &clearDiplomacy},
                                        {"CDiplomacyUI::setEnvoy", &setEnvoy},
                                        {"CDiplomacyUI::open", &sendEnvoy},

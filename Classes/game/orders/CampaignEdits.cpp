@@ -1,5 +1,7 @@
 #include "game/orders/CampaignEdits.h"
 
+#include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
@@ -241,6 +243,154 @@ void restoreCityRecord(const TCityEditRecord& record)
         setCityValue(*city, static_cast<CityValue>(v), record.values[v]);
     for (int t = 1; t < kEditedCitySlots; ++t)
         setSlotNumbers(city->getArmySlot(t), record.slots[t]);
+    records::noteChanged();
+}
+
+static_assert(sizeof(TGeneralEditRecord::skills) / sizeof(int) == CGeneral::kSkillCount);
+static_assert(sizeof(TGeneralEditRecord::base) / sizeof(int) == CGeneral::kAbilityCount);
+
+TValueRange editedGeneralValueRange(GeneralValue value)
+{
+    return value == GeneralValue::kLoyalty ? TValueRange{0, 100} : TValueRange{0, 99999};
+}
+
+int editedGeneralValue(const CGeneral& general, GeneralValue value)
+{
+    switch (value) {
+    case GeneralValue::kLoyalty: return general.getLoyalty();
+    case GeneralValue::kExp: return general.getExp();
+    case GeneralValue::kPrestige: return general.getTotalPrestige();
+    case GeneralValue::kNotoriety: return general.getTotalNotoriety();
+    }
+    return 0;
+}
+
+bool editGeneralValue(CGeneral* general, GeneralValue value, int amount)
+{
+    if (general == nullptr || !within(amount, editedGeneralValueRange(value)) ||
+        amount == editedGeneralValue(*general, value))
+        return false;
+    switch (value) {
+    case GeneralValue::kLoyalty: general->setLoyalty(amount); break;
+    case GeneralValue::kExp: general->setExp(amount); break;
+    case GeneralValue::kPrestige: general->setTotalPrestige(amount); break;
+    case GeneralValue::kNotoriety: general->setTotalNotoriety(amount); break;
+    }
+    records::noteChanged();
+    return true;
+}
+
+bool editGeneralAbility(CGeneral* general, int index, int total)
+{
+    if (general == nullptr || index < 0 || index >= CGeneral::kAbilityCount || !within(total, kEditedGeneralAbility))
+        return false;
+    general->setAbilityTotal(index, total);
+    records::noteChanged();
+    return true;
+}
+
+bool editGeneralSkill(CGeneral* general, int index, bool learned)
+{
+    if (general == nullptr || index < 0 || index >= CGeneral::kSkillCount)
+        return false;
+    general->setSkillLevel(index, learned ? kEditedGeneralSkillLearned : 0);
+    records::noteChanged();
+    return true;
+}
+
+int stepGeneralInterest(CGeneral* general, int index, int step)
+{
+    if (general == nullptr || index < 0 || index >= kEditedGeneralInterests || (step != 1 && step != -1))
+        return -1;
+    // A value outside 0..3 (a hand-made save) steps from the nearest end.
+    const int now = std::clamp<int>(general->interest[index], 0, kEditedGeneralInterestLevels - 1);
+    const int next = (now + step + kEditedGeneralInterestLevels) % kEditedGeneralInterestLevels;
+    general->interest[index] = static_cast<int8_t>(next);
+    records::noteChanged();
+    return next;
+}
+
+bool editGeneralHealth(CGeneral* general, int healthClass)
+{
+    constexpr int kStateOfClass[kEditedGeneralHealthClasses] = {0, 1, 4, 7};
+    if (general == nullptr || healthClass < 0 || healthClass >= kEditedGeneralHealthClasses)
+        return false;
+    general->setHealth(kStateOfClass[healthClass]);
+    records::noteChanged();
+    return true;
+}
+
+int healthClassOfState(int state)
+{
+    if (state == 0)
+        return 0;
+    if (state >= 1 && state <= 3)
+        return 1;
+    if (state >= 4 && state <= 6)
+        return 2;
+    if (state >= 7 && state <= 12)
+        return 3;
+    return -1;
+}
+
+void maximiseGeneral(CGeneral* general)
+{
+    if (general == nullptr)
+        return;
+    for (int a = 0; a < CGeneral::kAbilityCount; ++a)
+        general->setAbilityTotal(a, kEditedGeneralMaxAbility);
+    for (int s = 0; s < CGeneral::kSkillCount; ++s)
+        general->setSkillLevel(s, kEditedGeneralMaxSkill);
+    records::noteChanged();
+}
+
+void editGeneralPortrait(CGeneral* general, int portraitId)
+{
+    if (general == nullptr || portraitId < 0)
+        return;
+    general->setIcon(portraitId);
+    records::noteChanged();
+}
+
+TGeneralEditRecord currentGeneralRecord(const CGeneral& general)
+{
+    TGeneralEditRecord record;
+    record.generalId = general.getId();
+    record.loyalty = general.loyalty;
+    record.exp = general.exp;
+    record.prestige = general.prestige;
+    record.notoriety = general.notoriety;
+    record.health = general.health;
+    for (int n = 0; n < kEditedGeneralInterests; ++n)
+        record.interest[n] = general.interest[n];
+    for (int s = 0; s < CGeneral::kSkillCount; ++s)
+        record.skills[s] = general.skill[s];
+    for (int a = 0; a < CGeneral::kAbilityCount; ++a) {
+        record.base[a] = general.ability[a];
+        record.trained[a] = general.dynamicability[a];
+    }
+    return record;
+}
+
+void restoreGeneralRecord(const TGeneralEditRecord& record)
+{
+    CGeneral* general = CGeneralManager::getInstance()->getGeneral(record.generalId);
+    if (general == nullptr || general->getId() != record.generalId)
+        return;
+    // The record holds his own values without bonuses: they go back as they were.
+    general->loyalty = record.loyalty;
+    general->exp = record.exp;
+    general->prestige = record.prestige;
+    general->notoriety = record.notoriety;
+    general->health = record.health;
+    for (int n = 0; n < kEditedGeneralInterests; ++n)
+        general->interest[n] = static_cast<int8_t>(record.interest[n]);
+    for (int s = 0; s < CGeneral::kSkillCount; ++s)
+        general->skill[s] = record.skills[s];
+    for (int a = 0; a < CGeneral::kAbilityCount; ++a) {
+        general->ability[a] = record.base[a];
+        general->dynamicability[a] = record.trained[a];
+    }
     records::noteChanged();
 }
 

@@ -5,6 +5,7 @@
 
 class CCamp;
 class CCity;
+class CGeneral;
 
 // What the campaign's edit pages change while editing is allowed: a camp's relations with another camp and
 // its technologies, a city's values and garrison. Every stored edit marks the campaign as edited, which turns achievements off.
@@ -119,6 +120,54 @@ struct TCityEditRecord {
 TCityEditRecord currentCityRecord(CCity& city);
 // Sets the city of the record back; nothing when no city has that id.
 void restoreCityRecord(const TCityEditRecord& record);
+
+// The general values the general edit page changes through its number pad.
+enum class GeneralValue { kLoyalty, kExp, kPrestige, kNotoriety };
+
+constexpr TValueRange kEditedGeneralAbility{1, 100};
+constexpr int kEditedGeneralSkillLearned = 51;
+constexpr int kEditedGeneralMaxAbility = 100;
+constexpr int kEditedGeneralMaxSkill = 50;
+constexpr int kEditedGeneralInterestLevels = 4;
+constexpr int kEditedGeneralInterests = 9;
+constexpr int kEditedGeneralHealthClasses = 4;
+
+TValueRange editedGeneralValueRange(GeneralValue value);
+// Prestige and notoriety with the bonuses of his attributes and items, as the page shows them.
+int editedGeneralValue(const CGeneral& general, GeneralValue value);
+// Writes the value when it lies within the page's range and differs from his; returns whether he changed.
+bool editGeneralValue(CGeneral* general, GeneralValue value, int amount);
+// The ability's total (base and trained part) within 1..100; false (nothing written) outside it.
+bool editGeneralAbility(CGeneral* general, int index, int total);
+// A learned skill gets level 51, an unlearned one 0.
+bool editGeneralSkill(CGeneral* general, int index, bool learned);
+// One step (+1 or -1) of an interest value, wrapping within 0..3; returns the new value (-1 for no change).
+int stepGeneralInterest(CGeneral* general, int index, int step);
+// The page's health classes 0..3 stand for the states 0, 1, 4 and 7.
+bool editGeneralHealth(CGeneral* general, int healthClass);
+// The class a health state shows as; -1 for the states 13 and 14, which no class stands for.
+int healthClassOfState(int state);
+// Every ability at a total of 100, every skill at 50.
+void maximiseGeneral(CGeneral* general);
+void editGeneralPortrait(CGeneral* general, int portraitId);
+
+// A general's editable values as they stand, to be set back by restoreGeneralRecord; the portrait is not
+// among them (a discard keeps a new one).
+struct TGeneralEditRecord {
+    int generalId = -1;
+    int loyalty = 0;
+    int exp = 0;
+    int prestige = 0;
+    int notoriety = 0;
+    int health = 0;
+    int interest[kEditedGeneralInterests] = {};
+    int skills[19] = {};
+    int base[30] = {};
+    int trained[30] = {};
+};
+TGeneralEditRecord currentGeneralRecord(const CGeneral& general);
+// Sets the general of the record back; nothing when no general has that id.
+void restoreGeneralRecord(const TGeneralEditRecord& record);
 
 // The mark of a stored edit: achievements stay off for the campaign.
 void markCampaignEdited();

@@ -2,6 +2,7 @@
 
 #include "2d/CCLabel.h"
 #include "common/Delegate.h"
+#include "gui/editors/EditorWidgets.h"
 #include "common/GameFont.h"
 #include "common/SoundManager.h"
 #include "game/orders/CampaignEdits.h"
@@ -592,15 +593,8 @@ void CCampEditUI::onCloseRequest()
         closePage();
         return;
     }
-    CQueryMissionUI* box = CQueryMissionUI::getInstance();
-    if (box == nullptr)
+    if (!editorwidgets::askDiscard(_editedCamp, [this](int answer) { onDiscardAnswer(answer); }))
         return;
-    box->setQueryGeneral(_editedCamp != nullptr ? _editedCamp->getLeader() : nullptr, pagetext::text(kDiscardQuestionText), 0);
-    box->showQuery();
-    box->setResultCallback([this, box](int answer) {
-        box->closeQuery();
-        onDiscardAnswer(answer);
-    });
     SoundManager::getInstance()->playUISound(kCampEditConfirmSound);
 }
 

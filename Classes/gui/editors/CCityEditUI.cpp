@@ -4,6 +4,7 @@
 
 #include "2d/CCLabel.h"
 #include "common/Delegate.h"
+#include "gui/editors/EditorWidgets.h"
 #include "common/SoundManager.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
@@ -499,16 +500,8 @@ void CCityEditUI::onCloseRequest()
         closePage();
         return;
     }
-    CQueryMissionUI* box = CQueryMissionUI::getInstance();
-    if (box == nullptr)
-        return;
-    const CCamp* owner = _city != nullptr ? _city->getCityOwner() : nullptr;
-    box->setQueryGeneral(owner != nullptr ? owner->getLeader() : nullptr, pagetext::text(kDiscardQuestionText), 0);
-    box->showQuery();
-    box->setResultCallback([this, box](int answer) {
-        box->closeQuery();
-        onDiscardAnswer(answer);
-    });
+    editorwidgets::askDiscard(_city != nullptr ? _city->getCityOwner() : nullptr,
+                              [this](int answer) { onDiscardAnswer(answer); });
 }
 
 void CCityEditUI::onDiscardAnswer(int answer)

@@ -2,6 +2,7 @@
 // row, their refreshes, and the handlers that edit the current person. The rules behind the handlers are
 // editor/TraitEditRules; the display follows the row layouts of the screen file.
 #include "gui/editors/CEditorGeneralUI.h"
+#include "gui/editors/EditorRows.h"
 
 #include "common/Delegate.h"
 #include "common/SoundManager.h"
@@ -45,17 +46,8 @@ constexpr int kAttributeLayout = 1010;
 constexpr int kTemplateLayout = 1501;
 constexpr int kTemplateSortColumn = 603;
 constexpr int kAttributeSortColumn = 664;
-constexpr int kAbilityGroupTexts[6] = {38459, 8082, 8083, 1712, 6181, 5601};
 constexpr int kSkillGroupTexts[3] = {7101, 71447, 9114};
 constexpr int kTraitTemplates[16] = {37, 156, 218, 413, 414, 464, 494, 523, 691, 968, 1008, 232, 1069, 1117, 997, 1097};
-const std::vector<int> kAbilityGroups[6] = {
-    {0, 1, 2, 3, 4, 5, 6, 7, 16, 14, 15, 17},
-    {8, 9, 10, 11, 12},
-    {13, 14, 15, 17, 26},
-    {24, 25, 26, 29, 28},
-    {17, 26, 27, 28, 29},
-    {18, 19, 20, 21, 22, 23},
-};
 
 void playConfirmClick()
 {
@@ -73,44 +65,13 @@ void setText(Node* parent, int tag, const std::string& value)
         label->setString(value);
 }
 
-// The rows' holder of a page's scroll view: the view's first child.
-Node* rowsOf(ui::ScrollView* view)
-{
-    return view == nullptr ? nullptr : view->getInnerContainer()->getChildByTag(0);
-}
-
-// Clones the template row (tag 0 of the holder) for each tag given.
-void cloneRows(Node* holder, const std::vector<int>& tags)
-{
-    auto* row = at<ui::Widget>(holder, 0);
-    if (row == nullptr)
-        return;
-    for (int tag : tags) {
-        ui::Widget* copy = row->clone();
-        copy->setTag(tag);
-        copy->setTouchEnabled(false);
-        holder->addChild(copy);
-    }
-}
-
-// Lists the rows in order from the top of the view and sizes its inner container to them.
-void listRows(ui::ScrollView* view, const std::vector<Node*>& rows)
-{
-    Node* holder = rowsOf(view);
-    if (holder == nullptr)
-        return;
-    const float h = rows.empty() ? 0.f : rows.front()->getContentSize().height;
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        rows[k]->setVisible(true);
-        rows[k]->setPosition(4.f, -static_cast<float>(k) * h - 5.f - h);
-    }
-    const float bottom = rows.empty() ? 0.f : static_cast<float>(rows.size()) * h + 5.f;
-    const float height = std::max(view->getContentSize().height, bottom);
-    holder->setPositionY(height);
-    view->setInnerContainerSize(Size(view->getContentSize().width, height));
-}
-
 } // namespace
+
+using editorrows::cloneRows;
+using editorrows::kAbilityGroups;
+using editorrows::kAbilityGroupTexts;
+using editorrows::listRows;
+using editorrows::rowsOf;
 
 ui::ScrollView* CEditorGeneralUI::pageScroll(int page) const
 {

@@ -3,6 +3,7 @@
 #include "common/SoundManager.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/framework/PageMarkup.h"
+#include "world/CCamp.h"
 
 #include "ui/UIWidget.h"
 
@@ -35,6 +36,23 @@ inline void ask(int textId, std::function<void(int)> answer)
     query->setQueryGeneral(nullptr, pagetext::text(textId), 1);
     query->showQuery();
     query->setResultCallback(std::move(answer));
+}
+
+// The campaign edit pages' question whether to throw their edits away (text 8816), with the portrait of the
+// camp's leader; the box closes before answer (1 for OK) runs. False when there is no query box.
+inline bool askDiscard(const CCamp* camp, std::function<void(int)> answer)
+{
+    constexpr int kDiscardQuestionText = 8816;
+    CQueryMissionUI* box = CQueryMissionUI::getInstance();
+    if (box == nullptr)
+        return false;
+    box->setQueryGeneral(camp != nullptr ? camp->getLeader() : nullptr, pagetext::text(kDiscardQuestionText), 0);
+    box->showQuery();
+    box->setResultCallback([box, answer = std::move(answer)](int result) {
+        box->closeQuery();
+        answer(result);
+    });
+    return true;
 }
 
 } // namespace editorwidgets

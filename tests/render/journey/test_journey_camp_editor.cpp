@@ -1,17 +1,21 @@
 // A new game with editing switched on in its campaign settings: "System", its camp editor and a camp's row
 // open the camp edit page, where a relation set hostile and "Save" change that pair in the records and mark
 // the campaign as edited; its city editor and a city clicked on the map open the city edit page, where people
-// typed on the pad and "Save" reach the city.
+// typed on the pad and "Save" reach the city; its person editor and a person's row open the general edit page,
+// where a loyalty typed on the pad and "Keep" reach the general.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
 #include "game/CTurnBased.h"
 #include "gui/editors/CCampEditUI.h"
 #include "gui/editors/CCityEditUI.h"
+#include "gui/editors/CGeneralEditUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/lists/CCampFriendlyList.h"
 #include "gui/setsystemui/CSetSystemUI.h"
 #include "gui/widgets/CMyCheckBox.h"
+#include "general/CGeneral.h"
+#include "gui/framework/PageMarkup.h"
 #include "launch/CSection.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -36,9 +40,9 @@ std::string editedCampName(const CCamp* camp)
     return words ? words : "";
 }
 
-// The sample scenario's first camp, its campaign settings' editing switched on before the confirm, and the
-// opening skipped to the desk.
-bool startWithEditingOn(journey::Journey& j)
+// The sample scenario's first camp, its campaign settings' editing switched on (or off) before the confirm,
+// and the opening skipped to the desk.
+bool startWithEditing(journey::Journey& j, bool on)
 {
     if (!j.pressText("New game", "title new game") ||
         !j.pressPath("CScriptselectUI/lower_area/start", "scenario selection start"))
@@ -50,7 +54,8 @@ bool startWithEditingOn(journey::Journey& j)
         return false;
     CSetSystemUI* settings = CSetSystemUI::existingInstance();
     if (settings == nullptr || !j.press(settings->tabBox(1), "campaign settings") ||
-        !j.pressPath("CSetSystemUI/page1/content/row12/box2", "editing on") ||
+        !j.pressPath(on ? "CSetSystemUI/page1/content/row12/box2" : "CSetSystemUI/page1/content/row12/box3",
+                     on ? "editing on" : "editing off") ||
         !j.pressPath("CSetSystemUI/panel/confirm", "new game settings confirm"))
         return false;
     if (!j.runUntil([&j] { return j.find("CGameStartUI/3") != nullptr; }, 20.f)) {
@@ -67,6 +72,11 @@ bool startWithEditingOn(journey::Journey& j)
     }
     j.settle();
     return j.topScreenName() == "CMainUI";
+}
+
+bool startWithEditingOn(journey::Journey& j)
+{
+    return startWithEditing(j, true);
 }
 
 } // namespace
@@ -138,4 +148,67 @@ TEST(Journey, TheCityEditorSetsACitysPeopleAndItsSaveKeepsThemAndMarksTheCampaig
     EXPECT_FALSE(page->isVisible());
     EXPECT_EQ(city->getPeople(), 20000) << "the people stay after the save";
     EXPECT_EQ(achievementsOff(), 1) << "a stored edit marks the campaign";
+}
+
+TEST(Journey, TheGeneralEditorSetsAGeneralsLoyaltyAndKeepHoldsItAndMarksTheCampaign)
+{
+    journey::Journey j("general_editor");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(startWithEditingOn(j));
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(player->getCapital(), nullptr);
+
+    ASSERT_TRUE(j.pressText("System", "system"));
+    ASSERT_TRUE(j.pressPath("qingbao_ui3/personeditor", "person editor"));
+    CGameElementList* table = CGameElementList::getMain();
+    ASSERT_TRUE(table && table->isOpen()) << "top " << j.topScreenName();
+    // An officer of the capital whose row is drawn whole (the leader's name is also his camp's, in every row).
+    CGeneral* officerShown = nullptr;
+    cocos2d::Node* row = nullptr;
+    for (CGeneral* officer : player->getCapital()->getOfficerList()) {
+        cocos2d::Node* name = officer != player->getLeader() ? j.findText(pagetext::fullName(officer), table) : nullptr;
+        if (name != nullptr && j.windowRect(name).getMaxY() < journey::Journey::kWindowHeight - 60) {
+            officerShown = officer;
+            row = name;
+            break;
+        }
+    }
+    ASSERT_NE(officerShown, nullptr) << "no officer of the capital is drawn whole in the table";
+    ASSERT_NE(officerShown->getLoyalty(), 50);
+    ASSERT_TRUE(j.press(row, "person row"));
+    CGeneralEditUI* page = CGeneralEditUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(page->getGeneral(), officerShown);
+
+    ASSERT_TRUE(j.press(page->valueButton(0), "loyalty button"));
+    ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/10003", "pad clear"));
+    ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/5", "pad 5"));
+    ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/10", "pad x10"));
+    ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/10004", "pad OK"));
+    EXPECT_EQ(officerShown->getLoyalty(), 50);
+    EXPECT_EQ(page->valueText(0)->getString(), "50");
+    ASSERT_TRUE(j.press(j.findText("Abilities", page->getPanel()), "abilities tab"));
+    EXPECT_TRUE(page->page(1)->isVisible());
+    ASSERT_TRUE(j.press(j.findText("Skills", page->getPanel()), "skills tab"));
+    EXPECT_TRUE(page->page(2)->isVisible());
+    ASSERT_TRUE(j.press(j.findText("Keep", page->getPanel()), "keep"));
+    EXPECT_FALSE(page->isVisible());
+    EXPECT_EQ(officerShown->getLoyalty(), 50) << "the loyalty stays after keep";
+    EXPECT_EQ(achievementsOff(), 1) << "keep marks the campaign";
+}
+
+TEST(Journey, WithEditingOffTheSystemPanelsEditorsStayGreyed)
+{
+    journey::Journey j("editing_off");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(startWithEditing(j, false));
+    ASSERT_TRUE(j.pressText("System", "system"));
+    for (const char* editor : {"campeditor", "cityeditor", "personeditor"}) {
+        auto* button = dynamic_cast<cocos2d::ui::Button*>(j.find(std::string("qingbao_ui3/") + editor));
+        ASSERT_NE(button, nullptr) << editor;
+        EXPECT_FALSE(button->isEnabled()) << editor << " is open to a press";
+    }
+    EXPECT_EQ(j.topScreenName(), "Node:qingbao_ui3");
+    EXPECT_EQ(achievementsOff(), 0);
 }
