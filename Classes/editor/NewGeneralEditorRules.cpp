@@ -2,7 +2,9 @@
 
 #include "editor/CustomGenerals.h"
 #include "general/CArmyUnit.h"
+#include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
+#include "general/CItemManager.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
@@ -218,8 +220,15 @@ void resetCustomGenerals(TEditorChoices& choices)
     CCampManager* camps = CCampManager::getInstance();
     for (CGeneral* general : generals) {
         CCamp* camp = general->getCamp();
-        if (camp != nullptr && camp->getLeader() == general)
-            camps->removeCampQuietly(camp);
+        if (camp == nullptr || camp->getLeader() != general)
+            continue;
+        // The camp's cities end without an owner, as a dissolved slot's capital does, rather than with the
+        // neutral camp a fallen camp leaves: a later leader can found his camp in them again.
+        const std::vector<CCity*> cities = camp->getCities();
+        camps->removeCampQuietly(camp);
+        for (CCity* city : cities)
+            if (city != nullptr && city->getCityOwner() == camps->getNeutralCamp())
+                city->setCamp(nullptr);
     }
     for (CGeneral* general : generals)
         custom_generals::detachGeneral(general, CGeneral::kNotInPlay);
@@ -228,6 +237,33 @@ void resetCustomGenerals(TEditorChoices& choices)
     // The flag as the editor found it, a stage's own included: only custom generals taking part mark a game.
     if (choices.flagKept)
         setAchievementsOff(choices.flagBefore);
+}
+
+bool setSlotColour(TEditorChoices& choices, int slot, int colour)
+{
+    if (slot < 0 || slot >= kCampSlots || colour < kFirstSlotColour || colour > kLastSlotColour)
+        return false;
+    CCamp* camp = choices.slots[static_cast<std::size_t>(slot)].camp;
+    if (camp == nullptr)
+        return false;
+    camp->color = colour;
+    return true;
+}
+
+void equipContentGenerals()
+{
+    CItemManager* definitions = CItemManager::getInstance();
+    CGameItemManager* items = CGameItemManager::getInstance();
+    for (CGeneral* general : custom_generals::customGenerals()) {
+        const int id = general->getId();
+        if (id < custom_generals::kFirstContentId || id > custom_generals::kLastContentId)
+            continue;
+        for (int itemId : definitions->findCpEquip(id).itemIds) {
+            const CItem* definition = itemId != 0 ? definitions->findItem(itemId) : nullptr;
+            if (definition != nullptr)
+                general->equipItemDirect(items->getUniqueItem(*definition));
+        }
+    }
 }
 
 void prepareCapital(CCity* city)

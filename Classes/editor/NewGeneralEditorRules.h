@@ -64,6 +64,14 @@ void dissolveSlotCamp(TEditorChoices& choices, int slot);
 // anew; the game-edited flag is what it was when the editor first opened.
 void resetCustomGenerals(TEditorChoices& choices);
 
+// The slot camp's colour becomes the palette index; false (nothing changed) without a camp or for an index
+// outside 1..79.
+bool setSlotColour(TEditorChoices& choices, int slot, int colour);
+inline constexpr int kFirstSlotColour = 1;
+inline constexpr int kLastSlotColour = 79;
+// The editor's done: the custom generals of the roster range wear their fixed equipment.
+void equipContentGenerals();
+
 // A founded camp's seat: a strong garrison unless the city already holds 50,000 soldiers in slots 1..31,
 // and people, money, food and development of a capital.
 void prepareCapital(CCity* city);

@@ -16,6 +16,7 @@
 #include "launch/CampaignStartsLink.h"
 #include "launch/CampaignServices.h"
 #include "launch/EditorIconSources.h"
+#include "launch/GeneralEditorHooks.h"
 #include "launch/ItemImportHooks.h"
 #include "launch/LaunchLanguage.h"
 #include "launch/PlatformServices.h"
@@ -91,6 +92,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     installCampaignServices(CampaignFront::Window);
     installEditorIconSources();
     installItemImportHooks();
+    installGeneralEditorHooks();
     CTaskManager::getInstance();
     director->setFrameHook([this](float dt) { updateTaskManager(dt); });
     refreshLanguageCode();

@@ -1,6 +1,7 @@
 """Texts of the new game's screens: the scenario selection with its list and help, and the camp selection."""
 
 NEW_GAME_TEXTS = {
+    9247: "Take every custom general out of the new campaign, dissolve the camps they lead and read the list again?",
     25137: '<codelist><code ts="2">Scenario: %s</code></codelist>',
     25138: '<codelist><code ts="2">Author: %s</code></codelist>',
     25139: '<codelist><code ts="2">Version: %s</code></codelist>',

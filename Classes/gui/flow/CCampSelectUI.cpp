@@ -559,8 +559,21 @@ void CCampSelectUI::onReturnToEditor(Ref*)
 {
     if (CWorldMapUI* map = CWorldMapUI::existing())
         map->setMapClickable(this);
-    setVisible(false);
     CCityManager::getInstance()->setCityClickCallback(nullptr);
+    if (newGameEditorHooks().returnToGeneralEditor)
+        newGameEditorHooks().returnToGeneralEditor();
+}
+
+void CCampSelectUI::showForEditorPick(bool picking)
+{
+    for (int tag : {kStartTag, kBackTag, kCampListTag, kGeneralEditorTag})
+        if (ui::Button* own = button(tag))
+            own->setVisible(!picking);
+    if (ui::Button* back = button(kReturnToEditorTag))
+        back->setVisible(picking);
+    if (CWorldMapUI* map = CWorldMapUI::existing())
+        map->setMapClickable(this);
+    setVisible(true);
 }
 
 void CCampSelectUI::onContentSelect(Ref*)

@@ -65,6 +65,9 @@ public:
     void onGeneralEditor(cocos2d::Ref* sender);
     void onReturnToEditor(cocos2d::Ref* sender);
     void onContentSelect(cocos2d::Ref* sender);
+    // The custom-general editor waits for a city click (its way back shown instead of this screen's own
+    // buttons), or is done with the map (this screen's buttons again); either way the selection is shown.
+    void showForEditorPick(bool picking);
     void onMouseRightUp(cocos2d::EventMouse* event, int kind) override { onBack(nullptr); }
 
     // The city list's elements for a camp: table positions 1 on with an id below 58 and that owner.

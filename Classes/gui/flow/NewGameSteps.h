@@ -35,6 +35,8 @@ struct NewGameEditorHooks {
     std::function<void()> placeFreeGenerals;
     std::function<void()> linkGeneralRelations;
     std::function<void()> openGeneralEditor;
+    // The camp selection's way back to the custom-general editor from a city pick on the map.
+    std::function<void()> returnToGeneralEditor;
     std::function<void()> openItemImport;
 };
 // The hooks in use (the recording defaults until a test or an editor installs others).

@@ -125,18 +125,19 @@ TEST(Journey, TheScenarioSelectionsTabsHelpAndFilterThenACampFromTheCampListInto
     }
     ASSERT_EQ(camps->candidate(), chosen);
 
-    // The custom generals' door only notes the press (the README says so): the camp selection stays on top.
-    // The item import opens and its close leads back.
+    // The custom generals' editor and the item import open, and their closes lead back.
     newGameHookCalls().clear();
     ASSERT_TRUE(j.press(camps->button(CCampSelectUI::kGeneralEditorTag), "custom generals"));
+    ASSERT_EQ(j.topScreenName(), "CNewEditorUI");
+    ASSERT_TRUE(j.pressPath("CNewEditorUI/panel/close", "custom generals close"));
     EXPECT_EQ(j.topScreenName(), "CCampSelectUI");
     ASSERT_TRUE(j.press(camps->button(CCampSelectUI::kItemImportTag), "import items"));
-    EXPECT_EQ(newGameHookCalls(), (std::vector<std::string>{"openGeneralEditor", "openItemImport"}));
+    EXPECT_EQ(newGameHookCalls(), (std::vector<std::string>{"openItemImport"})) << "the editor opened for real";
     ASSERT_EQ(j.topScreenName(), "CItemImportUI");
     ASSERT_TRUE(j.pressPath("CItemImportUI/panel/close", "item import close"));
     EXPECT_EQ(j.topScreenName(), "CCampSelectUI");
     const std::string readme = readmeText();
-    EXPECT_NE(readme.find("<!-- opens: control:newgame/custom-generals -->"), std::string::npos);
+    EXPECT_EQ(readme.find("control:newgame/custom-generals"), std::string::npos);
 
     // The content selection opens from its button and closes back to the camp selection.
     ASSERT_TRUE(j.press(camps->button(CCampSelectUI::kContentTag), "contents"));

@@ -1,0 +1,116 @@
+// A player's two custom generals (the general editor's list in the data folder) brought into a new game: the
+// camp selection's "Custom generals" opens the editor, both take part, one is placed by a click on the
+// chosen camp's capital, and after "Done", "Start" and "Confirm" he serves there while the other, placed
+// nowhere, waits as a free general of some city; the campaign counts as edited.
+#include "CampaignSteps.h"
+#include "JourneyHarness.h"
+
+#include "game/CTurnBased.h"
+#include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
+#include "gui/editors/CNewEditorUI.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/flow/CCampSelectUI.h"
+#include "gui/flow/NewGameSteps.h"
+#include "launch/CSection.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+#include "world/CampaignInPlay.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// Two adults of the sample stage's start year 190, as the general editor writes its list.
+constexpr const char* kCustomGeneralList =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<peopleinfo>\n"
+    "<people id=\"2000\" surname=\"Corwen\" name=\"Vell\" word=\"\" sex=\"1\" birth=\"160\" deathyear=\"250\" "
+    "debutyear=\"176\" icon=\"3\" solores1=\"\" official=\"-1\" loyalty=\"100\">"
+    "<ability>80,75,60,55,50,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40</ability>"
+    "</people>\n"
+    "<people id=\"2001\" surname=\"Maelin\" name=\"Tarrow\" word=\"\" sex=\"1\" birth=\"165\" deathyear=\"250\" "
+    "debutyear=\"181\" icon=\"4\" solores1=\"\" official=\"-1\" loyalty=\"100\">"
+    "<ability>50,60,80,70,65,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40</ability>"
+    "</people>\n"
+    "</peopleinfo>\n";
+
+} // namespace
+
+TEST(Journey, ACustomGeneralPlacedInTheChosenCapitalServesThereWhenTheCampaignStarts)
+{
+    journey::Journey j("custom_generals");
+    ASSERT_TRUE(j.started());
+    std::ofstream(j.dataFolder() + "newgenerallist.xml") << kCustomGeneralList;
+    newGameHookCalls().clear();
+
+    ASSERT_TRUE(j.pressText("New game", "title new game"));
+    ASSERT_TRUE(j.pressPath("CScriptselectUI/lower_area/start", "scenario selection start"));
+    CCampSelectUI* select = CCampSelectUI::existing();
+    ASSERT_NE(select, nullptr);
+    const std::vector<CCamp*>& camps = CCampManager::getInstance()->getCampsInPlay();
+    ASSERT_FALSE(camps.empty());
+    CCamp* chosen = camps.front();
+    CCity* capital = chosen->getCapital();
+    ASSERT_NE(capital, nullptr);
+    ASSERT_TRUE(j.press(capital->getMapNode(), "camp selection capital"));
+
+    ASSERT_TRUE(j.press(j.findText("Custom generals", select), "custom generals"));
+    CNewEditorUI* editor = CNewEditorUI::existing();
+    ASSERT_TRUE(editor && editor->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(j.topScreenName(), "CNewEditorUI");
+    EXPECT_EQ(j.textOf(editor->countText(0)), "0/2") << "none takes part yet of the two in the list";
+    CGeneral* placed = CGeneralManager::getInstance()->getGeneral(2000);
+    CGeneral* unplaced = CGeneralManager::getInstance()->getGeneral(2001);
+    ASSERT_TRUE(placed && unplaced) << "the list's generals are in the general table";
+
+    ASSERT_TRUE(j.press(j.findText("Participants", editor->getPanel()), "participants"));
+    CGameElementList* table = CGameElementList::getMain();
+    ASSERT_TRUE(table && table->isOpen()) << "top " << j.topScreenName();
+    ASSERT_TRUE(j.press(j.findText("Corwen Vell", table), "first participant"));
+    ASSERT_TRUE(j.press(j.findText("Maelin Tarrow", table), "second participant"));
+    ASSERT_TRUE(j.pressPath("CGameElementList/confirm", "participants confirm"));
+    EXPECT_EQ(j.textOf(editor->countText(0)), "2/2");
+    EXPECT_EQ(j.textOf(editor->countText(1)), "0/2");
+
+    ASSERT_TRUE(j.press(j.findText("Place", editor->getPanel()), "place"));
+    ASSERT_TRUE(table->isOpen());
+    ASSERT_TRUE(j.press(j.findText("Corwen Vell", table), "general to place"));
+    ASSERT_TRUE(j.pressPath("CGameElementList/confirm", "place confirm"));
+    EXPECT_FALSE(editor->isVisible()) << "the editor waits for a city on the map";
+    EXPECT_TRUE(j.find("CCampSelectUI/return_editor") != nullptr);
+    ASSERT_TRUE(j.press(capital->getMapNode(), "capital for the general"));
+    ASSERT_TRUE(editor->isVisible()) << "the editor is back after the click; top " << j.topScreenName();
+    EXPECT_EQ(j.textOf(editor->countText(1)), "1/2");
+    EXPECT_EQ(placed->getCity(), capital);
+
+    ASSERT_TRUE(j.press(j.findText("Done", editor->getPanel()), "done"));
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(select->candidate(), chosen) << "the camp he joined is the camp chosen";
+    ASSERT_TRUE(j.pressPath("CCampSelectUI/summary/start", "camp selection start"));
+    ASSERT_TRUE(j.pressPath("CSetSystemUI/panel/confirm", "new game settings confirm"));
+    ASSERT_TRUE(j.runUntil([&j] { return j.find("CGameStartUI/3") != nullptr; }, 20.f)) << "top " << j.topScreenName();
+    j.settle();
+    ASSERT_TRUE(j.pressPath("CGameStartUI/3", "opening skip"));
+    const CTurnBased* turn = CTurnBased::getInstance();
+    ASSERT_TRUE(j.runUntil([turn] { return journey::runningSectionKind() == CSection::kWorld && turn->phase == 1; },
+                           20.f))
+        << "top " << j.topScreenName();
+    j.settle();
+
+    EXPECT_EQ(placed->getPersonalState(), CGeneral::kServing);
+    EXPECT_EQ(placed->getCity(), capital);
+    EXPECT_EQ(placed->getCamp(), CCampManager::getInstance()->getPlayerCamp());
+    EXPECT_EQ(unplaced->getPersonalState(), CGeneral::kFree);
+    EXPECT_NE(unplaced->getCity(), nullptr) << "an unplaced adult waits as a free general of some city";
+    EXPECT_EQ(achievementsOff(), 1) << "a campaign with custom generals taking part counts as edited";
+    EXPECT_TRUE(newGameHookCalls().empty() ||
+                std::find(newGameHookCalls().begin(), newGameHookCalls().end(), "openGeneralEditor") ==
+                    newGameHookCalls().end())
+        << "the editor opened for real";
+}
