@@ -1,7 +1,8 @@
 // A player's two custom generals (the general editor's list in the data folder) brought into a new game: the
 // camp selection's "Custom generals" opens the editor, both take part, one is placed by a click on the
 // chosen camp's capital, and after "Done", "Start" and "Confirm" he serves there while the other, placed
-// nowhere, waits as a free general of some city; the campaign counts as edited.
+// nowhere, waits as a free general of some city; the campaign counts as edited, and the capital's persons
+// list him with his details a press away.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
@@ -11,6 +12,7 @@
 #include "gui/editors/CNewEditorUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/flow/CCampSelectUI.h"
+#include "gui/generals/CGernalDetailsUI.h"
 #include "gui/flow/NewGameSteps.h"
 #include "launch/CSection.h"
 #include "world/CCamp.h"
@@ -31,11 +33,11 @@ constexpr const char* kCustomGeneralList =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
     "<peopleinfo>\n"
     "<people id=\"2000\" surname=\"Corwen\" name=\"Vell\" word=\"\" sex=\"1\" birth=\"160\" deathyear=\"250\" "
-    "debutyear=\"176\" icon=\"3\" solores1=\"\" official=\"-1\" loyalty=\"100\">"
+    "debutyear=\"176\" icon=\"3\" solores1=\"\" official=\"-1\" loyalty=\"100\" mainweapontype=\"1\" itemmainweapontype=\"1\">"
     "<ability>80,75,60,55,50,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40</ability>"
     "</people>\n"
     "<people id=\"2001\" surname=\"Maelin\" name=\"Tarrow\" word=\"\" sex=\"1\" birth=\"165\" deathyear=\"250\" "
-    "debutyear=\"181\" icon=\"4\" solores1=\"\" official=\"-1\" loyalty=\"100\">"
+    "debutyear=\"181\" icon=\"4\" solores1=\"\" official=\"-1\" loyalty=\"100\" mainweapontype=\"1\" itemmainweapontype=\"1\">"
     "<ability>50,60,80,70,65,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40</ability>"
     "</people>\n"
     "</peopleinfo>\n";
@@ -109,6 +111,20 @@ TEST(Journey, ACustomGeneralPlacedInTheChosenCapitalServesThereWhenTheCampaignSt
     EXPECT_EQ(unplaced->getPersonalState(), CGeneral::kFree);
     EXPECT_NE(unplaced->getCity(), nullptr) << "an unplaced adult waits as a free general of some city";
     EXPECT_EQ(achievementsOff(), 1) << "a campaign with custom generals taking part counts as edited";
+    // On the desk: the capital's persons list him, and his row opens his details.
+    ASSERT_TRUE(j.pressText("Pleas", "pleas"));
+    CGameElementList* persons = CGameElementList::getMain();
+    ASSERT_TRUE(persons && persons->isOpen()) << "top " << j.topScreenName();
+    // His row comes into view with the names in order, the way the header sorts them.
+    const auto drawnWhole = [&j](cocos2d::Node* text) {
+        return text != nullptr && j.windowRect(text).getMaxY() < journey::Journey::kWindowHeight - 60;
+    };
+    for (int press = 0; press < 2 && !drawnWhole(j.findText("Corwen Vell", persons)); ++press)
+        ASSERT_TRUE(j.press(j.findText("Name", persons), "name header"));
+    ASSERT_TRUE(j.press(j.findText("Corwen Vell", persons), "his row"));
+    CGernalDetailsUI* details = CGernalDetailsUI::getInstance();
+    ASSERT_TRUE(details && details->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(details->getGeneral(), placed);
     EXPECT_TRUE(newGameHookCalls().empty() ||
                 std::find(newGameHookCalls().begin(), newGameHookCalls().end(), "openGeneralEditor") ==
                     newGameHookCalls().end())
