@@ -2,7 +2,7 @@
 // camp selection's "Custom generals" opens the editor, both take part, one is placed by a click on the
 // chosen camp's capital, and after "Done", "Start" and "Confirm" he serves there while the other, placed
 // nowhere, waits as a free general of some city; the campaign counts as edited, and the capital's persons
-// list him with his details a press away.
+// list him with his details a press away; a save's header marks the game and no achievement is written.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
@@ -13,6 +13,9 @@
 #include "gui/elements/CGameElementList.h"
 #include "gui/flow/CCampSelectUI.h"
 #include "gui/generals/CGernalDetailsUI.h"
+#include "gui/elements/CCommonCellList.h"
+#include "gui/flow/CArchiveFileUI.h"
+#include "story/CAchievementManager.h"
 #include "gui/flow/NewGameSteps.h"
 #include "launch/CSection.h"
 #include "world/CCamp.h"
@@ -23,7 +26,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -125,6 +130,21 @@ TEST(Journey, ACustomGeneralPlacedInTheChosenCapitalServesThereWhenTheCampaignSt
     CGernalDetailsUI* details = CGernalDetailsUI::getInstance();
     ASSERT_TRUE(details && details->isVisible()) << "top " << j.topScreenName();
     EXPECT_EQ(details->getGeneral(), placed);
+    ASSERT_TRUE(j.press(j.findText("Close", details), "details close"));
+    ASSERT_TRUE(j.pressText("Cancel", "pleas close"));
+
+    // A save from the desk's save button carries the mark in its header; the achievements stay unwritten.
+    ASSERT_TRUE(j.pressPath("CMainUI/func295/0", "desk save button"));
+    CArchiveFileUI* saves = CArchiveFileUI::getInstance();
+    ASSERT_TRUE(saves && saves->isVisible());
+    ASSERT_TRUE(j.press(j.findText("1", saves->list()), "save into slot 1"));
+    j.settle();
+    std::ifstream saved(j.dataFolder() + "zv_1.xml");
+    ASSERT_TRUE(saved.good()) << "nothing was saved into slot 1";
+    std::stringstream text;
+    text << saved.rdbuf();
+    EXPECT_NE(text.str().find("iswidow=\"1\""), std::string::npos) << "the save's header marks the game edited";
+    EXPECT_FALSE(std::filesystem::exists(j.dataFolder() + CAchievementManager::kFileName));
     EXPECT_TRUE(newGameHookCalls().empty() ||
                 std::find(newGameHookCalls().begin(), newGameHookCalls().end(), "openGeneralEditor") ==
                     newGameHookCalls().end())
