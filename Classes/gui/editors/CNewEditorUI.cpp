@@ -15,6 +15,7 @@
 #include "gui/framework/PageMarkup.h"
 #include "gui/framework/ScreenPattern.h"
 #include "gui/framework/ScreenSingleton.h"
+#include "gui/widgets/CCampFlagIcon.h"
 #include "gui/widgets/CGeneralHead.h"
 #include "ui/UIButton.h"
 #include "ui/UIImageView.h"
@@ -238,7 +239,7 @@ void CNewEditorUI::refreshCard(int slot)
         CCamp::getCampColor(camp->color, rgba);
         tint = Color3B(rgba[0], rgba[1], rgba[2]);
     }
-    entry->getChildByTag(kCardColourImageTag)->setColor(tint);
+    tintImageView(nodeOf<ui::ImageView>(entry, kCardColourImageTag), tint);
     const bool led = leader != nullptr;
     editorwidgets::enable(nodeOf<ui::Button>(entry, kCardCapitalTag), led);
     editorwidgets::enable(nodeOf<ui::Button>(entry, kCardColourTag), led);

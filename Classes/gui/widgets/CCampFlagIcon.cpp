@@ -23,9 +23,13 @@ void paletteEntry(int index, std::uint8_t out[4])
     CCamp::getCampColor(std::min(index, CCamp::kColourCount - 1), out);
 }
 
-// The layer's picture is drawn by its renderer, which the engine does not tint along with the widget.
-void tint(cocos2d::ui::ImageView* image, const cocos2d::Color3B& colour)
+} // namespace
+
+// The picture is drawn by its renderer, which the engine does not tint along with the widget.
+void tintImageView(cocos2d::ui::ImageView* image, const cocos2d::Color3B& colour)
 {
+    if (image == nullptr)
+        return;
     image->setColor(colour);
     auto* renderer = dynamic_cast<cocos2d::ui::Scale9Sprite*>(image->getVirtualRenderer());
     if (renderer == nullptr)
@@ -34,8 +38,6 @@ void tint(cocos2d::ui::ImageView* image, const cocos2d::Color3B& colour)
     if (renderer->getSprite() != nullptr)
         renderer->getSprite()->setColor(colour);
 }
-
-} // namespace
 
 CCampFlagIcon* CCampFlagIcon::create()
 {
@@ -80,12 +82,12 @@ void CCampFlagIcon::setCamp(const CCamp* camp)
 void CCampFlagIcon::setFlag(int colourIndex, const std::string& title)
 {
     const cocos2d::Color3B white(255, 255, 255);
-    tint(_colourLayer, white);
+    tintImageView(_colourLayer, white);
     _title->setColor(white);
     if (colourIndex >= 0) {
         std::uint8_t entry[4];
         paletteEntry(colourIndex, entry);
-        tint(_colourLayer, cocos2d::Color3B(entry[0], entry[1], entry[2]));
+        tintImageView(_colourLayer, cocos2d::Color3B(entry[0], entry[1], entry[2]));
         _title->setTextColor(entry[3] != 0 ? cocos2d::Color4B(255, 255, 255, 255) : cocos2d::Color4B(0, 0, 0, 255));
     }
     _title->setString(title);

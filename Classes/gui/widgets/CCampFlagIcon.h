@@ -13,6 +13,9 @@ class Text;
 
 class CCamp;
 
+// Tints an image with its picture (the widget's colour alone does not reach it).
+void tintImageView(cocos2d::ui::ImageView* image, const cocos2d::Color3B& colour);
+
 // A camp's banner: the flag picture, a layer tinted with the camp colour and the camp's title on it.
 class CCampFlagIcon : public cocos2d::ui::Widget {
 public:
