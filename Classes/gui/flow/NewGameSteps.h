@@ -27,8 +27,8 @@ bool parseGeneralPlacements(const std::string& text, std::vector<TGeneralPlaceme
 void applyContentGeneralStates(const std::string& folder);
 
 // What the custom-general editor, the item import and the item editor give the camp selection. The custom
-// generals' start steps are the real ones; the other screens are not built: their defaults only record that
-// they were asked, so that a test sees the steps.
+// generals' start steps are the real ones; the game's start installs the screens' own hooks, and until then
+// the defaults only record that they were asked, so that a test without the screens sees the steps.
 struct NewGameEditorHooks {
     std::function<void()> applyImports;
     std::function<void()> clearImports;

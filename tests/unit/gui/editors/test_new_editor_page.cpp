@@ -167,4 +167,42 @@ TEST_F(NewEditorPage, ALeaderFoundsACampInTheFreeCityAndAResetAnsweredOkTakesItB
     EXPECT_EQ(leaderText->getString(), "---");
 }
 
+TEST_F(NewEditorPage, TheCapitalPickWaitsOverAnOwnedCityAndTheColourPickTintsTheCamp)
+{
+    camp(1)->removeCity(city(4));
+    city(4)->setCamp(nullptr);
+    editor->open();
+    editor->onCommandButton(CNewEditorUI::kParticipantsTag);
+    confirmAll();
+    editor->onCardButton(0, CNewEditorUI::kCardLeaderTag);
+    confirmAll();
+    CCamp* founded = editor->choices().slots[0].camp;
+    ASSERT_NE(founded, nullptr);
+    CCity* first = founded->getCapital();
+    ASSERT_TRUE(first == city(4) || first == city(6));
+    CCity* second = first == city(4) ? city(6) : city(4);
+
+    editor->onCardButton(0, CNewEditorUI::kCardCapitalTag);
+    EXPECT_EQ(editor->pick(), CNewEditorUI::Pick::kCapital);
+    clickCity(city(3));
+    EXPECT_EQ(editor->pick(), CNewEditorUI::Pick::kCapital) << "a city of another camp leaves the pick waiting";
+    EXPECT_FALSE(editor->isVisible());
+    clickCity(second);
+    EXPECT_EQ(editor->pick(), CNewEditorUI::Pick::kNone);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(founded->getCapital(), second);
+    EXPECT_EQ(first->getCityOwner(), nullptr);
+    EXPECT_EQ(custom(2000)->getCity(), second) << "the leader moves with his capital";
+
+    const int taken = camp(1)->color;
+    editor->onCardButton(0, CNewEditorUI::kCardColourTag);
+    CGameElementList* colours = CGameElementList::getEditorList();
+    ASSERT_TRUE(colours && colours->isOpen());
+    colours->onSelectAll(true);
+    colours->confirm(false);
+    EXPECT_NE(founded->color, taken) << "another camp's colour is locked";
+    EXPECT_GE(founded->color, 1);
+    EXPECT_LE(founded->color, 79);
+}
+
 } // namespace
