@@ -607,10 +607,15 @@ void CEditorItemUI::leave()
     // The templates stay in their table; the hidden editor keeps no pointer into it.
     m_items.clear();
     makeCurrent(nullptr);
-    m_noneEntry = nullptr;
-    m_pickEntries.clear();
+    releaseChoices();
     setVisible(false);
     removeOpenScreen(this);
+}
+
+void CEditorItemUI::releaseChoices()
+{
+    m_noneEntry = nullptr;
+    m_pickEntries.clear();
 }
 
 void CEditorItemUI::onLevelDown()
@@ -882,8 +887,7 @@ void CEditorItemUI::openChoice(int kind, int slot)
     CGameElementList* table = CGameElementList::getEditorList();
     if (table == nullptr)
         return;
-    m_noneEntry = nullptr;
-    m_pickEntries.clear();
+    releaseChoices();
     int* field = nullptr;
     int unset = -1;
     if (kind == kAbilityChoice) {

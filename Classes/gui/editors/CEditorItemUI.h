@@ -167,6 +167,8 @@ protected:
     void refreshAll();
     void makeCurrent(TItemTemplate* item);
     void leave();
+    // Lets go of the last choice's entries; every closing does.
+    void releaseChoices();
 
 private:
     void changeType(int newType);
