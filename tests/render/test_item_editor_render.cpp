@@ -56,6 +56,17 @@ TEST_F(ItemEditorRender, TheItemCardWithItsBonusPage)
     // The bonus page's rows (the right half of the panel) carry buttons with their labels.
     EXPECT_GT(drawnOverFrame(card, 170, 60, 300, 160), 500) << "the bonus page";
     EXPECT_GT(drawnOverFrame(card, 60, 100, 160, 170), 300) << "the card";
+    // The info page: a description of many words wraps inside its box.
+    std::string words;
+    for (int n = 0; n < 12; ++n)
+        words += "Forged in the northern hills by a smith who never signed his work. ";
+    editor->onDescEntered(words);
+    editor->onInfoTabClicked();
+    Image* info = renderharness::renderScene(s, "item_editor_info");
+    ASSERT_NE(info, nullptr);
+    EXPECT_GT(drawnOverFrame(info, 175, 98, 295, 108), 100) << "the description's first lines";
+    EXPECT_GT(drawnOverFrame(info, 175, 160, 295, 170), 100) << "the description does not wrap";
+    info->release();
     card->release();
     empty->release();
 }

@@ -15,8 +15,8 @@ WIDE |= {581, 432, 435, 474, 483, 484, 494, 495, 504, 505, 506, 515, 519, 531, 5
 # Columns whose cells join a price or up to three abilities with their values (a technology's needs, "Cost 560,Agility
 # 40", on one line), and the offices' long names.
 WIDER = {42, 533, 540, 545, 547}
-# The skill table's descriptions: a sentence each, read on one or two lines.
-SENTENCES = {865}
+# The skill table's descriptions and the editor choices' notes: a sentence each, read on one or two lines.
+SENTENCES = {865, 868}
 # Columns of people and soldier counts, which run to seven digits: two of them side by side would read as one number.
 COUNTS = {175, 183, 196, 294, 295, 297, 299, 437, 567}
 

@@ -165,6 +165,9 @@ void CWareHouseUI::refreshStockList()
         getItemCellText(&entry->record, kTypeColumn, caption, sizeof caption);
         m_stockList->addFilterOption(caption, static_cast<std::uint64_t>(item->getType()));
     }
+    m_stockList->setTipProvider([this](void* element, int kind, std::vector<std::string>& lines) {
+        getStockTip(element, kind, lines);
+    });
     const std::vector<void*> none;
     m_stockList->setItems(TGameListItems{&shown, 0, &none, &none, false});
     m_lastClicked = nullptr;

@@ -21,6 +21,7 @@
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/widgets/CGeneralHead.h"
 #include "gui/widgets/GeneralSixMap.h"
+#include "gui/widgets/MyRichText.h"
 #include "ui/UIText.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -110,6 +111,13 @@ bool CZhaoHuanKaUI::initPage()
     applyTextStyle(m_biography, 4);
     m_biography->setPosition(Vec2(0, biography->getContentSize().height));
     biography->addChild(m_biography);
+    // The list asks for its text cells by row text kind: 0 is cell 2, 1 cell 3 and 4 cell 298.
+    m_list->rowTextProvider = [this](void* element, int kind, std::vector<RichTextSegment>& out) {
+        const int tag = kind == 0 ? kCountCell : kind == 1 ? kBirthCell : kind == 4 ? kOriginCell : -1;
+        std::string markup = cellText(static_cast<const TItemHolderRecord*>(element), tag);
+        if (!markup.empty())
+            out.push_back(RichTextSegment{std::move(markup), 0, true});
+    };
     m_list->setFilterDelegate(new galehold::CFunctionDelegate<int, void*>([this](int, void*) { refresh(); }));
     m_list->setItemToggledDelegate(new galehold::CFunctionDelegate<void*>(
         [this](void* element) { selectRow(static_cast<TItemHolderRecord*>(element)); }));

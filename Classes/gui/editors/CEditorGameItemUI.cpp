@@ -151,6 +151,7 @@ void CEditorGameItemUI::finish(int sound)
     playUI(sound);
     if (m_current != nullptr && !item_edit::sameEditableFields(*m_current, m_snapshot))
         orders::markCampaignEdited();
+    releaseChoices();
     setVisible(false);
     if (m_closeCallback)
         m_closeCallback();

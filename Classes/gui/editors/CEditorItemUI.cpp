@@ -6,16 +6,20 @@
 #include "editor/NewItemList.h"
 #include "editor/ItemTemplateOrders.h"
 #include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/dialogs/CInputTextUI.h"
 #include "gui/dialogs/CNumberInputdlgUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/editors/CEditorSelecticonUI.h"
 #include "gui/editors/EditorWidgets.h"
+#include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical5.h"
 #include "gui/framework/CPublicLayer.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/PageMarkup.h"
 #include "gui/framework/ScreenPattern.h"
 #include "gui/framework/ScreenSingleton.h"
+#include "gui/widgets/MyRichScrollView2.h"
+#include "platform/CPlatformSdk.h"
 #include "platform/Platform.h"
 
 #include "2d/CCLabel.h"
@@ -44,6 +48,10 @@ constexpr int kItemNotUniqueTag = 12;
 constexpr int kItemPriceRowTag = 1580;
 constexpr int kItemCostRowTag = 1584;
 constexpr int kItemNumberIconKind = 4;
+constexpr int kItemNameButtonTag = 1702;
+constexpr int kItemDescButtonTag = 1578;
+constexpr int kItemDescViewTag = 1744;
+constexpr int kAbilityDescText = 8327;
 const char* const kNoItemIcon = "res/itemicon/0.jpg";
 
 CEditorItemUI* s_editorItemUI = nullptr;
@@ -177,6 +185,8 @@ void CEditorItemUI::bindCard()
         if (auto* button = itemChild<ui::Button>(row, 2))
             button->addClickEventListener([this, up](Ref*) { (this->*up)(); });
     }
+    if (auto* name = itemChild<ui::Button>(m_card, kItemNameButtonTag))
+        name->addClickEventListener([this](Ref*) { onNameClicked(); });
     m_uniqueBox = itemChild<ui::CheckBox>(m_card, kItemUniqueTag);
     m_notUniqueBox = itemChild<ui::CheckBox>(m_card, kItemNotUniqueTag);
     for (ui::CheckBox* box : {m_uniqueBox, m_notUniqueBox})
@@ -223,10 +233,15 @@ void CEditorItemUI::bindBonusPage()
         if (ui::Button* button = bonusButton(r.row, r.button))
             button->addClickEventListener([action](Ref*) { action(); });
     };
-    for (int r = 0; r < 3; ++r)
+    for (int r = 0; r < 3; ++r) {
+        bind(kAbilityRows[r], [this, r] { onAbilityClicked(r); });
         bind(kAbilityValueRows[r], [this, r] { onAbilityValueClicked(r); });
-    for (int r = 0; r < 2; ++r)
+    }
+    for (int r = 0; r < 2; ++r) {
+        bind(kSkillRows[r], [this, r] { onSkillClicked(r); });
+        bind(kEffectRows[r], [this, r] { onEffectClicked(r); });
         bind(kEffectValueRows[r], [this, r] { onEffectValueClicked(r); });
+    }
     // The captions take their number as text: a translated caption is never read as a format.
     const struct {
         int row;
@@ -250,6 +265,18 @@ void CEditorItemUI::bindInfoPage()
         price->addClickEventListener([this](Ref*) { onPriceClicked(); });
     if (auto* cost = itemChild<ui::Button>(m_infoPage->getChildByTag(kItemCostRowTag), 1585))
         cost->addClickEventListener([this](Ref*) { onCostClicked(); });
+    if (auto* desc = itemChild<ui::Button>(m_infoPage, kItemDescButtonTag))
+        desc->addClickEventListener([this](Ref*) { onDescClicked(); });
+    // A description of 300 characters wraps and scrolls in its box: the screen file's single line gives way.
+    if (Node* holder = m_infoPage->getChildByTag(kItemDescViewTag)) {
+        if (Node* line = holder->getChildByTag(0))
+            holder->removeChild(line, true);
+        if (MyRichScrollView2* view = MyRichScrollView2::create(holder->getContentSize())) {
+            view->setTag(0);
+            holder->addChild(view);
+            m_descView = view;
+        }
+    }
 }
 
 ui::Button* CEditorItemUI::panelButton(int tag) const
@@ -380,8 +407,22 @@ void CEditorItemUI::refreshInfoPage()
         price->setString(std::to_string(m_current != nullptr ? m_current->price : 0));
     if (ui::Text* cost = label(kItemCostRowTag, 1585, 1586))
         cost->setString(std::to_string(m_current != nullptr ? m_current->cost : 0));
-    if (auto* desc = itemChild<ui::Text>(m_infoPage->getChildByTag(1744), 0))
-        desc->setString(m_current != nullptr ? m_current->descstr : std::string());
+    if (auto* view = dynamic_cast<MyRichScrollView2*>(m_descView)) {
+        view->clearRows();
+        view->appendText(m_current != nullptr ? m_current->descstr.c_str() : "");
+        view->updateRows();
+        view->scrollToTop(0.f, false);
+    }
+}
+
+std::string CEditorItemUI::descriptionText() const
+{
+    std::string shown;
+    if (auto* view = dynamic_cast<MyRichScrollView2*>(m_descView))
+        for (const RichLogLine& line : view->lines().lines())
+            for (const RichLogRun& run : line)
+                shown += run.style.text;
+    return shown;
 }
 
 std::string CEditorItemUI::cardText(int cardTag) const
@@ -566,8 +607,15 @@ void CEditorItemUI::leave()
     // The templates stay in their table; the hidden editor keeps no pointer into it.
     m_items.clear();
     makeCurrent(nullptr);
+    releaseChoices();
     setVisible(false);
     removeOpenScreen(this);
+}
+
+void CEditorItemUI::releaseChoices()
+{
+    m_noneEntry = nullptr;
+    m_pickEntries.clear();
 }
 
 void CEditorItemUI::onLevelDown()
@@ -741,4 +789,189 @@ void CEditorItemUI::onCostClicked()
     playUI(0);
     if (m_current != nullptr)
         askNumber(0, 999, m_current->cost, &m_current->cost, false);
+}
+
+std::string CEditorItemUI::allowedText(const std::string& typed)
+{
+    m_lastWarning = 0;
+    std::string filtered;
+    if (isTextAllowed(typed, filtered))
+        return typed;
+    m_lastWarning = kBannedWordText;
+    CInputTextUI::showWarning(kBannedWordText);
+    return filtered;
+}
+
+void CEditorItemUI::onNameClicked()
+{
+    playUI(0);
+    if (m_current == nullptr || !m_editsTemplates)
+        return;
+    TInputBoxInfo request;
+    request.title = text(kNameTitle);
+    request.maxLength = kNameLength;
+    TItemTemplate* askedFor = m_current;
+    request.onResult = [this, askedFor](const std::string& typed) {
+        if (m_current == askedFor)
+            onNameEntered(typed);
+    };
+    CPlatformSdk::getInstance()->showSingleLineInput(request);
+}
+
+void CEditorItemUI::onNameEntered(const std::string& typed)
+{
+    if (typed.empty() || m_current == nullptr)
+        return;
+    m_current->namestr = allowedText(typed);
+    refreshCard();
+    m_itemList->refreshRows();
+}
+
+void CEditorItemUI::onDescClicked()
+{
+    if (m_current == nullptr)
+        return;
+    TInputBoxInfo request;
+    request.title = text(kDescTitle);
+    request.initialText = m_current->descstr;
+    request.hint = text(kDescHint);
+    request.maxLength = kDescLength;
+    TItemTemplate* askedFor = m_current;
+    request.onResult = [this, askedFor](const std::string& typed) {
+        if (m_current == askedFor)
+            onDescEntered(typed);
+    };
+    CPlatformSdk::getInstance()->showMultiLineInput(request);
+}
+
+void CEditorItemUI::onDescEntered(const std::string& typed)
+{
+    if (m_current == nullptr)
+        return;
+    const std::string allowed = allowedText(typed);
+    if (allowed == m_current->descstr)
+        return;
+    m_current->descstr = allowed;
+    refreshInfoPage();
+}
+
+void CEditorItemUI::onAbilityClicked(int r)
+{
+    playUI(0);
+    openChoice(kAbilityChoice, r);
+}
+
+void CEditorItemUI::onSkillClicked(int r)
+{
+    playUI(0);
+    openChoice(kSkillChoice, r);
+}
+
+void CEditorItemUI::onEffectClicked(int r)
+{
+    playUI(0);
+    openChoice(kEffectChoice, r);
+}
+
+void CEditorItemUI::openChoice(int kind, int slot)
+{
+    const TItemScreenInfo* info = row();
+    // A small type without a row offers nothing, and a row offers only what it allows.
+    if (m_current == nullptr || info == nullptr || slot < 0)
+        return;
+    const bool allowed = kind == kAbilityChoice   ? info->hasAttrs == 1 && slot < 3
+                         : kind == kSkillChoice   ? info->hasSkills == 1 && slot < 2
+                                                  : slot < 2 && info->effectCount >= slot + 1;
+    if (!allowed)
+        return;
+    CGameElementList* table = CGameElementList::getEditorList();
+    if (table == nullptr)
+        return;
+    releaseChoices();
+    int* field = nullptr;
+    int unset = -1;
+    if (kind == kAbilityChoice) {
+        for (int n : info->attrs) {
+            if (n <= 0)
+                break;
+            m_pickEntries.push_back(TPickEntry{n - 1, n - 1, kAbilityDescText + n, kind});
+        }
+        m_pickEntries.push_back(TPickEntry{-1, item_edit::kNoneText, item_edit::kNoneText, kind});
+        field = m_current->abilityId;
+    } else if (kind == kSkillChoice) {
+        for (int n : info->skills) {
+            if (n <= 0)
+                break;
+            m_pickEntries.push_back(TPickEntry{n - 1, n, n, kind});
+        }
+        m_pickEntries.push_back(TPickEntry{-1, item_edit::kNoneText, item_edit::kNoneText, kind});
+        field = m_current->skillId;
+    } else {
+        for (int key : info->effects) {
+            if (key <= 0)
+                break;
+            // A key the effect table does not know has nothing to show or store.
+            if (const item_edit::TItemEffectInfo* effect = item_edit::effectOfKey(key))
+                m_pickEntries.push_back(TPickEntry{effect->code, effect->nameText, effect->noValue, kind});
+        }
+        m_pickEntries.push_back(TPickEntry{0, item_edit::kNoneText, 0, kind});
+        field = m_current->effectKind;
+        unset = 0;
+    }
+    m_noneEntry = &m_pickEntries.back();
+    m_choiceKind = kind;
+    m_choiceSlot = slot;
+
+    std::vector<void*> elements;
+    std::vector<void*> preselected;
+    std::vector<void*> marked;
+    for (TPickEntry& entry : m_pickEntries) {
+        elements.push_back(&entry);
+        if (preselected.empty() && entry.index == field[slot])
+            preselected.push_back(&entry);
+        for (int other = 0; other < CGameItem::kRows; ++other)
+            if (other != slot && field[other] != unset && field[other] == entry.index) {
+                marked.push_back(&entry);
+                break;
+            }
+    }
+    table->setResultDelegate(galehold::newDelegate(this, &CEditorItemUI::onChoiceChosen));
+    std::vector<ColumnGroup> groups;
+    CGameElementList::setupColumns(kChoiceLayout, groups);
+    CGameElementList::sortElements(elements, kChoiceSortColumn, true);
+    table->openList(elements, groups, 1, &preselected, &marked, 1, true, true, 2);
+}
+
+void CEditorItemUI::onChoiceChosen(CGameElementList* table, int button, int* keepOpen)
+{
+    if (keepOpen != nullptr)
+        *keepOpen = 0;
+    if (button != CGameElementList::kConfirm || table == nullptr || table->getSelectedCount() <= 0 ||
+        m_current == nullptr)
+        return;
+    const auto* entry = static_cast<const TPickEntry*>(table->getSelected(0));
+    if (entry == nullptr)
+        return;
+    const int value = entry->index;
+    const int r = m_choiceSlot;
+    if (m_choiceKind == kAbilityChoice) {
+        if (value == m_current->abilityId[r])
+            return;
+        m_current->abilityId[r] = value;
+        if (m_current->abilityValue[r] == -1)
+            m_current->abilityValue[r] = 1;
+    } else if (m_choiceKind == kSkillChoice) {
+        if (value == m_current->skillId[r])
+            return;
+        m_current->skillId[r] = value;
+    } else if (m_choiceKind == kEffectChoice) {
+        if (value == m_current->effectKind[r])
+            return;
+        if (value <= 0 || m_current->effectValue[r] == -1)
+            m_current->effectValue[r] = 1;
+        m_current->effectKind[r] = value;
+    } else {
+        return;
+    }
+    refreshBonusPage();
 }

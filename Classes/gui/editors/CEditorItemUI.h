@@ -4,8 +4,10 @@
 #include "editor/ItemEditing.h"
 #include "editor/ItemScreenRules.h"
 #include "general/CGameItem.h"
+#include "gui/elements/ElementRecords.h"
 #include "gui/framework/CMouseProtocol.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -18,9 +20,14 @@ class Text;
 } // namespace ui
 } // namespace cocos2d
 
+class CGameElementList;
 class CGameListVertical5;
 class CNewItemTable;
 class CNumberInputdlgUI;
+
+// An entry of the editor's ability, skill and effect choices: value, first text, second text and kind (1 an
+// ability, 2 a skill, 3 an effect), as the choice table's text rows read them.
+using TPickEntry = TTextRecord;
 
 // The item editor: the player's item templates in a list, the current one on a card (name, icon, level, type,
 // small type, unique) with a bonus page and an info page, and the list file written on save, delete and
@@ -37,6 +44,15 @@ public:
     static constexpr int kSaveFailedCaption = 8582;
     static constexpr int kSavedSpeaker = 3000;
     static constexpr int kNewItemIcon = 35;
+    static constexpr int kNameTitle = 72167;
+    static constexpr int kNameLength = 13;
+    static constexpr int kDescTitle = 9963;
+    static constexpr int kDescHint = 9964;
+    static constexpr int kDescLength = 300;
+    static constexpr int kBannedWordText = 8990;
+    static constexpr int kChoiceLayout = 114;
+    static constexpr int kChoiceSortColumn = 867;
+    enum ChoiceKind { kAbilityChoice = 1, kSkillChoice = 2, kEffectChoice = 3 };
 
     // Panel and card tags the handlers are bound to.
     static constexpr int kPanelTag = 4000;
@@ -89,6 +105,15 @@ public:
     void onInfoTabClicked();
     void onIconTouched();
     void onIconChosen(int icon);
+    void onNameClicked();
+    void onNameEntered(const std::string& text);
+    void onDescClicked();
+    void onDescEntered(const std::string& text);
+    void onAbilityClicked(int row);
+    void onSkillClicked(int row);
+    void onEffectClicked(int row);
+    // The choice table's answer for the row the last choice was opened for.
+    void onChoiceChosen(CGameElementList* table, int button, int* keepOpen);
     void onAbilityValueClicked(int row);
     void onEffectValueClicked(int row);
     void onPriceClicked();
@@ -109,6 +134,13 @@ public:
     bool bonusPageShown() const;
     // The last failure text shown (0 for none).
     int lastFailureText() const { return m_lastFailure; }
+    // The entries of the last choice opened, its none entry last; emptied when the editor closes.
+    const std::deque<TPickEntry>& pickEntries() const { return m_pickEntries; }
+    const TPickEntry* noneEntry() const { return m_noneEntry; }
+    // The text a warning showed last (0 for none).
+    int lastWarningText() const { return m_lastWarning; }
+    // What the description view shows.
+    std::string descriptionText() const;
 
 protected:
     CEditorItemUI() = default;
@@ -135,6 +167,8 @@ protected:
     void refreshAll();
     void makeCurrent(TItemTemplate* item);
     void leave();
+    // Lets go of the last choice's entries; every closing does.
+    void releaseChoices();
 
 private:
     void changeType(int newType);
@@ -143,6 +177,9 @@ private:
     void askNumber(int minimum, int maximum, int initial, int* field, bool bonusPage);
     void onNumberEntered(CNumberInputdlgUI* pad, int value);
     void ask(int textId, void (CEditorItemUI::*answer)(int));
+    void openChoice(int kind, int slot);
+    // The typed text after the banned-word test: the filtered text, with warning 8990, when it held one.
+    std::string allowedText(const std::string& typed);
     const TItemScreenInfo* row() const;
 
 protected:
@@ -167,4 +204,11 @@ protected:
     int* m_numberField = nullptr;
     bool m_numberOnBonusPage = false;
     int m_lastFailure = 0;
+    int m_lastWarning = 0;
+    std::deque<TPickEntry> m_pickEntries;
+    TPickEntry* m_noneEntry = nullptr;
+    int m_choiceKind = 0;
+    int m_choiceSlot = 0;
+    // The description view (the info page's node 1744, child 0).
+    cocos2d::Node* m_descView = nullptr;
 };

@@ -10,7 +10,8 @@ struct TAttributeInfoRecord {
     int descriptionText = 0;
 };
 
-// A row of a text list: an index, a text id, a flag and the kind of list (1 abilities, 2 attributes).
+// A row of a text list: an index, a text id, a flag and the kind of list (1 abilities, 2 attributes or item
+// skills, 3 item effects).
 struct TTextRecord {
     int index = 0;
     int textId = 0;

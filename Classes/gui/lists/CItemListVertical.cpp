@@ -225,6 +225,21 @@ CLiteItemListVertical* CLiteItemListVertical::create(int x, int y, int width, in
     return initCreatedList(new CLiteItemListVertical(), x, y, width, height, owner, parent);
 }
 
+void CLiteItemListVertical::setTipProvider(TipProvider provider)
+{
+    _tips = std::move(provider);
+    if (!_tips) {
+        rowTextProvider = nullptr;
+        return;
+    }
+    rowTextProvider = [this](void* element, int kind, std::vector<RichTextSegment>& out) {
+        std::vector<std::string> lines;
+        _tips(element, kind, lines);
+        for (std::string& line : lines)
+            out.push_back(RichTextSegment{std::move(line), 0, true});
+    };
+}
+
 void CLiteItemListVertical::onItemClicked(Node* row, int index)
 {
     toggleRowByClick(row, index);

@@ -57,11 +57,22 @@ private:
 // An item list in which a click toggles a row whatever the selection mode, up to the selection limit.
 class CLiteItemListVertical : public CItemListVertical {
 public:
+    // The owner's tips for a row's text cells: (element, tip kind, markup lines to fill). The kinds are the
+    // row text kinds (0 the right-hand text, 1 the second, 4 the third); a cell shows its lines in order.
+    using TipProvider = std::function<void(void*, int, std::vector<std::string>&)>;
+
     static CLiteItemListVertical* create(int x, int y, int width, int height, CMouseProtocol* owner,
                                          cocos2d::Node* parent);
+
+    // Installs the tips as the row texts (null clears both).
+    void setTipProvider(TipProvider provider);
+    const TipProvider& getTipProvider() const { return _tips; }
 
     void onItemClicked(cocos2d::Node* row, int index) override;
 
 protected:
     CLiteItemListVertical() = default;
+
+private:
+    TipProvider _tips;
 };

@@ -6,6 +6,8 @@
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
 #include "gui/editors/CEditorGameItemUI.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/elements/CGameListVertical3.h"
 #include "gui/framework/CPublicLayer.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "world/CampaignInPlay.h"
@@ -101,6 +103,32 @@ TEST_F(GameItemEditorTest, ALevelChangeIsUndoneByMovingAwayAndKeptByClosing)
         EXPECT_FALSE(editor->isVisible());
         EXPECT_EQ(achievementsOff(), 1);
     }
+}
+
+TEST_F(GameItemEditorTest, AChosenAbilityReachesTheItemInPlayAndClosingMarksTheCampaign)
+{
+    CEditorGameItemUI* editor = open(items[1]);
+    ASSERT_NE(editor, nullptr);
+    editor->onAbilityClicked(1);
+    CGameElementList* table = CGameElementList::getEditorList();
+    ASSERT_TRUE(table != nullptr && table->isOpen()) << "small type 7's row offers abilities";
+    CGameListVertical3* rows = table->getInnerList();
+    int chosen = -1;
+    for (int i = 0; i < rows->getItemCount() && chosen < 0; ++i) {
+        const int value = static_cast<TPickEntry*>(rows->getItem(i))->index;
+        if (value >= 0 && value != items[1]->ability[0]) {
+            rows->clearSelection();
+            rows->addToSelection(i);
+            chosen = value;
+        }
+    }
+    ASSERT_GE(chosen, 0);
+    table->confirm(false);
+    EXPECT_EQ(items[1]->ability[1], chosen);
+    EXPECT_EQ(items[1]->ability[CGameItem::kRows + 1], 1) << "a new ability starts at 1";
+    editor->onCloseClicked();
+    EXPECT_EQ(achievementsOff(), 1);
+    EXPECT_TRUE(editor->pickEntries().empty());
 }
 
 TEST_F(GameItemEditorTest, ClosingUnchangedLeavesTheCampaignUnmarked)

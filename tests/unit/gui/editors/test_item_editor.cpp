@@ -2,7 +2,14 @@
 #include "../WritableFolder.h"
 
 #include "../../common/CommonTestFiles.h"
+#include "common/BannedWordFilter.h"
+#include "common/InputDialogs.h"
+#include "common/LanguageId.h"
 #include "editor/NewItemList.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/elements/CGameListVertical3.h"
+#include "launch/PlatformServices.h"
+#include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/editors/CEditorItemUI.h"
 #include "gui/framework/CPublicLayer.h"
@@ -18,9 +25,10 @@
 
 namespace {
 
-// Rows for small types 7 (row 1) and 8 (row 2) with one and no effect; small type 9 (row 3) has no row.
+// Rows for small types 7 (row 1) and 8 (row 2) with one and no effect (99 is no effect's key); small type 9
+// (row 3) has no row.
 const char* const kRules = R"({"itemscreen": [
-{"ID": 1, "ATTR": "1,2,3", "ATTR_MAX": 20, "SKILL": "1,0,3", "EFFECT": "1,35", "EFFECT_NUM": 1, "EFFECT_VALUE": 50},
+{"ID": 1, "ATTR": "1,2,3", "ATTR_MAX": 20, "SKILL": "1,0,3", "EFFECT": "1,99,35", "EFFECT_NUM": 1, "EFFECT_VALUE": 50},
 {"ID": 2, "ATTR": "1,2", "ATTR_MAX": 20, "SKILL": 4, "EFFECT": 0, "EFFECT_NUM": 2}
 ]})";
 
@@ -68,6 +76,27 @@ protected:
         return b != nullptr && b->isEnabled();
     }
     void answer(int value) { CQueryMissionUI::getInstance()->pressButton(value == 1 ? 0 : 1); }
+    // The values the open choice table lists, in its order, and those it marks.
+    static std::vector<int> listed(bool markedOnly = false)
+    {
+        std::vector<int> out;
+        CGameListVertical3* rows = CGameElementList::getEditorList()->getInnerList();
+        for (int i = 0; i < rows->getItemCount(); ++i)
+            if (!markedOnly || rows->isIndexMarked(i))
+                out.push_back(static_cast<TPickEntry*>(rows->getItem(i))->index);
+        return out;
+    }
+    // Chooses the entry of that value in the open choice table and confirms.
+    static void choose(int value)
+    {
+        CGameElementList* table = CGameElementList::getEditorList();
+        CGameListVertical3* rows = table->getInnerList();
+        rows->clearSelection();
+        for (int i = 0; i < rows->getItemCount(); ++i)
+            if (static_cast<TPickEntry*>(rows->getItem(i))->index == value)
+                rows->addToSelection(i);
+        table->confirm(false);
+    }
 
     CNewItemTable table;
     TempFolder home{"item-editor"};
@@ -290,6 +319,125 @@ TEST_F(ItemEditorTest, RevertRestoresTheSnapshotAndLeavingAsksTwice)
     EXPECT_TRUE(editor->items().empty());
     EXPECT_EQ(editor->current(), nullptr);
     EXPECT_FALSE(std::filesystem::exists(editor->listPath));
+}
+
+TEST_F(ItemEditorTest, TheChoicesListTheRowsEntriesAndStoreTheChosenOne)
+{
+    CEditorItemUI* editor = open();
+    ASSERT_NE(editor, nullptr);
+    editor->onNewItem();
+    TItemTemplate* item = editor->current();
+    CGameElementList* table = CGameElementList::getEditorList();
+    ASSERT_NE(table, nullptr);
+
+    // Abilities 1..3 of the row as slots 0..2, and none; the chosen one gets a strength of 1.
+    ASSERT_TRUE(editor->bonusButton(0, 1) != nullptr);
+    editor->onAbilityClicked(0);
+    ASSERT_TRUE(table->isOpen());
+    ASSERT_EQ(editor->pickEntries().size(), 4u);
+    EXPECT_EQ(editor->noneEntry(), &editor->pickEntries().back());
+    const TPickEntry& first = editor->pickEntries().front();
+    EXPECT_EQ(std::vector<int>({first.index, first.textId, first.flag, first.kind}), std::vector<int>({0, 0, 8328, 1}));
+    choose(1);
+    EXPECT_FALSE(table->isOpen());
+    EXPECT_EQ(item->abilityId[0], 1);
+    EXPECT_EQ(item->abilityValue[0], 1);
+    EXPECT_EQ(editor->bonusText(1517, 1519), "1");
+    EXPECT_NE(editor->bonusText(0, 0), "----");
+    // The second row marks what the first holds, and the none entry is never marked.
+    editor->onAbilityClicked(1);
+    EXPECT_EQ(listed(true), std::vector<int>{1});
+    table->confirm(false); // nothing chosen: nothing changes
+    EXPECT_EQ(item->abilityId[1], -1);
+
+    // Skills "1,0,3": slots 0 and 2; a chosen skill is preselected when the choice opens again.
+    editor->onSkillClicked(1);
+    std::vector<int> skills = listed();
+    std::sort(skills.begin(), skills.end());
+    EXPECT_EQ(skills, std::vector<int>({-1, 0, 2}));
+    choose(2);
+    EXPECT_EQ(item->skillId[1], 2);
+    EXPECT_NE(editor->bonusText(1550, 1552), "----");
+    editor->onSkillClicked(1);
+    ASSERT_EQ(table->getSelectedCount(), 1);
+    EXPECT_EQ(static_cast<TPickEntry*>(table->getSelected(0))->index, 2);
+    table->closeList();
+
+    // Effects "1,99,35": key 99 is no effect and is left out; the none entry on a held effect sets strength 1.
+    editor->onEffectClicked(0);
+    std::vector<int> effects = listed();
+    std::sort(effects.begin(), effects.end());
+    EXPECT_EQ(effects, std::vector<int>({0, 13, 29}));
+    choose(29);
+    EXPECT_EQ(item->effectKind[0], 29);
+    EXPECT_EQ(item->effectValue[0], 1);
+    item->effectValue[0] = 40;
+    editor->onEffectClicked(0);
+    choose(0);
+    EXPECT_EQ(item->effectKind[0], 0);
+    EXPECT_EQ(item->effectValue[0], 1);
+    // Row 1 allows one effect: the second effect's choice does not open.
+    editor->onEffectClicked(1);
+    EXPECT_FALSE(table->isOpen());
+
+    // Small type 9 has no row: no choice opens; leaving frees the entries.
+    editor->onSmallTypeNext();
+    editor->onSmallTypeNext();
+    ASSERT_EQ(item->type, 9);
+    editor->onAbilityClicked(0);
+    EXPECT_FALSE(table->isOpen());
+    editor->onLeaveAnswered(1);
+    EXPECT_TRUE(editor->pickEntries().empty());
+    EXPECT_EQ(editor->noneEntry(), nullptr);
+}
+
+TEST_F(ItemEditorTest, TheNameAndTheDescriptionAreTypedAndABannedWordIsMasked)
+{
+    installPlatformLinks();
+    platform::setFullScreenFlag(false);
+    auto scripted = std::make_unique<CScriptedInputDialogs>();
+    CScriptedInputDialogs* dialogs = scripted.get();
+    setInputDialogRunner(std::move(scripted));
+    const std::vector<std::u16string> words = bannedWords();
+    setLanguageId(6);
+    addBannedWordsFromXml("<items><item value=\"bad\"/></items>");
+
+    CEditorItemUI* editor = open();
+    ASSERT_NE(editor, nullptr);
+    editor->onNewItem();
+    TItemTemplate* item = editor->current();
+    struct Case {
+        bool name;
+        std::string typed;
+        std::string stored;
+        int warning;
+    };
+    const Case cases[] = {
+        {true, "Moon Blade", "Moon Blade", 0},
+        {true, "", "Moon Blade", 0}, // an empty name is ignored
+        {true, "badge", "***ge", CEditorItemUI::kBannedWordText},
+        {false, "Forged in the north.", "Forged in the north.", 0},
+        {false, "A bad edge.", "A *** edge.", CEditorItemUI::kBannedWordText},
+    };
+    for (const Case& c : cases) {
+        dialogs->push({CScriptedInputDialogs::Step::Action::kOk, c.typed, true});
+        if (c.name)
+            editor->onNameClicked();
+        else
+            editor->onDescClicked();
+        step(10);
+        EXPECT_EQ(dialogs->lastPrompt, pagetext::text(c.name ? CEditorItemUI::kNameTitle : CEditorItemUI::kDescTitle));
+        EXPECT_EQ(c.name ? item->namestr : item->descstr, c.stored) << c.typed;
+        EXPECT_EQ(editor->lastWarningText(), c.warning) << c.typed;
+        if (c.name)
+            EXPECT_EQ(editor->cardText(2), c.stored);
+        else
+            EXPECT_EQ(editor->descriptionText(), c.stored);
+        CCommonTalkUI::getInstance()->setVisible(false);
+    }
+    setLanguageId(0);
+    bannedWords() = words;
+    setInputDialogRunner(nullptr);
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include "gui/flow/CPrivacyUI.h"
 #include "gui/lists/CItemListVertical.h"
 #include "gui/lists/CSellItemList2.h"
+#include "gui/pages/CBaseLayerUI.h"
+#include "gui/widgets/MyRichText.h"
 #include "gui/widgets/CFliterAndSort.h"
 #include "gui/widgets/MyRichScrollView2.h"
 #include "ui/UIButton.h"
@@ -120,6 +122,19 @@ TEST_F(SmallScreens, TheWarehouseKeepsItsChoiceInClickOrderAndTipsLargeCountsAsT
     EXPECT_EQ(lines[0], head + "1999 </code></codelist>");
     EXPECT_EQ(lines[1], head + text(CWareHouseUI::kManyText) + " </code></codelist>");
 
+    // The stock list shows the same tips in its rows' text cells.
+    warehouse->showPage(0);
+    ASSERT_TRUE(warehouse->stockList()->rowTextProvider);
+    for (int kind : {CWareHouseUI::kCountTip, CWareHouseUI::kBonusTip, CWareHouseUI::kTypeTip}) {
+        std::vector<std::string> tips;
+        warehouse->getStockTip(&many, kind, tips);
+        std::vector<RichTextSegment> cell;
+        warehouse->stockList()->rowTextProvider(&many, kind, cell);
+        ASSERT_EQ(cell.size(), tips.size()) << kind;
+        EXPECT_EQ(cell[0].text, tips[0]) << kind;
+        EXPECT_TRUE(cell[0].isMarkup) << kind;
+    }
+
     warehouse->toggleSelection(&few);
     warehouse->toggleSelection(&many);
     warehouse->toggleSelection(nullptr);
@@ -217,10 +232,16 @@ TEST_F(SmallScreens, TheSummoningPageTakesOneCardOfAStackForItsGeneral)
 {
     CZhaoHuanKaUI* page = CZhaoHuanKaUI::getInstance();
     ASSERT_NE(page, nullptr);
+    // No row opens the page: it is shown under the frame of the warehouse's row, whose confirm it drives.
+    CWareHouseUI::registerPage();
+    openBaseFrameMenu(CWareHouseUI::kMenuRow, camp(0)->getCapital(), 0, 0);
+    ASSERT_NE(getFrameButton(0), nullptr);
+    setFrameButton(0, 1);
     page->showPage(0);
     EXPECT_EQ(page->rowCount(), 0);
     EXPECT_EQ(page->selected(), nullptr);
     EXPECT_EQ(page->titleText()->getString(), "---");
+    EXPECT_FALSE(getFrameButton(0)->isEnabled()) << "an empty storehouse offers no summoning";
 
     // A card no general answers to, then a stack of two cards for general 30 (his birth kept as an age).
     std::vector<std::unique_ptr<CGameItem>> cards;
@@ -236,6 +257,17 @@ TEST_F(SmallScreens, TheSummoningPageTakesOneCardOfAStackForItsGeneral)
     page->showPage(0);
     ASSERT_EQ(page->rowCount(), 2);
     EXPECT_NE(page->cellText(page->row(1), 2).find(">2 </code>"), std::string::npos) << page->cellText(page->row(1), 2);
+    EXPECT_NE(page->cellText(page->row(1), 3).find(">20</code>"), std::string::npos) << page->cellText(page->row(1), 3);
+    // The list's text cells ask the page: kind 0 for cell 2, 1 for cell 3, 4 for cell 298.
+    ASSERT_TRUE(page->cardList()->rowTextProvider);
+    for (const auto& [kind, tag] : std::vector<std::pair<int, int>>{{0, 2}, {1, 3}, {4, 298}}) {
+        std::vector<RichTextSegment> cell;
+        page->cardList()->rowTextProvider(page->row(1), kind, cell);
+        ASSERT_EQ(cell.size(), 1u) << kind;
+        EXPECT_EQ(cell[0].text, page->cellText(page->row(1), tag)) << kind;
+        EXPECT_TRUE(cell[0].isMarkup);
+    }
+    EXPECT_FALSE(getFrameButton(0)->isEnabled()) << "nothing is chosen after a refresh";
 
     page->selectRow(page->row(0));
     page->confirmPage(0);
@@ -244,6 +276,7 @@ TEST_F(SmallScreens, TheSummoningPageTakesOneCardOfAStackForItsGeneral)
 
     page->selectRow(page->row(1));
     EXPECT_NE(page->titleText()->getString(), "---");
+    EXPECT_TRUE(getFrameButton(0)->isEnabled());
     page->confirmPage(0);
     EXPECT_EQ(page->lastSummoned(), called);
     EXPECT_EQ(called->getCity(), camp(0)->getCapital());
@@ -253,4 +286,7 @@ TEST_F(SmallScreens, TheSummoningPageTakesOneCardOfAStackForItsGeneral)
     EXPECT_EQ(page->selected(), nullptr);
     EXPECT_EQ(page->rowCount(), 2);
     camp(0)->getItemList().clear();
+    page->showPage(0);
+    EXPECT_FALSE(getFrameButton(0)->isEnabled());
+    CBaseLayerUI::getInstance()->closeFrame(nullptr);
 }
