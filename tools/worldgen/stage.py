@@ -452,8 +452,9 @@ class Stage:
         return out
 
     # The NPCs who start the game in the player's capital: two caravan masters, a scholar, two of the card
-    # players, a smith and a swordsman, so the market, the academy, the tavern and the workshop have visitors.
-    NPCS_IN_CAPITAL = (0, 1, 7, 13, 14, 23, 26)
+    # players, a healer, a smith and a swordsman, so every visitor's tab of the market, the academy, the tavern
+    # and the workshop has someone from the second month on.
+    NPCS_IN_CAPITAL = (0, 1, 7, 13, 14, 16, 23, 26)
 
     def npc_record(self, kind, rnd):
         record = element("npc", npctasks.npc_general(kind, rnd), "    ")
