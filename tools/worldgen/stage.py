@@ -223,6 +223,8 @@ class Stage:
             lim = self.levels[dim]
             r = self.rnd
             frac = lambda limit: limit * r.randint(30, 70) // 100
+            # A city the world marks keeps its streets at their limit; its draw is made all the same.
+            safety = lambda city, drawn, limits: limits["SafetyLimit"] if city.get("safeStreets") else drawn
             people = frac(lim["PeopleLimit"]) if cid <= 107 else 0
             out.append(element("city", [
                 ("a0", cid), ("a1", 1), ("a3", b64("^%d" % (CITY_NAME + cid))),
@@ -231,7 +233,7 @@ class Stage:
                 ("a9", people * recruits.randint(2, 5) // 100 // 100 * 100),
                 ("a10", people), ("a11", frac(lim["DefenceLimit"])),
                 ("a12", frac(lim["AgricultureLimit"])), ("a13", frac(lim["BusinessLimit"])),
-                ("a14", frac(lim["IrrigationLimit"])), ("a15", frac(lim["SafetyLimit"])),
+                ("a14", frac(lim["IrrigationLimit"])), ("a15", safety(c, frac(lim["SafetyLimit"]), lim)),
                 ("a16", r.randint(400, 800)), ("a17", r.randint(20, 80) * 100), ("a18", r.randint(40, 160) * 100),
                 ("a19", satraps.get(cid, 0) if cid in self.camp_of_city else intruder_satraps.get(cid, 0)),
                 ("a20", self.camp_of_city.get(cid, INTRUDER_CAMP if cid in INTRUDER_CITIES else 0))], "    "))
