@@ -5,6 +5,7 @@ import random
 from xml.sax.saxutils import escape, quoteattr
 
 import duelmodels
+import horserace
 import npctasks
 import skillnames
 from common import b64, comma
@@ -36,7 +37,7 @@ GAMES_HOST_GENERAL = 9591
 
 # Weapon ids by the group whose officers can hold them (item types 5 and 7, 6 8 13 and 15, 10 and 11); the
 # single-member groups are left to the markets and the forge.
-WEAPON_GROUPS = ([1, 3], [2, 4, 9, 11], [6, 7])
+WEAPON_GROUPS = ([13, 15], [14, 4, 9, 11], [6, 7])
 ARMOURS = list(range(21, 29))
 HORSES = list(range(31, 37))
 TREASURES = [71, 72, 73]
@@ -450,6 +451,7 @@ class Stage:
                                                      self.world["camps"][FIGUREHEAD_CAMP]["capital"]), "    "))
         out.append(element("npc", self.court_general(GAMES_HOST_GENERAL, "Gamesmaster", "Hollis",
                                                      "Hollis, master of the court's games and races.", 0), "    "))
+        out += [element("npc", attrs, "    ") for attrs in horserace.reserve_rider_records(self.meta["seed"])]
         out.append("  </npcinfo>")
         return out
 
