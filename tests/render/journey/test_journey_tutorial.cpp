@@ -144,8 +144,9 @@ TEST(JourneyTutorial, TheCampaignTutorialsMonthOffersTheTutorialsErrand)
     ASSERT_FALSE(overlay()->clickAnywhere()) << "the date box's spotlight";
     ASSERT_TRUE(j.press(overlay()->hole(), "the date box through the spotlight"));
     const int month = campaignInPlay().getMonthsElapsed();
-    ASSERT_TRUE(j.runUntil([&] { return campaignInPlay().getMonthsElapsed() > month; }, 120.f, 0.25f))
-        << "the month did not end; top " << j.topScreenName();
+    // The month's talk boxes and pages that stop the days are answered as they come.
+    ASSERT_TRUE(journey::runDaysUntil(
+        j, [&] { return campaignInPlay().getMonthsElapsed() > month; }, 120.f, "the tutorial game's month"));
     j.settle();
     j.shot("the second month");
     EXPECT_TRUE(CMissionManager::isOffered(*errand));
