@@ -64,14 +64,21 @@ bool answerTheMonthsStops(journey::Journey& j, const std::string& tag)
     return false;
 }
 
-// A race from the gauge to the result panel: the gauge stopped, the skill tapped and a sprint held while the
-// riders run; false when the result panel does not come.
+// A race from the gauge to the result panel: the gauge stopped with its pointer in the middle, the skill tapped
+// and a sprint held while the riders run; false when the result panel does not come.
 bool rideRace(journey::Journey& j, const std::string& tag)
 {
     if (!j.runUntil([] { return HorseRaceUI::peekInstance() && HorseRaceUI::peekInstance()->isVisible(); }, 5.f))
         return false;
     HorseRaceUI* race = HorseRaceUI::peekInstance();
     j.shot(tag + " gauge");
+    // As a player does, the gauge is stopped when its pointer is seen in the middle of the gauge.
+    j.runUntil(
+        [race] {
+            const float x = race->pointer()->getPositionX();
+            return x >= HorseRaceUI::kPerfectLow + 20.f && x <= HorseRaceUI::kPerfectHigh - 20.f;
+        },
+        3.f, 1.f / 60.f);
     if (!j.press(race->startPanel(), tag + " gauge stop"))
         return false;
     j.runUntil([race] { return race->raceGround()->isRunning() != 0; }, 3.f);
