@@ -7,6 +7,7 @@
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
 #include "common/IllustrationManager.h"
+#include "common/LanguageId.h"
 #include "common/ReportLog.h"
 #include "common/TextById.h"
 #include "game/CampSelections.h"
@@ -35,14 +36,14 @@ constexpr int kReportText = 25085;
 constexpr std::size_t kMemberTextSize = 1024;
 constexpr std::size_t kTargetLineSize = 128;
 
-// The members' names joined by ",", cut to the member text's bound.
+// The members' names joined as the language lists names, cut to the member text's bound.
 std::string memberText(const std::vector<CCamp*>& members)
 {
     std::string joined;
     for (const CCamp* member : members) {
         char name[256];
         if (!joined.empty())
-            joined += ",";
+            joined += listSeparator();
         joined += member->getName(name, sizeof name);
     }
     if (joined.size() > kMemberTextSize - 1)

@@ -686,6 +686,32 @@ def check_npcs(c):
         c.fail("city.txt", "no city with an NPCLeaveRate of 0 and of 1")
 
 
+def check_court_games_and_sacred_cities(c):
+    """The horse show's substitute horses (item instances 1 to 3, which no storehouse holds), its and the
+    tournament's reserve riders 9701..9722 (system units of the stage), and the sacred and extra cities' rewards:
+    every id of their lists names an item definition, and so does the token 90140 a sacred city gives once its
+    list is owned."""
+    items = {r["ID"]: r for r in c.rows("config/world/items.txt")}
+    for iid in (1, 2, 3):
+        row = items.get(iid)
+        if row is None or row.get("Class") != 1 or row.get("Type") != 19:
+            c.fail("items.txt", "item %d is not a horse (class 1, type 19)" % iid)
+    doc = ET.parse(c.path(STAGE + "/stage.xml")).getroot()
+    units = {int(e.get("a0")) for e in doc.find("npcinfo")}
+    missing = [gid for gid in range(9701, 9723) if gid not in units]
+    if missing:
+        c.fail(STAGE + "/stage.xml", "no system unit for the reserve riders %s" % missing)
+    stored = {int(e.get("a1")) for e in doc.iter("items")}
+    if stored & {1, 2, 3}:
+        c.fail(STAGE + "/stage.xml", "a storehouse holds a substitute horse: %s" % sorted(stored & {1, 2, 3}))
+    for rel in ("config/world/shenshouitemlist0.txt", "config/world/items_ymz.txt", "config/world/items_sz.txt"):
+        for r in c.rows(rel):
+            if r.get("ID") not in items:
+                c.fail(rel, "names item %s, which has no definition" % r.get("ID"))
+    if 90140 not in items:
+        c.fail("items.txt", "no item 90140, the token of a sacred city whose relics are all owned")
+
+
 def main():
     repo = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../.."))
     c = Check(repo)
@@ -705,6 +731,7 @@ def main():
     check_big_map(c)
     check_battle_sprites(c)
     check_npcs(c)
+    check_court_games_and_sacred_cities(c)
     for e in c.errors:
         print(e)
     if c.errors:

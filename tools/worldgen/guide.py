@@ -9,6 +9,8 @@ import stage
 TUTORIAL_STAGE = "expo_v2"
 # No tab of the stage list shows this story type: the tutorial stage is reached from the tutorial selection.
 TUTORIAL_STORY_TYPE = 9
+# The camp the player leads in the tutorial game.
+TUTORIAL_CAMP = 1
 QUIT_TEXT = 86434
 
 TEXTS = {
@@ -102,6 +104,10 @@ def tutorial_world(world):
     tutorial["meta"]["stage"] = TUTORIAL_STAGE
     tutorial["meta"]["stageTitle"] = "The Varkelm Tutorial"
     tutorial["meta"]["stageGuid"] = "7A3C19E05B2D4F82"
+    # The tutorial's errand (mission 44) is the only streets errand its capital can be offered: the other ones
+    # want streets below their limit.
+    capital = next(c["capital"] for c in tutorial["camps"] if c["id"] == TUTORIAL_CAMP)
+    next(c for c in tutorial["cities"] if c["id"] == capital)["safeStreets"] = True
     return tutorial
 
 

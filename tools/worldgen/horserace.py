@@ -5,6 +5,10 @@ the texts of the race skills and the race log.
 Frame counts are chosen so that tests know the times at 26 frames a second: 13 frames play in 0.5 s.
 """
 
+import random
+
+import duelmodels
+from common import b64
 from png import Canvas
 
 # Folder name and body colour of the two rider models.
@@ -21,6 +25,13 @@ EFFECTS = [("start_line", 4), ("start_ptr", 13), ("fly_dust", 8), ("left", 6), (
            ("subsp", 13), ("charge", 8), ("defence", 8), ("calm", 8), ("sparkfire", 26), ("thunder", 13),
            ("fallstone", 13), ("fog", 13), ("arrow_to_front", 26), ("arrow_to_back", 26)]
 AVATARS = [("soldier", 8), ("nail", 4), ("rope", 4)]
+
+# The reserve riders 9701..9722, system units of no camp whom the tournament and the horse show take, in a drawn
+# order, when the camps' officers do not fill their lists.
+RESERVE_FIRST = 9701
+RESERVE_SURNAME = "Outrider"
+RESERVE_NAMES = ["Aelric", "Bryn", "Caddoc", "Dunstan", "Edda", "Fulk", "Garin", "Hild", "Ivo", "Jory", "Kell",
+                 "Leofa", "Madoc", "Nell", "Odo", "Piran", "Rowan", "Sigrid", "Tobin", "Ulf", "Wyn", "Ysolde"]
 
 CELL = 32
 RIDER_W, RIDER_H = 48, 48
@@ -152,6 +163,30 @@ SCREEN_TEXTS = {
     72303: "%s is champion of the horse race on %s.",
     72304: "The tournament needs ten riders; this show can only be watched.",
 }
+
+
+def reserve_riders():
+    """The reserve riders as the portrait painter reads a general."""
+    return [{"id": RESERVE_FIRST + n, "surname": RESERVE_SURNAME, "name": name, "female": n % 4 == 3, "camp": -1}
+            for n, name in enumerate(RESERVE_NAMES)]
+
+
+def reserve_rider_records(seed):
+    """The stage's records of the reserve riders, drawn from a generator of their own so no other draw moves:
+    fair horsemen and fighters, no city of their own."""
+    rnd = random.Random(seed + 9701)
+    out = []
+    for rider in reserve_riders():
+        gid = rider["id"]
+        attrs = [("a0", gid), ("a2", b64(rider["surname"])), ("a3", b64(rider["name"])), ("a4", b64("")),
+                 ("a5", 1 if rider["female"] else 0), ("a6", gid), ("a8", 0), ("a9", gid % 12),
+                 ("a10", duelmodels.solo_type_of(gid)), ("a11", gid % 25)]
+        attrs += [("a%d" % (12 + i), rnd.randint(55, 85)) for i in range(30)]
+        attrs += [("a%d" % (42 + i), rnd.randint(0, 3)) for i in range(19)]
+        attrs += [("a61", 0), ("a62", b64("%s, a rider who enters the court's games when a place is free."
+                                           % rider["name"])), ("a63", "")]
+        out.append(attrs)
+    return out
 
 
 def add_texts(texts):

@@ -31,6 +31,22 @@ WEAPONS = ["Ashwood Spear", "Ironhook Glaive", "Riverstone Blade", "Emberfang Sa
            "Crownbreaker Maul"]
 ARMOUR = [("Hide Jerkin", 1), ("Ring Mail", 2), ("Scale Coat", 3), ("Lamellar Plate", 4), ("Warden Mantle", 1),
           ("Ember Cuirass", 3), ("Tide Hauberk", 2), ("Highcrown Plate", 4)]
+# The first three weapons' ids: ids 1 to 3 belong to the substitute horses.
+WEAPON_IDS = [13, 14, 15] + list(range(4, 13))
+# The horse show puts an entrant who rides no horse of his own on item instance 1, 2 or 3 and writes its race
+# values (7, 3 and 0) into it: those three are plain horses kept for the show, which no storehouse holds.
+SUBSTITUTE_HORSES = [(1, "Show Hack"), (2, "Show Cob"), (3, "Show Palfrey")]
+# What the four sacred cities give the player who takes them: their guardians' relics (the lists of
+# itemeconomy.shenshou_rows, three for each city and the fifth list's one), and the token a city gives once
+# every relic of its list has an owner.
+GUARDIANS = ["River Dragon", "Mountain Tiger", "Ember Bird", "Marsh Tortoise"]
+RELICS = ["Scale", "Claw", "Eye"]
+SACRED_CITY_ITEMS = [(92201 + 10 * k + n, "%s of the %s" % (relic, guardian))
+                     for k, guardian in enumerate(GUARDIANS) for n, relic in enumerate(RELICS)] + \
+    [(92297, "Seal of the Four Guardians"), (90140, "Token of the Sacred City")]
+# The rest of what the extra cities' reward lists (items_ymz.txt, items_sz.txt) name.
+EXTRA_CITY_ITEMS = [(92200, "Banner of the Marches"), (92296, "Charter of the Salt Road"),
+                    (92298, "Horn of the Border Holds"), (92299, "Mantle of the Old Kings")]
 # (name, horse type, fixed values or None)
 HORSES = [("Dun Pony", 0, None), ("Grey Courser", 1, None), ("Marsh Strider", 2, None),
           ("Ember Charger", 0, None), ("Tide Runner", 4, None), ("Red Mare of Quell", 1, (92, 88, 95))]
@@ -115,7 +131,7 @@ class ItemRows:
 def item_rows(world, texts):
     t = ItemRows(world, texts)
     for n, name in enumerate(WEAPONS, 1):
-        t.add(n, name, 2, 4 + n, 1 + n % 9, Effect=1 + n % 6, EffectParam=5 + n)
+        t.add(WEAPON_IDS[n - 1], name, 2, 4 + n, 1 + n % 9, Effect=1 + n % 6, EffectParam=5 + n)
     for n, (name, typ) in enumerate(ARMOUR, 21):
         t.add(n, name, 3, typ, 1 + n % 7, Effect=8 + n % 5, EffectParam=3 + n % 4)
     for n, (name, horse, fixed) in enumerate(HORSES, 31):
@@ -159,6 +175,10 @@ def item_rows(world, texts):
     add_writing_items(t)
     for iid, name, typ in HONOURS:
         t.add(iid, name, 11, typ, 0, Cost=0, Price=0)
+    for iid, name in SUBSTITUTE_HORSES:
+        t.add(iid, name, 1, 19, 1)
+    for iid, name in SACRED_CITY_ITEMS + EXTRA_CITY_ITEMS:
+        t.add(iid, name, 7, 45, 6)
     return t.rows, base
 
 

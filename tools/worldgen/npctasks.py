@@ -36,7 +36,7 @@ TASK_LISTS = {
 SPECIAL_TYPES = range(1, 11)
 GOODS_PER_TYPE = 5
 COMMON_GOODS = 20
-GOODS_ITEMS = list(range(1, 13)) + list(range(21, 29)) + list(range(31, 37)) + list(range(41, 47)) + \
+GOODS_ITEMS = [13, 14, 15] + list(range(4, 13)) + list(range(21, 29)) + list(range(31, 37)) + list(range(41, 47)) + \
     list(range(51, 57)) + [61, 62, 63, 71, 72, 73] + list(range(520, 535))
 
 # Tasks 0..54 end by marking the NPC's task done; 55 (the wanderer) and 56 (the challenge) do not.

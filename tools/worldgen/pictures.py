@@ -10,6 +10,7 @@ from markart import mark_picture
 from jpeg import encode_jpeg
 import afterfight
 import flagart
+import horserace
 import frameart
 import faceart
 from art import jpeg, to_canvas
@@ -476,7 +477,7 @@ def write_all(out, world):
     for g in world["generals"] + house_generals(world) + heroes(world["meta"]["startYear"]):
         out.write_bytes("res/generalicon/%d.jpg" % g["id"], jpeg(portrait(g, start_year)))
     # The NPCs' generals are the stage's own units, numbered where the game looks in the stage's icon folder.
-    for g in npctasks.npc_portrait_generals():
+    for g in npctasks.npc_portrait_generals() + horserace.reserve_riders():
         out.write_bytes("story/%s/icon/%d.jpg" % (world["meta"]["stage"], g["id"]), jpeg(portrait(g, start_year)))
 
     # Samples of the scrambled container: the upgraded city icons and the upgraded portrait of general 1.

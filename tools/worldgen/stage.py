@@ -5,6 +5,7 @@ import random
 from xml.sax.saxutils import escape, quoteattr
 
 import duelmodels
+import horserace
 import npctasks
 import skillnames
 from common import b64, comma
@@ -36,7 +37,7 @@ GAMES_HOST_GENERAL = 9591
 
 # Weapon ids by the group whose officers can hold them (item types 5 and 7, 6 8 13 and 15, 10 and 11); the
 # single-member groups are left to the markets and the forge.
-WEAPON_GROUPS = ([1, 3], [2, 4, 9, 11], [6, 7])
+WEAPON_GROUPS = ([13, 15], [14, 4, 9, 11], [6, 7])
 ARMOURS = list(range(21, 29))
 HORSES = list(range(31, 37))
 TREASURES = [71, 72, 73]
@@ -223,6 +224,8 @@ class Stage:
             lim = self.levels[dim]
             r = self.rnd
             frac = lambda limit: limit * r.randint(30, 70) // 100
+            # A city the world marks keeps its streets at their limit; its draw is made all the same.
+            safety = lambda city, drawn, limits: limits["SafetyLimit"] if city.get("safeStreets") else drawn
             people = frac(lim["PeopleLimit"]) if cid <= 107 else 0
             out.append(element("city", [
                 ("a0", cid), ("a1", 1), ("a3", b64("^%d" % (CITY_NAME + cid))),
@@ -231,7 +234,7 @@ class Stage:
                 ("a9", people * recruits.randint(2, 5) // 100 // 100 * 100),
                 ("a10", people), ("a11", frac(lim["DefenceLimit"])),
                 ("a12", frac(lim["AgricultureLimit"])), ("a13", frac(lim["BusinessLimit"])),
-                ("a14", frac(lim["IrrigationLimit"])), ("a15", frac(lim["SafetyLimit"])),
+                ("a14", frac(lim["IrrigationLimit"])), ("a15", safety(c, frac(lim["SafetyLimit"]), lim)),
                 ("a16", r.randint(400, 800)), ("a17", r.randint(20, 80) * 100), ("a18", r.randint(40, 160) * 100),
                 ("a19", satraps.get(cid, 0) if cid in self.camp_of_city else intruder_satraps.get(cid, 0)),
                 ("a20", self.camp_of_city.get(cid, INTRUDER_CAMP if cid in INTRUDER_CITIES else 0))], "    "))
@@ -448,12 +451,14 @@ class Stage:
                                                      self.world["camps"][FIGUREHEAD_CAMP]["capital"]), "    "))
         out.append(element("npc", self.court_general(GAMES_HOST_GENERAL, "Gamesmaster", "Hollis",
                                                      "Hollis, master of the court's games and races.", 0), "    "))
+        out += [element("npc", attrs, "    ") for attrs in horserace.reserve_rider_records(self.meta["seed"])]
         out.append("  </npcinfo>")
         return out
 
     # The NPCs who start the game in the player's capital: two caravan masters, a scholar, two of the card
-    # players, a smith and a swordsman, so the market, the academy, the tavern and the workshop have visitors.
-    NPCS_IN_CAPITAL = (0, 1, 7, 13, 14, 23, 26)
+    # players, a healer, a smith and a swordsman, so every visitor's tab of the market, the academy, the tavern
+    # and the workshop has someone from the second month on.
+    NPCS_IN_CAPITAL = (0, 1, 7, 13, 14, 16, 23, 26)
 
     def npc_record(self, kind, rnd):
         record = element("npc", npctasks.npc_general(kind, rnd), "    ")

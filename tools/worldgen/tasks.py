@@ -79,6 +79,12 @@ TEMPLATE_TYPES = list(range(10, 21)) + [98, 99, 101]
 TEMPLATE_TEXT = 88010  # two texts each: name and description
 GENERAL_TEXT = 88040  # two texts each, for the general missions of types 1 and 3, classes 0..5
 EXTRA_TEXT = 88070  # the class-7 and the important mission
+SECOND_TEXT = 88074  # two texts each, for the second errands (types 1 and 3, classes 0..5) and two court demands
+# The tutorial game offers mission 44 whatever its trigger draws: the night watch's errand (type 1, class 4). The
+# tutorial stage's capital keeps its streets at their limit, so no other class-4 errand is published before it.
+TUTORIAL_MISSION = 44
+TUTORIAL_CLASS = 4
+TUTORIAL_TEXT = 88102
 
 TEMPLATE = """<?xml version="1.0" encoding="UTF-8"?>
 <task type="%(type)d" name="%(name)d" time="30" live="30" successrate="70" important="%(important)d" class="%(cls)d" money="0" food="0">
@@ -140,6 +146,22 @@ def template_disasters(t):
     return "".join(flags)
 
 
+def errand_round(suffix, first_text, rate, speech):
+    """One general mission of types 1 and 3 for each of the classes 0..5, two texts each from first_text on."""
+    scripts = []
+    for n, (t, cls) in enumerate((t, cls) for t in (1, 3) for cls in range(6)):
+        scripts.append(("general_%d_%d%s.xml" % (t, cls, suffix), GENERAL % {
+            "type": t, "name": first_text + 2 * n, "desc": first_text + 2 * n + 1, "important": 0,
+            "cls": cls, "rate": rate, "value": CLASS_VALUES[cls], "speech": speech % CLASS_WORDS[cls]}))
+    return scripts
+
+
+def add_round_texts(texts, first_text, title, desc):
+    for n, (t, cls) in enumerate((t, cls) for t in (1, 3) for cls in range(6)):
+        texts.add(first_text + 2 * n, title % (CLASS_WORDS[cls], "court" if t == 1 else "town"))
+        texts.add(first_text + 2 * n + 1, desc % CLASS_WORDS[cls])
+
+
 def extra_scripts():
     """(file name, text) of every generated script after the two hand-written ones, in list order."""
     scripts = []
@@ -148,20 +170,26 @@ def extra_scripts():
             "type": t, "name": TEMPLATE_TEXT + 2 * i, "desc": TEMPLATE_TEXT + 2 * i + 1,
             "important": 1 if t == 11 else 0, "cls": 6, "rate": 60, "disasters": template_disasters(t),
             "speech": "The city asks for help."}))
-    n = 0
-    for t in (1, 3):
-        for cls in range(6):
-            scripts.append(("general_%d_%d.xml" % (t, cls), GENERAL % {
-                "type": t, "name": GENERAL_TEXT + 2 * n, "desc": GENERAL_TEXT + 2 * n + 1, "important": 0,
-                "cls": cls, "rate": 20, "value": CLASS_VALUES[cls],
-                "speech": "The %s need looking after." % CLASS_WORDS[cls]}))
-            n += 1
+    scripts += errand_round("", GENERAL_TEXT, 20, "The %s need looking after.")
     scripts.append(("general_class7.xml", GENERAL % {
         "type": 1, "name": EXTRA_TEXT, "desc": EXTRA_TEXT + 1, "important": 0, "cls": 7, "rate": 10,
         "value": "money", "speech": "A quiet errand for the court."}))
     scripts.append(("general_important.xml", GENERAL % {
         "type": 3, "name": EXTRA_TEXT + 2, "desc": EXTRA_TEXT + 3, "important": 1, "cls": 5, "rate": 10,
         "value": "money", "speech": "The court expects this done."}))
+    # The second errands, after every first one, so the first of a class keeps its place in the monthly
+    # publication; then two more of the court's demands.
+    scripts += errand_round("_b", SECOND_TEXT, 10, "The %s of the outer districts need looking after too.")
+    n = len(CLASS_WORDS) * 2
+    for t, cls in ((1, 2), (3, 3)):
+        scripts.append(("general_important_%d.xml" % cls, GENERAL % {
+            "type": t, "name": SECOND_TEXT + 2 * n, "desc": SECOND_TEXT + 2 * n + 1, "important": 1, "cls": cls,
+            "rate": 5, "value": CLASS_VALUES[cls], "speech": "The court will hear how this went."}))
+        n += 1
+    assert len(scripts) + 2 == TUTORIAL_MISSION, "the tutorial's errand must have id %d" % TUTORIAL_MISSION
+    scripts.append(("general_tutorial.xml", GENERAL % {
+        "type": 1, "name": TUTORIAL_TEXT, "desc": TUTORIAL_TEXT + 1, "important": 0, "cls": TUTORIAL_CLASS,
+        "rate": 10, "value": CLASS_VALUES[TUTORIAL_CLASS], "speech": "The night watch walks its rounds."}))
     return scripts
 
 
@@ -182,16 +210,21 @@ def add_texts(texts):
     for i, t in enumerate(TEMPLATE_TYPES):
         texts.add(TEMPLATE_TEXT + 2 * i, "City relief (%d)" % t)
         texts.add(TEMPLATE_TEXT + 2 * i + 1, "The city's people need help after a hard month.")
-    n = 0
-    for t in (1, 3):
-        for cls in range(6):
-            texts.add(GENERAL_TEXT + 2 * n, "Tend the %s (%s)" % (CLASS_WORDS[cls], "court" if t == 1 else "town"))
-            texts.add(GENERAL_TEXT + 2 * n + 1, "The capital's %s want a steady hand this month." % CLASS_WORDS[cls])
-            n += 1
+    add_round_texts(texts, GENERAL_TEXT, "Tend the %s (%s)", "The capital's %s want a steady hand this month.")
     texts.add(EXTRA_TEXT, "A quiet errand")
     texts.add(EXTRA_TEXT + 1, "An errand the court does not list.")
     texts.add(EXTRA_TEXT + 2, "The court's demand")
     texts.add(EXTRA_TEXT + 3, "The court wants it done; left undone it costs the treasury.")
+    add_round_texts(texts, SECOND_TEXT, "Tend the outer %s (%s)",
+                    "The outer districts' %s want a steady hand this month.")
+    n = len(CLASS_WORDS) * 2
+    for cls in (2, 3):
+        texts.add(SECOND_TEXT + 2 * n, "The court's demand for the %s" % CLASS_WORDS[cls])
+        texts.add(SECOND_TEXT + 2 * n + 1, "The court wants the %s seen to; left undone it costs the treasury."
+                  % CLASS_WORDS[cls])
+        n += 1
+    texts.add(TUTORIAL_TEXT, "Walk the night watch")
+    texts.add(TUTORIAL_TEXT + 1, "Go round the capital's streets with the night watch and see that all is quiet.")
 
 
 def task_list():

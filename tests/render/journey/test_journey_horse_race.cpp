@@ -1,40 +1,84 @@
 // The horse show: the court's question in the show's month, the show's ten entrants, "Join" with one of the
 // player's riders, the tournament's bracket and line-up, the heat on the race screen with the start gauge, the
 // skill and the sprint buttons, the final when the player qualifies, and the champion's panel, whose close ends
-// tournament and show with the prize in the champion's camp. The months are ended from the desk until the show's
-// month, whose report log, once closed, puts the court's question.
+// tournament and show with the prize in the champion's camp, listed among that camp's items. The months are
+// ended from the desk until the month before the show's, which is saved into a slot and loaded from the title;
+// its date box leads to the show's month, whose report log, once closed, puts the court's question.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
+#include "city/CMainUI.h"
+#include "game/CTurnBased.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
+#include "gui/dialogs/CIllustrationsUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/elements/RecordCellText.h"
+#include "gui/elements/CCommonCellList.h"
+#include "gui/flow/CArchiveFileUI.h"
 #include "gui/duel/CTournamentEntranceUI.h"
 #include "gui/horserace/HorseRaceUI.h"
 #include "gui/horserace/HorseRankListUI.h"
 #include "gui/horserace/HorseShowUI.h"
 #include "horserace/CRaceGround.h"
+#include "launch/CSection.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
+#include "world/CampaignInPlay.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 namespace horseracejourney {
 
-// The show comes in the August of the campaign's even years once a year has passed.
-constexpr int kMonthsBeforeTheShow = 34;
+// The show comes in the August of the campaign's even years once a year has passed: the third year's.
+constexpr int kShowYear = 2;
+constexpr int kShowMonth = 8;
+constexpr int kSlot = 1;
 
-// A race from the gauge to the result panel: the gauge stopped, the skill tapped and a sprint held while the
-// riders run; false when the result panel does not come.
+// After a month ended from the desk: the new month's report log closed and its pages clicked away, the court's
+// tournament of the third January left to the court; true when the court's question is on top.
+bool answerTheMonthsStops(journey::Journey& j, const std::string& tag)
+{
+    for (int stop = 0; stop < 8; ++stop) {
+        const std::string top = j.topScreenName();
+        if (top == "CQueryMissionUI")
+            return true;
+        if (top == "CTournamentEntranceUI")
+            EXPECT_TRUE(j.press(CTournamentEntranceUI::getInstance()->decideButton(), tag + " tournament decided"));
+        else if (top == "CReportLogScreen")
+            EXPECT_TRUE(j.pressText("X", tag + " report log"));
+        else if (top == "CCommonTalkUI")
+            j.clickAt({journey::Journey::kWindowWidth / 2, journey::Journey::kWindowHeight / 2});
+        else if (top == "CIllustrationsUI" || CIllustrationsUI::getInstance()->isVisible())
+            // A page over the desk that the open screens do not list (the news of a coalition) is clicked away too.
+            journey::clickThroughIllustration(j);
+        else
+            return false;
+        j.settle();
+    }
+    return false;
+}
+
+// A race from the gauge to the result panel: the gauge stopped with its pointer in the middle, the skill tapped
+// and a sprint held while the riders run; false when the result panel does not come.
 bool rideRace(journey::Journey& j, const std::string& tag)
 {
     if (!j.runUntil([] { return HorseRaceUI::peekInstance() && HorseRaceUI::peekInstance()->isVisible(); }, 5.f))
         return false;
     HorseRaceUI* race = HorseRaceUI::peekInstance();
     j.shot(tag + " gauge");
+    // As a player does, the gauge is stopped when its pointer is seen in the middle of the gauge.
+    j.runUntil(
+        [race] {
+            const float x = race->pointer()->getPositionX();
+            return x >= HorseRaceUI::kPerfectLow + 20.f && x <= HorseRaceUI::kPerfectHigh - 20.f;
+        },
+        3.f, 1.f / 60.f);
     if (!j.press(race->startPanel(), tag + " gauge stop"))
         return false;
     j.runUntil([race] { return race->raceGround()->isRunning() != 0; }, 3.f);
@@ -53,29 +97,43 @@ TEST(Journey, TheHorseShowsQuestionLeadsThroughTheRacesToTheChampionsPrize)
     journey::Journey j("horse_race");
     ASSERT_TRUE(j.started());
     ASSERT_TRUE(journey::startSampleCampaign(j, "horse race"));
-    bool asked = false;
-    for (int month = 1; month <= horseracejourney::kMonthsBeforeTheShow && !asked; ++month) {
-        ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month " + std::to_string(month), {}, 1.f));
-        // The new month's report log closed and its pages clicked away; in the show's month the question follows.
-        for (int stop = 0; stop < 8 && !asked; ++stop) {
-            const std::string top = j.topScreenName();
-            if (top == "CQueryMissionUI")
-                asked = true;
-            else if (top == "CTournamentEntranceUI")
-                // The court's tournament comes first, in the third January: the player leaves it to the court.
-                ASSERT_TRUE(j.press(CTournamentEntranceUI::getInstance()->decideButton(), "tournament decided"));
-            else if (top == "CReportLogScreen")
-                ASSERT_TRUE(j.pressText("X", "report log " + std::to_string(month)));
-            else if (top == "CCommonTalkUI" || top == "CIllustrationsUI")
-                j.clickAt({journey::Journey::kWindowWidth / 2, journey::Journey::kWindowHeight / 2});
-            else
-                break;
-            j.settle();
-        }
+    const int startYear = campaignInPlay().campaignStartYear;
+    auto before = [&] {
+        return campaignInPlay().year < startYear + horseracejourney::kShowYear ||
+               campaignInPlay().month < horseracejourney::kShowMonth - 1;
+    };
+    for (int month = 1; before(); ++month) {
+        const std::string tag = "month " + std::to_string(month);
+        ASSERT_TRUE(journey::endMonthFromTheDesk(j, tag, {}, 1.f));
+        ASSERT_FALSE(horseracejourney::answerTheMonthsStops(j, tag)) << "a question before the show's month";
+        ASSERT_EQ(j.topScreenName(), "CMainUI") << tag;
     }
-    ASSERT_TRUE(asked) << "no horse show question in " << horseracejourney::kMonthsBeforeTheShow << " months";
-    ASSERT_TRUE(j.press(CQueryMissionUI::getInstance()->button(CQueryMissionUI::kOkTag), "question yes"));
 
+    // The month before the show's, saved into a slot from the desk and loaded from the title.
+    ASSERT_TRUE(j.pressPath("CMainUI/func295/0", "desk save button"));
+    CArchiveFileUI* saves = CArchiveFileUI::getInstance();
+    ASSERT_TRUE(j.press(j.findText(std::to_string(horseracejourney::kSlot), saves->list()), "save into the slot"));
+    j.settle();
+    ASSERT_FALSE(saves->row(horseracejourney::kSlot + 1).fileName.empty());
+    ASSERT_TRUE(j.pressText("Close", "save list close"));
+    ASSERT_TRUE(journey::leaveForTheTitle(j, "leave"));
+    ASSERT_TRUE(j.pressText("Load game", "title load game"));
+    ASSERT_TRUE(j.press(j.findText(std::to_string(horseracejourney::kSlot), saves->list()), "load the slot"));
+    ASSERT_TRUE(j.press(saves->confirmPanel()->getChildByTag(CArchiveFileUI::kOkTag), "load question ok"));
+    ASSERT_TRUE(j.runUntil(
+        [] {
+            return journey::runningSectionKind() == CSection::kWorld && CTurnBased::getInstance()->phase == 1 &&
+                   CMainUI::existing() && CMainUI::existing()->isVisible();
+        },
+        30.f))
+        << "the loaded campaign does not reach the desk; top " << j.topScreenName();
+    j.settle();
+    ASSERT_EQ(campaignInPlay().month, horseracejourney::kShowMonth - 1);
+
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "the show's month", {}, 1.f));
+    ASSERT_TRUE(horseracejourney::answerTheMonthsStops(j, "the show's month"))
+        << "no horse show question; top " << j.topScreenName();
+    ASSERT_TRUE(j.press(CQueryMissionUI::getInstance()->button(CQueryMissionUI::kOkTag), "question yes"));
     ASSERT_EQ(j.topScreenName(), "HorseShowUI");
     HorseShowUI* show = HorseShowUI::peekInstance();
     ASSERT_NE(show, nullptr);
@@ -108,13 +166,37 @@ TEST(Journey, TheHorseShowsQuestionLeadsThroughTheRacesToTheChampionsPrize)
     EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const std::string& t) {
         return t.find(championName) != std::string::npos;
     })) << "the champion is named on his panel";
+    if (prize != nullptr) {
+        char prizeName[256] = "";
+        const std::string named = prize->getName(prizeName, sizeof prizeName);
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const std::string& t) {
+            return t.find(named) != std::string::npos;
+        })) << "the champion's panel names his prize " << named;
+    }
     j.shot("champion");
     ASSERT_TRUE(j.pressText("Close", "champion close"));
     j.settle();
     EXPECT_EQ(HorseRankListUI::peekInstance(), nullptr);
     EXPECT_EQ(HorseShowUI::peekInstance(), nullptr);
     EXPECT_EQ(j.topScreenName(), "CMainUI");
-    if (prize != nullptr && champion->getCamp() != nullptr)
-        EXPECT_EQ(champion->getCamp()->getItemCountOf(prize), 1) << "the prize is in the champion's storehouse";
+    EXPECT_EQ(CCampManager::getInstance()->counters.isopenhorserace, 0);
+    CCamp* prizeCamp = champion->getCamp();
+    if (prize != nullptr && prizeCamp != nullptr) {
+        EXPECT_EQ(prizeCamp->getItemCountOf(prize), 1) << "the prize is in the champion's storehouse";
+        // The player reads his own camp's storehouse on the desk's "Items"; another camp's items stay hidden
+        // from him until he knows its capital well, so the champion's panel is where he reads that prize.
+        if (prizeCamp == CCampManager::getInstance()->getPlayerCamp()) {
+            ASSERT_TRUE(j.pressText("Items", "camp items"));
+            CGameElementList* items = CGameElementList::getEquipList();
+            ASSERT_TRUE(items && items->isOpen()) << "top " << j.topScreenName();
+            char cell[256] = "";
+            const char* prizeRow = getItemCellText(prize, 405, cell, sizeof cell);
+            ASSERT_NE(prizeRow, nullptr);
+            EXPECT_NE(j.findText(prizeRow, items), nullptr) << "the items list shows no " << prizeRow;
+            j.shot("the prize among the items");
+        } else {
+            std::printf("the prize went to another camp than the player's\n");
+        }
+    }
     EXPECT_EQ(j.missingTexts(), 0u);
 }

@@ -54,6 +54,7 @@ TEST(Journey, EveryPlatesEveryTabOpensAPageWithContent)
     journey::Journey j("plate_tabs");
     ASSERT_TRUE(j.started());
     ASSERT_TRUE(j.startNewGame());
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "first month"));
     for (const PlateUnderTest& plate : kFramedPlates) {
         SCOPED_TRACE(plate.caption);
         ASSERT_TRUE(j.pressPath(plate.path, std::string(plate.caption) + " plate"));
@@ -67,11 +68,10 @@ TEST(Journey, EveryPlatesEveryTabOpensAPageWithContent)
             if (!box->isVisible())
                 continue;
             const int kind = frame->pageList()[static_cast<std::size_t>(tab - 1)]->kind;
-            if (!box->isEnabled()) {
-                std::printf("%s: tab %d (page %d) greyed\n", plate.caption, tab, kind);
-                continue;
-            }
             const std::string step = std::string(plate.caption) + " tab " + std::to_string(tab);
+            EXPECT_TRUE(box->isEnabled()) << step << ": page " << kind << " greyed";
+            if (!box->isEnabled())
+                continue;
             ASSERT_TRUE(j.press(box, step));
             if (j.topScreenName() == "CCommonTalkUI") {
                 // A tab whose task the campaign has not opened answers in the talk box and stays where it was.

@@ -14,6 +14,9 @@
 #include "gui/guide/CGuideUI.h"
 #include "gui/guide/GuideHelp.h"
 #include "launch/CSection.h"
+#include "story/CMissionManager.h"
+#include "world/CampaignInPlay.h"
+#include "story/TMissionInfo.h"
 #include "system/SetInfo.h"
 #include "ui/UILayout.h"
 #include "vm/CNoviceGuidanceVMManager.h"
@@ -27,6 +30,9 @@
 #include <string>
 
 namespace {
+
+// The mission the tutorial game offers whatever its trigger draws.
+constexpr int kTutorialErrand = 44;
 
 std::string tutorialSettingsText(const journey::Journey& j)
 {
@@ -115,6 +121,37 @@ TEST(JourneyTutorial, TheOfferLeadsThroughTheMainCityTutorialAndBackToTheTitle)
     EXPECT_EQ(j.topScreenName(), "CGuideSelUI");
     ASSERT_TRUE(j.pressText("Close", "selection closed"));
     EXPECT_EQ(j.topScreenName(), "CLaunchUI");
+}
+
+// The campaign tutorial's spotlight on the date box ends the tutorial game's first month; the next month's
+// publication offers the tutorial's own errand, whatever its trigger draws, and the square's plate shows an
+// offer.
+TEST(JourneyTutorial, TheCampaignTutorialsMonthOffersTheTutorialsErrand)
+{
+    journey::Journey j("tutorial_errand");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.pressText("Tutorials", "title tutorials"));
+    ASSERT_TRUE(j.pressText("The campaign", "campaign tutorial"));
+    auto overlay = [] {
+        CGuideConfig* machine = CGuideConfig::existing();
+        return machine ? machine->overlay() : nullptr;
+    };
+    ASSERT_TRUE(j.runUntil([&] { return overlay() && overlay()->isVisible(); }, 30.f)) << j.topScreenName();
+    const TMissionInfo* errand = CMissionManager::getInstance()->findMissionById(kTutorialErrand);
+    ASSERT_NE(errand, nullptr) << "the task list has no mission " << kTutorialErrand;
+    EXPECT_FALSE(CMissionManager::isOffered(*errand)) << "the first month publishes nothing";
+    ASSERT_TRUE(j.press(tutorialWidestPanel(overlay()), "the guide's first words"));
+    ASSERT_FALSE(overlay()->clickAnywhere()) << "the date box's spotlight";
+    ASSERT_TRUE(j.press(overlay()->hole(), "the date box through the spotlight"));
+    const int month = campaignInPlay().getMonthsElapsed();
+    // The month's talk boxes and pages that stop the days are answered as they come.
+    ASSERT_TRUE(journey::runDaysUntil(
+        j, [&] { return campaignInPlay().getMonthsElapsed() > month; }, 120.f, "the tutorial game's month"));
+    j.settle();
+    j.shot("the second month");
+    EXPECT_TRUE(CMissionManager::isOffered(*errand));
+    const cocos2d::Node* marker = j.find("4006");
+    EXPECT_TRUE(marker && !marker->getChildren().empty()) << "the square's plate shows no offer";
 }
 
 TEST(JourneyTutorial, ASubCampPageGuidesOnceAndTheWorldScreenHasItsHelp)

@@ -15,7 +15,7 @@ TEST_F(SampleMissions, TheSurveyHandsItselfToThePickedGeneral)
 {
     CMissionManager* missions = CMissionManager::getInstance();
     missions->loadTaskList();
-    ASSERT_EQ(missions->getDefinitionCount(), 16u) << "every shipped general mission is read";
+    ASSERT_EQ(missions->getDefinitionCount(), 31u) << "every shipped general mission is read";
     for (int slot = 0; slot < CMissionManager::kSlotCount; ++slot) {
         EXPECT_NE(missions->getTemplate(CMissionManager::slotTemplateType(slot)), nullptr) << slot;
         EXPECT_NE(missions->getCitySlot(1, slot), nullptr) << slot;
@@ -32,7 +32,11 @@ TEST_F(SampleMissions, TheSurveyHandsItselfToThePickedGeneral)
             }
             EXPECT_GE(found, 1) << type << " " << missionClass;
         }
-    EXPECT_EQ(important, 1);
+    EXPECT_EQ(important, 3);
+    // The tutorial game offers mission 44 whatever its trigger draws: the task list reaches it.
+    const TMissionInfo* errand = missions->findMissionById(44);
+    ASSERT_NE(errand, nullptr);
+    EXPECT_EQ(errand->type, 1);
     TMissionInfo* survey = missions->findMissionByName("Granary survey");
     ASSERT_NE(survey, nullptr);
     EXPECT_EQ(survey->id, 0);

@@ -86,6 +86,10 @@ TEST_F(CoalitionTest, NeighboursJoinAgainstTheStrongPlayerForTwoYears)
     const std::string opening = text(5106).substr(0, text(5106).find('%'));
     EXPECT_EQ(screen.captions.front().rfind(opening, 0), 0u) << screen.captions.front();
     EXPECT_NE(screen.captions.front().find("3"), std::string::npos);
+    // The members are listed with a space after each comma, as English lists names.
+    const std::string& caption = screen.captions.front();
+    for (std::size_t comma = caption.find(','); comma != std::string::npos; comma = caption.find(',', comma + 1))
+        EXPECT_EQ(caption.compare(comma, 2, ", "), 0) << caption;
 
     for (int month = 0; month < 24; ++month)
         camps->stepCoalitionMonth();

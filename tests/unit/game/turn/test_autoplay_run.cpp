@@ -158,9 +158,9 @@ TEST(AutoplayRun, ASaveRestoresToThePointItWasTaken)
     TempFolder folder("autoplay-restore");
     const std::string saved = folder.path("300.xml"), again = folder.path("again.xml");
     const std::string straight = folder.path("310.xml"), resumed = folder.path("resumed.xml");
-    // Seed 47 keeps the player's camp in play past the 310th month (with some seeds its ruler dies without an
-    // heir before), and at the 300th a city holds two captives.
-    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --seed 47 --months ";
+    // Seed 57 keeps the player's camp in play past the 310th month (with some seeds its ruler dies without an
+    // heir before), and at the 300th a city holds five captives.
+    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --seed 57 --months ";
     ASSERT_EQ(run(stage + "300 --out " + quoted(saved)).status, 0);
     ASSERT_EQ(run("--save " + quoted(saved) + " --months 0 --out " + quoted(again)).status, 0);
     const std::string text = TempFolder::read(saved);
@@ -218,10 +218,9 @@ TEST(AutoplayRun, WithTheBattleMapThePlayersFightsAreFoughtThereAndTheRunEnds)
 {
     TempFolder folder("autoplay-battle-map");
     const std::string first = folder.path("first.xml"), second = folder.path("second.xml");
-    // Seed 59 fights three battles in its first six years, each a march of the player's camp, the first of over
-    // a hundred and fifty rounds (a run that left its battles after a month of rounds would hand it to the
-    // automatic fight).
-    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --months 72 --seed 59";
+    // Seed 62 fights two battles in its first six years, each of over a hundred rounds (a run that left its
+    // battles after a month of rounds would hand them to the automatic fight).
+    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --months 72 --seed 62";
     const RunResult mapped = run(stage + " --battle-map --out " + quoted(first));
     ASSERT_EQ(mapped.status, 0) << mapped.output;
     const RunResult replayed = run(stage + " --battle-map --out " + quoted(second));
