@@ -385,8 +385,8 @@ void CNpcVisitUI::onConfirm()
                           [this](int answer) { onVisitorAnswer(answer); });
         return;
     }
-    away->startCardGame(true, camp ? camp->getLeader() : nullptr, npc->getGeneral(), 0,
-                        [this](int result) { onNpcGameResult(result, 0); });
+    away->startCardMatch(camp ? camp->getLeader() : nullptr, npc->getGeneral(), nullptr,
+                         [this](int result, int moneyWon) { onNpcGameResult(result, moneyWon); });
 }
 
 void CNpcVisitUI::onVisitorAnswer(int answer)
@@ -403,8 +403,8 @@ void CNpcVisitUI::onVisitorAnswer(int answer)
     }
     orders::bookPayment({capital, -kVisitorFee});
     missionscreens::screens()->refreshMainForCity(capital);
-    awayservices::screens()->startCardGame(true, camp->getLeader(), m_visitor.getGeneral(), 0,
-                                           [this](int result) { onVisitorGameResult(result); });
+    awayservices::screens()->startCardMatch(camp->getLeader(), m_visitor.getGeneral(),
+                                            [this](int result) { onVisitorGameResult(result); }, nullptr);
 }
 
 std::vector<int> CNpcVisitUI::rewardRows(int type)

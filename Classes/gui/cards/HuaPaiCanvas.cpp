@@ -1,0 +1,186 @@
+#include "gui/cards/HuaPaiCanvas.h"
+
+#include "common/ResourceRegistry.h"
+#include "common/WindowScale.h"
+#include "huapai/CGameTable.h"
+#include "huapai/FlowerCardDrawing.h"
+#include "huapai/FlowerGameRandom.h"
+#include "platform/Platform.h"
+#include "render/CEffectGeometry.h"
+#include "render/CEffectMaterial.h"
+#include "render/CEffectShader.h"
+#include "render/CSpecialEffectManager.h"
+#include "render/EffectCanvasDraw.h"
+
+#include "base/CCDirector.h"
+#include "renderer/CCGLBackend.h"
+#include "renderer/CCRenderer.h"
+
+using namespace cocos2d;
+
+namespace {
+
+std::optional<int> s_seed;
+
+// The calendar's seconds of the year: a new deal every time the player sits down.
+int calendarSeed()
+{
+    const platform::LocalTime t = platform::localTime();
+    return ((((t.year * 12 + t.month) * 31 + t.day) * 24 + t.hour) * 60 + t.minute) * 60 + t.second;
+}
+
+} // namespace
+
+void HuaPaiCanvas::setGameSeed(std::optional<int> seed)
+{
+    s_seed = seed;
+}
+
+HuaPaiCanvas::HuaPaiCanvas() : m_random(std::make_unique<CFlowerGameRandom>()) {}
+
+HuaPaiCanvas::~HuaPaiCanvas()
+{
+    destroyTable();
+    if (m_material)
+        CSpecialEffectManager::getInstance()->releaseMaterial(m_material);
+}
+
+HuaPaiCanvas* HuaPaiCanvas::create()
+{
+    auto* canvas = new HuaPaiCanvas();
+    if (!canvas->init()) {
+        delete canvas;
+        return nullptr;
+    }
+    canvas->autorelease();
+    return canvas;
+}
+
+bool HuaPaiCanvas::init()
+{
+    if (!ui::Widget::init())
+        return false;
+    setPosition(Vec2::ZERO);
+    if (!m_material)
+        m_material = CSpecialEffectManager::getInstance()->acquireMaterial(0);
+    const Size size = Director::getInstance()->getWinSize();
+    m_winWidth = size.width;
+    m_winHeight = size.height;
+    float fit = 1.f, cover = 1.f;
+    getWindowScales(fit, cover);
+    m_scale = fit;
+    m_offsetX = (m_scale * kDesignWidth - m_winWidth) * 0.5f;
+    m_offsetY = (m_scale * kDesignHeight - m_winHeight) * 0.5f;
+    return true;
+}
+
+void HuaPaiCanvas::onExit()
+{
+    ui::Widget::onExit();
+}
+
+void HuaPaiCanvas::newGame(int blueStarts, int level)
+{
+    destroyTable();
+    m_blocked = 0;
+    m_random->begin(s_seed ? *s_seed : calendarSeed());
+    m_table = new CGameTable(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
+    int order[kFlowerCardCount];
+    shuffledDeckOrder(order);
+    m_table->setDeckOrder(order);
+    m_table->setupGame(blueStarts, level);
+    m_painter = std::make_unique<CFlowerTablePainter>(m_table);
+}
+
+void HuaPaiCanvas::destroyTable()
+{
+    m_painter.reset();
+    delete m_table;
+    m_table = nullptr;
+    // The cards' quads, the deck's and the highlights' and the felt sheet all belong to the table's group.
+    CResourceRegistry::getInstance()->releaseGroup(CFlowerTablePainter::kResourceGroup);
+    m_random->end();
+}
+
+void HuaPaiCanvas::show()
+{
+    setVisible(true);
+    unscheduleUpdate();
+    scheduleUpdate();
+}
+
+void HuaPaiCanvas::hide()
+{
+    unscheduleUpdate();
+    setVisible(false);
+}
+
+void HuaPaiCanvas::click(float x, float y)
+{
+    if (m_blocked || m_table == nullptr)
+        return;
+    m_table->onClick(x, y);
+}
+
+Vec2 HuaPaiCanvas::designPoint(const Vec2& window) const
+{
+    return Vec2((m_offsetX + window.x) / m_scale, kDesignHeight - (window.y + m_offsetY) / m_scale);
+}
+
+Vec2 HuaPaiCanvas::windowPoint(float x, float y) const
+{
+    return Vec2(x * m_scale - m_offsetX, (kDesignHeight - y) * m_scale - m_offsetY);
+}
+
+void HuaPaiCanvas::getSideLists(int side, const std::vector<CGameCard*>*& cards,
+                                const std::vector<TComboEntry>*& combos) const
+{
+    static const CardList kNoCards;
+    static const TComboList kNoCombos;
+    cards = &kNoCards;
+    combos = &kNoCombos;
+    if (m_table == nullptr)
+        return;
+    cards = &m_table->area(side == 0 ? AREA_RED_TAKEN : AREA_BLUE_TAKEN)->cards();
+    combos = side == 0 ? &m_table->redCombos : &m_table->blueCombos;
+}
+
+void HuaPaiCanvas::update(float dt)
+{
+    if (m_blocked || m_table == nullptr)
+        return;
+    m_table->Update(dt);
+    // The table may have been closed by what its update told the screen.
+    if (m_table != nullptr)
+        m_table->updateAreas(dt);
+}
+
+void HuaPaiCanvas::draw(Renderer* renderer, const Mat4& transform, uint32_t flags)
+{
+    m_command.init(_globalZOrder, transform, flags);
+    m_command.func = [this] { onDraw(); };
+    if (isOpenGLBackend() && m_painter && m_material && m_material->shader()) {
+        // What the cards would draw, asked without drawing: a table at rest is not drawn again.
+        uint64_t key = 0x68756170u;
+        beginEffectSigning(key);
+        m_painter->draw(m_material->shader());
+        endEffectSigning();
+        key = foldContentKey(key, &m_scale, sizeof m_scale);
+        key = foldContentKey(key, &m_offsetX, sizeof m_offsetX);
+        key = foldContentKey(key, &m_offsetY, sizeof m_offsetY);
+        m_command.setContentKey(key);
+    }
+    renderer->addCommand(&m_command);
+}
+
+void HuaPaiCanvas::onDraw()
+{
+    if (m_table == nullptr || m_painter == nullptr || m_material == nullptr)
+        return;
+    Mat4 toClip, scale;
+    Mat4::createOrthographicOffCenter(m_offsetX, m_offsetX + m_winWidth, m_offsetY + m_winHeight, m_offsetY, -1, 1,
+                                      &toClip);
+    Mat4::createScale(m_scale, m_scale, m_scale, &scale);
+    const Mat4 m = toClip * scale;
+    drawWithEffectMaterial(m_material, m, [this](CEffectShader* shader) { m_painter->draw(shader); });
+}
