@@ -22,11 +22,17 @@ namespace {
 
 std::optional<int> s_seed;
 
-// The calendar's seconds of the year: a new deal every time the player sits down.
+// The calendar's time and the games dealt so far in this run: a new deal every time the player sits down, also
+// for the games of a match that begin within one second.
 int calendarSeed()
 {
+    static std::uint32_t dealt = 0;
     const platform::LocalTime t = platform::localTime();
-    return ((((t.year * 12 + t.month) * 31 + t.day) * 24 + t.hour) * 60 + t.minute) * 60 + t.second;
+    std::uint32_t seconds = static_cast<std::uint32_t>(t.year) * 12u + static_cast<std::uint32_t>(t.month);
+    seconds = seconds * 31u + static_cast<std::uint32_t>(t.day);
+    seconds = (seconds * 24u + static_cast<std::uint32_t>(t.hour)) * 60u + static_cast<std::uint32_t>(t.minute);
+    seconds = seconds * 60u + static_cast<std::uint32_t>(t.second) + 7919u * dealt++;
+    return static_cast<int>(seconds & 0x7FFFFFFFu);
 }
 
 } // namespace

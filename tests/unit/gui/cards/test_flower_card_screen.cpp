@@ -65,7 +65,7 @@ protected:
                 return true;
             HuaPaiUI* screen = HuaPaiUI::existing();
             CGameTable* table = screen ? screen->canvas()->table() : nullptr;
-            if (table && table->redSelecting == 1 && !screen->canvas()->blocked())
+            if (table && !screen->canvas()->blocked())
                 playFirstCard(screen, table);
             frame();
         }
@@ -78,8 +78,20 @@ protected:
             screen->canvas()->windowPoint(card->x + kCardWidth / 2, card->y + kCardHeight / 2));
     }
 
+    // The first card the hand may play, touched twice (raised, then played); when the table asks which card to
+    // take, the first of the played card's suit.
     static void playFirstCard(HuaPaiUI* screen, CGameTable* table)
     {
+        const CGameCard* played = table->area(AREA_MATCH)->frontCard();
+        if (table->redChoosing == 1 && played != nullptr) {
+            for (CGameCard* c : cardsOfSameSuit(played, table->area(AREA_TABLE)->cards()))
+                if (c->dim == 0.f) {
+                    touchCard(screen, c);
+                    return;
+                }
+        }
+        if (table->redSelecting != 1)
+            return;
         for (CGameCard* c : table->area(AREA_RED_HAND)->cards())
             if (c->dim == 0.f) {
                 touchCard(screen, c);
