@@ -55,6 +55,7 @@
 #include "gui/officers/CGeneralMoveUI.h"
 #include "gui/officers/CHandleUI.h"
 #include "gui/buildings/CAcademyUI.h"
+#include "gui/cards/CLeafCardUI.h"
 #include "gui/cards/HuaPaiUI.h"
 #include "gui/buildings/CAcademyUI1.h"
 #include "gui/buildings/CHorseRanchUI.h"
@@ -400,16 +401,21 @@ public:
     {
         talkInBox(speaker, camp, office, markup, true, autoClose, std::move(onClose));
     }
-    // The flower-card game is played on its screen; the leaf-card game is still answered at once.
+    // Both card games are played on their screens; without its screen file a game is answered at once.
     void startCardGame(bool flower, CGeneral* a, CGeneral* b, int mode, std::function<void(int)> onResult) override
     {
-        HuaPaiUI* screen = flower ? HuaPaiUI::getInstance() : nullptr;
-        if (screen == nullptr) {
-            IAwayScreens::startCardGame(flower, a, b, mode, std::move(onResult));
+        if (flower) {
+            if (HuaPaiUI* screen = HuaPaiUI::getInstance()) {
+                screen->startGame(0, a, b);
+                screen->m_onResult = std::move(onResult);
+                return;
+            }
+        } else if (CLeafCardUI* screen = CLeafCardUI::getInstance()) {
+            screen->startGame(0, a, b);
+            screen->m_onResult = std::move(onResult);
             return;
         }
-        screen->startGame(0, a, b);
-        screen->m_onResult = std::move(onResult);
+        IAwayScreens::startCardGame(flower, a, b, mode, std::move(onResult));
     }
     void startCardMatch(CGeneral* a, CGeneral* b, std::function<void(int)> onResult,
                         std::function<void(int, int)> onMatchResult) override

@@ -1,7 +1,6 @@
 #include "gui/cards/HuaPaiCanvas.h"
 
 #include "common/ResourceRegistry.h"
-#include "common/WindowScale.h"
 #include "huapai/CGameTable.h"
 #include "huapai/FlowerCardDrawing.h"
 #include "huapai/FlowerGameRandom.h"
@@ -47,8 +46,6 @@ HuaPaiCanvas::HuaPaiCanvas() : m_random(std::make_unique<CFlowerGameRandom>()) {
 HuaPaiCanvas::~HuaPaiCanvas()
 {
     destroyTable();
-    if (m_material)
-        CSpecialEffectManager::getInstance()->releaseMaterial(m_material);
 }
 
 HuaPaiCanvas* HuaPaiCanvas::create()
@@ -60,29 +57,6 @@ HuaPaiCanvas* HuaPaiCanvas::create()
     }
     canvas->autorelease();
     return canvas;
-}
-
-bool HuaPaiCanvas::init()
-{
-    if (!ui::Widget::init())
-        return false;
-    setPosition(Vec2::ZERO);
-    if (!m_material)
-        m_material = CSpecialEffectManager::getInstance()->acquireMaterial(0);
-    const Size size = Director::getInstance()->getWinSize();
-    m_winWidth = size.width;
-    m_winHeight = size.height;
-    float fit = 1.f, cover = 1.f;
-    getWindowScales(fit, cover);
-    m_scale = fit;
-    m_offsetX = (m_scale * kDesignWidth - m_winWidth) * 0.5f;
-    m_offsetY = (m_scale * kDesignHeight - m_winHeight) * 0.5f;
-    return true;
-}
-
-void HuaPaiCanvas::onExit()
-{
-    ui::Widget::onExit();
 }
 
 void HuaPaiCanvas::newGame(int blueStarts, int level)
@@ -128,16 +102,6 @@ void HuaPaiCanvas::click(float x, float y)
     m_table->onClick(x, y);
 }
 
-Vec2 HuaPaiCanvas::designPoint(const Vec2& window) const
-{
-    return Vec2((m_offsetX + window.x) / m_scale, kDesignHeight - (window.y + m_offsetY) / m_scale);
-}
-
-Vec2 HuaPaiCanvas::windowPoint(float x, float y) const
-{
-    return Vec2(x * m_scale - m_offsetX, (kDesignHeight - y) * m_scale - m_offsetY);
-}
-
 void HuaPaiCanvas::getSideLists(int side, const std::vector<CGameCard*>*& cards,
                                 const std::vector<TComboEntry>*& combos) const
 {
@@ -163,30 +127,22 @@ void HuaPaiCanvas::update(float dt)
 
 void HuaPaiCanvas::draw(Renderer* renderer, const Mat4& transform, uint32_t flags)
 {
-    m_command.init(_globalZOrder, transform, flags);
-    m_command.func = [this] { onDraw(); };
-    if (isOpenGLBackend() && m_painter && m_material && m_material->shader()) {
-        // What the cards would draw, asked without drawing: a table at rest is not drawn again.
-        uint64_t key = 0x68756170u;
-        beginEffectSigning(key);
-        m_painter->draw(m_material->shader());
-        endEffectSigning();
-        key = foldContentKey(key, &m_scale, sizeof m_scale);
-        key = foldContentKey(key, &m_offsetX, sizeof m_offsetX);
-        key = foldContentKey(key, &m_offsetY, sizeof m_offsetY);
-        m_command.setContentKey(key);
+    if (!isOpenGLBackend() || !m_painter || !m_material || !m_material->shader()) {
+        queueDraw(renderer, transform, flags);
+        return;
     }
-    renderer->addCommand(&m_command);
+    // What the cards would draw, asked without drawing: a table at rest is not drawn again.
+    uint64_t key = 0x68756170u;
+    beginEffectSigning(key);
+    m_painter->draw(m_material->shader());
+    endEffectSigning();
+    key = foldContentKey(key, &m_fit, sizeof m_fit);
+    queueDraw(renderer, transform, flags, &key);
 }
 
 void HuaPaiCanvas::onDraw()
 {
     if (m_table == nullptr || m_painter == nullptr || m_material == nullptr)
         return;
-    Mat4 toClip, scale;
-    Mat4::createOrthographicOffCenter(m_offsetX, m_offsetX + m_winWidth, m_offsetY + m_winHeight, m_offsetY, -1, 1,
-                                      &toClip);
-    Mat4::createScale(m_scale, m_scale, m_scale, &scale);
-    const Mat4 m = toClip * scale;
-    drawWithEffectMaterial(m_material, m, [this](CEffectShader* shader) { m_painter->draw(shader); });
+    drawWithEffectMaterial(m_material, m_fit.transform(), [this](CEffectShader* shader) { m_painter->draw(shader); });
 }

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "renderer/CCCustomCommand.h"
-#include "ui/UIWidget.h"
+#include "gui/cards/CardScreens.h"
 
 #include <memory>
 #include <optional>
 
-class CEffectMaterial;
 class CFlowerGameRandom;
 class CFlowerTablePainter;
 class CGameTable;
@@ -15,18 +13,16 @@ struct TComboEntry;
 // The widget that owns the running flower-card table: it steps the table every frame, hands it the player's
 // clicks in design space (1920 x 1080, y downwards) and draws its cards with the normal effect material at
 // the window's fit scale. Between games it holds no table.
-class HuaPaiCanvas : public cocos2d::ui::Widget {
+class HuaPaiCanvas : public cardscreens::CCardCanvas {
 public:
-    static constexpr float kDesignWidth = 1920.f;
-    static constexpr float kDesignHeight = 1080.f;
+    static constexpr float kDesignWidth = cardscreens::TCardCanvasFit::kDesignWidth;
+    static constexpr float kDesignHeight = cardscreens::TCardCanvasFit::kDesignHeight;
 
     static HuaPaiCanvas* create();
     ~HuaPaiCanvas() override;
 
-    bool init() override;
     void update(float dt) override;
     void draw(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform, uint32_t flags) override;
-    void onExit() override;
     virtual int isCardCanvas() const { return 1; }
 
     // A new table: the previous game's pictures freed, the game's generator lent (its campaign state kept
@@ -40,10 +36,6 @@ public:
     void hide();
     // A point of the design space; nothing while blocked.
     void click(float x, float y);
-    // Window point (origin bottom left, as touches come) to the design space.
-    cocos2d::Vec2 designPoint(const cocos2d::Vec2& window) const;
-    // Design point to a window point (origin bottom left).
-    cocos2d::Vec2 windowPoint(float x, float y) const;
 
     CGameTable* table() const { return m_table; }
     // Side 0: the player's captured cards and combinations; 1: the computer's.
@@ -55,13 +47,8 @@ public:
 
 private:
     HuaPaiCanvas();
-    void onDraw();
+    void onDraw() override;
 
-    cocos2d::CustomCommand m_command;
-    float m_winWidth = 0.f, m_winHeight = 0.f;
-    float m_scale = 1.f;
-    float m_offsetX = 0.f, m_offsetY = 0.f;
-    CEffectMaterial* m_material = nullptr;
     CGameTable* m_table = nullptr;
     std::unique_ptr<CFlowerTablePainter> m_painter;
     std::unique_ptr<CFlowerGameRandom> m_random;

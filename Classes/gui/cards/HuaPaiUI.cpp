@@ -7,6 +7,7 @@
 #include "common/NamedEventDispatcher.h"
 #include "common/SoundManager.h"
 #include "general/CGeneral.h"
+#include "gui/cards/CardScreens.h"
 #include "gui/cards/HuaPaiCanvas.h"
 #include "gui/framework/CPublicLayer.h"
 #include "gui/framework/OpenScreenStack.h"
@@ -38,13 +39,15 @@
 #include <initializer_list>
 
 using namespace cocos2d;
+using cardscreens::nodeAt;
+using cardscreens::setLabel;
 
 namespace {
 
-constexpr const char* kScreenFile = "huapai.csb";
+constexpr const char* kFlowerScreenFile = "huapai.csb";
 constexpr int kPointsText = 72185;
 constexpr int kRulesText = 72210;
-constexpr int kHeadKind = 3;
+constexpr int kFlowerHeadKind = 3;
 constexpr int kNoFrame = 2;
 constexpr int kLeaderRows = 4;
 constexpr int kFamousRow = 9;
@@ -55,31 +58,12 @@ const int kBasePoints[12] = {16, 10, 8, 6, 6, 3, 3, 6, 6, 1, 1, 1};
 const Color3B kKindColours[4] = {Color3B(255, 194, 31), Color3B(185, 27, 237), Color3B(24, 216, 245),
                                  Color3B(34, 231, 136)};
 
-HuaPaiUI* s_screen = nullptr;
-
-Node* nodeAt(Node* parent, std::initializer_list<int> tags)
-{
-    Node* node = parent;
-    for (int tag : tags) {
-        if (node == nullptr)
-            return nullptr;
-        node = node->getChildByTag(tag);
-    }
-    return node;
-}
+HuaPaiUI* s_flowerScreen = nullptr;
 
 void setShown(Node* node, bool shown)
 {
     if (node != nullptr)
         node->setVisible(shown);
-}
-
-void setLabel(Node* node, const std::string& value)
-{
-    if (auto* t = dynamic_cast<ui::Text*>(node))
-        t->setString(value);
-    else if (auto* b = dynamic_cast<ui::TextBMFont*>(node))
-        b->setString(value);
 }
 
 std::string number(int value)
@@ -118,12 +102,12 @@ void onClickOf(Node* node, std::function<void()> handler)
 HuaPaiUI* HuaPaiUI::getInstance()
 {
     return screenSingleton(
-        s_screen, [] { return new (std::nothrow) HuaPaiUI(); }, [](HuaPaiUI* screen) { return screen->initScreen(); });
+        s_flowerScreen, [] { return new (std::nothrow) HuaPaiUI(); }, [](HuaPaiUI* screen) { return screen->initScreen(); });
 }
 
 HuaPaiUI* HuaPaiUI::existing()
 {
-    return s_screen;
+    return s_flowerScreen;
 }
 
 HuaPaiUI::~HuaPaiUI()
@@ -131,8 +115,8 @@ HuaPaiUI::~HuaPaiUI()
     auto* cache = SpriteFrameCache::getInstance();
     for (const std::string& sheet : m_sheets)
         cache->removeSpriteFramesFromFile(sheet);
-    if (s_screen == this)
-        s_screen = nullptr;
+    if (s_flowerScreen == this)
+        s_flowerScreen = nullptr;
 }
 
 bool HuaPaiUI::initScreen()
@@ -149,7 +133,7 @@ bool HuaPaiUI::initScreen()
     for (const std::string& sheet : m_sheets)
         SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
 
-    m_root = loadScreenLayout(this, kScreenFile);
+    m_root = loadScreenLayout(this, kFlowerScreenFile);
     if (m_root == nullptr)
         return false;
     m_main = m_root->getChildByTag(1000);
@@ -199,7 +183,7 @@ bool HuaPaiUI::initScreen()
 
     for (int side = 0; side < 2; ++side) {
         Node* headHolder = nodeAt(m_header, {side == 0 ? 9 : 6});
-        m_heads[side] = CGeneralHead::createHead(kHeadKind);
+        m_heads[side] = CGeneralHead::createHead(kFlowerHeadKind);
         if (headHolder != nullptr && m_heads[side] != nullptr)
             headHolder->addChild(m_heads[side]);
     }
@@ -666,8 +650,8 @@ void HuaPaiUI::endScreen()
     SoundManager::getInstance()->playPreviousMusic();
     // The screen is still inside one of its own handlers: the getter forgets it now, and its last reference
     // goes with the frame's pool once the handler has returned.
-    if (s_screen == this)
-        s_screen = nullptr;
+    if (s_flowerScreen == this)
+        s_flowerScreen = nullptr;
     retain();
     autorelease();
     removeFromParent();
