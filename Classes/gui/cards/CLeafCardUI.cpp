@@ -190,6 +190,8 @@ void CLeafCardUI::prepareFirstStart()
         if (words != nullptr) {
             words->setLocalZOrder(10);
             Label* label = createGameLabel(static_cast<int>(words->getContentSize().width), 24);
+            // Dark words on the pale bubble.
+            label->setTextColor(Color4B(40, 30, 20, 255));
             label->setPosition(Vec2(0, words->getContentSize().height));
             words->addChild(label);
             m_labels[side] = label;
