@@ -2,6 +2,7 @@
 
 #include "common/GameRandom.h"
 #include "common/GlobalNode.h"
+#include "common/NamedEventDispatcher.h"
 #include "common/ResourceRegistry.h"
 #include "game/works/AwayServices.h"
 #include "general/CGeneral.h"
@@ -266,6 +267,41 @@ TEST_F(FlowerCardScreen, AOneGameMatchReportsByTheMoneyAndTheVisitorHearsOnlyThe
         }
         frame();
     }
+}
+
+// The match's money, told through the table's own events: the player stops on 8 points and the computer goes
+// from 60 to 20; in the next game the computer stops on 16 points, which leaves the player nothing, and
+// confirming ends the match lost with the money won of 60 - 20.
+TEST_F(FlowerCardScreen, AMatchMovesTheMoneyByFivePerPointAndEndsWhenThePlayerHasNone)
+{
+    HuaPaiUI* screen = HuaPaiUI::getInstance();
+    ASSERT_NE(screen, nullptr);
+    screen->startMatch(red, blue, 3);
+    std::vector<std::pair<int, int>> match;
+    screen->m_onMatchResult = [&match](int r, int won) { match.emplace_back(r, won); };
+    ASSERT_TRUE(runUntil([screen] { return !screen->canvas()->blocked(); }, 10.f)) << "the opening";
+    EXPECT_EQ(screen->gamesPlayed(), 1);
+    const TComboList eight{{2, 8}};
+    TRedComboPrompt prompt{&eight, &eight};
+    CEventDispatcher::getInstance()->postEvent("107", 0, 0, &prompt);
+    ASSERT_TRUE(asking());
+    EXPECT_EQ(screen->stake(), 40);
+    screen->onDecisionButton(11);
+    EXPECT_EQ(screen->blueMoney(), 20);
+    EXPECT_EQ(screen->redMoney(), 60);
+    EXPECT_EQ(screen->gamesPlayed(), 2) << "the next game begins";
+    EXPECT_TRUE(match.empty());
+
+    screen->canvas()->table()->blueCombos = {{0, 16}};
+    CEventDispatcher::getInstance()->postEvent("105", CGameTable::RESULT_BLUE, 0, nullptr);
+    ASSERT_TRUE(showingResult());
+    EXPECT_TRUE(screen->settlementTitle(4)->isVisible());
+    EXPECT_EQ(screen->redMoney(), 0) << "16 points cost 80, of which the player has 60";
+    EXPECT_FALSE(screen->settlementButton(13)->isVisible()) << "nothing left to leave with";
+    screen->onResultConfirmed();
+    ASSERT_EQ(match.size(), 1u);
+    EXPECT_EQ(match[0], std::make_pair(0, 40));
+    frame();
 }
 
 // With the window's screens installed, the flower-card game of a contest is played on the screen and its
