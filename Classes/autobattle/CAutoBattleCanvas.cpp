@@ -2,29 +2,14 @@
 
 #include "common/WindowScale.h"
 #include "render/CEffectMaterial.h"
-#include "render/CEffectShader.h"
+#include "render/EffectCanvasDraw.h"
 #include "render/CSpecialEffectManager.h"
 
 #include "base/CCDirector.h"
-#include "renderer/CCGLBackend.h"
 #include "renderer/CCRenderer.h"
-#include "renderer/ccGLStateCache.h"
-
-#include <epoxy/gl.h>
 
 using namespace cocos2d;
 using kiwa::mebattle::CAnimatedAutoBattleFiled;
-
-namespace {
-
-// The uniforms of the normal effect shader, by its table index.
-constexpr int kTransformUniform = 0;
-constexpr int kGrayUniform = 2;
-constexpr int kColourUniform = 3;
-constexpr int kSubSizeUniform = 4;
-constexpr int kSubOffsetUniform = 5;
-
-} // namespace
 
 CAutoBattleCanvas::CAutoBattleCanvas(const Vec2& position)
     : m_originX(position.x), m_originY(Director::getInstance()->getWinSize().height - position.y)
@@ -107,25 +92,5 @@ void CAutoBattleCanvas::onDraw(const Mat4&, uint32_t)
         return;
     const Size size = Director::getInstance()->getWinSize();
     const Mat4 m = fieldTransform(size.width, size.height, m_originX, m_originY, fieldScale());
-    m_material->apply(m);
-    // The field draws without depth and with alpha blending; what the renderer's cache believes is given back
-    // afterwards, so the draws after this command find the state they expect.
-    const bool gl = isOpenGLBackend();
-    const GLboolean depth = gl ? glIsEnabled(GL_DEPTH_TEST) : GL_FALSE;
-    if (gl)
-        glDisable(GL_DEPTH_TEST);
-    GL::blendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    if (CEffectShader* shader = m_material->shader()) {
-        shader->setUniformMat4(kTransformUniform, m);
-        shader->setUniformFloat(kGrayUniform, 0);
-        shader->setUniformVec4(kColourUniform, 1, 1, 1, 1);
-        shader->setUniformVec2(kSubSizeUniform, 1, 1);
-        shader->setUniformVec2(kSubOffsetUniform, 0, 0);
-    }
-    shown->Draw(m_material);
-    if (gl) {
-        if (depth)
-            glEnable(GL_DEPTH_TEST);
-        GL::blendResetToCache();
-    }
+    drawWithEffectMaterial(m_material, m, [shown, this](CEffectShader*) { shown->Draw(m_material); });
 }

@@ -55,6 +55,8 @@
 #include "gui/officers/CGeneralMoveUI.h"
 #include "gui/officers/CHandleUI.h"
 #include "gui/buildings/CAcademyUI.h"
+#include "gui/cards/CLeafCardUI.h"
+#include "gui/cards/HuaPaiUI.h"
 #include "gui/buildings/CAcademyUI1.h"
 #include "gui/buildings/CHorseRanchUI.h"
 #include "gui/buildings/CLoanUI.h"
@@ -398,6 +400,34 @@ public:
               std::function<void()> onClose) override
     {
         talkInBox(speaker, camp, office, markup, true, autoClose, std::move(onClose));
+    }
+    // Both card games are played on their screens; without its screen file a game is answered at once.
+    void startCardGame(bool flower, CGeneral* a, CGeneral* b, int mode, std::function<void(int)> onResult) override
+    {
+        if (flower) {
+            if (HuaPaiUI* screen = HuaPaiUI::getInstance()) {
+                screen->startGame(0, a, b);
+                screen->m_onResult = std::move(onResult);
+                return;
+            }
+        } else if (CLeafCardUI* screen = CLeafCardUI::getInstance()) {
+            screen->startGame(0, a, b);
+            screen->m_onResult = std::move(onResult);
+            return;
+        }
+        IAwayScreens::startCardGame(flower, a, b, mode, std::move(onResult));
+    }
+    void startCardMatch(CGeneral* a, CGeneral* b, std::function<void(int)> onResult,
+                        std::function<void(int, int)> onMatchResult) override
+    {
+        HuaPaiUI* screen = HuaPaiUI::getInstance();
+        if (screen == nullptr) {
+            IAwayScreens::startCardMatch(a, b, std::move(onResult), std::move(onMatchResult));
+            return;
+        }
+        screen->startMatch(a, b);
+        screen->m_onResult = std::move(onResult);
+        screen->m_onMatchResult = std::move(onMatchResult);
     }
     void showDuelReady(CGeneral* general, CGeneral* opponent, std::function<void(int)> onResult) override
     {

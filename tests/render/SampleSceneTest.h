@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "2d/CCScene.h"
+#include "base/CCDirector.h"
+#include "base/CCScheduler.h"
+#include "common/GlobalNode.h"
 #include "GameRuleLinks.h"
 #include "RenderHarness.h"
 #include "gui/framework/CPublicLayer.h"
@@ -29,6 +32,15 @@ protected:
         resetWorldState();
         resetOpenScreenStack();
         StyleTables::get().clear();
+    }
+    // The screens' own steps, their actions and the game clock, as the frames of so many seconds move them.
+    static void runFrames(float seconds)
+    {
+        constexpr float kFrame = 1.0f / 30;
+        for (float t = 0; t < seconds; t += kFrame) {
+            CGlobalNode::getInstance()->update(kFrame);
+            cocos2d::Director::getInstance()->getScheduler()->update(kFrame);
+        }
     }
     cocos2d::Scene* scene = nullptr;
     // The work types' rules and the attack power answer, as the game's start-up installs them.

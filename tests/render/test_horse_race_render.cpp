@@ -51,15 +51,6 @@ protected:
         Director::getInstance()->getScheduler()->update(0);
         SampleSceneTest::TearDown();
     }
-    // The race screen's own step and the game clock, as the frames of so many seconds move them.
-    static void run(float seconds)
-    {
-        constexpr float kFrame = 1.0f / 30;
-        for (float t = 0; t < seconds; t += kFrame) {
-            CGlobalNode::getInstance()->update(kFrame);
-            Director::getInstance()->getScheduler()->update(kFrame);
-        }
-    }
     void expectLike(const std::string& name)
     {
         Image* shot = renderharness::renderScene(scene, name);
@@ -89,13 +80,13 @@ TEST_F(HorseRaceRender, TheRaceScreenMidRaceWithLogLines)
     race->pointer()->stopAllActions();
     race->pointer()->setPositionX(340);
     race->onGaugeClicked();
-    run(2.0f);
+    runFrames(2.0f);
     // Every rider casts his skill, so the log has a line a rider each.
     for (CHorseRacePlayer* rider : race->raceGround()->GetRiders()) {
         rider->AddMana(CHorseRacePlayer::kMaxMana);
         race->raceGround()->CastSkill(rider);
     }
-    run(1.5f);
+    runFrames(1.5f);
     ASSERT_GT(race->logHost()->getChildrenCount(), 0u) << "the log's lines float up";
     expectLike("horse_race_mid_race");
 }

@@ -32,6 +32,8 @@ import elementcolumns  # noqa: E402
 import faces  # noqa: E402
 import gameflow  # noqa: E402
 import horserace  # noqa: E402
+import flowercards  # noqa: E402
+import leafcards  # noqa: E402
 import itemicons  # noqa: E402
 import itemscreen  # noqa: E402
 import guide  # noqa: E402
@@ -90,11 +92,15 @@ def generate(root, with_sound=True):
     duelmodels.write_all(out)
     peopletables.write_all(out, world, texts)
     horserace.write_all(out)
+    flowercards.write_all(out)
+    leafcards.write_all(out)
     autobattle.write_all(out)
     styles.write_all(out)
     if with_sound:
         sounds.write_all(out)
     horserace.add_texts(texts)
+    flowercards.add_texts(texts)
+    leafcards.add_texts(texts)
     deployment.write_all(out)
     deployment.add_texts(texts)
     recruiting.add_texts(texts)

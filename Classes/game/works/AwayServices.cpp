@@ -28,6 +28,15 @@ void IAwayScreens::startCardGame(bool, CGeneral*, CGeneral*, int, std::function<
         onResult(0);
 }
 
+void IAwayScreens::startCardMatch(CGeneral*, CGeneral*, std::function<void(int)> onResult,
+                                  std::function<void(int, int)> onMatchResult)
+{
+    if (onMatchResult)
+        onMatchResult(0, 0);
+    else if (onResult)
+        onResult(0);
+}
+
 bool IAwayScreens::flowerCardGame()
 {
     return theSetInfo().SZMS == 1;

@@ -20,6 +20,10 @@ public:
     virtual void closeQuestion() {}
     // The flower-card game (flower set) or the leaf-card game between a and b.
     virtual void startCardGame(bool flower, CGeneral* a, CGeneral* b, int mode, std::function<void(int)> onResult);
+    // A flower-card money match between a and b: the card visitor's answers through onResult (the result only),
+    // every other opponent's through onMatchResult (the result and the money won). Headless, it is lost at once.
+    virtual void startCardMatch(CGeneral* a, CGeneral* b, std::function<void(int)> onResult,
+                                std::function<void(int, int)> onMatchResult);
     // The talk box with a speaker (or, with camp set, the holder of the camp's office) and markup.
     virtual void talk(CGeneral* speaker, CCamp* camp, int office, const std::string& markup, bool autoClose,
                       std::function<void()> onClose);

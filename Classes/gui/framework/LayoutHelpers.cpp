@@ -141,6 +141,17 @@ float getWideRowHeight()
     return 105.f;
 }
 
+cocos2d::Node* childAtTags(cocos2d::Node* parent, std::initializer_list<int> tags)
+{
+    cocos2d::Node* node = parent;
+    for (int tag : tags) {
+        if (node == nullptr)
+            return nullptr;
+        node = node->getChildByTag(tag);
+    }
+    return node;
+}
+
 cocos2d::Label* createGameLabel(int maxLineWidth, int fontSize)
 {
     cocos2d::Label* label =

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include <string>
 
 #include "common/GameFont.h"
@@ -45,6 +47,9 @@ cocos2d::Size getMissionCellSize();
 cocos2d::Size getTaskCellSize();
 void getHeadIconSize(float& width, float& height);
 float getWideRowHeight();
+
+// The node reached from parent by following the tags, or null when one is missing.
+cocos2d::Node* childAtTags(cocos2d::Node* parent, std::initializer_list<int> tags);
 
 // An empty label in the game font: left and top aligned, line spacing 10, anchored top left.
 cocos2d::Label* createGameLabel(int maxLineWidth, int fontSize);

@@ -1,5 +1,6 @@
 #include "gui/horserace/HorseRaceTree.h"
 
+#include "gui/framework/LayoutHelpers.h"
 #include "common/LanguageManager.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
@@ -18,13 +19,7 @@ constexpr int kFlagTag = 77;
 
 cocos2d::Node* nodeAt(cocos2d::Node* parent, std::initializer_list<int> tags)
 {
-    cocos2d::Node* node = parent;
-    for (int tag : tags) {
-        if (node == nullptr)
-            return nullptr;
-        node = node->getChildByTag(tag);
-    }
-    return node;
+    return childAtTags(parent, tags);
 }
 
 std::string fullName(const CGeneral* general)

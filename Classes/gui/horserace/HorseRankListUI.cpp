@@ -411,17 +411,9 @@ void HorseRankListUI::onSkillChecked(int tag)
     m_chosenSkill = m_skillTable[horseKind(m_player) * 6 + tag - 1];
     Node* host = nodeAt(m_lineup, {6, 7});
     if (host != nullptr && m_skillText == nullptr) {
-        m_skillText = MyRichScrollView2::create(host->getContentSize());
-        if (m_skillText != nullptr) {
-            m_skillText->setFontSize(32);
-            m_skillText->setMaxLines(500);
-            m_skillText->setItemSpacing(10);
-            m_skillText->setAnchorPoint(Vec2(0.5f, 0.5f));
-            m_skillText->setPositionType(ui::Widget::PositionType::PERCENT);
-            m_skillText->setPositionPercent(Vec2(0.5f, 0.5f));
-            m_skillText->defaults().colour = Color4B(49, 49, 46, 255);
+        m_skillText = MyRichScrollView2::createPanelText(host->getContentSize(), 32);
+        if (m_skillText != nullptr)
             host->addChild(m_skillText);
-        }
     } else if (m_skillText != nullptr) {
         m_skillText->clearRows();
     }
@@ -539,14 +531,7 @@ void HorseRankListUI::showChampion(CGeneral* champion, CGeneral* runnerUp)
         HorseShowUI::grantRaceReward(runnerUp, 2);
     if (Node* host = nodeAt(m_championPanel, {411})) {
         host->removeAllChildren();
-        if (MyRichScrollView2* view = MyRichScrollView2::create(Size(1150, 200))) {
-            view->setFontSize(42);
-            view->setMaxLines(500);
-            view->setItemSpacing(10);
-            view->setAnchorPoint(Vec2(0.5f, 0.5f));
-            view->setPositionType(ui::Widget::PositionType::PERCENT);
-            view->setPositionPercent(Vec2(0.5f, 0.5f));
-            view->defaults().colour = Color4B(49, 49, 46, 255);
+        if (MyRichScrollView2* view = MyRichScrollView2::createPanelText(Size(1150, 200), 42)) {
             const std::string markup = "<codelist><code>" + escapeMarkupText(text) + "</code></codelist>";
             view->appendMarkup(markup.c_str());
             host->addChild(view);

@@ -306,16 +306,9 @@ void HorseShowUI::onHelpClicked()
     Node* host = nodeAt(m_helpPanels[0], {786});
     if (host == nullptr)
         return;
-    m_help = MyRichScrollView2::create(host->getContentSize());
+    m_help = MyRichScrollView2::createPanelText(host->getContentSize(), 32);
     if (m_help == nullptr)
         return;
-    m_help->setFontSize(32);
-    m_help->setMaxLines(500);
-    m_help->setItemSpacing(10);
-    m_help->setAnchorPoint(Vec2(0.5f, 0.5f));
-    m_help->setPositionType(ui::Widget::PositionType::PERCENT);
-    m_help->setPositionPercent(Vec2(0.5f, 0.5f));
-    m_help->defaults().colour = Color4B(49, 49, 46, 255);
     std::string text = CLanguageManager::getInstance()->getText(kHelpText);
     if (text.size() > 4095)
         text.resize(4095);

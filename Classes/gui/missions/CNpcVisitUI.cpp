@@ -385,8 +385,8 @@ void CNpcVisitUI::onConfirm()
                           [this](int answer) { onVisitorAnswer(answer); });
         return;
     }
-    away->startCardGame(true, camp ? camp->getLeader() : nullptr, npc->getGeneral(), 0,
-                        [this](int result) { onNpcGameResult(result, 0); });
+    away->startCardMatch(camp ? camp->getLeader() : nullptr, npc->getGeneral(), nullptr,
+                         [this](int result, int moneyWon) { onNpcGameResult(result, moneyWon); });
 }
 
 void CNpcVisitUI::onVisitorAnswer(int answer)
@@ -403,8 +403,8 @@ void CNpcVisitUI::onVisitorAnswer(int answer)
     }
     orders::bookPayment({capital, -kVisitorFee});
     missionscreens::screens()->refreshMainForCity(capital);
-    awayservices::screens()->startCardGame(true, camp->getLeader(), m_visitor.getGeneral(), 0,
-                                           [this](int result) { onVisitorGameResult(result); });
+    awayservices::screens()->startCardMatch(camp->getLeader(), m_visitor.getGeneral(),
+                                            [this](int result) { onVisitorGameResult(result); }, nullptr);
 }
 
 std::vector<int> CNpcVisitUI::rewardRows(int type)
@@ -441,7 +441,7 @@ void CNpcVisitUI::onVisitorGameResult(int result)
             continue;
         // An id the item tables do not know gives nothing; the next one is drawn.
         if (CGameItem* item = grantItem(id)) {
-            say(kVisitorGeneral, pagetext::formatTextMarkup(kVisitorItem, itemName(item)), true);
+            say(kVisitorGeneral, pagetext::formatPlain(text(kVisitorItem), itemName(item)), false);
             return;
         }
     }
@@ -452,7 +452,7 @@ void CNpcVisitUI::onNpcGameResult(int result, int)
     const int speaker = m_selected ? m_selected->generalId : 0;
     if (result == 0) {
         if (CGameItem* item = grantItem(kConsolationItem))
-            say(speaker, pagetext::formatTextMarkup(kNpcWonItem, itemName(item)), true);
+            say(speaker, pagetext::formatPlain(text(kNpcWonItem), itemName(item)), false);
         return;
     }
     if (result != 1 && result != 3)
@@ -472,7 +472,7 @@ void CNpcVisitUI::onNpcGameResult(int result, int)
                 continue;
         }
         if (CGameItem* item = grantItem(id)) {
-            say(speaker, pagetext::formatTextMarkup(result == 1 ? kNpcLostDraw : kNpcLostPrize, itemName(item)), true);
+            say(speaker, pagetext::formatPlain(text(result == 1 ? kNpcLostDraw : kNpcLostPrize), itemName(item)), false);
             return;
         }
     }

@@ -19,6 +19,21 @@ MyRichScrollView2* MyRichScrollView2::create(const Size& size)
     return nullptr;
 }
 
+MyRichScrollView2* MyRichScrollView2::createPanelText(const Size& size, int fontSize)
+{
+    MyRichScrollView2* view = create(size);
+    if (view == nullptr)
+        return nullptr;
+    view->setFontSize(fontSize);
+    view->setMaxLines(500);
+    view->setItemSpacing(10);
+    view->setAnchorPoint(Vec2(0.5f, 0.5f));
+    view->setPositionType(ui::Widget::PositionType::PERCENT);
+    view->setPositionPercent(Vec2(0.5f, 0.5f));
+    view->defaults().colour = Color4B(49, 49, 46, 255);
+    return view;
+}
+
 bool MyRichScrollView2::initWithSize(const Size& size)
 {
     if (!ScrollView::init())

@@ -18,6 +18,9 @@ public:
     static constexpr float kScrollBarColumn = 16.f;
 
     static MyRichScrollView2* create(const cocos2d::Size& size);
+    // The panels' text view: of the size, centred in its parent by percent, up to 500 rows 10 apart in dark ink
+    // at the font size; null when it cannot be made.
+    static MyRichScrollView2* createPanelText(const cocos2d::Size& size, int fontSize);
 
     void setFontSize(int n);
     void setMaxLines(int n);

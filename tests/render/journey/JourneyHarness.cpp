@@ -662,6 +662,23 @@ bool Journey::press(Node* control, const std::string& step)
         if (auto* w = dynamic_cast<ui::Widget*>(n); w && w->isHighlighted())
             litBefore.push_back(n);
     ui::Widget* drawnThere = widgetAt(point);
+    // A press may close a screen that deletes itself: what is read after the press is held until then.
+    struct Held {
+        explicit Held(Node* node) : node(node)
+        {
+            if (node)
+                node->retain();
+        }
+        ~Held()
+        {
+            if (node)
+                node->release();
+        }
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+        Node* node;
+    };
+    const Held holdExpected(expected), holdDrawn(drawnThere);
     moveTo(point);
     pushMouse(SDL_MOUSEBUTTONDOWN, point, SDL_BUTTON_LEFT);
     Director::getInstance()->mainLoop(kFrameSeconds);
@@ -670,6 +687,7 @@ bool Journey::press(Node* control, const std::string& step)
         if (auto* w = dynamic_cast<ui::Widget*>(n);
             w && w->isHighlighted() && std::find(litBefore.begin(), litBefore.end(), n) == litBefore.end())
             taker = n;
+    const Held holdTaker(taker);
     pushMouse(SDL_MOUSEBUTTONUP, point, SDL_BUTTON_LEFT);
     Director::getInstance()->mainLoop(kFrameSeconds);
     bool ok = true;

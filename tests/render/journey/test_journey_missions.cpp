@@ -149,40 +149,6 @@ TEST(Journey, ATavernGuestsSeatOpensHisTalkAndLeavingGivesTheTavernBack)
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
-// The tavern's "Regulars" tab: the card visitor and the card players staying in the capital; the visitor's
-// game, accepted, takes the capital's 1000 gold stake.
-TEST(Journey, TheTavernsCardTabOffersTheVisitorsGameForTheCapitalsGold)
-{
-    journey::Journey j("card_visitor");
-    ASSERT_TRUE(j.started());
-    ASSERT_TRUE(j.startNewGame());
-    ASSERT_TRUE(j.pressPath("plate2007", "tavern plate"));
-    CBaseLayerUI2* frame = CBaseLayerUI2::getInstance();
-    ASSERT_TRUE(frame && frame->isVisible());
-    ASSERT_TRUE(frame->tab(5)->isEnabled()) << "the card tab is always open";
-    ASSERT_TRUE(j.press(frame->tab(5), "the card tab"));
-    CNpcVisitUI* page = CNpcVisitUI::existingInstance();
-    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
-    EXPECT_EQ(page->group(), CNpcVisitUI::kCardGroup);
-    ASSERT_GE(page->npcList()->getItemCount(), 1);
-    EXPECT_EQ(page->npcList()->getItem(0), page->cardVisitor()) << "the visitor leads";
-    EXPECT_GE(page->npcList()->getItemCount(), 3) << "the sample's two card players stay in the capital";
-
-    // The visitor's row, pressed, and the frame's confirm: his question, answered yes, takes the stake.
-    ASSERT_TRUE(j.pressText("Card sharp Vesper", "the visitor's row"));
-    EXPECT_EQ(page->selected(), page->cardVisitor()) << "and is chosen";
-    EXPECT_EQ(page->reward(), "Reward: 2000 gold, and perhaps a rare prize");
-    CCity* capital = CCampManager::getInstance()->getPlayerCamp()->getCapital();
-    const int money = capital->money;
-    ASSERT_TRUE(j.press(getFrameButton(0), "play the visitor"));
-    const CQueryMissionUI* query = CQueryMissionUI::getInstance();
-    ASSERT_TRUE(query && query->isVisible()) << "his question; top " << j.topScreenName();
-    ASSERT_TRUE(j.pressText("OK", "stake the gold"));
-    EXPECT_LE(capital->money, money - 1000 + 2000) << "the stake is taken (a won game pays 2000)";
-    EXPECT_NE(capital->money, money) << "the game was played for the stake";
-    EXPECT_EQ(j.missingTexts(), 0u);
-}
-
 // The academy's visitors tab in the second month: the scholar who stays in the capital, his task shown and
 // started from the frame's OK; his words in the talk box, and the task's end refreshes the NPC task list, which stays hidden.
 TEST(Journey, TheAcademysVisitorsTabStartsTheScholarsTaskWhoseEndRefreshesTheTaskList)

@@ -48,6 +48,16 @@ public:
         opponent = b;
         onResult(result);
     }
+    void startCardMatch(CGeneral*, CGeneral* b, std::function<void(int)> onResult,
+                        std::function<void(int, int)> onMatchResult) override
+    {
+        ++games;
+        opponent = b;
+        if (onMatchResult)
+            onMatchResult(result, 0);
+        else
+            onResult(result);
+    }
     std::vector<std::string> asked;
     std::function<void(int)> pending;
     int games = 0;
