@@ -129,7 +129,10 @@ void CGridPathFinder::popFront()
     const int last = m_openCount--;
     if (m_openCount < 0)
         return;
-    // The entry from the last position sinks from the top through a hole: the same moves as pairwise swaps.
+    // The hole at the top sinks along the better children to the bottom, then the entry from the last
+    // position rises into it past every entry with an f at least its own: the heap comes out entry for entry
+    // as when the entry sinks from the top and stops above the first child not below it, with one comparison
+    // a level fewer. The last entry is mostly among the largest and would sink far anyway.
     const OpenEntry moving = m_openList[last];
     int pos = 1;
     for (;;) {
@@ -140,10 +143,12 @@ void CGridPathFinder::popFront()
         // On equal f the right child wins: the order of ties decides which of two equal routes is returned.
         // Branch-free on purpose (the array always has room for right): this choice is the search's hot spot.
         const int child = left + ((right <= m_openCount) & (m_openList[right].f <= m_openList[left].f));
-        if (!(m_openList[child].f < moving.f))
-            break;
         m_openList[pos] = m_openList[child];
         pos = child;
+    }
+    while (pos > 1 && !(m_openList[pos / 2].f < moving.f)) {
+        m_openList[pos] = m_openList[pos / 2];
+        pos /= 2;
     }
     m_openList[pos] = moving;
 }

@@ -205,6 +205,7 @@ private:
     int nextDayOrMonthEnd();
     int dayState();
     int nextDay();
+    CWork* beginNextWork();
     int searchWorks();
     int workState();
     int autoBattleWaitState();

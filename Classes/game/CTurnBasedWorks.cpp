@@ -90,11 +90,24 @@ void CTurnBased::dayThirtyHook()
         controller->lastDayStep(campaignInPlay().month);
 }
 
+// The next busy general whose day is not passed at once, his work begun; null at the day's end.
+CWork* CTurnBased::beginNextWork()
+{
+    ITurnWorks* works = turnservices::works();
+    while (CGeneral* general = nextBusyGeneral()) {
+        CWork* work = general->getWork();
+        if (works->passQuietDay(*work, day))
+            continue;
+        works->beginDay(*work, day);
+        return work;
+    }
+    return nullptr;
+}
+
 int CTurnBased::searchWorks()
 {
-    if (CGeneral* general = nextBusyGeneral()) {
-        currentWork = general->getWork();
-        turnservices::works()->beginDay(*currentWork, day);
+    if (CWork* work = beginNextWork()) {
+        currentWork = work;
         m_state = 7;
         return workState();
     }
@@ -118,11 +131,10 @@ int CTurnBased::workState()
         if (works->update(*currentWork, day, m_frameSeconds) == CWork::kCallAgain)
             return kWaiting;
         works->endDay(*currentWork, day);
-        CGeneral* general = nextBusyGeneral();
-        if (!general)
+        CWork* next = beginNextWork();
+        if (!next)
             return searchWorks();
-        currentWork = general->getWork();
-        works->beginDay(*currentWork, day);
+        currentWork = next;
     }
 }
 

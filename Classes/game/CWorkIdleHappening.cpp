@@ -70,6 +70,18 @@ int CWork::endDayIdleHappening(int day)
     return 0;
 }
 
+bool CWork::passQuietDay(int day)
+{
+    // Before day 30 an idle happening's frame only says it is done and its day's end neither reads nor draws
+    // anything (endDayIdleHappening): the day is its begin and its figure's move. Most busy generals of a
+    // month are at one.
+    if (type != 20 || day == 30)
+        return false;
+    beginDay(day);
+    moveAtDayEnd();
+    return true;
+}
+
 void CWork::applyHappening(int kind)
 {
     const TItemPresentType* row = presentRow(kind);

@@ -133,6 +133,12 @@ int CWork::endDay(int day)
     const TWorkTypeRow* row = workTypeRow(type);
     if (!row || row->standsAtDayEnd)
         return 0;
+    moveAtDayEnd();
+    return row->endDay ? row->endDay(*this, day) : 0;
+}
+
+void CWork::moveAtDayEnd()
+{
     endposx = static_cast<float>(posx);
     endposy = static_cast<float>(posy);
     const float dx = endposx - curposx;
@@ -159,7 +165,6 @@ int CWork::endDay(int day)
         curposx = startx;
         curposy = starty;
     }
-    return row->endDay ? row->endDay(*this, day) : 0;
 }
 
 int CWork::monthEnd()

@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -110,9 +112,15 @@ bool checkCoalition(CCampManager& camps)
     if (campaignInPlay().getMonthsElapsed() < peaceMonths() || camps.unionmonth > 0 ||
         static_cast<int>(inPlay.size()) < kMinCampsInPlay || !player)
         return false;
-    std::vector<CCamp*> ranked = inPlay;
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const CCamp* a, const CCamp* b) { return campPowerScore(a) > campPowerScore(b); });
+    // Each camp's power sums all its cities' troops: worked out once a camp, not once a comparison.
+    std::vector<std::pair<float, CCamp*>> scored;
+    scored.reserve(inPlay.size());
+    for (CCamp* camp : inPlay)
+        scored.emplace_back(campPowerScore(camp), camp);
+    std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<CCamp*> ranked;
+    for (std::size_t k = 0; k < scored.size() && k < static_cast<std::size_t>(kRankedCamps); ++k)
+        ranked.push_back(scored[k].second);
     ranked.resize(kRankedCamps);
     if (std::find(ranked.begin(), ranked.end(), player) == ranked.end() || player->protectunioncount > 0)
         return false;

@@ -154,6 +154,7 @@ public:
     int beginDay(CWork& work, int day) override { return work.beginDay(day); }
     int update(CWork& work, int day, float frameSeconds) override { return work.update(day, frameSeconds); }
     int endDay(CWork& work, int day) override { return work.endDay(day); }
+    bool passQuietDay(CWork& work, int day) override { return work.passQuietDay(day); }
     int monthEnd(CWork& work) override { return work.monthEnd(); }
 };
 

@@ -197,6 +197,8 @@ public:
     virtual int beginDay(CWork& work, int day) = 0;
     virtual int update(CWork& work, int day, float frameSeconds) = 0;
     virtual int endDay(CWork& work, int day) = 0;
+    // True when the work's day was passed at once (CWork::passQuietDay): no beginDay, update or endDay follows.
+    virtual bool passQuietDay(CWork&, int) { return false; }
     virtual int monthEnd(CWork& work) = 0;
 };
 

@@ -368,6 +368,7 @@ constexpr WorkTypeRules::Rows WorkTypeRules::rows()
               .cancel = [](CWork& work) { return work.cancelTraining(); },
               .save = &saveHeld<TTrainingData, &saveTraining>,
               .load = &loadWithData<&loadTraining>};
+    // Its days before the 30th do nothing of its own: CWork::passQuietDay passes them at once.
     at(20) = {.update = &frameDone,
               .endDay = [](CWork& work, int day) { return work.endDayIdleHappening(day); },
               .cancel = &cancelAtOnce,

@@ -76,6 +76,10 @@ public:
     int beginDay(int day);
     int update(int day, float frameSeconds);
     int endDay(int day);
+    // Passes at once a day whose frame and end do nothing of the type's own (an idle happening before its last
+    // day), leaving the record as beginDay, update and endDay would; false, with nothing changed, for any
+    // other day, which then takes those three.
+    bool passQuietDay(int day);
     int monthEnd();
     // 1 when the work is idle now, 0 when it goes on or cannot be cancelled.
     int cancel();
@@ -260,6 +264,8 @@ public:
 
 private:
     friend struct AwayWorkSteps;
+    // The figure's move of the day's end: from where it is drawn toward the logical position.
+    void moveAtDayEnd();
     // Frees the heap objects of the type data, keeping the rest.
     void releaseOwned();
     void payFromCity(CCity* city, int amount);

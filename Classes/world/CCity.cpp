@@ -74,6 +74,8 @@ bool CCity::isValid(const CCity* city)
 
 void CCity::reset()
 {
+    if (camp)
+        noteOwnersChanged();
     camp = nullptr;
     soldiers = 0;
     std::fill(std::begin(specialattributes), std::end(specialattributes), 0);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -299,7 +300,16 @@ public:
     void setMoney(int v) { money = v; }
     void setFood(int v) { food = v; }
     void setSatrap(CGeneral* g) { satrap = g; }
-    void setCamp(CCamp* c) { camp = c; }
+    void setCamp(CCamp* c)
+    {
+        if (camp != c)
+            noteOwnersChanged();
+        camp = c;
+    }
+    // Rises whenever a city changes hands or the cities themselves come or go: what was worked out from the
+    // cities' owners (the cells a camp's marches go around) can tell it is stale.
+    static std::uint64_t ownersStamp() { return s_ownersStamp; }
+    static void noteOwnersChanged() { ++s_ownersStamp; }
     void setSiege(int v) { siege = v; }
     void setSubcampId(int v) { subcampid = v; }
 
@@ -488,6 +498,7 @@ public:
     void traceStores() const;
 
 private:
+    static inline std::uint64_t s_ownersStamp = 0;
     void loadArmy(const CXMLNode& army);
     void loadPolicy(const CXMLNode& node);
     void placeRouteBlocks() const;

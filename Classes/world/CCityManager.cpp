@@ -49,7 +49,9 @@ bool CCityManager::addCity(std::unique_ptr<CCity> city)
         cocos2d::log("city table: city id %d is outside 1..%d or given twice; the row is skipped", id, kMaxCityId);
         return false;
     }
+    CCity::noteOwnersChanged();
     if (id > kLastBaseCityId) {
+        m_extraById[static_cast<std::size_t>(id)] = city.get();
         m_extraCities.push_back(std::move(city));
         return true;
     }
@@ -61,9 +63,11 @@ bool CCityManager::addCity(std::unique_ptr<CCity> city)
 
 void CCityManager::removeAllCities()
 {
+    CCity::noteOwnersChanged();
     m_cities.clear();
     m_cities.emplace_back();
     m_extraCities.clear();
+    m_extraById.fill(nullptr);
     for (auto& list : m_areaCities)
         list.clear();
 }
@@ -134,10 +138,8 @@ bool CCityManager::parseWorldPaths(std::string_view json)
 
 CCity* CCityManager::findExtraCity(int n) const
 {
-    for (const auto& city : m_extraCities)
-        if (city->id == n)
-            return city.get();
-    return nullptr;
+    // addCity takes no id outside 1..kMaxCityId.
+    return n >= 0 && n <= kMaxCityId ? m_extraById[static_cast<std::size_t>(n)] : nullptr;
 }
 
 CCity* CCityManager::findCityAt(int x, int y) const

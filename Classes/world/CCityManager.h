@@ -4,6 +4,7 @@
 
 #include "common/Delegate.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <set>
@@ -129,12 +130,15 @@ public:
 
 private:
     CCityManager();
-    // An id past the base table: the extra cities are searched.
+    // An id past the base table: the extra cities by id.
     CCity* findExtraCity(int n) const;
 
     CCity m_nullCity;
     std::vector<std::unique_ptr<CCity>> m_cities; // position = id; position 0 stays empty
     std::vector<std::unique_ptr<CCity>> m_extraCities;
+    // The extra cities by id: asked for every cell of a march estimate's route, a walk over their records was
+    // a cache miss a city.
+    std::array<CCity*, kMaxCityId + 1> m_extraById{};
     std::vector<CCity*> m_areaCities[kAreaCount];
     std::vector<int> m_distances; // (kMaxCityId + 1)^2, row = from
 

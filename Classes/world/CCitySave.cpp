@@ -442,7 +442,7 @@ void CCity::readStageElement(const CXMLNode& element)
     satrap = CGeneralManager::getInstance()->getPooledGeneral(read("a19"));
     if (CCamp* owner = CCampManager::getInstance()->findCampById(read("a20"))) {
         owner->getCities().push_back(this);
-        camp = owner;
+        setCamp(owner);
     }
     boundCityNumbers(*this, "stage");
 }

@@ -15,6 +15,8 @@
 #include "world/GameSettings.h"
 #include "world/TechnologyTable.h"
 
+#include <string>
+
 namespace {
 
 class ResearchTraining : public WorksFixture {
@@ -99,6 +101,62 @@ TEST_F(ResearchTraining, AnIdleOfficerWithoutACampEndsOnDayThirtyWithNothing)
     w.endDay(30);
     EXPECT_TRUE(w.isIdle());
     EXPECT_EQ(g->exp, exp);
+}
+
+// An idle happening's days before the 30th are passed at once by the day loop: the record comes out as from
+// the day's begin, frames and end, wherever its figure stands (on its place, a little off, far enough off to
+// walk, or so far off it is put back); the 30th and other types take the three steps.
+TEST_F(ResearchTraining, AnIdleHappeningsQuietDayLeavesTheRecordAsTheDaysThreeSteps)
+{
+    struct Case {
+        float offX, offY;
+        int workday;
+        int day;
+    };
+    const Case cases[] = {{0, 0, 0, 1},  {5, 7, 3, 15},     {12, 10, 7, 29},
+                          {30, 0, 2, 2}, {-9, 13, 11, 20}, {0, 0, CWork::kMaxWorkday, 28}};
+    CGeneral* quiet = officer(3);
+    CGeneral* stepped = officer(4);
+    auto prepare = [](CWork& w, const Case& c) {
+        w.startIdleHappening();
+        w.posx = 400;
+        w.posy = 300;
+        w.curposx = 400 + c.offX;
+        w.curposy = 300 + c.offY;
+        w.workday = c.workday;
+    };
+    // The record as saved, without the general's id, and the figure's facing.
+    auto record = [](const CWork& w) {
+        std::string text = saved(w);
+        text.erase(0, text.find("type="));
+        return text + " facing " + std::to_string(w.getFacing());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.day);
+        CWork& a = workOf(quiet);
+        CWork& b = workOf(stepped);
+        prepare(a, c);
+        prepare(b, c);
+        ASSERT_TRUE(a.passQuietDay(c.day));
+        runDay(b, c.day);
+        EXPECT_EQ(record(a), record(b));
+        a.reset();
+        b.reset();
+    }
+    // Day 30 and a research's day are left whole to the three steps.
+    CWork& w = workOf(quiet);
+    prepare(w, cases[1]);
+    const std::string before = record(w);
+    EXPECT_FALSE(w.passQuietDay(30));
+    EXPECT_EQ(record(w), before);
+    w.reset();
+    CWork& research = workOf(leader(0));
+    research.startResearch(officer(1), 5);
+    ASSERT_EQ(research.getType(), 9);
+    const std::string researching = record(research);
+    EXPECT_FALSE(research.passQuietDay(3));
+    EXPECT_EQ(record(research), researching);
+    research.reset();
 }
 
 // An idle officer who finds a unique item that another camp's general holds takes it from him into his own
