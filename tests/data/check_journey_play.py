@@ -24,9 +24,6 @@ ARRANGING = {
                    "has soldiers and no officer (Weiriar and Sumiam meet none in 12 months); one officer moved there "
                    "in the first month lets the city answer the siege of the fifth, but its 2,687 men lose to "
                    "19,920 on the fight's first day, before the versus panel and the battle map this journey checks",
-    "negative_money": "sets the capital's money below zero: every order refuses what the capital cannot pay, a "
-                      "loan's repayment asks for the whole sum in hand, and the month pays wages and upkeep only "
-                      "up to the money held, so no play takes the capital below zero",
     "officer_execute": "holds another camp's officer as a captive in the capital: captives are taken in fights, and "
                        "no fight of the first months takes one",
     "politics_command": "gives the other capitals an intelligence of 3,000 (the rumour journey's ten months of an "
