@@ -35,14 +35,14 @@ constexpr int kReportText = 25085;
 constexpr std::size_t kMemberTextSize = 1024;
 constexpr std::size_t kTargetLineSize = 128;
 
-// The members' names joined by ",", cut to the member text's bound.
+// The members' names read as a list ("Zell Calla, Norn Aldric"), cut to the member text's bound.
 std::string memberText(const std::vector<CCamp*>& members)
 {
     std::string joined;
     for (const CCamp* member : members) {
         char name[256];
         if (!joined.empty())
-            joined += ",";
+            joined += ", ";
         joined += member->getName(name, sizeof name);
     }
     if (joined.size() > kMemberTextSize - 1)

@@ -86,6 +86,11 @@ TEST_F(CoalitionTest, NeighboursJoinAgainstTheStrongPlayerForTwoYears)
     const std::string opening = text(5106).substr(0, text(5106).find('%'));
     EXPECT_EQ(screen.captions.front().rfind(opening, 0), 0u) << screen.captions.front();
     EXPECT_NE(screen.captions.front().find("3"), std::string::npos);
+    // The members read as a list: a space after each comma.
+    char first[256], second[256];
+    const std::string pair = std::string(camp(1)->getName(first, sizeof first)) + ", " +
+                             camp(2)->getName(second, sizeof second);
+    EXPECT_NE(screen.captions.front().find(pair), std::string::npos) << screen.captions.front();
 
     for (int month = 0; month < 24; ++month)
         camps->stepCoalitionMonth();
