@@ -50,11 +50,6 @@ ARRANGING = {
                      "NPC figures take no click (its walkers do, and start their own talks), the workshop and "
                      "market plates open their frames' pages without the task's script, and the visit page lists "
                      "only the academy's and the tavern's NPCs",
-    "world_orders_intrusion": "seats the intruders that the end of the third year's July brings and gives a "
-                              "fallen free town beside a seat to the nearest other camp: 31 months ended from the "
-                              "desk seat them by play (about 30 seconds), but by then no town beside a seat has "
-                              "fallen to a camp, so the raid has no target without the sample world giving a "
-                              "camp a city beside a seat",
 }
 
 # The start steps: what comes after the first of them is play.
