@@ -21,11 +21,13 @@ ARRANGING = {
             "drawn only in a month after a task other than 55: with the new game's rate at its highest the "
             "challenge did not come in the first 20 months",
     "fight_alert": "arms an enemy march on the capital by the rules: the alert asks for any city of the player's, "
-                   "and the rivals march on a camp's weakest city; with the rivals at their richest, least peaceful "
-                   "and hardest, the small camp at Gurkmark meets one march in its first year, on Lourford, which "
-                   "has soldiers and no officer (Weiriar and Sumiam meet none in 12 months); one officer moved there "
-                   "in the first month lets the city answer the siege of the fifth, but its 2,687 men lose to "
-                   "19,920 on the fight's first day, before the versus panel and the battle map this journey checks",
+                   "and a rival marches on the player's weakest city but the capital, with a force that ends the "
+                   "fight on its first day, before the versus panel and the battle map this journey checks; as "
+                   "the small camp at Gurkmark with the rivals at their richest, least peaceful and hardest, "
+                   "18,117 men march on Lourford (4,702 men, no officer to answer the siege) in the third month; "
+                   "with the capital's two units and an officer carried to Lourford in the first month, 19,920 "
+                   "march on Futhiv (10,330 men, no officer) in the fifth instead, and with a second convoy to "
+                   "Futhiv (whose escort came back) no march came in nine months",
     "officer_execute": "holds another camp's officer as a captive in the capital: captives are taken in fights "
                        "and when a city falls, each officer by a chance of a tenth or more; the capital's one "
                        "garrisoned neighbour, Murkhold, holds one officer, who got away to his camp's next city "
