@@ -28,11 +28,6 @@ ARRANGING = {
                    "with the capital's two units and an officer carried to Lourford in the first month, 19,920 "
                    "march on Futhiv (10,330 men, no officer) in the fifth instead, and with a second convoy to "
                    "Futhiv (whose escort came back) no march came in nine months",
-    "officer_execute": "holds another camp's officer as a captive in the capital: captives are taken in fights "
-                       "and when a city falls, each officer by a chance of a tenth or more; the capital's one "
-                       "garrisoned neighbour, Murkhold, holds one officer, who got away to his camp's next city "
-                       "when the capital's whole force took it in the first month, and the other camps' cities "
-                       "lie months of marching away",
     "politics_command": "gives the desk's command 401, which no drawn control sends: the dispatcher's senders are "
                         "the big map's popup menu (the system items and the information tables), the settings' two "
                         "buttons and the information panel's thirteen tables, and the rumour page is reached by the "
