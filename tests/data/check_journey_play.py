@@ -22,12 +22,12 @@ ARRANGING = {
             "challenge did not come in the first 20 months",
     "fight_alert": "arms an enemy march on the capital by the rules: the alert asks for any city of the player's, "
                    "and a rival marches on the player's weakest city but the capital, with a force that ends the "
-                   "fight on its first day, before the versus panel and the battle map this journey checks; as "
+                   "fight on its first day, before the versus panel and the battle map this journey checks. As "
                    "the small camp at Gurkmark with the rivals at their richest, least peaceful and hardest, "
                    "18,117 men march on Lourford (4,702 men, no officer to answer the siege) in the third month; "
-                   "with the capital's two units and an officer carried to Lourford in the first month, 19,920 "
-                   "march on Futhiv (10,330 men, no officer) in the fifth instead, and with a second convoy to "
-                   "Futhiv (whose escort came back) no march came in nine months",
+                   "with the capital's two units carried to Lourford in the first month, 19,920 march on Futhiv "
+                   "(10,330 men) in the fifth or the eighth, and the officers carried to Futhiv to answer were "
+                   "away on an idle officer's happening when the siege came, so the dispatch had no leader",
     "politics_command": "gives the desk's command 401, which no drawn control sends: the dispatcher's senders are "
                         "the big map's popup menu (the system items and the information tables), the settings' two "
                         "buttons and the information panel's thirteen tables, and the rumour page is reached by the "
