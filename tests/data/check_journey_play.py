@@ -17,30 +17,36 @@ JOURNEYS = "tests/render/journey"
 # each with what it arranges and why play does not reach it yet.
 ARRANGING = {
     "duel": "stages the challenger (NPC slot 28) in the player's city with another camp's fighter and the officer "
-            "he calls out, as his task 56 does by a chance of 0.005 to 0.03 a month in a computer camp's city",
+            "he calls out, as his task 56 does by a chance of 0.005 to 0.03 a month in a computer camp's city, "
+            "drawn only in a month after a task other than 55: with the new game's rate at its highest the "
+            "challenge did not come in the first 20 months",
     "fight_alert": "arms an enemy march on the capital by the rules: the alert asks for any city of the player's, "
-                   "and the rivals march on a camp's weakest city; with the rivals at their richest, least peaceful "
-                   "and hardest, the small camp at Gurkmark meets one march in its first year, on Lourford, which "
-                   "has soldiers and no officer (Weiriar and Sumiam meet none in 12 months); one officer moved there "
-                   "in the first month lets the city answer the siege of the fifth, but its 2,687 men lose to "
-                   "19,920 on the fight's first day, before the versus panel and the battle map this journey checks",
-    "negative_money": "sets the capital's money below zero: every order refuses what the capital cannot pay, a "
-                      "loan's repayment asks for the whole sum in hand, and the month pays wages and upkeep only "
-                      "up to the money held, so no play takes the capital below zero",
-    "officer_execute": "holds another camp's officer as a captive in the capital: captives are taken in fights, and "
-                       "no fight of the first months takes one",
-    "politics_command": "gives the other capitals an intelligence of 3,000 (the rumour journey's ten months of an "
-                        "outpost spy give it by play), and gives the desk's command 401, which no drawn control "
-                        "sends (the drawn way is the intrigue frame's rumour tab)",
-    "tempering": "makes and ages the ruler's children and makes a child's keepsake: no new game has grown "
-                 "children, and the sample world's ruler has none",
-    "transport_command": "starts the transport flow by the desk's command 1, which no drawn control sends: the "
-                         "drawn way to a transport is the market's tab",
-    "workshop_task": "starts the smith's and a caravan's own tasks by their rule: the one list that starts a "
-                     "market or workshop NPC's task, the NPC task screen, is made hidden and stays hidden, and the "
-                     "visit page lists only the academy's and the tavern's NPCs",
-    "world_orders_intrusion": "seats the intruders that the third year's July brings and gives a fallen free "
-                              "town to the nearest other camp, as the years would",
+                   "and a rival marches on the player's weakest city but the capital, with a force that ends the "
+                   "fight on its first day, before the versus panel and the battle map this journey checks. As "
+                   "the small camp at Gurkmark with the rivals at their richest, least peaceful and hardest, "
+                   "18,117 men march on Lourford (4,702 men, no officer to answer the siege) in the third month; "
+                   "with the capital's two units carried to Lourford in the first month, 19,920 march on Futhiv "
+                   "(10,330 men) in the fifth or the eighth, and the officers carried to Futhiv to answer were "
+                   "away on an idle officer's happening when the siege came, so the dispatch had no leader",
+    "politics_command": "gives the desk's command 401, which no drawn control sends: the dispatcher's senders are "
+                        "the big map's popup menu (the system items and the information tables), the settings' two "
+                        "buttons and the information panel's thirteen tables, and the rumour page is reached by the "
+                        "intrigue frame's rumour tab (the rumour journey); with it, the other capitals' intelligence "
+                        "of 3,000, which ten months of an outpost spy give by play",
+    "tempering": "makes and ages the ruler's children and makes a child's keepsakes: the tempering and hall tabs "
+                 "list only generals made in play (the ids 3,000 to 7,999 of the newborn and the made), grown "
+                 "to 16 and serving, so a new game offers one only after a child is born and "
+                 "grows sixteen years; the hall's seat asks for four items tempered to four stars, made only by "
+                 "tempering jobs, and the stage format places no made item",
+    "transport_command": "starts the transport flow by the desk's command 1, which no drawn control sends (the "
+                         "dispatcher's senders are the big map's popup menu, the settings and the information "
+                         "panel, none of them with 1): the drawn way to a transport is the market's tab, which the "
+                         "transport journey plays",
+    "workshop_task": "starts the smith's and a caravan's own tasks by their rule: no drawn control starts a market "
+                     "or workshop NPC's task: the NPC task screen is made hidden and stays hidden, the city scene's "
+                     "NPC figures take no click (its walkers do, and start their own talks), the workshop and "
+                     "market plates open their frames' pages without the task's script, and the visit page lists "
+                     "only the academy's and the tavern's NPCs",
 }
 
 # The start steps: what comes after the first of them is play.

@@ -19,10 +19,13 @@ ARMY_NAME = STORY_BASE + 1000     # + army type
 ARMY_DESC = STORY_BASE + 1100     # + army type
 CAMP_DESC = STORY_BASE + 1200     # + camp id
 
-# The intruder camp: a special camp (its id above 1000) holding the special cities 108..114 from its seat 108,
-# which the intrusion page pays to raid a city beside the seat once the cities have come into play.
+# The intruder camp: a special camp (its id above 1000) holding the special cities 108..114 from its seat,
+# which the intrusion page pays to raid a city beside the seat once the cities have come into play. The seat,
+# Kaebrith, borders a city of the Quell Wardens, so the raid has a target and the intruders' own turn a
+# neighbour to strike, away from the player's cities.
 INTRUDER_CAMP = 1001
 INTRUDER_CITIES = (108, 109, 110, 111, 112, 113, 114)
+INTRUDER_SEAT = 110
 INTRUDER_ARMY_TYPES = (1, 10)
 INTRUDER_SURNAME = "Ornhald"
 INTRUDER_NAMES = ["Vrask", "Toren", "Hadrik", "Melk", "Sorvan", "Ulbar", "Gedric", "Rokk", "Falmir", "Brannoc"]
@@ -363,7 +366,7 @@ class Stage:
         other cities, numbered after the houses, each with a portrait of his own."""
         first = max(g["id"] for g in self.world["generals"]) + 1 + len(self.world["camps"]) * len(self.HOUSE_ROLES)
         start = self.meta["startYear"]
-        cities = [INTRUDER_CITIES[0]] * 4 + list(INTRUDER_CITIES[1:])
+        cities = [INTRUDER_SEAT] * 4 + [c for c in INTRUDER_CITIES if c != INTRUDER_SEAT]
         return [{"id": first + k, "surname": INTRUDER_SURNAME, "name": INTRUDER_NAMES[k % len(INTRUDER_NAMES)],
                  "female": False, "camp": INTRUDER_CAMP, "city": cid, "born": start - 30 - k}
                 for k, cid in enumerate(cities)]

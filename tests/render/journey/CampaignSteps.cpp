@@ -22,6 +22,8 @@
 #include "general/CArmyType.h"
 #include "general/CGeneral.h"
 #include "gui/battle/CBattleStatementUI.h"
+#include "gui/military/CAutoBattleMenuUI.h"
+#include "gui/battle/CFormationUI.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/dialogs/CIllustrationsUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
@@ -304,6 +306,18 @@ bool statementShown()
 {
     const CBattleStatementUI* statement = CBattleStatementUI::existing();
     return statement && statement->isVisible();
+}
+
+bool answerTheSiegeMonth(Journey& j, const std::string& what, int& boxes)
+{
+    if (j.topScreenName() == "CMainUI" && CTurnBased::getInstance()->phase == 1)
+        return endTurnFromTheDesk(j, what + " month " + std::to_string(boxes++));
+    if (const CAutoBattleMenuUI* viewer = CAutoBattleMenuUI::existing(); viewer && viewer->isVisible())
+        return j.press(viewer->panel()->getChildByTag(2), what + " viewer close " + std::to_string(boxes++));
+    if (CFormationUI::isShown())
+        return j.press(CFormationUI::existing()->answerButton(CFormationUI::kAutoBattleTag),
+                       what + " formation " + std::to_string(boxes++));
+    return false;
 }
 
 CWork* dispatchFromTheDesk(Journey& j, CCity* capital, CCity* target, int armies)

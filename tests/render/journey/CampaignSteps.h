@@ -66,6 +66,10 @@ CCity* garrisonedNeighbour(const CCity* capital);
 CCity* nearestHeldCity(const CCity* capital, bool walledOnly = false);
 // Whether the battle statement is shown.
 bool statementShown();
+// What a siege's month meets besides talk boxes and pages: a new month on the player's turn is ended from the
+// desk again, the automatic battle's viewer is closed (the fight goes on without it), and a force that meets
+// the march in the field is fought automatically. False when nothing of it was on top.
+bool answerTheSiegeMonth(Journey& j, const std::string& what, int& boxes);
 // The desk's troop dispatch at the target picked on the map, every army at once, the summary's dispatch, and
 // the warnings and the departure's pages clicked away: the march of the capital that left, or null (with the
 // failure named). When `armies` is given, only the first that many armies of the force march.

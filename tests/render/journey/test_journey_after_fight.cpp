@@ -35,21 +35,6 @@ namespace afterfightjourney {
 
 using journey::statementShown;
 
-// What the siege's month meets besides talk boxes and pages: a new month on the player's turn is ended from the
-// desk again, the automatic battle's viewer is closed (the fight goes on without it), and a force that meets the
-// march in the field is fought automatically.
-bool answerTheMonth(journey::Journey& j, const std::string& what, int& boxes)
-{
-    if (j.topScreenName() == "CMainUI" && CTurnBased::getInstance()->phase == 1)
-        return journey::endTurnFromTheDesk(j, what + " month " + std::to_string(boxes++));
-    if (const CAutoBattleMenuUI* viewer = CAutoBattleMenuUI::existing(); viewer && viewer->isVisible())
-        return j.press(viewer->panel()->getChildByTag(2), what + " viewer close " + std::to_string(boxes++));
-    if (CFormationUI::isShown())
-        return j.press(CFormationUI::existing()->answerButton(CFormationUI::kAutoBattleTag),
-                       what + " formation " + std::to_string(boxes++));
-    return false;
-}
-
 } // namespace afterfightjourney
 
 using namespace afterfightjourney;
@@ -71,7 +56,7 @@ TEST(Journey, ASiegeEndsOnTheBattleStatementWhoseButtonsOpenItsScreens)
     ASSERT_NE(march, nullptr);
     ASSERT_TRUE(journey::endTurnFromTheDesk(j, "after fight"));
     ASSERT_TRUE(journey::runDaysUntil(j, statementShown, 900.f, "statement",
-                                      [&](int& boxes) { return answerTheMonth(j, "statement", boxes); }))
+                                      [&](int& boxes) { return journey::answerTheSiegeMonth(j, "statement", boxes); }))
         << "the march is of type " << march->type << ", state " << march->state;
     j.settle();
     CBattleStatementUI* statement = CBattleStatementUI::existing();

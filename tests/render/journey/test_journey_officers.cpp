@@ -2,11 +2,14 @@
 // destination picked on the world map, where two officers of the capital are chosen where they are drawn and sent;
 // the market's plate gives the same page as a tab of its frame, whose destination button picks anew on the
 // map. The personnel office's "Captives" tab dismisses an officer after its question, and on the same handle
-// page a captive of the capital is executed.
+// page an officer caught when the capital's first army took the garrisoned neighbour in the first month is executed.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
 #include "bigmap/CBigMapUI.h"
+#include "city/CMainUI.h"
+#include "game/CTurnBased.h"
+#include "gui/battle/CBattleStatementUI.h"
 #include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "gui/dialogs/CQueryMissionUI.h"
@@ -237,7 +240,7 @@ TEST(Journey, ThePersonnelOfficesCaptivesTabDismissesAnOfficer)
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
-TEST(Journey, TheCaptivesTabExecutesACaptiveOfTheCapital)
+TEST(Journey, TheCaptivesTabExecutesAnOfficerCaughtWhenTheCapitalsArmyTookHisHold)
 {
     journey::Journey j("officer_execute");
     ASSERT_TRUE(j.started());
@@ -245,17 +248,31 @@ TEST(Journey, TheCaptivesTabExecutesACaptiveOfTheCapital)
     CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
     ASSERT_NE(camp, nullptr);
     CCity* capital = camp->getCapital();
-    // A general of another camp taken in a fight and held in the capital.
-    CGeneral* captive = nullptr;
-    for (CCamp* other : CCampManager::getInstance()->getCampsInPlay())
-        if (other != camp && other->getCapital() != nullptr)
-            for (CGeneral* g : other->getCapital()->getOfficerList())
-                if (captive == nullptr && g != other->getLeader())
-                    captive = g;
-    ASSERT_NE(captive, nullptr);
-    captive->getCity()->removeGeneral(captive, true);
-    capital->addCaptive(captive);
-    captive->setPersonalState(CGeneral::kCaptiveInCity);
+    // The captive is taken by play: the capital's first army, sent from the desk's troop dispatch, takes the
+    // garrisoned neighbour in the first month and catches its officer as the hold falls (each officer of a
+    // fallen city is caught by his own chance, a tenth or more).
+    CCity* hold = journey::garrisonedNeighbour(capital);
+    ASSERT_NE(hold, nullptr) << "no neighbour of the capital holds a garrison of another camp";
+    ASSERT_FALSE(hold->getOfficerList().empty());
+    CGeneral* captive = hold->getOfficerList().front();
+    CWork* march = journey::dispatchFromTheDesk(j, capital, hold, 1);
+    ASSERT_NE(march, nullptr);
+    ASSERT_TRUE(journey::endTurnFromTheDesk(j, "siege"));
+    ASSERT_TRUE(journey::runDaysUntil(j, journey::statementShown, 900.f, "statement",
+                                      [&](int& boxes) { return journey::answerTheSiegeMonth(j, "siege", boxes); }));
+    j.settle();
+    // The statement's first command keeps the taken hold, whose policy page is confirmed as it stands; the
+    // month runs on to the next turn on the desk.
+    ASSERT_TRUE(j.press(CBattleStatementUI::existing()->slot(0), "statement garrison"));
+    ASSERT_TRUE(journey::runDaysUntil(
+        j,
+        [] { return CTurnBased::getInstance()->phase == 1 && CMainUI::existing() && CMainUI::existing()->isVisible(); },
+        900.f, "back to the desk", [&](int& boxes) { return journey::answerDayStop(j, "back to the desk", boxes); }));
+    ASSERT_EQ(hold->getCityOwner(), camp) << hold->getName() << " was not taken";
+    ASSERT_EQ(captive->getPersonalState(), CGeneral::kCaptiveInCity)
+        << fullNameOf(captive) << " got away as " << hold->getName() << " fell";
+    const auto& held = hold->getCaptiveList();
+    ASSERT_NE(std::find(held.begin(), held.end(), captive), held.end()) << "he is held in " << hold->getName();
     const int prestige = camp->getLeader()->getTotalPrestige();
 
     ASSERT_TRUE(j.pressPath("plate2009", "personnel office plate"));

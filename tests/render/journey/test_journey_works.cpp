@@ -13,11 +13,15 @@
 #include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/dialogs/CNumberInputdlgUI.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/elements/CGameListVertical3.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/lists/CGeneralListVertical.h"
 #include "gui/lists/CTaskSelectList.h"
 #include "gui/military/CConscriptionUI.h"
 #include "gui/military/CTrainUI.h"
+#include "gui/military/CTransportUI.h"
 #include "gui/officers/CRemoveTaskUI.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "world/CCamp.h"
@@ -131,8 +135,32 @@ TEST(Journey, EndingATurnWithTheCapitalsMoneyBelowNothingOpensTheTaskListInPlace
     ASSERT_NE(capital, nullptr);
     CTurnBased* turn = CTurnBased::getInstance();
     const int months = campaignInPlay().getMonthsElapsed();
-    capital->money = -500;
-    ASSERT_LT(capital->getEffectiveMoney(), 0);
+    // The capital's whole money leaves with an escort for another city of the camp, and a spy's first month
+    // is paid from what is left: the intelligence order takes its money without asking whether the city has it.
+    ASSERT_TRUE(j.pressPath("plate2010", "market plate"));
+    ASSERT_TRUE(j.pressText("Transport", "transport tab"));
+    CTransportUI* page = CTransportUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    ASSERT_TRUE(j.press(page->targetButton(), "target button"));
+    CGameElementList* table = CGameElementList::getCityList();
+    ASSERT_TRUE(table && table->isOpen()) << "top " << j.topScreenName();
+    ASSERT_GE(table->getInnerList()->getItemCount(), 1) << "the capital reaches no city of its camp";
+    auto* target = static_cast<CCity*>(table->getInnerList()->getItem(0));
+    ASSERT_TRUE(j.press(j.findText(target->getName(), table->getInnerList()), "target row"));
+    ASSERT_TRUE(j.press(table->getConfirmButton(), "city table OK"));
+    ASSERT_GE(page->list()->getItemCount(), 1) << "the capital has no idle officer";
+    auto* escort = static_cast<CGeneral*>(page->list()->getItem(0));
+    ASSERT_TRUE(j.press(j.findText(fullNameOf(escort), page->list()), "escort " + fullNameOf(escort)));
+    ASSERT_TRUE(j.press(page->targetButton()->getParent()->getChildByTag(2), "money button"));
+    ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/" + std::to_string(CNumberInputdlgUI::kMaximumKey), "pad maximum"));
+    ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/" + std::to_string(CNumberInputdlgUI::kOkKey), "pad OK"));
+    ASSERT_TRUE(j.press(getFrameButton(0), "transport OK"));
+    journey::clickThroughIllustration(j);
+    EXPECT_EQ(capital->getEffectiveMoney(), 0) << "the escort carries the whole money";
+    backToTheDesk(j, "leave the market");
+    ASSERT_NE(journey::sendSpyFromTheOutpost(j, "spy"), nullptr);
+    ASSERT_LT(capital->getEffectiveMoney(), 0) << "the spy's month is paid from nothing";
+    EXPECT_EQ(journey::deskPanelNumber(j, "money"), capital->getEffectiveMoney()) << "the desk shows the debt";
 
     // The date box: the minister says why the month cannot end, and his talk's close opens the task list.
     ASSERT_TRUE(j.pressPath("CMainUI/turnbased", "date box"));

@@ -13,6 +13,7 @@
 #include "gui/diplomacy/CAlienateUI.h"
 #include "gui/diplomacy/CDestoryCityUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
+#include "gui/duel/CTournamentEntranceUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
 #include "gui/lists/CGeneralListVertical.h"
@@ -28,6 +29,7 @@
 #include "world/CCampManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
+#include "world/CampaignInPlay.h"
 
 #include "2d/CCNode.h"
 #include "ui/UIButton.h"
@@ -313,6 +315,47 @@ TEST(Journey, TheIntelligenceOrderIsGivenBesideTheWorldMapFromTheOutpostPlate)
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
+namespace {
+
+// From the first January to the end of the third year's July.
+constexpr int kMonthsBeforeTheIntruders = 31;
+
+// The node and every node above it are shown.
+bool shownOnScreen(const cocos2d::Node* node)
+{
+    for (; node != nullptr; node = node->getParent())
+        if (!node->isVisible())
+            return false;
+    return true;
+}
+
+// What a new month shows before the desk: the report log is closed, the court's tournament of the third January
+// left to the court, the horse show's question declined, talk boxes and pages (the coalition's) clicked away.
+void answerTheNewMonth(journey::Journey& j, int month)
+{
+    int boxes = 0;
+    for (int stop = 0; stop < 8; ++stop) {
+        const std::string top = j.topScreenName();
+        const std::string step = "month " + std::to_string(month) + " stop " + std::to_string(stop);
+        if (top == "CTournamentEntranceUI")
+            ASSERT_TRUE(j.press(CTournamentEntranceUI::getInstance()->decideButton(), step + " tournament decided"));
+        else if (top == "CQueryMissionUI")
+            ASSERT_TRUE(j.press(CQueryMissionUI::getInstance()->button(CQueryMissionUI::kCancelTag), step + " no"));
+        else if (top == "CReportLogScreen")
+            ASSERT_TRUE(j.pressText("X", step + " report log"));
+        else if (journey::answerDayStop(j, step, boxes))
+            continue;
+        else if (cocos2d::Node* page = j.find("CIllustrationsUI/backdrop"); page && shownOnScreen(page))
+            // The coalition's page lies under the talk that tells of it, with the desk named on top.
+            ASSERT_TRUE(j.press(page, step + " page"));
+        else
+            return;
+        j.settle();
+    }
+}
+
+} // namespace
+
 TEST(Journey, AnIntruderIsPaidToRaidANeighbourOfItsSeatPickedOnTheWorldMapFromTheIntrigueButton)
 {
     journey::Journey j("world_orders_intrusion");
@@ -323,22 +366,23 @@ TEST(Journey, AnIntruderIsPaidToRaidANeighbourOfItsSeatPickedOnTheWorldMapFromTh
     CCity* capital = player->getCapital();
     CityHandler* mapHandler = CCityManager::getInstance()->getMainCityHandler();
     // The intruders come with the first added content, switched on in the camp selection's content list, and
-    // take their seats in the third year's July.
+    // take their seats at the end of the third year's July: the months are ended from the desk until then.
     ASSERT_TRUE(CCampManager::getInstance()->isDlcEnabled(0));
-    for (int id = 108; id <= 114; ++id)
-        if (CCity* c = CCityManager::getInstance()->findCity(id); c && c->isEmptySpecialCity())
-            c->markOccupied();
-    // The free towns beside their seat fall to the camps as the years go by; one has fallen to the nearest
-    // other camp.
-    CCity* seatCity = CCityManager::getInstance()->findCity(108);
-    ASSERT_TRUE(seatCity && !seatCity->neighbours.empty());
-    CCity* fallen = seatCity->neighbours.front();
-    std::vector<CCity*> capitals = otherCapitals(fallen);
-    ASSERT_FALSE(capitals.empty());
-    if (!CCamp::isValid(fallen->getCityOwner())) {
-        capitals.front()->getCityOwner()->addCity(fallen);
-        fallen->camp = capitals.front()->getCityOwner();
+    const CCamp* intruders = nullptr;
+    for (const auto& camp : CCampManager::getInstance()->getCamps())
+        if (camp->isSpecialCamp() && intrusionSeat(camp.get()) != nullptr && intruders == nullptr)
+            intruders = camp.get();
+    ASSERT_NE(intruders, nullptr) << "the sample world has no intruder camp";
+    const CCity* seatCity = intrusionSeat(intruders);
+    ASSERT_TRUE(seatCity->isEmptySpecialCity()) << "the intruders are seated from the start";
+    for (int month = 1; month <= kMonthsBeforeTheIntruders && seatCity->isEmptySpecialCity(); ++month) {
+        ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month " + std::to_string(month), {}, 1.f));
+        answerTheNewMonth(j, month);
+        if (HasFatalFailure())
+            return;
     }
+    ASSERT_FALSE(seatCity->isEmptySpecialCity()) << "no intruder seated in " << kMonthsBeforeTheIntruders << " months";
+    EXPECT_EQ(campaignInPlay().month, 8) << "the intruders come at the end of July";
 
     ASSERT_TRUE(j.pressPath("CMainUI/func_node/293/0", "intrigue button"));
     ASSERT_TRUE(j.pressText("Intrusion", "intrusion tab"));

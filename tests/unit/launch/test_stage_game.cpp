@@ -30,6 +30,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -73,13 +74,19 @@ TEST_F(StageGame, TheSampleStageFillsCampsCitiesAndGeneralsAndSetsTheClock)
                                 "the intruder camp, the six free generals of the first capital, the 30 system "
                                 "units who play the NPCs, the tavern's card visitor, the emperor, the host of "
                                 "the court's games and the 22 reserve riders of the court's games";
-    // The intruder camp holds the special cities 108..114 from its seat 108, out of play.
+    // The intruder camp holds the special cities 108..114 from its seat 110, out of play; the seat borders a
+    // city of a camp in play, which the intrusion page's raid needs.
     ASSERT_EQ(camps->getSpecialCamps().size(), 1u);
     const CCamp* intruder = camps->getSpecialCamps().front();
     EXPECT_EQ(intruder->getCityCount(), 7);
     ASSERT_NE(intruder->getCapital(), nullptr);
-    EXPECT_EQ(intruder->getCapital()->getId(), 108);
+    EXPECT_EQ(intruder->getCapital()->getId(), 110);
     EXPECT_NE(intruder->getLeader(), nullptr);
+    std::vector<CCity*> beside;
+    CCity::collectForeignNeighbours(intruder->getCapital(), beside);
+    EXPECT_TRUE(std::any_of(beside.begin(), beside.end(), [](const CCity* c) {
+        return c != nullptr && CCamp::isValid(c->getCityOwner()) && !c->getCityOwner()->isSpecialCamp();
+    })) << "no city of a camp beside the intruders' seat";
     // The capital of the first camp, the player's, keeps a light unit a strike can take its 300 soldiers from;
     // the computer camps' seats hold none, so that their sieges of each other's seats can be won.
     for (const CCamp* camp : camps->getCampsInPlay()) {
