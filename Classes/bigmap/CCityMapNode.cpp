@@ -121,6 +121,9 @@ private:
 
 // Design pixels left free at each end of a city's plate beside its name.
 constexpr float kPlateNameMargin = 4.f;
+// The city's name in design pixels: the world screen draws the map at two thirds, so a name reads at the
+// text scale's smallest size there.
+constexpr float kPlateNameSize = 18.f;
 
 // A name wider than its plate would run over the plate's ends: the plate grows to hold it, about its centre,
 // and what stands on the plate (its flag, its markers) keeps its place over the city.
@@ -178,6 +181,7 @@ void createCityMapNode(CCity& city, cocos2d::Node* buttonRoot, cocos2d::Node* ar
     city.cityArea->setMapButton(button);
     if (button != nullptr) {
         applyButtonSkin(button);
+        button->setTitleFontSize(kPlateNameSize);
         // The map's screen file leaves the titles empty: the name comes in the language of the moment.
         if (button->getTitleText().empty()) {
             char name[256];

@@ -10,6 +10,8 @@
 #include "platform/CCGLView.h"
 #include "renderer/CCGLBackend.h"
 #include "renderer/CCRenderer.h"
+#include "ui/UIScale9Sprite.h"
+#include "ui/UISpriteLoad.h"
 
 namespace cocos2d::ui {
 
@@ -87,9 +89,25 @@ void Layout::setBackGroundImage(const std::string& file, TextureResType type)
         _bgImage = nullptr;
     }
     if (file.empty()) return;
-    _bgImage = type == TextureResType::PLIST ? Sprite::createWithSpriteFrameName(file) : Sprite::create(file);
-    if (_bgImage == nullptr) return;
+    auto* picture = Scale9Sprite::create();
+    if (picture == nullptr || !loadScale9Into(picture, file, type, _bgCapInsets)) return;
+    _bgImage = picture;
+    _bgImage->setScale9Enabled(_bgScale9);
     addProtectedChild(_bgImage, -1);
+    updateBackground();
+}
+
+void Layout::setBackGroundImageScale9Enabled(bool enabled)
+{
+    _bgScale9 = enabled;
+    if (_bgImage != nullptr) _bgImage->setScale9Enabled(enabled);
+    updateBackground();
+}
+
+void Layout::setBackGroundImageCapInsets(const Rect& insets)
+{
+    _bgCapInsets = insets;
+    if (_bgImage != nullptr) _bgImage->setCapInsets(insets);
     updateBackground();
 }
 
@@ -109,12 +127,9 @@ void Layout::updateBackground()
         _colorRender->setColor(_bgColor);
         _colorRender->setOpacity(_bgOpacity);
     }
-    if (_bgImage != nullptr) {
-        _bgImage->setPosition(Vec2(_contentSize.width / 2.f, _contentSize.height / 2.f));
-        const Size& s = _bgImage->getContentSize();
-        if (_bgScale9 && s.width > 0.f && s.height > 0.f)
-            _bgImage->setScale(_contentSize.width / s.width, _contentSize.height / s.height);
-    }
+    // A scale-9 picture is sliced to the layout's size (its corners and edges keep their pixels); any other
+    // sits in the middle at its own size.
+    if (_bgImage != nullptr) fitScale9(_bgImage, _contentSize, !_bgScale9, _bgScale9);
 }
 
 void Layout::onSizeChanged()

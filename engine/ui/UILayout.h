@@ -8,6 +8,7 @@ class LayerColor;
 class Sprite;
 
 namespace ui {
+class Scale9Sprite;
 
 // A container widget: an optional background colour or picture, clipping of its children to its own
 // rectangle, and a simple layout that stacks the children vertically or horizontally.
@@ -34,8 +35,11 @@ public:
     GLubyte getBackGroundColorOpacity() const { return _bgOpacity; }
     void setBackGroundImage(const std::string& file, TextureResType type = TextureResType::LOCAL);
     const std::string& getBackGroundImageFile() const { return _bgImageFile; }
-    void setBackGroundImageScale9Enabled(bool enabled) { _bgScale9 = enabled; }
-    void setBackGroundImageCapInsets(const Rect& insets) { _bgCapInsets = insets; }
+    TextureResType getBackGroundImageTextureType() const { return _bgImageType; }
+    void setBackGroundImageScale9Enabled(bool enabled);
+    bool isBackGroundImageScale9Enabled() const { return _bgScale9; }
+    void setBackGroundImageCapInsets(const Rect& insets);
+    const Rect& getBackGroundImageCapInsets() const { return _bgCapInsets; }
 
     virtual void setClippingEnabled(bool enabled) { _clippingEnabled = enabled; }
     bool isClippingEnabled() const { return _clippingEnabled; }
@@ -63,7 +67,7 @@ protected:
     bool _clippingEnabled = false;
     ClippingType _clippingType = ClippingType::SCISSOR;
     LayerColor* _colorRender = nullptr;
-    Sprite* _bgImage = nullptr;
+    Scale9Sprite* _bgImage = nullptr;
     CustomCommand _beforeClip;
     CustomCommand _afterClip;
     bool _scissorWasOn = false;

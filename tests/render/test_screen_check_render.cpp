@@ -356,6 +356,21 @@ TEST_F(ScreenCheckRender, ATextUnderTheSmallestSizeOrFaintOnItsPanelIsNamedAndAC
     // Planted.
     text("tiny", "Troops", 9, pale, Vec2(10, 60));
     text("faint", "Which one?", 14, faint, Vec2(10, 20));
+    // A panel picture sliced to its layout's size: its face (the blue of the plain panel) is behind its texts.
+    ui::Layout* framed = ui::Layout::create();
+    framed->setName("framed");
+    framed->setBackGroundImageScale9Enabled(true);
+    framed->setBackGroundImageCapInsets(Rect(16, 16, 16, 16));
+    framed->setBackGroundImage("res/elements/panels/frame_344a6e.png");
+    framed->setContentSize(Size(300, 220));
+    framed->setPosition(Vec2(330, 10));
+    screen->addChild(framed);
+    ui::Text* clearOnFrame = plantText(framed, "clearOnFrame", "Gold", Vec2(20, 180));
+    clearOnFrame->setFontSize(14);
+    clearOnFrame->setTextColor(Color4B(pale));
+    ui::Text* faintOnFrame = plantText(framed, "faintOnFrame", "Which one?", Vec2(20, 20));
+    faintOnFrame->setFontSize(14);
+    faintOnFrame->setTextColor(Color4B(faint));
 
     Image* shot = renderharness::renderScene(scene, "screen_check_text_look");
     ASSERT_NE(shot, nullptr);
@@ -363,9 +378,10 @@ TEST_F(ScreenCheckRender, ATextUnderTheSmallestSizeOrFaintOnItsPanelIsNamedAndAC
 
     const std::vector<journey::ScreenFault> faults = journey::textLookFaults(screen);
     const std::multimap<std::string, std::string> found = plantedFaultsByNode(faults);
-    EXPECT_EQ(found.size(), 2u) << plantedList(faults);
+    EXPECT_EQ(found.size(), 3u) << plantedList(faults);
     EXPECT_EQ(found.count("tiny"), 1u) << plantedList(faults);
     EXPECT_EQ(found.count("faint"), 1u) << plantedList(faults);
+    EXPECT_EQ(found.count("faintOnFrame"), 1u) << plantedList(faults);
     for (const auto& named : found)
         EXPECT_EQ(named.second, named.first == "tiny" ? journey::kRuleTextTooSmall : journey::kRuleTextLowContrast)
             << plantedList(faults);

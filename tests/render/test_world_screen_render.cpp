@@ -96,8 +96,9 @@ TEST_F(WorldScreenRender, BrowseModeOverTheSampleWorld)
     Node* options = world->filterButton()->getParent();
     Node* cityPanel = world->detailInfo()->panel();
     ASSERT_NE(cityPanel, nullptr);
+    // Read inside the frame's metal band, on the panel's face.
     for (Node* panel : {options, cityPanel}) {
-        const Vec2 corner = panel->convertToWorldSpace(Vec2(6, panel->getContentSize().height - 6));
+        const Vec2 corner = panel->convertToWorldSpace(Vec2(18, panel->getContentSize().height - 18));
         const Color4B c = pixelAt(shot, static_cast<int>(corner.x), static_cast<int>(corner.y));
         EXPECT_TRUE(isPanel(c)) << panel->getName() << " at " << corner.x << ", " << corner.y << ": " << describe(c);
     }

@@ -66,9 +66,10 @@ def button(width, height, fill, pressed=False, disabled=False, rim=BRONZE):
     return to_canvas(Image.composite(image, clear, mask))
 
 
-def panel(width, height, fill, rim=BRONZE, rivets=True):
-    """A framed panel: a dark edge, a two-tone metal rim, an inner shadow line and the plain face."""
-    image = _face(width, height, fill, 1.06, 0.96)
+def panel(width, height, fill, rim=BRONZE, rivets=True, tones=(1.06, 0.96)):
+    """A framed panel: a dark edge, a two-tone metal rim, an inner shadow line and the plain face, lit from
+    `tones[0]` times its colour at the top to `tones[1]` at the bottom."""
+    image = _face(width, height, fill, *tones)
     radius = 3
     _ring(image, 1, shade(rim, 1.25), radius)
     _ring(image, 2, rim, radius)
@@ -84,6 +85,36 @@ def panel(width, height, fill, rim=BRONZE, rivets=True):
     return to_canvas(Image.composite(image, clear, mask))
 
 
+def frame(side, fill, rim=BRONZE):
+    """A page's frame, for panels large enough to carry it: a band of metal ten pixels wide, lit along its upper
+    and left halves and shaded along the lower and right, a gold line where it meets the face, a shadow cast
+    on the face, and a gold stud at each corner. Everything but the face lies in the outer fourteen pixels, so
+    the picture stretches with corners of sixteen."""
+    band = 10
+    # The face no lighter than its colour, so a text chosen against that colour keeps its contrast anywhere.
+    image = _face(side, side, fill, 1.0, 0.93)
+    d = ImageDraw.Draw(image)
+    # The band: its rings from the outside in, light to dark across, the upper-left half lit.
+    for k in range(band):
+        t = k / (band - 1)
+        tone = 1.35 - 0.75 * abs(t - 0.35) * 1.5
+        lit, shaded = shade(rim, tone * 1.12), shade(rim, tone * 0.72)
+        x0, y0, x1, y1 = k, k, side - 1 - k, side - 1 - k
+        d.line([(x0, y1), (x0, y0), (x1, y0)], fill=lit, width=1)
+        d.line([(x0 + 1, y1), (x1, y1), (x1, y0 + 1)], fill=shaded, width=1)
+    _ring(image, band, shade(GOLD, 1.05), 0)
+    _ring(image, band + 1, shade(fill, 0.45), 0)
+    _ring(image, band + 2, shade(fill, 0.7), 0)
+    _ring(image, 0, EDGE, 3)
+    for cx, cy in ((5, 5), (side - 6, 5), (5, side - 6), (side - 6, side - 6)):
+        d.ellipse((cx - 3, cy - 3, cx + 3, cy + 3), fill=shade(GOLD, 0.5))
+        d.ellipse((cx - 2, cy - 3, cx + 2, cy + 1), fill=GOLD)
+        d.point((cx - 1, cy - 2), fill=shade(GOLD, 1.3))
+    mask = _rounded_mask(side, side, 3)
+    clear = Image.new("RGBA", (side, side), (0, 0, 0, 0))
+    return to_canvas(Image.composite(image, clear, mask))
+
+
 def parchment(width, height, fill):
     """A pale sheet: a warm brown edge with a darker line inside it, the face a little lighter in the middle."""
     image = _face(width, height, fill, 1.04, 0.95)
@@ -92,6 +123,22 @@ def parchment(width, height, fill):
     _ring(image, 3, shade(fill, 0.85), 2)
     _ring(image, 0, (70, 50, 30, 255), 2)
     return to_canvas(image)
+
+
+def well(width, height, fill):
+    """A sunk area inside a panel (a list, a row, a text's page): shadowed along its upper and left inner
+    edges, lit along the lower and right ones, the face a little darker under the shadow."""
+    image = _face(width, height, fill, 0.92, 1.0)
+    d = ImageDraw.Draw(image)
+    w, h = width, height
+    dark, light = shade(fill, 0.5), shade(fill, 1.45)
+    d.line([(2, h - 3), (2, 2), (w - 3, 2)], fill=shade(fill, 0.62), width=1)
+    d.line([(1, h - 2), (1, 1), (w - 2, 1)], fill=dark, width=1)
+    d.line([(2, h - 2), (w - 2, h - 2), (w - 2, 2)], fill=light, width=1)
+    _ring(image, 0, EDGE, 2)
+    mask = _rounded_mask(w, h, 2)
+    clear = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    return to_canvas(Image.composite(image, clear, mask))
 
 
 def check_box(side, fill, disabled=False):

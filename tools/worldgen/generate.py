@@ -43,6 +43,7 @@ import peopletables  # noqa: E402
 import pictures  # noqa: E402
 import portraits  # noqa: E402
 import recruiting  # noqa: E402
+import screenpanels  # noqa: E402
 import sounds  # noqa: E402
 import stage  # noqa: E402
 import strongpoints  # noqa: E402
@@ -96,6 +97,7 @@ def generate(root, with_sound=True):
     leafcards.write_all(out)
     autobattle.write_all(out)
     styles.write_all(out)
+    screenpanels.write_all(out, os.path.dirname(os.path.dirname(HERE)))
     if with_sound:
         sounds.write_all(out)
     horserace.add_texts(texts)

@@ -12,6 +12,7 @@ import os
 import re
 
 import bigmap
+import screenpanels
 
 NAME_TEXT = 25300
 NAMES = ["Greyfen Pass", "Oldwatch Ford", "Raven Gate", "Saltmere Crossing", "Thornwall Keep",
@@ -67,7 +68,8 @@ def map_nodes(world):
     layer = {"type": "Node", "name": "strongpoints", "tag": 2, "children": pictures}
     tooltip = {"type": "Node", "name": "tooltip", "tag": 5, "visible": False, "children": [
         {"type": "Layout", "name": "back", "tag": 0, "size": [220, 40], "anchor": [0.5, 0],
-         "backgroundColorType": "solid", "backgroundColor": [40, 32, 24], "backgroundOpacity": 220, "children": [
+         "backgroundImage": screenpanels.picture_name("panel", (40, 32, 24), 220), "backgroundScale9": True,
+         "backgroundCapInsets": screenpanels.CAP_INSETS["panel"], "children": [
              {"type": "Text", "name": "name", "tag": 0, "text": "", "position": [110, 20], "anchor": [0.5, 0.5],
               "font": "res/font/font0.ttf", "fontSize": 22, "textColor": [243, 225, 182]}]}]}
     return layer, tooltip

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 #include "2d/CCLabel.h"
 #include "general/CGeneral.h"
@@ -52,6 +53,13 @@ void markColour(Node* label, bool own)
 void fitIntoCell(Label* label, float width, float height)
 {
     label->setScale(1.f);
+    // A hyphened word wider than its column ("Standard-bearer") breaks after its hyphen before anything is
+    // written smaller: shrunk whole it fell under the smallest size of the text scale.
+    const std::string text = label->getString();
+    const std::size_t hyphen = text.find('-');
+    if (width > 0.f && label->getContentSize().width > width && text.find('\n') == std::string::npos &&
+        text.find(' ') == std::string::npos && hyphen != std::string::npos && hyphen > 0 && hyphen + 1 < text.size())
+        label->setString(text.substr(0, hyphen + 1) + "\n" + text.substr(hyphen + 1));
     const Size size = label->getContentSize();
     float scale = 1.f;
     if (size.width > width && width > 0.f)

@@ -54,6 +54,7 @@ constexpr int kPlayerResourceOption = 2;
 constexpr int kPlayerTroopOption = 4;
 constexpr int kVisitorKinds = 6;
 constexpr float kMapShare = 0.75f;
+constexpr float kSummaryFlagScale = 1.25f;
 constexpr float kMapBottom = 100.f;
 constexpr float kSummaryTextWidth = 230.f;
 constexpr float kLeaderTextWidth = 380.f;
@@ -144,6 +145,8 @@ bool CCampSelectUI::initScreen()
     m_head->setPosition(Vec2(portrait->getContentSize().width / 2, portrait->getContentSize().height / 2));
     portrait->addChild(m_head);
     m_flag->setPosition(Vec2(flag->getContentSize().width / 2, flag->getContentSize().height / 2));
+    // A camp's name of two words shrinks to its banner's width: the banner drawn larger keeps it readable.
+    m_flag->setScale(kSummaryFlagScale);
     flag->addChild(m_flag);
     takeWorldMap();
     installCampClick();

@@ -53,8 +53,10 @@ bool CBaseLayerUI2::init()
     m_panel = m_root ? m_root->getChildByTag(kPanelTag) : nullptr;
     m_holder = m_root ? m_root->getChildByTag(3000) : nullptr;
     m_subPanel = m_root ? m_root->getChildByTag(4000) : nullptr;
-    if (auto* subPanel = dynamic_cast<ui::Layout*>(m_subPanel))
+    if (auto* subPanel = dynamic_cast<ui::Layout*>(m_subPanel)) {
         m_subPanelOpacity = subPanel->getBackGroundColorOpacity();
+        m_subPanelPicture = subPanel->getBackGroundImageFile();
+    }
     m_subBackdrop = m_root ? m_root->getChildByTag(5000) : nullptr;
     m_subContent = m_subPanel ? m_subPanel->getChildByTag(11) : nullptr;
     m_subNodes[0] = m_subPanel ? m_subPanel->getChildByTag(10) : nullptr;
@@ -147,8 +149,11 @@ void CBaseLayerUI2::selectPage(int index)
         m_subTitle->setString(text(next.captionId));
     const bool home = index == 0;
     // The building's own page fills the frame: the sub page's panel keeps only its buttons over it.
-    if (auto* subPanel = dynamic_cast<ui::Layout*>(m_subPanel))
+    if (auto* subPanel = dynamic_cast<ui::Layout*>(m_subPanel)) {
         subPanel->setBackGroundColorOpacity(home ? 0 : m_subPanelOpacity);
+        if (!m_subPanelPicture.empty() && subPanel->getBackGroundImageFile().empty() != home)
+            subPanel->setBackGroundImage(home ? std::string() : m_subPanelPicture);
+    }
     for (Node* node : {m_subBackdrop, m_subNodes[0], m_subNodes[1], static_cast<Node*>(m_subTitle),
                        static_cast<Node*>(m_buttons[0])})
         if (node)

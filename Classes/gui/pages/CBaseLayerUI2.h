@@ -56,4 +56,6 @@ private:
     cocos2d::ui::Text* m_frameTitle = nullptr;
     cocos2d::ui::ImageView* m_titlePicture = nullptr;
     unsigned char m_subPanelOpacity = 255;
+    // The sub page's framed panel picture, taken off while the building's own page fills the frame.
+    std::string m_subPanelPicture;
 };

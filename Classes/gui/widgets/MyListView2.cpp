@@ -16,6 +16,7 @@
 #include "platform/CCGLView.h"
 #include "ui/UIButton.h"
 #include "ui/UIImageView.h"
+#include "ui/UIScale9Sprite.h"
 #include "ui/UISlider.h"
 
 using namespace cocos2d;

@@ -10,6 +10,7 @@
 #include "2d/CCSprite.h"
 #include "base/CCDirector.h"
 #include "extensions/CCScrollView.h"
+#include "platform/CCImage.h"
 #include "platform/CCGLView.h"
 #include "ui/UIAbstractCheckButton.h"
 #include "ui/UIButton.h"
@@ -31,6 +32,8 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
+#include <vector>
 #include <set>
 #include <cstdlib>
 #include <functional>
@@ -68,17 +71,21 @@ struct KnownFault {
 
 const KnownFault kKnownFaults[] = {
     {"", "", "", "", ""}, // none known: an entry with an empty rule matches no fault
-    // The screens whose texts are not all on the one scale yet: their small texts are named (once a journey
-    // and screen) without failing it, until the screens are moved to the scale. A small text on any other
-    // screen, and a faint text on any screen, fails.
+    // The camp choice shows the world map at half its design size: its city names would cover each other at
+    // the text scale's smallest size. Its other small texts are named (once a journey) without failing it. A
+    // small text on any other screen, and a faint text on any screen, fails.
     {"CCampSelectUI", "", kRuleTextTooSmall, "", "the camp choice shows the world map at half its design"},
-    {"CWorldUI_0", "", kRuleTextTooSmall, "", "the world map's city names are drawn at the map's scale"},
-    {"CBaseLayerUI", "", kRuleTextTooSmall, "", "the city frame's pages are not yet on the one text scale"},
-    {"CBaseLayerUI2", "", kRuleTextTooSmall, "", "the city frame's pages are not yet on the one text scale"},
-    {"CBaseLayerMapUI", "", kRuleTextTooSmall, "", "the map frame's pages are not yet on the one text scale"},
-    {"CTournamentUI", "", kRuleTextTooSmall, "", "the tournament's bracket names are not yet on the scale"},
-    {"CGameElementList", "", kRuleTextTooSmall, "", "a list's narrow columns shrink their texts"},
-    {"Node", "", kRuleTextTooSmall, "", "the auto employ options, opened as a plain node, are not yet on the scale"},
+    // The frames' pages are drawn smaller than their design to fit the frame; these parts are made in code at
+    // their design size and are not yet on the scale there.
+    {"CBaseLayerUI2", "name#1001", kRuleTextTooSmall, "", "a general list's row names in a page drawn smaller"},
+    {"CBaseLayerMapUI", "name#1001", kRuleTextTooSmall, "", "a general list's row names in a page drawn smaller"},
+    {"CBaseLayerUI", "auto_label#9", kRuleTextTooSmall, "", "the save list's mark of an automatic save"},
+    {"CBaseLayerUI2", "chart#1/DrawNode#77/Label#100", kRuleTextTooSmall, "", "the six values' chart numbers"},
+    {"CBaseLayerUI2", "chart#1/DrawNode#77/Label#101", kRuleTextTooSmall, "", "the six values' chart numbers"},
+    {"CBaseLayerUI2", "chart#1/DrawNode#77/Label#102", kRuleTextTooSmall, "", "the six values' chart numbers"},
+    {"CBaseLayerUI2", "chart#1/DrawNode#77/Label#103", kRuleTextTooSmall, "", "the six values' chart numbers"},
+    {"CBaseLayerUI2", "chart#1/DrawNode#77/Label#104", kRuleTextTooSmall, "", "the six values' chart numbers"},
+    {"CBaseLayerUI2", "chart#1/DrawNode#77/Label#105", kRuleTextTooSmall, "", "the six values' chart numbers"},
 };
 
 // Window pixels a letter may stray over a box before it counts: anti-aliasing and rounding.
@@ -643,14 +650,93 @@ Color3B letterColour(Label* label)
                    static_cast<GLubyte>(text.b * shown.b / 255));
 }
 
-// A plain colour a node fills its box with (a layout's solid backing, a colour layer), or none: a picture's
-// colours are not known from its node, so a text over a picture is not judged.
-bool plainFill(const Node* node, Color3B* colour, float* alpha)
+// A picture's pixels as its file holds them (top row first, straight alpha), read once for every check.
+struct Pixels {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;
+};
+
+const Pixels* picturePixels(const std::string& file)
+{
+    static std::map<std::string, std::optional<Pixels>> read;
+    auto [it, fresh] = read.try_emplace(file);
+    if (fresh) {
+        auto* image = new Image();
+        if (image->initWithImageFile(file) && image->getWidth() > 0 && image->getHeight() > 0) {
+            Pixels pixels;
+            pixels.width = image->getWidth();
+            pixels.height = image->getHeight();
+            pixels.rgba.assign(image->getData(), image->getData() + pixels.width * pixels.height * 4);
+            // Pictures may come with their colour multiplied by their alpha.
+            if (image->hasPremultipliedAlpha())
+                for (std::size_t k = 0; k < pixels.rgba.size(); k += 4)
+                    for (std::size_t c = 0; c < 3 && pixels.rgba[k + 3] > 0; ++c)
+                        pixels.rgba[k + c] =
+                            static_cast<unsigned char>(std::min(255, pixels.rgba[k + c] * 255 / pixels.rgba[k + 3]));
+            it->second = std::move(pixels);
+        }
+        image->release();
+    }
+    return it->second ? &*it->second : nullptr;
+}
+
+// Where a point `at` of a side `length` long falls on a picture side of `side` pixels sliced with caps of
+// `low` and `high`: the caps keep their pixels, the middle stretches.
+float slicedPixel(float at, float length, float low, float high, float side)
+{
+    if (at <= low || length <= low + high)
+        return std::min(at, side - 1);
+    if (at >= length - high)
+        return side - (length - at);
+    return low + (at - low) / (length - low - high) * (side - low - high);
+}
+
+// The colour of the panel picture a layout slices to its size, at a window point: the pixel its nine slices
+// draw there (a panel's face in its middle, its rim at its edges). False for a sheet's picture or one that
+// does not load.
+bool slicedPictureColour(const ui::Layout* layout, const Vec2& at, Color3B* colour, float* alpha)
+{
+    if (!layout->isBackGroundImageScale9Enabled() ||
+        layout->getBackGroundImageTextureType() != ui::Widget::TextureResType::LOCAL)
+        return false;
+    const Pixels* pixels = picturePixels(layout->getBackGroundImageFile());
+    const Rect box = boxOnWindow(layout);
+    if (!pixels || empty(box))
+        return false;
+    const float w = static_cast<float>(pixels->width), h = static_cast<float>(pixels->height);
+    Rect caps = layout->getBackGroundImageCapInsets();
+    if (caps.equals(Rect::ZERO))
+        caps = Rect(w / 3, h / 3, w / 3, h / 3);
+    const Size size = layout->getContentSize();
+    // From the window (top-left origin) to the layout's own space, measured from its top-left corner.
+    const float x = (at.x - box.getMinX()) / box.size.width * size.width;
+    const float y = (at.y - box.getMinY()) / box.size.height * size.height;
+    const float px = slicedPixel(x, size.width, caps.getMinX(), w - caps.getMaxX(), w);
+    const float py = slicedPixel(y, size.height, caps.getMinY(), h - caps.getMaxY(), h);
+    const int col = std::clamp(static_cast<int>(px), 0, pixels->width - 1);
+    const int row = std::clamp(static_cast<int>(py), 0, pixels->height - 1);
+    const unsigned char* p = &pixels->rgba[(static_cast<std::size_t>(row) * pixels->width + col) * 4];
+    *colour = Color3B(p[0], p[1], p[2]);
+    *alpha = p[3] / 255.f;
+    return true;
+}
+
+// The plain colour a node fills its box with at a window point (a layout's solid backing or the panel
+// picture it slices, a colour layer), or none: the colours of any other picture are not known from its node,
+// so a text over it is not judged.
+bool plainFill(const Node* node, const Vec2& at, Color3B* colour, float* alpha)
 {
     const float shown = node->getDisplayedOpacity() / 255.f;
     if (const auto* layout = dynamic_cast<const ui::Layout*>(node)) {
-        if (layout->getBackGroundColorType() != ui::Layout::BackGroundColorType::SOLID ||
-            !layout->getBackGroundImageFile().empty())
+        if (!layout->getBackGroundImageFile().empty()) {
+            // A see-through picture over a solid backing shows a mix this does not work out.
+            if (!slicedPictureColour(layout, at, colour, alpha) ||
+                (*alpha < 1.f && layout->getBackGroundColorType() != ui::Layout::BackGroundColorType::NONE))
+                return false;
+            *alpha *= shown;
+            return true;
+        }
+        if (layout->getBackGroundColorType() != ui::Layout::BackGroundColorType::SOLID)
             return false;
         *colour = layout->getBackGroundColor();
         *alpha = layout->getBackGroundColorOpacity() / 255.f * shown;
@@ -712,7 +798,7 @@ std::vector<ScreenFault> textLookFaults(Node* screen)
                 continue;
             Color3B fill;
             float alpha = 0.f;
-            if (plainFill(under.node, &fill, &alpha)) {
+            if (plainFill(under.node, middle, &fill, &alpha)) {
                 if (alpha > 0.f) {
                     background = known ? blend(background, fill, alpha) : blend(Color3B(0, 0, 0), fill, alpha);
                     known = true;

@@ -55,7 +55,8 @@ std::vector<ScreenFault> screenFaults(cocos2d::Node* screen);
 // The look of a shown screen's texts: a text whose font the window draws under the smallest size of the one
 // text scale (12 pixels at 1280 x 720), and a text whose colour has less contrast with the plain colour
 // behind it than body text needs (4.5:1; 3:1 for large text). A text over a picture is not judged for
-// contrast: a picture's colours are not known from its node.
+// contrast (a picture's colours are not known from its node), except over a panel picture a layout slices
+// to its size: the pixel its slices draw under the text's middle is the colour behind.
 std::vector<ScreenFault> textLookFaults(cocos2d::Node* screen);
 // The contrast of two colours, 1 (alike) to 21 (black on white), from their relative luminance.
 double contrastRatio(const cocos2d::Color3B& a, const cocos2d::Color3B& b);

@@ -290,6 +290,50 @@ TEST_F(UiWidgetTest, ButtonTitleAndScale9Size)
     EXPECT_FLOAT_EQ(b->getTitleRenderer()->getPositionX(), 60.f);
 }
 
+namespace {
+
+// The picture a layout draws under its children, or null.
+Scale9Sprite* layoutPicture(Layout* layout)
+{
+    for (Node* child : layout->getProtectedChildren())
+        if (auto* picture = dynamic_cast<Scale9Sprite*>(child))
+            return picture;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(UiWidgetTest, ALayoutSlicesItsScale9PictureToItsSizeAndCentresAnyOther)
+{
+    // A framed panel's picture keeps its corners and edges at any size: sliced, never stretched whole.
+    Layout* framed = Layout::create();
+    framed->setBackGroundImageScale9Enabled(true);
+    framed->setBackGroundImageCapInsets(Rect(8, 8, 16, 16));
+    framed->setBackGroundImage(picture("frame", 32, 32));
+    framed->setContentSize(Size(300.f, 120.f));
+    Scale9Sprite* slices = layoutPicture(framed);
+    ASSERT_NE(slices, nullptr);
+    EXPECT_EQ(slices->getPreferredSize(), Size(300.f, 120.f));
+    EXPECT_FLOAT_EQ(slices->getScaleX(), 1.f);
+    EXPECT_EQ(slices->getCapInsets(), Rect(8, 8, 16, 16));
+    EXPECT_EQ(slices->getPosition(), Vec2(150.f, 60.f));
+    // A size set later slices it again.
+    framed->setContentSize(Size(90.f, 400.f));
+    EXPECT_EQ(slices->getPreferredSize(), Size(90.f, 400.f));
+    // Without scale-9 the picture sits in the middle at its own size.
+    Layout* plain = Layout::create();
+    plain->setBackGroundImage(picture("plain", 40, 20));
+    plain->setContentSize(Size(200.f, 100.f));
+    Scale9Sprite* centred = layoutPicture(plain);
+    ASSERT_NE(centred, nullptr);
+    EXPECT_FLOAT_EQ(centred->getScaleX(), 1.f);
+    EXPECT_EQ(centred->getContentSize(), Size(40.f, 20.f));
+    EXPECT_EQ(centred->getPosition(), Vec2(100.f, 50.f));
+    // Taking the picture off leaves the layout bare.
+    framed->setBackGroundImage("");
+    EXPECT_EQ(layoutPicture(framed), nullptr);
+}
+
 TEST_F(UiWidgetTest, ImageViewAdaptsToItsPictureUnlessToldOtherwise)
 {
     ImageView* image = ImageView::create(picture("img", 40, 20));
