@@ -136,6 +136,9 @@ public:
     void showCityPanel(CCity* city) override { setCityInfoPanel(city); }
     void refreshCurrentCity();
     void refreshForCity(CCity* city);
+    // After an edit page changed records behind the desk: the capital's panel (and the big map's satrap
+    // panel), the function buttons and the rows of the person table the page was opened from.
+    void refreshAfterEditing();
     int isFunctionAvailable(int kind) const;
     void layoutFunctionButtons();
     void refreshAppointmentMarker();

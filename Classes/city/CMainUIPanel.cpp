@@ -8,6 +8,7 @@
 #include "general/CGeneral.h"
 #include "gui/framework/DateLine.h"
 #include "gui/widgets/CCampFlagIcon.h"
+#include "gui/elements/CGameElementList.h"
 #include "gui/elements/ElementCellText.h"
 #include "platform/CPlatformSdk.h"
 #include "world/CCamp.h"
@@ -192,6 +193,14 @@ void CMainUI::refreshForCity(CCity* city)
         if (sick)
             setTreasureMarker(m_treasure, true);
     }
+}
+
+void CMainUI::refreshAfterEditing()
+{
+    refreshForCity(playerCapital());
+    layoutFunctionButtons();
+    if (CGameElementList* table = CGameElementList::getMain())
+        table->refreshRows();
 }
 
 void CMainUI::refreshAppointmentMarker()

@@ -201,6 +201,11 @@ int CGameItem::getEquipSlot() const
     int type = getType();
     if (type == 43)
         return liliangeneral > 0 ? 3 : 5;
+    return slotOfType(type);
+}
+
+int CGameItem::slotOfType(int type)
+{
     // A definition's type outside the table is not worn.
     return type >= 0 && type < 57 ? kSlotOfType[type] : kNotWorn;
 }

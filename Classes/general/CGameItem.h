@@ -53,6 +53,7 @@ public:
     static constexpr int kMaxStars = 3;
     static constexpr int kRows = 4;
     static constexpr int kNotWorn = 7; // the equipment slot of an item that is not worn
+    static constexpr int kHorseType = 19;
 
     CGameItem();
     explicit CGameItem(const CItem& definition);
@@ -81,6 +82,8 @@ public:
     static bool isItem426(const CGameItem* item) { return item && item->id == 426; }
     int getAbilityBonus(int row) const; // the row's amount plus its star growth
     int getEquipSlot() const;           // 0..5, or kNotWorn
+    // The slot the type table gives an item type (type 43 as untempered); kNotWorn outside it.
+    static int slotOfType(int type);
     int getHorseType();
     int getHorseValue(int index); // index 1..3 (any other counts as 1)
 

@@ -23,6 +23,10 @@ void installGeneralEditorHooks()
         if (CCampSelectUI* select = CCampSelectUI::existing())
             select->selectCamp(camp);
     };
+    selection.hideAfterPick = [] {
+        if (CCampSelectUI* select = CCampSelectUI::existing())
+            select->hideAfterEditorPick();
+    };
     CNewEditorUI::setCampSelection(std::move(selection));
     NewGameEditorHooks& hooks = newGameEditorHooks();
     hooks.openGeneralEditor = [] {

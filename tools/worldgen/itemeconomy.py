@@ -201,13 +201,14 @@ def write_all(out, world, texts):
 WORKSHOP_KINDS = [(1, [7, 8, 9, 10, 12, 14, 16]), (2, [17, 18]), (3, [19])]
 WORKSHOP_MODE_ITEMS = {7: 3, 8: 4, 9: 5, 10: 6, 12: 8, 14: 10, 16: 12, 17: 700, 18: 701, 19: 31}
 WORKSHOP_LEVELS = [(1, 1, 4, 300), (2, 4, 7, 800), (3, 7, 10, 1500), (4, 10, 10, 4000)]
-# The smith's title (5664) is the word the calling page logs for smiths: visitors.py writes it.
+# The smith's title (5664) is the word the calling page logs for smiths: visitors.py writes it. The kind names
+# follow the item type table: 6068 the mounts (type 19, as item type 19's own name), 6065 the armour (1 to 4).
 WORKSHOP_TEXTS = {
     5184: "Kind", 5185: "Make", 5186: "Level", 5187: "Materials", 5188: "Cost", 5189: "Plain", 5190: "Fine",
     5191: "Masterwork", 71614: "Legendary", 5192: "Melt into", 5193: "First ability", 5194: "Other abilities",
     5195: "Skills", 5196: "Effects", 5197: "Grades", 5202: "No one in the capital can serve here now (%d present).",
     5213: "First piece", 5214: "Second piece", 5215: "Third piece",
-    6066: "Weapons", 6067: "Guards", 6068: "Armour", 6065: "Steeds", 6070: "Treasures",
+    6066: "Weapons", 6067: "Guards", 6068: "Horse", 6065: "Armour", 6070: "Treasures",
     71615: "Five legendary pieces of this type are in the world already: the smiths will not make another.",
     9170: "Grade %d: %.2f%%",
     2116: "Shield", 2117: "Helm",

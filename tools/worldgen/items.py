@@ -26,7 +26,7 @@ SIGN_TEXT, CONNECTION_TEXT = 98800, 98850
 
 # (id, name, class, type, level); classes: 1 mounts, 2 melee, 3 armour, 5..8 other gear, 9 medicine, 10 goods,
 # 11 the honours an officer keeps in his extra slots.
-WEAPONS = ["Ashwood Spear", "Ironhook Glaive", "Riverstone Blade", "Emberfang Saber", "Thornbow", "Gale Crossbow",
+WEAPONS = ["Ashwood Blade", "Ironhook Saber", "Riverstone Blade", "Emberfang Saber", "Thornbow", "Gale Crossbow",
            "Wolfjaw Axe", "Quell Halberd", "Moonsteel Sword", "Saltreach Trident", "Stormcaller Mace",
            "Crownbreaker Maul"]
 ARMOUR = [("Hide Jerkin", 1), ("Ring Mail", 2), ("Scale Coat", 3), ("Lamellar Plate", 4), ("Warden Mantle", 1),
@@ -370,7 +370,9 @@ def connection_rows(texts):
 
 
 # The item type names (2099 + type, with their exceptions) and the effect texts of the kinds the items use.
-TYPE_NAMES = {1: "Light Armour", 2: "Mail", 3: "Heavy Armour", 4: "Plate", 5: "Spear", 6: "Glaive", 7: "Blade",
+# The item editor names its small types 7 and 8 with the texts of types 5 and 6 (2104, 2105), so each of those
+# pairs is one kind by name: a type-7 item and the editor's seventh kind read alike.
+TYPE_NAMES = {1: "Light Armour", 2: "Mail", 3: "Heavy Armour", 4: "Plate", 5: "Blade", 6: "Saber", 7: "Blade",
               8: "Saber", 9: "Bow", 10: "Crossbow", 11: "Axe", 12: "Halberd", 13: "Sword", 14: "Trident",
               15: "Mace", 16: "Maul", 19: "Horse", 21: "Book of War", 30: "Draught", 31: "Balm", 32: "Tonic",
               34: "Seal", 35: "Mirror", 36: "Goods", 37: "Feast", 38: "Banner", 39: "Ring", 44: "Tally", 45: "Writ", 46: "Gift"}
@@ -387,8 +389,10 @@ EFFECTS = {1561: "Strikes first", 1562: "Pierces armour", 1563: "Breaks shields"
 def item_texts(texts):
     for typ, name in TYPE_NAMES.items():
         texts.add(2099 + typ, name)
-    for text_id, name in TYPE_EXCEPTIONS.values():
+    # The basic names of types 20 and 22 to 25 (and the item editor's) are 2099 + type: the same words.
+    for typ, (text_id, name) in TYPE_EXCEPTIONS.items():
         texts.add(text_id, name)
+        texts.add(2099 + typ, name)
     for text_id, text in EFFECTS.items():
         texts.add(text_id, text)
 

@@ -5,13 +5,15 @@ forms a list may take, a text of comma-separated numbers and a single integer, a
 text list, EFFECT as the integer 0, and EFFECT_NUM 0, 1 and 2, so every reading rule has data to act on.
 """
 
-# Small type names of the six item types, and the captions the editor's rows and pages use. Ids that other
-# modules already write keep their texts.
+import items
+
+# The captions the editor's rows and pages use, and the small type names no other module writes. The small
+# types 1 and 35 are named by texts of their own (6328, 6330): the words of item types 1 and 35; every other
+# small type name is the item type's own name text (2099 + type, items.py), and the type names 6065 to 6070
+# are the workshop's (itemeconomy.py), so each kind reads alike in the editor and in the item tables.
 TEXTS = {
-    2101: "Swift horse", 2102: "War horse", 2103: "Fabled steed", 6328: "Pony",
-    2104: "Sword", 2105: "Spear", 2108: "Halberd", 2109: "Bow", 2111: "Axe", 2113: "Crossbow", 2115: "Blade",
-    2119: "Book", 2121: "Scroll", 2122: "Seal", 2123: "Banner", 2124: "Map", 2125: "Charm", 2126: "Relic",
-    6330: "Ring", 2133: "Jade", 2137: "Pendant", 2129: "Mirror", 2140: "Bell", 2139: "Pearl", 2142: "Crown",
+    6328: items.TYPE_NAMES[1], 6330: items.TYPE_NAMES[35],
+    2125: "Charm", 2126: "Relic", 2140: "Bell", 2139: "Pearl", 2142: "Crown",
     6069: "Books", 7103: "Effect ", 72167: "Name of the item", 9963: "Description", 9964: "Up to 300 characters",
     # The editor's and the import's questions.
     72156: "Delete this item for good?", 72157: "Save the item list?",

@@ -202,6 +202,10 @@ def _frame(side, colour):
 # cities (where a march sets out, a sub-camp's cities).
 STEP_HINTS = ["Pick a camp by its capital", "Pick the city to send to", "Pick the city to send from", "Pick a city",
               "Pick from your own cities"]
+# The camp selection's line under its summary: what a click on the map does there, choosing the camp to lead
+# or, for the new-general editor, the city its generals go to (or the new camp's capital).
+CAMP_SELECT_HINTS = {"new_login_23_48": "Click a city of the camp you will lead",
+                     "new_edit_01": "Click the city for the editor's choice"}
 
 
 def style_pictures():
@@ -253,6 +257,8 @@ def style_pictures():
     for step, words in enumerate(STEP_HINTS):
         name = "new_world_14_en" if step == 0 else "new_world_14_%d_en" % step
         pics.append((name, frameart.captioned_panel(500, 40, (36, 44, 60, 255), words)))
+    for name, words in sorted(CAMP_SELECT_HINTS.items()):
+        pics.append((name, frameart.captioned_panel(400, 30, (36, 44, 60, 255), words)))
     rows = {"n": (44, 40, 36, 255), "h": (74, 64, 50, 255), "s": (120, 90, 40, 255), "m": (36, 44, 60, 255)}
     for look, fill in sorted(rows.items()):
         pics.append(("archive_row_" + look, frameart.panel(64, 32, fill, rim=(110, 90, 60, 255), rivets=False)))

@@ -6,15 +6,11 @@
 
 namespace orders {
 
-namespace {
-constexpr int kHorseSlot = 2;
-} // namespace
-
 bool mountRaceHorse(CGeneral* general, int substituteId)
 {
     if (general == nullptr)
         return false;
-    if (CGameItem* horse = general->getEquippedItem(kHorseSlot)) {
+    if (CGameItem* horse = general->getEquippedItem(CGameItem::slotOfType(CGameItem::kHorseType))) {
         general->raceHorse = horse;
         return true;
     }

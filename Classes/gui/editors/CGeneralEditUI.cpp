@@ -1,5 +1,6 @@
 #include "gui/editors/CGeneralEditUI.h"
 
+#include "city/CMainUI.h"
 #include "gui/editors/CEditorSelecticonUI.h"
 #include "gui/editors/EditorRows.h"
 
@@ -631,6 +632,9 @@ void CGeneralEditUI::closePage()
     _generalList->clearItems();
     _generalList->setVisible(false);
     closeScreen(this);
+    // Whatever was kept or taken back, the desk beneath still shows the values from before the page.
+    if (CMainUI* desk = CMainUI::existing())
+        desk->refreshAfterEditing();
 }
 
 void CGeneralEditUI::onCloseRequest()

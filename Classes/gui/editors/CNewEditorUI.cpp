@@ -532,6 +532,8 @@ void CNewEditorUI::endCityPick(bool markersChanged)
         return;
     _pick = Pick::kNone;
     CCityManager::getInstance()->setCityClickCallback(nullptr);
+    if (s_campSelection.hideAfterPick)
+        s_campSelection.hideAfterPick();
     if (markersChanged)
         redrawCityMarkers();
     refresh();

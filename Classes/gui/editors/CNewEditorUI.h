@@ -57,6 +57,8 @@ public:
         // false: with its own buttons again.
         std::function<void(bool picking)> showForPick;
         std::function<void(CCamp*)> selectCamp;
+        // A pick ended: the selection hides and gives the map back to its own clicks.
+        std::function<void()> hideAfterPick;
     };
     static void setCampSelection(CampSelection selection);
 

@@ -17,6 +17,7 @@
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/ScreenPattern.h"
 #include "gui/framework/ScreenSingleton.h"
+#include "gui/framework/StyleCodes.h"
 #include "gui/framework/WindowFit.h"
 #include "gui/setsystemui/DifficultyOptions.h"
 #include "gui/setsystemui/SettingsOpeners.h"
@@ -33,6 +34,7 @@
 #include "world/CStrongPointManager.h"
 #include "world/SettingFactor.h"
 
+#include "2d/CCSpriteFrameCache.h"
 #include "base/CCDirector.h"
 #include "ui/UIButton.h"
 #include "ui/UIImageView.h"
@@ -135,6 +137,7 @@ bool CCampSelectUI::initScreen()
     button(kGeneralEditorTag)->setVisible(true);
     fitPanelToChild(button(kGeneralEditorTag), button(kStartTag)->getContentSize().width, 20);
     button(kReturnToEditorTag)->setVisible(false);
+    showHint(kCampPickHint);
     m_head = CGeneralHead::createHead(kSummaryPortraitKind);
     m_flag = CCampFlagIcon::create();
     Node* portrait = m_summary->getChildByTag(740);
@@ -553,6 +556,7 @@ void CCampSelectUI::onItemImport(Ref*)
 
 void CCampSelectUI::onGeneralEditor(Ref*)
 {
+    setVisible(false);
     if (newGameEditorHooks().openGeneralEditor)
         newGameEditorHooks().openGeneralEditor();
     SoundManager::getInstance()->playUISound(0);
@@ -576,7 +580,34 @@ void CCampSelectUI::showForEditorPick(bool picking)
         back->setVisible(picking);
     if (CWorldMapUI* map = CWorldMapUI::existing())
         map->setMapClickable(this);
+    showHint(picking ? kEditorPickHint : kCampPickHint);
     setVisible(true);
+}
+
+void CCampSelectUI::hideAfterEditorPick()
+{
+    if (CWorldMapUI* map = CWorldMapUI::existing())
+        map->setMapClickable(this);
+    setVisible(false);
+}
+
+Node* CCampSelectUI::hint() const
+{
+    Node* start = button(kStartTag);
+    return start && start->getParent() ? start->getParent()->getChildByTag(kHintTag) : nullptr;
+}
+
+void CCampSelectUI::showHint(const char* pictureName)
+{
+    Node* node = hint();
+    if (node == nullptr)
+        return;
+    node->removeAllComponents();
+    setExtensionData(node, pictureName);
+    const std::string frame = std::string("elements/a1/") + pictureName + ".png";
+    if (auto* image = dynamic_cast<ui::ImageView*>(node);
+        image && SpriteFrameCache::getInstance()->getSpriteFrameByName(frame))
+        image->loadTexture(frame, ui::Widget::TextureResType::PLIST);
 }
 
 void CCampSelectUI::onContentSelect(Ref*)

@@ -37,6 +37,11 @@ public:
     static constexpr int kContentTag = 138;
     static constexpr int kItemImportTag = 240;
     static constexpr int kFirstStarTag = 637;
+    // The line under the summary that tells what a click on the map does; its picture is named by the node's
+    // extension data.
+    static constexpr int kHintTag = 451;
+    static constexpr const char* kCampPickHint = "new_login_23_48";
+    static constexpr const char* kEditorPickHint = "new_edit_01";
     static constexpr const char* kFilledStar = "elements/a1/new_login_32.png";
     static constexpr const char* kEmptyStar = "elements/a1/new_login_32_1.png";
 
@@ -68,6 +73,10 @@ public:
     // The custom-general editor waits for a city click (its way back shown instead of this screen's own
     // buttons), or is done with the map (this screen's buttons again); either way the selection is shown.
     void showForEditorPick(bool picking);
+    // A city was taken for the editor: the map is this screen's again and the editor shows alone.
+    void hideAfterEditorPick();
+    void showHint(const char* pictureName);
+    cocos2d::Node* hint() const;
     void onMouseRightUp(cocos2d::EventMouse* event, int kind) override { onBack(nullptr); }
 
     // The city list's elements for a camp: table positions 1 on with an id below 58 and that owner.

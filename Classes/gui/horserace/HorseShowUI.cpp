@@ -41,7 +41,6 @@ constexpr int kResultText = 72248;
 constexpr int kHelpText = 72291;
 constexpr int kTooFewEntrantsText = 72304;
 constexpr int kSubstituteHorses = 3;
-constexpr int kEquippedHorseSlot = 2;
 
 HorseShowUI* s_show = nullptr;
 
@@ -200,7 +199,7 @@ void HorseShowUI::buildEntrants()
         // The sample data keeps item instances 1 to 3 as the substitute horses; a world without the drawn one
         // leaves the general out rather than racing him on nothing. The horse counts in his race: a game draw.
         const int substitute =
-            general->getEquippedItem(kEquippedHorseSlot) != nullptr ? 0 : randomBelow(kSubstituteHorses) + 1;
+            general->getEquippedItem(CGameItem::slotOfType(CGameItem::kHorseType)) != nullptr ? 0 : randomBelow(kSubstituteHorses) + 1;
         if (!orders::mountRaceHorse(general, substitute)) {
             cocos2d::log("horse show: no substitute horse %d, %d stays out", substitute, general->getId());
             continue;

@@ -33,6 +33,7 @@ namespace mainscreentest {
 struct Recorder final : mainscreen::ICityScene, mainscreen::IBigMap, mainscreen::ILeaving, mainscreen::ITutorial {
     std::vector<std::string> calls;
     std::vector<CCity*> builtFor;
+    std::vector<CCity*> satrapPanels;
     bool weather = false;
     int tutorialAnswer = 0;
 
@@ -49,6 +50,7 @@ struct Recorder final : mainscreen::ICityScene, mainscreen::IBigMap, mainscreen:
     void resumeWeather() override { calls.push_back("resumeWeather"); }
     void openMapUI() override { calls.push_back("openMapUI"); }
     void closeMapUI() override { calls.push_back("closeMapUI"); }
+    void setSatrapPanel(CCity* city) override { satrapPanels.push_back(city); }
     void tearDownCampaign() override { calls.push_back("tearDownCampaign"); }
     void showTitle() override { calls.push_back("showTitle"); }
     void resetGameTables() override { calls.push_back("resetGameTables"); }

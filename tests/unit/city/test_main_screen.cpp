@@ -12,6 +12,7 @@
 
 #include "bigmap/WorldDesk.h"
 #include "general/CGeneral.h"
+#include "gui/editors/CGeneralEditUI.h"
 #include "gui/widgets/CCampFlagIcon.h"
 #include "gui/flow/CArchiveFileUI.h"
 #include "gui/setsystemui/CSetSystemUI.h"
@@ -319,6 +320,39 @@ TEST_F(MainScreenTest, ThePanelShowsACityAndSurvivesNoPlayerCampAndNoCity)
     desk->onDetailedButton(nullptr);
     desk->onTaskDetailButton(nullptr);
     desk->refreshCurrentCity();
+}
+
+// The general edit page changes records behind the desk: when it closes, kept or not, the capital's panel and
+// the big map's satrap panel show the general as he now is, also when the desk showed another city.
+TEST_F(MainScreenTest, TheGeneralEditPageLeavesTheDeskShowingTheCapitalAsEdited)
+{
+    CGeneral* satrap = general(1);
+    ASSERT_NE(satrap, nullptr);
+    city(1)->setSatrap(satrap);
+    CGeneralEditUI* page = CGeneralEditUI::getInstance();
+    ASSERT_NE(page, nullptr);
+    for (bool keep : {true, false}) {
+        desk->refreshForCity(city(3));
+        recorder.satrapPanels.clear();
+        page->showPage({satrap}, satrap);
+        const int prestige = satrap->getTotalPrestige() + 111;
+        page->onValueEntered(2, prestige);
+        if (keep) {
+            page->onKeep();
+        } else {
+            page->onCloseRequest();
+            page->onDiscardAnswer(1);
+        }
+        ASSERT_FALSE(page->isVisible()) << keep;
+        EXPECT_EQ(desk->currentCity(), city(1)) << keep;
+        EXPECT_EQ(desk->panelText("prestige_num")->getString(), std::to_string(satrap->getTotalPrestige())) << keep;
+        EXPECT_EQ(satrap->getTotalPrestige() == prestige, keep);
+        ASSERT_FALSE(recorder.satrapPanels.empty()) << keep;
+        EXPECT_EQ(recorder.satrapPanels.back(), city(1)) << keep;
+    }
+    if (CQueryMissionUI* query = CQueryMissionUI::getInstance())
+        query->closeQuery();
+    CGeneralEditUI::destroyInstance();
 }
 
 TEST_F(MainScreenTest, HidingAndShowingTwiceLeavesOneStackEntry)

@@ -1,7 +1,11 @@
 #include "editor/ItemEditing.h"
 
+#include "common/LanguageManager.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <set>
 #include <string>
 
 namespace {
@@ -25,6 +29,26 @@ TEST(ItemEditing, TypesWrapAndATypeChangeLandsOnTheNewTypesFirstSmallType)
     EXPECT_EQ(smallTypeAfterTypeChange(2, 7), 18);
     EXPECT_EQ(smallTypeAfterTypeChange(2, 43), 18);
     EXPECT_EQ(smallTypeAfterTypeChange(3, 1), 19);
+}
+
+// The editor names its kinds with texts of its own table; an item of that type in the item tables must read the
+// same, in the full name and in the basic one, and the horses' group is named as its one kind.
+TEST(ItemEditing, EachKindReadsAsTheItemTablesNameItsType)
+{
+    const auto text = [](int id) { return std::string(CLanguageManager::getInstance()->getText(std::uint32_t(id))); };
+    for (int type = 1; type <= 6; ++type) {
+        std::set<int> seen;
+        for (int small = smallTypeAfterTypeChange(type, 0); seen.insert(small).second;
+             small = stepSmallType(type, small, true)) {
+            char full[128];
+            char basic[128];
+            EXPECT_EQ(text(smallTypeNameText(small)), itemTypeName(small, full, sizeof full)) << "small type " << small;
+            EXPECT_EQ(text(smallTypeNameText(small)), itemTypeNameBasic(small, basic, sizeof basic))
+                << "small type " << small;
+        }
+    }
+    char horse[128];
+    EXPECT_EQ(text(typeNameText(3)), itemTypeName(CGameItem::kHorseType, horse, sizeof horse));
 }
 
 TEST(ItemEditing, SmallTypesStepWithinTheirTypeAndWrap)

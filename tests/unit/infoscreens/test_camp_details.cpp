@@ -16,6 +16,7 @@
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
+#include "general/CGeneral.h"
 #include "world/TechnologyTable.h"
 
 #include <string>
@@ -85,6 +86,39 @@ TEST_F(CampDetails, WhatTheCapitalRevealsDecidesTheListsAndFigures)
     EXPECT_EQ(openScreenCount(), 1);
     screen->onClose();
     EXPECT_EQ(openScreenCount(), 0);
+}
+
+// A camp in a coalition names its target as "against <leader>": that line and the summary's other texts keep
+// clear of each other in the cells they stand in.
+TEST_F(CampDetails, TheCoalitionsTargetLineKeepsClearOfTheCaptions)
+{
+    CCampManager* manager = CCampManager::getInstance();
+    ASSERT_NE(camp(2)->getLeader(), nullptr);
+    camp(1)->setUnionTargetId(camp(2)->id);
+    manager->unionmonth = 6;
+    camp(1)->getCapital()->intellige = 3000;
+    screen->showCamp(camps(), camp(1));
+    cocos2d::ui::Text* target = screen->summaryText(CCampDetailUI::kSummaryCells - 1);
+    ASSERT_NE(target, nullptr);
+    char name[128];
+    EXPECT_NE(target->getString().find(camp(2)->getLeader()->getFullName(name, sizeof name)), std::string::npos);
+    const auto box = [](const cocos2d::Node* node) {
+        const cocos2d::Size size = node->getContentSize();
+        return cocos2d::RectApplyAffineTransform(cocos2d::Rect(0, 0, size.width, size.height),
+                                                 node->getNodeToWorldAffineTransform());
+    };
+    cocos2d::Node* cell = target->getParent();
+    ASSERT_NE(cell, nullptr);
+    const cocos2d::Rect line = box(target);
+    for (cocos2d::Node* child : cell->getChildren()) {
+        auto* text = dynamic_cast<cocos2d::ui::Text*>(child);
+        if (text != nullptr && text != target && !text->getString().empty())
+            EXPECT_FALSE(line.intersectsRect(box(text))) << text->getString() << " under " << target->getString();
+    }
+    EXPECT_LE(line.getMaxX(), box(cell).getMaxX() + 1) << "the line stays in its cell";
+    screen->onClose();
+    camp(1)->setUnionTargetId(-1);
+    manager->unionmonth = -1;
 }
 
 TEST_F(CampDetails, TheSameRelationsHeaderTwiceFlipsTheDirectionAndTheRowsKeepTheirOrder)

@@ -18,6 +18,7 @@
 #include "gui/flow/CSelDLCUI.h"
 #include "gui/flow/NewGameSteps.h"
 #include "gui/framework/OpenScreenStack.h"
+#include "gui/framework/StyleCodes.h"
 #include "gui/setsystemui/CSetSystemUI.h"
 #include "gui/setsystemui/DifficultyOptions.h"
 #include "gui/elements/ElementCellText.h"
@@ -459,6 +460,39 @@ TEST_F(NewGameScreens, TheCampSelectionSummarisesTheChosenCamp)
     special.id = 1002;
     camps->selectCamp(&special);
     EXPECT_EQ(camps->candidate(), other);
+}
+
+// The new-general editor stands alone over the window: "Custom generals" hides the selection, a city pick
+// shows it with the editor's hint and only the way back, and after the pick (or the editor closed) it hides or
+// shows again with the camp hint.
+TEST_F(NewGameScreens, TheSelectionMakesWayForTheGeneralEditorAndItsHintFollowsThePick)
+{
+    CCampSelectUI* camps = startSample();
+    ASSERT_NE(camps, nullptr);
+    ASSERT_NE(camps->hint(), nullptr);
+    const auto hint = [camps] {
+        std::string name;
+        getExtensionData(camps->hint(), name);
+        return name;
+    };
+    const auto picture = [camps] { return dynamic_cast<cocos2d::ui::ImageView*>(camps->hint())->getTextureFile(); };
+    EXPECT_EQ(hint(), CCampSelectUI::kCampPickHint);
+    EXPECT_EQ(picture(), std::string("elements/a1/") + CCampSelectUI::kCampPickHint + ".png");
+    camps->onGeneralEditor(nullptr);
+    EXPECT_FALSE(camps->isVisible()) << "the editor opens over the window, not over the selection";
+    camps->showForEditorPick(true);
+    EXPECT_TRUE(camps->isVisible());
+    EXPECT_EQ(hint(), CCampSelectUI::kEditorPickHint);
+    EXPECT_EQ(picture(), std::string("elements/a1/") + CCampSelectUI::kEditorPickHint + ".png");
+    EXPECT_FALSE(camps->button(CCampSelectUI::kStartTag)->isVisible());
+    EXPECT_TRUE(camps->button(CCampSelectUI::kReturnToEditorTag)->isVisible());
+    camps->hideAfterEditorPick();
+    EXPECT_FALSE(camps->isVisible()) << "a handled city click leaves the editor alone";
+    camps->showForEditorPick(false);
+    EXPECT_TRUE(camps->isVisible());
+    EXPECT_EQ(hint(), CCampSelectUI::kCampPickHint);
+    EXPECT_TRUE(camps->button(CCampSelectUI::kStartTag)->isVisible());
+    EXPECT_FALSE(camps->button(CCampSelectUI::kReturnToEditorTag)->isVisible());
 }
 
 TEST_F(NewGameScreens, ConfirmingTheSettingsRunsTheStepsInOrderIntoTheLoadingOnce)

@@ -39,6 +39,7 @@ protected:
         selection.takeReloadRequest = [] { return false; };
         selection.showForPick = [this](bool picking) { picks.push_back(picking); };
         selection.selectCamp = [this](CCamp* chosen) { selected = chosen; };
+        selection.hideAfterPick = [this] { ++hiddenAfterPick; };
         CNewEditorUI::setCampSelection(selection);
         const char* list = "<peopleinfo>"
                            "<people id=\"2000\" surname=\"Cor\" name=\"Vell\" birth=\"170\" deathyear=\"260\"/>"
@@ -79,6 +80,7 @@ protected:
     CNewEditorUI* editor = nullptr;
     std::vector<bool> picks;
     CCamp* selected = nullptr;
+    int hiddenAfterPick = 0;
 
 private:
     int m_startYear = 0;
@@ -116,6 +118,7 @@ TEST_F(NewEditorPage, ParticipantsAndAPlacePickThroughTheTablesAndACityClick)
     clickCity(city(3));
     EXPECT_EQ(editor->pick(), CNewEditorUI::Pick::kNone);
     EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(hiddenAfterPick, 1) << "the selection makes way for the editor again";
     EXPECT_EQ(count(1), "2/2");
     CGeneral* adult = custom(2000);
     CGeneral* child = custom(2001);

@@ -2,6 +2,7 @@
 
 #include "common/GameRandom.h"
 #include "common/GlobalNode.h"
+#include "game/orders/HorseRace.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "general/CItem.h"
@@ -262,6 +263,46 @@ TEST_F(HorseRaceScreensTest, TheCloseHandsTheFirstTwoToTheCallbackOnceAndTheNext
     ASSERT_NE(next, nullptr);
     next->onCloseClicked();
     EXPECT_EQ(calls, 1);
+}
+
+// The type table puts horses (type 19) in slot 3 and armour in slot 2: a rider in armour races on his horse,
+// and one with armour only is no rider of his armour.
+TEST_F(HorseRaceScreensTest, AnEntrantRidesTheHorseOfHisHorseSlotAndNeverHisArmour)
+{
+    TItemTemplate armourKind;
+    armourKind.type = 1;
+    TItemTemplate horseKind;
+    horseKind.type = CGameItem::kHorseType;
+    CGameItem armour(armourKind);
+    CGameItem horse(horseKind);
+    ASSERT_NE(armour.getEquipSlot(), horse.getEquipSlot());
+    constexpr int kNoSuchSubstitute = 400000;
+    struct Case {
+        const char* worn;
+        bool armourOn, horseOn;
+        const CGameItem* rides;
+    };
+    const Case cases[] = {
+        {"armour and a horse", true, true, &horse},
+        {"a horse only", false, true, &horse},
+        {"armour only", true, false, nullptr},
+    };
+    CGeneral* rider = general(320);
+    ASSERT_NE(rider, nullptr);
+    for (const Case& c : cases) {
+        for (int slot = 0; slot < CGeneral::kEquipSlots; ++slot)
+            rider->item[slot] = nullptr;
+        rider->raceHorse = nullptr;
+        if (c.armourOn)
+            rider->equipItemDirect(&armour);
+        if (c.horseOn)
+            rider->equipItemDirect(&horse);
+        EXPECT_EQ(orders::mountRaceHorse(rider, kNoSuchSubstitute), c.rides != nullptr) << c.worn;
+        EXPECT_EQ(rider->raceHorse, c.rides) << c.worn;
+    }
+    for (int slot = 0; slot < CGeneral::kEquipSlots; ++slot)
+        rider->item[slot] = nullptr;
+    rider->raceHorse = nullptr;
 }
 
 TEST_F(HorseRaceScreensTest, TheShowRefusesAJoinOfNineWatchesNoneAndEveryWatchDrawsAnew)
