@@ -14,11 +14,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool configured = [] {
-        setLiteCodecConfig(LiteCodecConfig::defaults());
-        return true;
-    }();
-    (void)configured;
     FuzzedDataProvider in(data, size);
     const std::int32_t key = in.ConsumeIntegral<std::int32_t>();
     const int capacity = in.ConsumeIntegralInRange<int>(1, 70000);
