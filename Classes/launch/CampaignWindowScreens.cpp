@@ -32,6 +32,8 @@
 #include "gui/diplomacy/CCajoleUI.h"
 #include "gui/diplomacy/CDiplomacyUI.h"
 #include "gui/diplomacy/CDestoryCityUI.h"
+#include "gui/online/CNetDisconnectUI.h"
+#include "map/BattleOnlineOps.h"
 #include "gui/state/CItemdetailinfoUI.h"
 #include "gui/state/CIntelligenceUI.h"
 #include "gui/state/CIntrusionUI.h"
@@ -587,6 +589,10 @@ void installCampaignWindowScreens()
     cityscene::setServices(&s_installed->scene);
     setInputDialogRunner(std::make_unique<CInputDialogScreen>());
     setFrameTalkHook(&frameTalk);
+    setRoomEndedNotice([](int) {
+        if (CNetDisconnectUI* notice = CNetDisconnectUI::getInstance())
+            notice->show();
+    });
     platform::setMessageBoxHandler(&windowMessageBox);
     CIllustrationManager::getInstance()->setScreen(&s_installed->illustrations);
     CAutoBattleUI::install(&s_installed->autoBattle);

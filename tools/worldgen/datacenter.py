@@ -20,6 +20,16 @@ def key_table():
     return "".join(letters)
 
 
-def write_all(out):
+# The data-center start-up task's prompts when the platform refuses the start or the log-in.
+TEXTS = {
+    80000: "The game centre could not be started. Try again?",
+    80001: "Logging in to the game centre failed. Try again?",
+}
+
+
+def write_all(out, texts):
+    for text_id, text in TEXTS.items():
+        if text_id not in texts.texts:
+            texts.add(text_id, text)
     record = {"flagHeader": FLAG_HEADER, "hashSeed": HASH_SEED, "keyTable": key_table()}
     out.write_text("config/litecfg/datacenter.json", json.dumps(record, indent=2) + "\n")

@@ -67,7 +67,7 @@ def generate(root, with_sound=True):
     gameflow.write_all(out, world)
     startup.write_all(out, world, texts)
     agreements.write_all(out)
-    datacenter.write_all(out)
+    datacenter.write_all(out, texts)
     battlefields.write_all(out, world, texts)
     battlemaps.write_all(out)
     battleviews.write_all(out)
