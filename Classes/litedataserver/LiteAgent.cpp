@@ -3,6 +3,9 @@
 #include "litedataserver/LiteCodec.h"
 
 #include "base/CCConsole.h"
+#include "common/Scrambler.h"
+#include "platform/CPlatformSdk.h"
+#include "platform/FileIO.h"
 #include "base/CCDirector.h"
 #include "base/CCEventDispatcher.h"
 #include "network/HttpClient.h"
@@ -10,6 +13,10 @@
 #include "network/HttpResponse.h"
 
 #include <cstring>
+#include <ctime>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
 #include <utility>
 #include <vector>
 
@@ -206,4 +213,78 @@ void setLiteAgentDumpsBodies(bool dump)
 void resetLiteAgent()
 {
     s_idle = 1;
+}
+
+namespace {
+
+constexpr std::size_t kRecordPathLimit = 1023;
+
+std::string recordPath(const std::string& fileName)
+{
+    CPlatformSdk* platform = CPlatformSdk::getInstance();
+    const std::string path = (platform != nullptr ? platform->getWritablePath() : writablePath()) + fileName;
+    return path.size() <= kRecordPathLimit ? path : std::string();
+}
+
+bool recordAuth(const std::string& text, std::int64_t& auth)
+{
+    rapidjson::Document record;
+    record.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+    if (record.HasParseError() || !record.IsObject() || !record.HasMember("auth") || !record["auth"].IsInt64())
+        return false;
+    auth = record["auth"].GetInt64();
+    return true;
+}
+
+} // namespace
+
+std::string makeLiteRecord(const std::string& text)
+{
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    writer.StartObject();
+    writer.Key("auth");
+    writer.Int(static_cast<std::int32_t>(std::time(nullptr)));
+    writer.Key("data");
+    writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+    writer.EndObject();
+    return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+bool writeLiteRecordFile(const std::string& content, const std::string& fileName)
+{
+    const std::string path = recordPath(fileName);
+    if (path.empty())
+        return false;
+    std::string scrambled = content;
+    scrambleBuffer(scrambled.data(), scrambled.size());
+    return replaceFileContents(path, scrambled.data(), scrambled.size());
+}
+
+void readLiteRecordFile(std::string& out, const std::string& fileName)
+{
+    const std::string path = recordPath(fileName);
+    std::string text;
+    if (path.empty() || !fileExists(path) || readWholeFile(path, text) != 0)
+        return;
+    scrambleBuffer(text.data(), text.size());
+    out = std::move(text);
+}
+
+void pickNewerLiteRecord(std::string& text, const std::string& fileName)
+{
+    std::string stored;
+    bool found = false;
+    {
+        const std::string path = recordPath(fileName);
+        found = !path.empty() && fileExists(path);
+    }
+    if (!found)
+        return;
+    readLiteRecordFile(stored, fileName);
+    std::int64_t given = 0;
+    std::int64_t kept = 0;
+    if (recordAuth(text, given) && recordAuth(stored, kept) && given >= kept)
+        return;
+    text = std::move(stored);
 }

@@ -78,3 +78,14 @@ unsigned liteRequestCount();
 void setLiteAgentDumpsBodies(bool dump);
 // Forgets the request in flight (tests).
 void resetLiteAgent();
+
+// A copy of a data-center record kept in the writable folder, scrambled with the data-file scrambler. It has
+// no integrity check: the scrambling and a time stamp ("auth") are all it carries.
+// The record text: {"auth":<seconds now>,"data":"<text>"}.
+std::string makeLiteRecord(const std::string& text);
+bool writeLiteRecordFile(const std::string& content, const std::string& fileName);
+// Leaves `out` as it was when the file is missing.
+void readLiteRecordFile(std::string& out, const std::string& fileName);
+// Keeps `text` when its "auth" is not older than the file's, else takes the file's; a text or file without
+// "auth" takes the file's. Nothing changes when the file is missing.
+void pickNewerLiteRecord(std::string& text, const std::string& fileName);

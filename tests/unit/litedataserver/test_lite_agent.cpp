@@ -9,10 +9,15 @@
 #include "base/CCScheduler.h"
 #include "litedataserver/LiteAgent.h"
 #include "litedataserver/LiteCodec.h"
+#include "platform/CPlatformSdk.h"
+#include "platform/FileIO.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -230,4 +235,55 @@ TEST_F(LiteAgentTest, InitTellsTheLoadDoneEvent)
     cocos2d::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
     EXPECT_EQ(told, 1);
     EXPECT_EQ(liteDataCenterLoaded(), 1);
+}
+
+namespace {
+
+class FolderPlatform : public CPlatformSdk {
+public:
+    std::string folder;
+    std::string getWritablePath() const override { return folder; }
+};
+
+} // namespace
+
+TEST(LiteRecord, AScrambledCopyIsReadBackAndTheNewerRecordIsKept)
+{
+    FolderPlatform platform;
+    platform.folder = (std::filesystem::temp_directory_path() / ("s6i-lite-" + std::to_string(::getpid()))).string() + "/";
+    std::filesystem::create_directories(platform.folder);
+    CPlatformSdk* previous = CPlatformSdk::setInstance(&platform);
+
+    const std::string record = makeLiteRecord("payload \"text\"");
+    EXPECT_EQ(record.rfind("{\"auth\":", 0), 0u) << record;
+    EXPECT_NE(record.find(",\"data\":\"payload \\\"text\\\"\"}"), std::string::npos) << record;
+    std::string missing = "kept";
+    readLiteRecordFile(missing, "record.dat");
+    EXPECT_EQ(missing, "kept");
+    pickNewerLiteRecord(missing, "record.dat");
+    EXPECT_EQ(missing, "kept");
+
+    const std::string stored = "{\"auth\":100,\"data\":\"old\"}";
+    ASSERT_TRUE(writeLiteRecordFile(stored, "record.dat"));
+    std::string raw;
+    ASSERT_EQ(readWholeFile(platform.folder + "record.dat", raw), 0);
+    EXPECT_NE(raw, stored) << "the file is scrambled";
+    std::string read;
+    readLiteRecordFile(read, "record.dat");
+    EXPECT_EQ(read, stored);
+
+    const struct {
+        std::string given;
+        std::string kept;
+    } cases[] = {{"{\"auth\":100,\"data\":\"same age\"}", "{\"auth\":100,\"data\":\"same age\"}"},
+                 {"{\"auth\":99,\"data\":\"older\"}", stored},
+                 {"{\"data\":\"no auth\"}", stored},
+                 {"not json", stored}};
+    for (const auto& c : cases) {
+        std::string text = c.given;
+        pickNewerLiteRecord(text, "record.dat");
+        EXPECT_EQ(text, c.kept) << c.given;
+    }
+    CPlatformSdk::setInstance(previous);
+    std::filesystem::remove_all(platform.folder);
 }
