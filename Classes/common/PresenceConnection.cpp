@@ -1,5 +1,6 @@
 #include "common/PresenceConnection.h"
 
+#include "common/DebugLog.h"
 #include "common/FormatText.h"
 #include "common/GlobalNode.h"
 #include "common/TaskManager.h"
@@ -177,6 +178,58 @@ void CHttpConnect::markConnected()
 void CHttpConnect::markReplyArrived()
 {
     m_replyArrived = 1;
+}
+
+bool CHttpConnect::addMessageHandler(const void* owner, MessageHandler handler)
+{
+    if (owner == nullptr || !handler || messageHandlerCount(owner) > 0)
+        return false;
+    m_messageHandlers.emplace_back(owner, std::move(handler));
+    return true;
+}
+
+void CHttpConnect::removeMessageHandler(const void* owner)
+{
+    for (auto& slot : m_messageHandlers) {
+        if (slot.first == owner) {
+            // Emptied, not erased: a handler may remove itself while the messages are being handed out.
+            slot = {nullptr, nullptr};
+            return;
+        }
+    }
+}
+
+std::size_t CHttpConnect::messageHandlerCount(const void* owner) const
+{
+    std::size_t count = 0;
+    for (const auto& slot : m_messageHandlers)
+        count += slot.first == owner && owner != nullptr ? 1 : 0;
+    return count;
+}
+
+void CHttpConnect::deliverPush(int code, const std::string& json)
+{
+    markReplyArrived();
+    if (m_pushListener)
+        m_pushListener(code, json);
+    if (m_messageHandlers.empty())
+        return;
+    rapidjson::Document message;
+    message.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
+    if (message.HasParseError() || !message.IsObject()) {
+        debugLog("presence: message %d ignored, it is no JSON object", code);
+        return;
+    }
+    // By index: a handler may add another, which then hears the next message.
+    const std::size_t handlers = m_messageHandlers.size();
+    for (std::size_t i = 0; i < handlers; ++i) {
+        const MessageHandler handler = m_messageHandlers[i].second;
+        if (handler)
+            handler(code, message);
+    }
+    m_messageHandlers.erase(std::remove_if(m_messageHandlers.begin(), m_messageHandlers.end(),
+                                           [](const auto& slot) { return slot.first == nullptr; }),
+                            m_messageHandlers.end());
 }
 
 CHttpConnect* presenceConnection()

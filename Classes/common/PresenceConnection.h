@@ -3,11 +3,15 @@
 #include "common/Delegate.h"
 #include "common/ITask.h"
 
+#include <rapidjson/document.h>
+
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CTaskManager;
@@ -71,13 +75,21 @@ public:
     // The server's pushes (code, JSON text) go to one listener, which the battle registers while it runs.
     using PushListener = std::function<void(int code, const std::string& json)>;
     void setPushListener(PushListener listener) { m_pushListener = std::move(listener); }
-    // The transport's side: a push arrived (on the main thread).
-    void deliverPush(int code, const std::string& json)
-    {
-        if (m_pushListener)
-            m_pushListener(code, json);
-    }
+    // The match screens' handlers of the server's messages (code, the message's JSON object), one per owner:
+    // adding for an owner already registered keeps the first. Removing empties the owner's slot.
+    using MessageHandler = std::function<void(int code, const rapidjson::Value& message)>;
+    bool addMessageHandler(const void* owner, MessageHandler handler);
+    void removeMessageHandler(const void* owner);
+    std::size_t messageHandlerCount(const void* owner) const;
+    // The transport's side: a push arrived (on the main thread). The battle's listener takes the text as it came;
+    // the message handlers take it only when it is a JSON object (anything else is logged and left), and the
+    // reply counts as arrived.
+    void deliverPush(int code, const std::string& json);
     const char* playerId() const { return m_playerId; }
+    // The game kind of the hall the player is in (0 duel, 1 leaf cards, 2 battlefield; -1 none), which the lobby
+    // sets when the server confirms a hall.
+    int gameKind() const { return m_gameKind; }
+    void setGameKind(int kind) { m_gameKind = kind; }
     // The game clock by default; tests install their own.
     void setClock(Clock clock) { m_clock = std::move(clock); }
 
@@ -112,6 +124,8 @@ private:
     Sender m_sender;
     Clock m_clock;
     PushListener m_pushListener;
+    std::vector<std::pair<const void*, MessageHandler>> m_messageHandlers;
+    int m_gameKind = -1;
 };
 
 // The connection the online battle sends through; null (nothing is sent) until a lobby installs one.

@@ -32,6 +32,9 @@
 #include "gui/diplomacy/CCajoleUI.h"
 #include "gui/diplomacy/CDiplomacyUI.h"
 #include "gui/diplomacy/CDestoryCityUI.h"
+#include "gui/online/CNetDisconnectUI.h"
+#include "gui/online/CNetPlayerProfileUI.h"
+#include "map/BattleOnlineOps.h"
 #include "gui/state/CItemdetailinfoUI.h"
 #include "gui/state/CIntelligenceUI.h"
 #include "gui/state/CIntrusionUI.h"
@@ -617,6 +620,17 @@ void installCampaignWindowScreens()
     cityscene::setServices(&s_installed->scene);
     setInputDialogRunner(std::make_unique<CInputDialogScreen>());
     setFrameTalkHook(&frameTalk);
+    setRoomEndedNotice([](int) {
+        if (CNetDisconnectUI* notice = CNetDisconnectUI::getInstance())
+            notice->show();
+    });
+    // The profile's portraits are the editor's portrait group 1.
+    CNetPlayerProfileUI::setIconPicker([](int current, std::function<void(int)> picked) {
+        if (CEditorSelecticonUI* icons = CEditorSelecticonUI::getInstance()) {
+            icons->openIconList(0, current, 1);
+            icons->resultCallback = std::move(picked);
+        }
+    });
     platform::setMessageBoxHandler(&windowMessageBox);
     CIllustrationManager::getInstance()->setScreen(&s_installed->illustrations);
     CAutoBattleUI::install(&s_installed->autoBattle);

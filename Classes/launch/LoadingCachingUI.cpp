@@ -5,6 +5,7 @@
 #include "gui/framework/WindowFit.h"
 #include "launch/CSection.h"
 #include "platform/NoticeRequest.h"
+#include "system/SetInfo.h"
 
 #include "2d/CCProgressTimer.h"
 #include "2d/CCScene.h"
@@ -173,7 +174,7 @@ void LoadingCachingUI::tickProgress(float)
     m_progress->setPercentage(std::clamp(value, 0.f, 100.f));
     if (value >= kSwitchAt && m_loads->allLoaded && !m_switched) {
         m_switched = true;
-        requestNotice();
+        requestNotices(theSetInfo().noticeServer, languageId());
         unschedule("tickProgress");
         changeSection(CSection::kLaunch);
     }

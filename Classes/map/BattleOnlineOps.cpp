@@ -4,6 +4,7 @@
 #include "common/GameRandom.h"
 
 #include <rapidjson/document.h>
+#include <utility>
 
 namespace {
 
@@ -118,4 +119,27 @@ void COnlineOpQueue::Pop(TOnlineBattleState& state)
         return;
     state.seed = m_ops.front().seed;
     m_ops.pop_front();
+}
+
+namespace {
+
+RoomEndedNotice& roomEndedNotice()
+{
+    static RoomEndedNotice notice;
+    return notice;
+}
+
+} // namespace
+
+RoomEndedNotice setRoomEndedNotice(RoomEndedNotice notice)
+{
+    RoomEndedNotice previous = std::move(roomEndedNotice());
+    roomEndedNotice() = std::move(notice);
+    return previous;
+}
+
+void showRoomEndedNotice(int code)
+{
+    if (roomEndedNotice())
+        roomEndedNotice()(code);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // The online battle's exchange with the other machine, apart from the layer: the process-wide online state,
 // the queue of operations the match server pushed, and the reading of a push. Pushes are outside input: every
 // value is checked against the battle before it is queued, and a push that does not fit is dropped whole.
@@ -56,6 +58,12 @@ public:
 
 // Commands an operation may carry: the action kinds, kind 11 from water, stand by to dismount.
 bool IsOnlineCommand(int command);
+
+// What the online battle shows when the server ends the match room (6000, 6002): the disconnect notice, which
+// stands above the battle map, so the start-up installs its opener. Returns the previous one.
+using RoomEndedNotice = std::function<void(int code)>;
+RoomEndedNotice setRoomEndedNotice(RoomEndedNotice notice);
+void showRoomEndedNotice(int code);
 
 // What a push did.
 enum class EPushResult { Ignored, Queued, Dropped, BattleOver, ConnectionLost };

@@ -86,6 +86,7 @@ void CMapLayer::OnBattleServerMessage(int code, const std::string& json)
         break;
     case EPushResult::ConnectionLost:
         debugLog("online battle: the connection to the match server was lost (%d)", code);
+        showRoomEndedNotice(code);
         break;
     default:
         break;

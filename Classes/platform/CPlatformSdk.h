@@ -104,8 +104,10 @@ public:
     void saveScreenHookA();
     void saveScreenHookB();
     void reserved180();
-    int initDataCenter();
-    void loginDataCenter();
+    // The data center's start and log-in: the plain platform answers through the hooks at once, the start
+    // with 0 and the log-in with the computer's name and 0.
+    virtual int initDataCenter();
+    virtual void loginDataCenter();
     void reserved202(const std::string& first, const std::string& second);
 
     // ---- lite files: "<writable><user>_zv_auto.xml" and "<writable><user>_liteachievement.xml"

@@ -90,6 +90,9 @@ struct SetInfo {
     // The server address and port text of the settings screen.
     std::string isIP;
     std::string isPort;
+    // The notice and time servers' addresses ("http://host:port"); empty (the default) asks no server.
+    std::string noticeServer;
+    std::string timeServer;
 
     // Not saved. The language number (the platform's numbering; 0 English) until the platform answers it.
     int language = 0;

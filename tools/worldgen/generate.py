@@ -16,6 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import agreements  # noqa: E402
+import datacenter  # noqa: E402
 import armydetails  # noqa: E402
 import autobattle  # noqa: E402
 import battlefields  # noqa: E402
@@ -69,6 +70,7 @@ def generate(root, with_sound=True):
     gameflow.write_all(out, world)
     startup.write_all(out, world, texts)
     agreements.write_all(out)
+    datacenter.write_all(out, texts)
     battlefields.write_all(out, world, texts)
     battlemaps.write_all(out)
     battleviews.write_all(out)

@@ -1,6 +1,7 @@
 #include "gui/flow/CGameNoticeUI.h"
 
 
+#include "common/LanguageId.h"
 #include "common/SoundManager.h"
 #include "gui/framework/CPublicLayer.h"
 #include "gui/framework/ScreenPattern.h"
@@ -10,6 +11,7 @@
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/widgets/MyRichScrollView2.h"
 #include "platform/NoticeRequest.h"
+#include "system/SetInfo.h"
 #include "ui/UIButton.h"
 #include "ui/UIImageView.h"
 #include "ui/UILayout.h"
@@ -130,7 +132,7 @@ void CGameNoticeUI::show()
 {
     onCloseCallback = nullptr;
     if (noticeList().empty())
-        requestNotice();
+        requestNotices(theSetInfo().noticeServer, languageId());
     selectTab(0);
     if (getParent() == nullptr)
         CPublicLayer::getInstance()->addChild(this);

@@ -91,6 +91,8 @@ const TMember kMembers[] = {
     signedMember("DLCMainCity", &SetInfo::DLCMainCity),
     textMember("isIP", &SetInfo::isIP, SetInfo::kAddressLength),
     textMember("isPort", &SetInfo::isPort, SetInfo::kAddressLength),
+    textMember("noticeServer", &SetInfo::noticeServer, SetInfo::kAddressLength),
+    textMember("timeServer", &SetInfo::timeServer, SetInfo::kAddressLength),
     signedMember("guideLevel", &SetInfo::guideLevel),
     unsignedMember("isWYW", &SetInfo::isWYW),
 };

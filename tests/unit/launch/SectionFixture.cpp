@@ -33,7 +33,7 @@ void SectionFixture::SetUp()
     m_previousStarts = installCampaignStarts();
     setFrameSoundHook([this](int kind) { sounds.push_back(kind); });
     resetOpenScreenStack();
-    resetNoticeRequest();
+    resetNoticeClient();
     theSetInfo().guideLevel = 0;
 }
 
@@ -53,7 +53,7 @@ void SectionFixture::TearDown()
     setStartupTableLoader(nullptr);
     CPlatformSdk::setInstance(m_previousPlatform);
     platform.logoHandOver = nullptr;
-    resetNoticeRequest();
+    resetNoticeClient();
     theSetInfo().guideLevel = 0;
     HeadlessDirectorTest::TearDown();
     cocos2d::setLogToStderr(true);

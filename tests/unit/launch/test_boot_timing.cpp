@@ -1,15 +1,19 @@
 #include "SectionFixture.h"
 
+#include "LoopbackHttpServer.h"
+
 #include "launch/CLaunch.h"
 #include "launch/CLogoUI.h"
 #include "launch/CSection.h"
 #include "launch/LoadingCachingUI.h"
 #include "platform/CPlatformSdk.h"
 #include "platform/NoticeRequest.h"
+#include "system/SetInfo.h"
 
 #include "2d/CCSpriteFrameCache.h"
 #include "base/CCAutoreleasePool.h"
 #include "base/CCDirector.h"
+#include "base/CCScheduler.h"
 #include "renderer/CCTextureCache.h"
 
 #include <chrono>
@@ -36,6 +40,36 @@ int ticksUntilSwitch(LoadingCachingUI* screen, int allLoadedAtTick)
     }
     return -1;
 }
+
+// A notice server on the loopback for the caching screen to ask, installed in the settings while it lives.
+class NoticeServer {
+public:
+    NoticeServer()
+        : server([](const testing_net::LoopbackHttpServer::Request&) {
+              testing_net::LoopbackHttpServer::Reply reply;
+              reply.body = "{\"0\": []}";
+              return reply;
+          })
+    {
+        theSetInfo().noticeServer = server.url("");
+    }
+    ~NoticeServer()
+    {
+        theSetInfo().noticeServer.clear();
+        resetNoticeClient();
+    }
+    // The requests the server has had once the network thread has sent what it was given (a request
+    // arrives within a few milliseconds; a second one would have had time to follow).
+    std::vector<testing_net::LoopbackHttpServer::Request> requests()
+    {
+        for (int i = 0; i < 400 && server.requests().empty(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return server.requests();
+    }
+
+    testing_net::LoopbackHttpServer server;
+};
 
 } // namespace
 
@@ -85,6 +119,7 @@ TEST_F(BootTiming, ASecondHandOverOrOneBeforeTheTablesDoesNothing)
 
 TEST_F(BootTiming, SheetsLoadedByTheTwentiethTickJumpTo52AndTheTitleOpens72TicksLater)
 {
+    NoticeServer notices;
     LoadingCachingUI* screen = LoadingCachingUI::create();
     ASSERT_NE(screen, nullptr);
     screen->retain();
@@ -102,7 +137,10 @@ TEST_F(BootTiming, SheetsLoadedByTheTwentiethTickJumpTo52AndTheTitleOpens72Ticks
     EXPECT_EQ(ticks, 72);
     EXPECT_FLOAT_EQ(screen->progress(), 100.f);
     EXPECT_EQ(currentKind(), CSection::kLaunch);
-    EXPECT_EQ(noticeRequestsSent(), 1);
+    const auto asked = notices.requests();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].method, "GET");
+    EXPECT_EQ(asked[0].target, "/notice/st/en.txt");
     screen->release();
 }
 
@@ -116,6 +154,7 @@ TEST_F(BootTiming, TheSwitchTickDependsOnWhenTheSheetsAreIn)
         {95, 96},   // 57: the jump reaches 95 in the same tick
         {1000, 159} // never: 0.6 a tick reaches 95 at the 159th
     };
+    NoticeServer notices;
     for (const auto& c : cases) {
         LoadingCachingUI* screen = LoadingCachingUI::create();
         ASSERT_NE(screen, nullptr);
@@ -123,7 +162,8 @@ TEST_F(BootTiming, TheSwitchTickDependsOnWhenTheSheetsAreIn)
         EXPECT_EQ(ticksUntilSwitch(screen, c.loadedAtTick), c.switchTick) << "loaded at " << c.loadedAtTick;
         screen->release();
     }
-    EXPECT_EQ(noticeRequestsSent(), 1);
+    EXPECT_EQ(notices.requests().size(), 1u) << "no second request while the first is pending";
+    EXPECT_TRUE(noticeRequestPending());
 }
 
 TEST_F(BootTiming, LoadsStillPendingWhenTheScreenIsGoneCountWithoutTouchingIt)

@@ -226,3 +226,17 @@ TEST_F(OnlineOperationsTest, TheOtherPlayersOperationsAreReplayedAndAMoveOutOfRe
     EXPECT_EQ(phaseParts.Count("move"), 1) << "a move out of reach is not played";
     EXPECT_TRUE(layer->m_onlineOps.Empty());
 }
+
+TEST_F(OnlineOperationsTest, TheRoomEndedCodesOpenTheDisconnectNotice)
+{
+    std::vector<int> opened;
+    RoomEndedNotice previous = setRoomEndedNotice([&](int code) { opened.push_back(code); });
+    connection->deliverPush(6000, "{}");
+    EXPECT_TRUE(opened.empty()) << "an offline battle does not listen";
+    goOnline();
+    connection->deliverPush(6000, "{}");
+    connection->deliverPush(6001, "{}");
+    connection->deliverPush(6002, "");
+    setRoomEndedNotice(std::move(previous));
+    EXPECT_EQ(opened, (std::vector<int>{6000, 6002}));
+}

@@ -4,15 +4,22 @@
 #include "../PageFixture.h"
 
 #include "BuildPaths.h"
+#include "LoopbackHttpServer.h"
+#include "base/CCDirector.h"
+#include "base/CCScheduler.h"
+#include "common/LanguageId.h"
 #include "gui/flow/CGameNoticeUI.h"
 #include "gui/widgets/MyRichScrollView2.h"
 #include "platform/NoticeRequest.h"
+#include "system/SetInfo.h"
 #include "ui/UILayout.h"
 #include "ui/UIText.h"
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -40,7 +47,7 @@ protected:
     {
         PageTest::SetUp();
         setNoticeList({});
-        resetNoticeRequest();
+        resetNoticeClient();
         CGameNoticeUI::listenToNoticeReplies();
         board = CGameNoticeUI::getInstance();
         ASSERT_NE(board, nullptr);
@@ -49,7 +56,7 @@ protected:
     {
         setNoticeListListener(nullptr);
         setNoticeList({});
-        resetNoticeRequest();
+        resetNoticeClient();
         CGameNoticeUI::destroyInstance();
         PageTest::TearDown();
     }
@@ -91,9 +98,26 @@ TEST_F(NoticeBoard, EachNoticeUpToFiveGetsATab)
 
 TEST_F(NoticeBoard, AnEmptyListAsksTheNoticeClientAgainOnOpening)
 {
+    testing_net::LoopbackHttpServer server([](const testing_net::LoopbackHttpServer::Request&) {
+        testing_net::LoopbackHttpServer::Reply reply;
+        reply.body = R"({"0": [{"name": "Asked", "caption": "C", "desc": "D"}]})";
+        return reply;
+    });
+    theSetInfo().noticeServer = server.url("");
+    setLanguageId(10);
     board->show();
-    EXPECT_EQ(noticeRequestsSent(), 1);
+    setLanguageId(0);
+    theSetInfo().noticeServer.clear();
+    EXPECT_TRUE(noticeRequestPending());
     EXPECT_EQ(board->body()->lines().lineCount(), 0);
+    for (int i = 0; i < 1000 && noticeRequestPending(); ++i) {
+        cocos2d::Director::getInstance()->getScheduler()->update(0.016f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].target, "/notice/st/jp.txt");
+    ASSERT_EQ(noticeList().size(), 1u);
+    EXPECT_EQ(board->tabText(0)->getString(), "Asked");
 }
 
 TEST_F(NoticeBoard, AReplyWhileOpenSelectsTheFirstNoticeAgain)
@@ -154,12 +178,15 @@ TEST_F(NoticeBoard, RepliesThatFailOrCarryNoNoticesChangeNothing)
     }
     EXPECT_FALSE(onNoticeListReply(false, sampleReply()));
     EXPECT_EQ(noticeList().size(), 2u);
-    // Elements that are not objects keep their place in the count but give no notice.
-    ASSERT_TRUE(onNoticeListReply(true, R"({"0": [1, {"name": "Only", "caption": 5}]})"));
+    // Elements that are not objects, or whose three members are not all texts, keep their place in the count
+    // but give no notice.
+    ASSERT_TRUE(onNoticeListReply(
+        true, R"({"0": [1, {"name": "Only", "caption": "C", "desc": "D"}, {"name": "x", "caption": 5, "desc": "d"},
+                        {"name": "y", "caption": "c"}]})"));
     ASSERT_EQ(noticeList().size(), 1u);
     EXPECT_EQ(noticeList()[0].index, 1);
     EXPECT_EQ(noticeList()[0].name, "Only");
-    EXPECT_EQ(noticeList()[0].caption, "");
+    EXPECT_EQ(noticeList()[0].caption, "C");
 }
 
 } // namespace

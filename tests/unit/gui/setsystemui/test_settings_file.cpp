@@ -137,9 +137,10 @@ struct TTextField {
 };
 
 const TTextField kTextFields[] = {
-    {"userid", &SetInfo::userid}, {"guid", &SetInfo::guid}, {"isIP", &SetInfo::isIP}, {"isPort", &SetInfo::isPort}};
+    {"userid", &SetInfo::userid}, {"guid", &SetInfo::guid}, {"isIP", &SetInfo::isIP}, {"isPort", &SetInfo::isPort},
+    {"noticeServer", &SetInfo::noticeServer}, {"timeServer", &SetInfo::timeServer}};
 
-// The 45 members of "setInfo" in the order the file has them.
+// The 47 members of "setInfo" in the order the file has them.
 const char* const kFileOrder[] = {"difficulty_items",
                                   "hurt",
                                   "life",
@@ -183,6 +184,8 @@ const char* const kFileOrder[] = {"difficulty_items",
                                   "DLCMainCity",
                                   "isIP",
                                   "isPort",
+                                  "noticeServer",
+                                  "timeServer",
                                   "guideLevel",
                                   "isWYW"};
 
@@ -231,7 +234,8 @@ TEST_F(SettingsFile, TheDefaultsAreWrittenByteForByteInTheFileOrder)
                                  "\"recordLog\":0,\"nd0\":0,\"nd1\":0,\"nd2\":0,\"nd3\":0,\"userid\":\"\","
                                  "\"guid\":\"\",\"isAutoShowHelp\":1,\"isCanModify\":1,\"isLangId\":-1,"
                                  "\"isFirst4Event\":1,\"isShowCityAnimation\":1,\"SZMS\":1,\"DLCportrait\":1,"
-                                 "\"DLCBigMap\":1,\"DLCMainCity\":1,\"isIP\":\"\",\"isPort\":\"\",\"guideLevel\":0,"
+                                 "\"DLCBigMap\":1,\"DLCMainCity\":1,\"isIP\":\"\",\"isPort\":\"\",\"noticeServer\":\"\","
+                                 "\"timeServer\":\"\",\"guideLevel\":0,"
                                  "\"isWYW\":0}}";
     EXPECT_EQ(text, expected);
     EXPECT_EQ(text.find_first_of(" \t\r\n"), std::string::npos);
