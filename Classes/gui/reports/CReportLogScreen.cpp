@@ -9,6 +9,8 @@
 #include "gui/framework/StyleCodes.h"
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
 
 using namespace cocos2d;
 
@@ -31,8 +33,9 @@ bool CReportLogScreen::initScreen()
     Node* panel = nullptr;
     if (!loadDialogLayout(this, "citytaskreport.csb", kBackdropTag, backdrop, panel))
         return false;
-    if (auto* image = dynamic_cast<ui::Widget*>(panel->getChildByTag(4)))
-        image->ignoreContentAdaptWithSize(true);
+    m_ornament = dynamic_cast<ui::Widget*>(panel->getChildByTag(kOrnamentTag));
+    if (m_ornament != nullptr)
+        m_ornament->ignoreContentAdaptWithSize(true);
     Node* pages = panel->getChildByTag(kPagesTag);
     if (pages == nullptr)
         return false;
@@ -79,7 +82,23 @@ void CReportLogScreen::showOnTop()
     // A test or a program end may have dropped the shared layer; the screen goes onto the one in use.
     if (getParent() == nullptr)
         CPublicLayer::getInstance()->addChild(this);
+    showOrnament();
     showScreen(this, this);
+}
+
+void CReportLogScreen::showOrnament()
+{
+    // The corner's picture is the flag's white mask: it carries the player's camp colour, and without a
+    // camp to lead it would be a bare white square, so it is not shown.
+    if (m_ornament == nullptr)
+        return;
+    const CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
+    m_ornament->setVisible(camp != nullptr);
+    if (camp == nullptr)
+        return;
+    std::uint8_t colour[4] = {255, 255, 255, 255};
+    camp->getColor(colour);
+    m_ornament->setColor(Color3B(colour[0], colour[1], colour[2]));
 }
 
 void CReportLogScreen::hideScreen()
