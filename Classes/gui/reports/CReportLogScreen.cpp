@@ -3,12 +3,14 @@
 #include "gui/framework/CPublicLayer.h"
 #include "common/SoundManager.h"
 #include "gui/reports/ReportLogPages.h"
+#include "gui/widgets/CCampFlagIcon.h"
 #include "gui/widgets/MyRichScrollView2.h"
 #include "gui/framework/ScreenPattern.h"
 #include "gui/framework/ScreenSingleton.h"
 #include "gui/framework/StyleCodes.h"
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"
+#include "ui/UIImageView.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 
@@ -33,7 +35,7 @@ bool CReportLogScreen::initScreen()
     Node* panel = nullptr;
     if (!loadDialogLayout(this, "citytaskreport.csb", kBackdropTag, backdrop, panel))
         return false;
-    m_ornament = dynamic_cast<ui::Widget*>(panel->getChildByTag(kOrnamentTag));
+    m_ornament = dynamic_cast<ui::ImageView*>(panel->getChildByTag(kOrnamentTag));
     if (m_ornament != nullptr)
         m_ornament->ignoreContentAdaptWithSize(true);
     Node* pages = panel->getChildByTag(kPagesTag);
@@ -98,7 +100,7 @@ void CReportLogScreen::showOrnament()
         return;
     std::uint8_t colour[4] = {255, 255, 255, 255};
     camp->getColor(colour);
-    m_ornament->setColor(Color3B(colour[0], colour[1], colour[2]));
+    tintImageView(m_ornament, Color3B(colour[0], colour[1], colour[2]));
 }
 
 void CReportLogScreen::hideScreen()

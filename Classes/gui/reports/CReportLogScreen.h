@@ -7,7 +7,7 @@
 
 namespace cocos2d::ui {
 class CheckBox;
-class Widget;
+class ImageView;
 } // namespace cocos2d::ui
 
 class ReportLogPages;
@@ -36,7 +36,7 @@ public:
     cocos2d::Node* page(int tab) const { return m_pages[static_cast<std::size_t>(tab)]; }
     cocos2d::ui::CheckBox* autoShowBox() const { return m_autoShow; }
     // The corner's flag in the player's camp colour.
-    cocos2d::ui::Widget* ornament() const { return m_ornament; }
+    cocos2d::ui::ImageView* ornament() const { return m_ornament; }
 
     void onTabClicked(cocos2d::Ref* sender);
     void onAutoShowClicked(cocos2d::Ref* sender);
@@ -54,5 +54,5 @@ private:
     std::array<cocos2d::Node*, 7> m_pages{};
     std::array<MyRichScrollView2*, 7> m_logs{};
     cocos2d::ui::CheckBox* m_autoShow = nullptr;
-    cocos2d::ui::Widget* m_ornament = nullptr;
+    cocos2d::ui::ImageView* m_ornament = nullptr;
 };

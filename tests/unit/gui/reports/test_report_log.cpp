@@ -11,6 +11,7 @@
 #include "gui/reports/CReportLogScreen.h"
 #include "gui/widgets/MyRichScrollView2.h"
 #include "ui/UICheckBox.h"
+#include "ui/UIImageView.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 
@@ -230,7 +231,8 @@ TEST_F(ReportLogTest, TheCornerFlagCarriesThePlayersCampColour)
     std::uint8_t colour[4] = {};
     camp->getColor(colour);
     pages()->show(-1);
-    const Color3B shown = pages()->screen()->ornament()->getColor();
+    // The renderer draws the picture: its colour is the one seen.
+    const Color3B shown = pages()->screen()->ornament()->getVirtualRenderer()->getColor();
     EXPECT_TRUE(pages()->screen()->ornament()->isVisible());
     EXPECT_EQ(shown, Color3B(colour[0], colour[1], colour[2]));
     EXPECT_NE(shown, Color3B::WHITE);
