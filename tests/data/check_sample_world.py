@@ -263,6 +263,14 @@ def check_tables(c, main):
         infos = [r["Info%d" % k] for k in range(4)]
         if any(i >= len(pages) for i in infos) or all(i < 0 for i in infos):
             c.fail("illustration.txt", "illustration %d pages" % r["ID"])
+    # The pictures whose caption the order's page fills in from the page's own text (who, what, where): a
+    # page borrowed from another picture would show a disaster's title instead of the order given.
+    by_id = {r["ID"]: r for r in entries}
+    for n, fields in ((26, 2), (31, 2), (53, 2), (69, 2), (73, 3), (77, 3)):
+        first = by_id.get(n, {}).get("Info0", -1)
+        caption = main.get(pages[first]["TextID"], "") if 0 <= first < len(pages) else ""
+        if len(re.findall(r"%[sd]", caption)) != fields:
+            c.fail("illustration.txt", "illustration %d caption %r does not take its %d fields" % (n, caption, fields))
     for r in c.rows("config/utility/tipsbtnbindinfo.txt"):
         if len(r["BtnName"].encode()) > 31:
             c.fail("tipsbtnbindinfo.txt", "button name over 31 bytes")

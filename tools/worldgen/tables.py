@@ -434,6 +434,9 @@ def illustration_tables(texts):
     import texts_officers  # the handle page's dismissal, release and execution
 
     texts_officers.extra_illustrations(pages, entries)
+    import texts_technology  # the research's start
+
+    texts_technology.extra_illustrations(pages, entries)
     marketshop.loan_illustrations(pages, entries, texts)
     return pages, entries
 

@@ -13,12 +13,25 @@ TECHNOLOGY = {
     # Why a research cannot start yet: it wants a leader and an assistant.
     102630: "No two idle officers of the capital meet its needs.",
     102631: "Pick a leader and an assistant: click a head.",
+    # The start of a research: the leader, the assistant and the technology.
+    102632: "%s and %s set to work on %s.",
 }
+
+# The research's start picture (illustration 77) is captioned with who researches what, not a disaster's title.
+START_ILLUSTRATION, START_CAPTION = 77, 102632
 
 
 def add_technology_texts(t):
     for text_id, text in TECHNOLOGY.items():
         t.add(text_id, text)
+
+
+def extra_illustrations(pages, entries):
+    """The research's start keeps its picture but gets a page of its own whose caption the page fills in."""
+    base = dict(pages[entries[START_ILLUSTRATION]["Info0"]])
+    pages.append(dict(base, ID=len(pages) + 1, TextID=START_CAPTION))
+    entries[START_ILLUSTRATION] = {"ID": START_ILLUSTRATION, "Info0": len(pages) - 1, "Info1": -1, "Info2": -1,
+                                   "Info3": -1}
 
 
 # The personnel search page: the start announcement for one searcher (name, area), for two or more (the

@@ -529,6 +529,10 @@ void CTechnologyUI::showResearchTeam()
         if (!running) {
             setPageMarkup(m_cost, pagetext::formatMarkup(money < price ? kShortCost : kCoveredCost, price, money));
         } else {
+            // Paid at the start: a cost beside the money left would read as a second charge, and the money
+            // beside it was the treasury's before the payment; the page shows the running research as it
+            // does when reopened.
+            setPageMarkup(m_cost, kNoneCost);
             CWork* work = camp()->getCapitalResearchWork();
             months = work ? work->getResearchMonthsLeft() : 0;
         }

@@ -3,12 +3,16 @@
 #include "gui/framework/CPublicLayer.h"
 #include "common/SoundManager.h"
 #include "gui/reports/ReportLogPages.h"
+#include "gui/widgets/CCampFlagIcon.h"
 #include "gui/widgets/MyRichScrollView2.h"
 #include "gui/framework/ScreenPattern.h"
 #include "gui/framework/ScreenSingleton.h"
 #include "gui/framework/StyleCodes.h"
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"
+#include "ui/UIImageView.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
 
 using namespace cocos2d;
 
@@ -31,8 +35,9 @@ bool CReportLogScreen::initScreen()
     Node* panel = nullptr;
     if (!loadDialogLayout(this, "citytaskreport.csb", kBackdropTag, backdrop, panel))
         return false;
-    if (auto* image = dynamic_cast<ui::Widget*>(panel->getChildByTag(4)))
-        image->ignoreContentAdaptWithSize(true);
+    m_ornament = dynamic_cast<ui::ImageView*>(panel->getChildByTag(kOrnamentTag));
+    if (m_ornament != nullptr)
+        m_ornament->ignoreContentAdaptWithSize(true);
     Node* pages = panel->getChildByTag(kPagesTag);
     if (pages == nullptr)
         return false;
@@ -79,7 +84,23 @@ void CReportLogScreen::showOnTop()
     // A test or a program end may have dropped the shared layer; the screen goes onto the one in use.
     if (getParent() == nullptr)
         CPublicLayer::getInstance()->addChild(this);
+    showOrnament();
     showScreen(this, this);
+}
+
+void CReportLogScreen::showOrnament()
+{
+    // The corner's picture is the flag's white mask: it carries the player's camp colour, and without a
+    // camp to lead it would be a bare white square, so it is not shown.
+    if (m_ornament == nullptr)
+        return;
+    const CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
+    m_ornament->setVisible(camp != nullptr);
+    if (camp == nullptr)
+        return;
+    std::uint8_t colour[4] = {255, 255, 255, 255};
+    camp->getColor(colour);
+    tintImageView(m_ornament, Color3B(colour[0], colour[1], colour[2]));
 }
 
 void CReportLogScreen::hideScreen()

@@ -89,6 +89,7 @@ TEST(Journey, TheEventsPanelsResearchItemStartsAResearchInTheCapital)
     EXPECT_EQ(second->getWork()->type, 23);
     EXPECT_EQ(capital->getMoney(), money - price);
     EXPECT_TRUE(page->researchRunning());
+    EXPECT_EQ(page->costWords(), "---") << "paid at the start: no cost is shown against the money left";
     j.shot("research running");
     backToTheDesk(j, "close the technology page");
     EXPECT_EQ(j.topScreenName(), "CMainUI");

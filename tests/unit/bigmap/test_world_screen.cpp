@@ -10,6 +10,7 @@
 #include "general/CGeneral.h"
 #include "gui/widgets/MyRichScrollView2.h"
 #include "gui/framework/OpenScreenStack.h"
+#include "gui/guide/GuideHelp.h"
 #include "gui/widgets/RichLogLines.h"
 #include "story/CNpcInfo.h"
 #include "story/CNpcInfoManager.h"
@@ -336,4 +337,45 @@ TEST_F(WorldScreenTest, TheFiveHundredAndFirstLineDropsTheFirst)
     EXPECT_EQ(lastLogLine(CWorldMessageInfo::kMaxLines - 1), "line 1");
     EXPECT_EQ(lastLogLine(), "line 500");
     screen->clearWorldMessages();
+}
+
+namespace {
+
+cocos2d::Node* findByTag(cocos2d::Node* node, int tag)
+{
+    if (node == nullptr)
+        return nullptr;
+    if (node->getTag() == tag)
+        return node;
+    for (cocos2d::Node* child : node->getChildren())
+        if (cocos2d::Node* found = findByTag(child, tag))
+            return found;
+    return nullptr;
+}
+
+cocos2d::Rect windowBox(const cocos2d::Node* node)
+{
+    const cocos2d::Vec2 low = node->convertToWorldSpace(cocos2d::Vec2(0, 0));
+    const cocos2d::Vec2 high = node->convertToWorldSpace(cocos2d::Vec2(node->getContentSize().width,
+                                                                       node->getContentSize().height));
+    return cocos2d::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+} // namespace
+
+// The help button keeps every page's top right corner; the map's own top buttons stand clear of it, so the
+// "Close" title is read whole and a press on it closes the map rather than asking for the guide.
+TEST_F(WorldScreenTest, TheHelpButtonCoversNoneOfTheTopButtons)
+{
+    world->show(34);
+    cocos2d::Node* help = findByTag(world, kHelpButtonTag);
+    ASSERT_NE(help, nullptr);
+    ASSERT_NE(world->closeButton(), nullptr);
+    const cocos2d::Rect helpBox = windowBox(help);
+    for (cocos2d::Node* button : {static_cast<cocos2d::Node*>(world->closeButton()), findByTag(world, 198),
+                                  findByTag(world, 199)}) {
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(windowBox(button).intersectsRect(helpBox)) << button->getName();
+    }
+    world->close();
 }

@@ -156,6 +156,9 @@ TEST_F(TechnologyPage, ConfirmWithMoneyEqualToTheCostStartsBothWorksAndPaysAtOnc
     EXPECT_EQ(page->timeWords(), std::to_string(lead->getWork()->getResearchMonthsLeft()) + pagetext::text(71104));
     EXPECT_EQ(page->statusWords(), pagetext::text(71243));
     EXPECT_FALSE(page->confirmAllowed()) << "one research at a time";
+    EXPECT_EQ(page->costWords(), "---") << "paid already: the page charges nothing more, as when reopened";
+    page->refreshResearchState();
+    EXPECT_EQ(page->costWords(), "---");
     ASSERT_EQ(illustrations.shown.size(), 1u);
     EXPECT_EQ(illustrations.shown[0], CTechnologyUI::kStartIllustration);
 }

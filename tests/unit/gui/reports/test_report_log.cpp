@@ -11,6 +11,9 @@
 #include "gui/reports/CReportLogScreen.h"
 #include "gui/widgets/MyRichScrollView2.h"
 #include "ui/UICheckBox.h"
+#include "ui/UIImageView.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
 
 using namespace cocos2d;
 
@@ -204,3 +207,34 @@ TEST_F(ReportLogTest, ClosingTheLogOfAHorseShowMonthAsksTheHorseShowQuestion)
 }
 
 } // namespace
+
+// The corner flag is the white mask picture: it shows in the player's camp colour, and not at all while no camp
+// is led, rather than as a bare white square.
+TEST_F(ReportLogTest, TheCornerFlagCarriesThePlayersCampColour)
+{
+    CPublicLayer::getInstance()->moveToScene(scene);
+    CCampManager* camps = CCampManager::getInstance();
+    pages()->show(-1);
+    ASSERT_NE(pages()->screen(), nullptr);
+    ASSERT_NE(pages()->screen()->ornament(), nullptr);
+    if (camps->getPlayerCamp() == nullptr)
+        EXPECT_FALSE(pages()->screen()->ornament()->isVisible());
+    pages()->screen()->hideScreen();
+
+    CCamp* camp = camps->createCamp(71);
+    ASSERT_NE(camp, nullptr);
+    camp->color = 3;
+    camp->active = true;
+    camps->registerCamp(camp);
+    camps->setPlayerCamp(71, false);
+    ASSERT_EQ(camps->getPlayerCamp(), camp);
+    std::uint8_t colour[4] = {};
+    camp->getColor(colour);
+    pages()->show(-1);
+    // The renderer draws the picture: its colour is the one seen.
+    const Color3B shown = pages()->screen()->ornament()->getVirtualRenderer()->getColor();
+    EXPECT_TRUE(pages()->screen()->ornament()->isVisible());
+    EXPECT_EQ(shown, Color3B(colour[0], colour[1], colour[2]));
+    EXPECT_NE(shown, Color3B::WHITE);
+    camps->clearAll();
+}
