@@ -96,9 +96,12 @@ TEST(Journey, TheCampEditorSetsAPairHostileAndItsSaveKeepsItAndMarksTheCampaign)
     ASSERT_NE(relations->getAllianceMonths(player, other), -3);
     ASSERT_TRUE(j.press(j.findText(editedCampName(other), page->getRelationList()), "relation row"));
     ASSERT_TRUE(page->getRelationPanel()->isVisible());
-    auto* hostile = dynamic_cast<CMyCheckBox*>(j.findText("Hostile", page->getRelationPanel())->getParent());
+    // The word, not the box beside it: a press on a check box's word toggles it.
+    cocos2d::Node* word = j.findText("Hostile", page->getRelationPanel());
+    ASSERT_NE(word, nullptr);
+    auto* hostile = dynamic_cast<CMyCheckBox*>(word->getParent() ? word->getParent()->getParent() : nullptr);
     ASSERT_NE(hostile, nullptr);
-    ASSERT_TRUE(j.press(hostile->getHitArea(), "hostile"));
+    ASSERT_TRUE(j.press(word, "hostile's word"));
     EXPECT_TRUE(hostile->isSelected());
     ASSERT_TRUE(j.press(j.findText("Confirm", page->getRelationPanel()), "confirm the pair"));
     EXPECT_EQ(relations->getAllianceMonths(player, other), -3);
