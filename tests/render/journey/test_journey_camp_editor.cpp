@@ -24,6 +24,7 @@
 
 #include "ui/UIButton.h"
 #include "ui/UIImageView.h"
+#include "ui/UICheckBox.h"
 
 #include <string>
 
@@ -84,6 +85,17 @@ TEST(Journey, TheCampEditorSetsAPairHostileAndItsSaveKeepsItAndMarksTheCampaign)
     ASSERT_TRUE(j.pressPath("qingbao_ui3/campeditor", "camp editor"));
     CGameElementList* table = CGameElementList::getCampList();
     ASSERT_TRUE(table && table->isOpen()) << "top " << j.topScreenName();
+    // Each tab's caption, "Technologies" the longest, lies inside its tab.
+    for (int t = 0; t < CGameElementList::kTabCount; ++t) {
+        cocos2d::ui::CheckBox* tab = table->getTab(t);
+        if (tab == nullptr || !tab->isVisible() || tab->getChildren().empty())
+            continue;
+        const cocos2d::Node* caption = tab->getChildren().at(0);
+        const cocos2d::Rect tabBox = j.windowRect(tab);
+        const cocos2d::Rect captionBox = j.windowRect(caption);
+        EXPECT_TRUE(captionBox.getMinX() >= tabBox.getMinX() && captionBox.getMaxX() <= tabBox.getMaxX())
+            << j.describe(caption) << " runs out of its tab";
+    }
     ASSERT_TRUE(j.press(j.findText(editedCampName(player), table), "camp row"));
     CCampEditUI* page = CCampEditUI::getInstance();
     ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
