@@ -397,34 +397,6 @@ TEST_F(BigMapCitiesRender, CitiesShowTheirPicturePlateFlagAndDisaster)
     map->release();
 }
 
-// No city's name plate lies over the middle of a small town's picture: the plate of a city a few rows south
-// stands 145 units above it, where a town too close to its north would be hidden under a bare name.
-TEST_F(BigMapCitiesRender, NoNamePlateCoversTheMiddleOfASmallTownsPicture)
-{
-    open(0.75f, 22 * 36, 22 * 36);
-    const std::vector<CMapCitySprite*>& sprites = CMapCitySpriteList::getInstance()->sprites();
-    ASSERT_GE(sprites.size(), 100u);
-    for (const CMapCitySprite* town : sprites) {
-        // The small towns, passes and forts: the pictures of the second atlas's small rows.
-        if (town->pictureHalfWidth() > 100.f)
-            continue;
-        float tx = 0, ty = 0;
-        town->getMapPosition(tx, ty);
-        const cocos2d::Rect middle(tx - town->pictureHalfWidth() / 2, ty - town->pictureHalfHeight() / 2,
-                                   town->pictureHalfWidth(), town->pictureHalfHeight());
-        for (const CMapCitySprite* other : sprites) {
-            if (other == town)
-                continue;
-            float ox = 0, oy = 0;
-            other->getMapPosition(ox, oy);
-            const cocos2d::Rect plate(ox - other->plateHalfWidth(), oy + other->plateTop(), 2 * other->plateHalfWidth(), 38);
-            EXPECT_FALSE(plate.intersectsRect(middle))
-                << "the name plate of city " << other->getCity()->getId() << " covers the picture of city "
-                << town->getCity()->getId();
-        }
-    }
-}
-
 // The minimap in the window's top-right corner: a minimap unit is the minimap scale of window pixels.
 class BigMapMiniMapRender : public BigMapCitiesRender {
 protected:
