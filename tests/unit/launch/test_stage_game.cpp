@@ -69,10 +69,11 @@ TEST_F(StageGame, TheSampleStageFillsCampsCitiesAndGeneralsAndSetsTheClock)
     int generals = 0;
     for (CGeneral* general : CGeneralManager::getInstance()->getSlots())
         generals += general != nullptr;
-    EXPECT_EQ(generals, 232) << "the 120 generals, a house of nine in each of the seven camps, the ten people of "
+    EXPECT_EQ(generals, 233) << "the 120 generals, a house of nine in each of the seven camps, the ten people of "
                                 "the intruder camp, the six free generals of the first capital, the 30 system "
-                                "units who play the NPCs, the tavern's card visitor, the emperor and the host of "
-                                "the court's games";
+                                "units who play the NPCs, the tavern's card visitor, the emperor, the host of "
+                                "the court's games and its herald";
+    EXPECT_NE(CGeneralManager::getInstance()->getGeneral(9000), nullptr) << "the talk box's default speaker";
     // The intruder camp holds the special cities 108..114 from its seat 108, out of play.
     ASSERT_EQ(camps->getSpecialCamps().size(), 1u);
     const CCamp* intruder = camps->getSpecialCamps().front();
