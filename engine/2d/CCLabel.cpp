@@ -6,6 +6,8 @@
 #include "2d/CCFontAtlas.h"
 #include "2d/CCFontAtlasCache.h"
 #include "base/CCConsole.h"
+#include "base/CCDirector.h"
+#include "platform/CCGLView.h"
 #include "base/ccUTF8.h"
 #include "renderer/CCGLProgram.h"
 #include "renderer/CCGLProgramState.h"
@@ -495,6 +497,19 @@ void Label::buildQuads()
         float left = letter.x + def.offsetX * scale + shift.x;
         float top = letter.y - def.offsetY * scale + shift.y;
         float right = left + def.width * scale, bottom = top - def.height * scale;
+        // A stroke drawn thinner than a pixel (a small hyphen in a window smaller than the design) covers no
+        // pixel's centre at some positions and is not drawn at all, so "---" vanished on one row and showed on
+        // the next. It keeps at least one pixel each way, about its own middle, with its whole picture.
+        if (_pixelsPerUnitY > 0 && (top - bottom) * _pixelsPerUnitY < 1.f) {
+            const float middle = (top + bottom) / 2, half = 0.5f / _pixelsPerUnitY;
+            top = middle + half;
+            bottom = middle - half;
+        }
+        if (_pixelsPerUnitX > 0 && (right - left) * _pixelsPerUnitX < 1.f) {
+            const float middle = (left + right) / 2, half = 0.5f / _pixelsPerUnitX;
+            left = middle - half;
+            right = middle + half;
+        }
         float u0 = def.U / tw, v0 = def.V / th, u1 = (def.U + def.width) / tw, v1 = (def.V + def.height) / th;
         V3F_C4B_T2F_Quad q;
         q.tl = {Vec3(left, top, 0), color, Tex2F(u0, v0)};
@@ -539,6 +554,19 @@ void Label::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t pare
 void Label::draw(Renderer* renderer, const Mat4& transform, uint32_t flags)
 {
     updateContent();
+    // The quads keep their thinnest strokes a pixel wide at the scale they are drawn at in the window.
+    float windowX = 1, windowY = 1;
+    if (GLView* view = Director::getInstance()->getOpenGLView()) {
+        windowX = view->getScaleX();
+        windowY = view->getScaleY();
+    }
+    const float perUnitX = std::hypot(transform.m[0], transform.m[1]) * windowX;
+    const float perUnitY = std::hypot(transform.m[4], transform.m[5]) * windowY;
+    if (std::abs(perUnitX - _pixelsPerUnitX) > 1e-4f || std::abs(perUnitY - _pixelsPerUnitY) > 1e-4f) {
+        _pixelsPerUnitX = perUnitX;
+        _pixelsPerUnitY = perUnitY;
+        buildQuads();
+    }
     for (Batch* batch : _batches) {
         Texture2D* texture = batch->atlas->getTexture(batch->page);
         if (!texture || batch->quads.empty())

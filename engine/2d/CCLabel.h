@@ -169,6 +169,9 @@ protected:
     std::vector<Letter> _letters;
     std::vector<Batch*> _batches;
     float _layoutScale = 1;
+    // Window pixels per node unit the quads were last built for (0: not known yet).
+    float _pixelsPerUnitX = 0;
+    float _pixelsPerUnitY = 0;
 };
 
 } // namespace cocos2d

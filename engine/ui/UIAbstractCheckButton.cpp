@@ -4,6 +4,7 @@
 #include "renderer/CCGLProgram.h"
 #include "renderer/CCGLProgramState.h"
 #include "ui/UISpriteLoad.h"
+#include "ui/UIText.h"
 
 namespace cocos2d::ui {
 
@@ -108,6 +109,21 @@ void AbstractCheckButton::showCross()
 {
     _frontCrossRenderer->setVisible(_isSelected && _bright);
     _frontCrossDisabledRenderer->setVisible(_isSelected && !_bright);
+}
+
+bool AbstractCheckButton::hitTest(const Vec2& pt, const Camera* camera, Vec3* p) const
+{
+    if (Widget::hitTest(pt, camera, p))
+        return true;
+    for (const Node* child : getChildren()) {
+        const auto* words = dynamic_cast<const Text*>(child);
+        if (words == nullptr || !words->isVisible() || words->getString().empty())
+            continue;
+        const Vec2 local = words->convertToNodeSpace(pt);
+        if (Rect(0.f, 0.f, words->getContentSize().width, words->getContentSize().height).containsPoint(local))
+            return true;
+    }
+    return false;
 }
 
 Size AbstractCheckButton::getVirtualRendererSize() const

@@ -38,6 +38,8 @@ public:
 
     Size getVirtualRendererSize() const override;
     Node* getVirtualRenderer() override;
+    // The box, and the words it carries as its own shown texts: a press on its caption presses the box.
+    bool hitTest(const Vec2& pt, const Camera* camera = nullptr, Vec3* p = nullptr) const override;
     bool init() override;
     virtual bool init(const std::string& backGround, const std::string& backGroundSelected, const std::string& cross,
                       const std::string& backGroundDisabled, const std::string& frontCrossDisabled,

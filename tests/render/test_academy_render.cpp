@@ -15,6 +15,8 @@
 #include "ui/UIText.h"
 #include "base/CCDirector.h"
 #include "gui/lists/CGeneralListVertical.h"
+#include "gui/widgets/CGeneralHead.h"
+#include "ui/UIImageView.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/StyleTables.h"
 #include "gui/pages/TabFrameMenus.h"
@@ -88,6 +90,27 @@ TEST_F(AcademyRender, TheStudentPageWithAChildChosen)
     const Color4B corner = pixelAt(shot, 1, 1);
     EXPECT_FALSE(renderharness::near(boxColour, corner, 12)) << describe(boxColour) << " against " << describe(corner);
     shot->release();
+
+    // The pupils' list, the chosen pupil's portrait and chart and his skill boxes stand side by side, each
+    // clear of the others, inside the window (the journey through the academy's tabs checks them against the
+    // city frame the plate opens).
+    const cocos2d::Rect inside(Vec2::ZERO, design);
+    struct Part {
+        const char* name;
+        cocos2d::Rect box;
+    };
+    const Part parts[] = {{"list", renderharness::worldBox(page->list())},
+                          {"portrait", renderharness::worldBox(page->portrait()->getFrame())},
+                          {"chart", renderharness::worldBox(page->chart())},
+                          {"skills", renderharness::worldBox(page->skillGroup())}};
+    for (const Part& a : parts) {
+        EXPECT_TRUE(inside.containsPoint(a.box.origin) &&
+                    inside.containsPoint(Vec2(a.box.getMaxX(), a.box.getMaxY())))
+            << a.name << " runs out of the window";
+        for (const Part& b : parts)
+            if (&a < &b)
+                EXPECT_FALSE(a.box.intersectsRect(b.box)) << a.name << " overlaps " << b.name;
+    }
 }
 
 // A page name of several words too long for its tab goes on two lines at nearly its neighbours' size, inside the

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "2d/CCLabel.h"
 #include "2d/CCScene.h"
 #include "RenderHarness.h"
@@ -43,6 +45,38 @@ TEST(RenderLabel, TextInkStaysInsideItsBox)
     EXPECT_GT(ink, 300) << "the text is drawn in its colour";
     EXPECT_EQ(countNear(image, Rect(0, 0, 320, box.getMinY() - 2), Color4B(255, 255, 0, 255)), 0);
     EXPECT_EQ(countNear(image, Rect(0, box.getMaxY() + 2, 320, 60), Color4B(255, 255, 0, 255)), 0);
+    image->release();
+}
+
+// A hyphen drawn thinner than a pixel still shows at every position: "---" in a small list row must not
+// vanish on one row and show on the next.
+TEST(RenderLabel, AStrokeThinnerThanAPixelShowsAtEveryPosition)
+{
+    Scene* scene = Scene::create();
+    constexpr int kPhases = 10;
+    std::vector<Label*> dashes;
+    for (int k = 0; k < kPhases; ++k) {
+        Label* dash = Label::createWithTTF("---", kFont, 24);
+        ASSERT_NE(dash, nullptr);
+        dash->setTextColor(Color4B(255, 255, 0, 255));
+        // The hyphen's two texels become 0.6 of a pixel; the rows step through a whole pixel in tenths.
+        dash->setScale(0.3f);
+        dash->setPosition(20.f + 28.f * static_cast<float>(k), 120.f + 0.1f * static_cast<float>(k));
+        scene->addChild(dash);
+        dashes.push_back(dash);
+    }
+    Image* image = renderharness::renderScene(scene, "label_thin_dashes");
+    ASSERT_NE(image, nullptr);
+    for (int k = 0; k < kPhases; ++k) {
+        const Rect box(20.f + 28.f * static_cast<float>(k) - 8.f, 120.f - 6.f, 16.f, 12.f);
+        int ink = 0;
+        for (int y = int(box.getMinY()); y < int(box.getMaxY()); ++y)
+            for (int x = int(box.getMinX()); x < int(box.getMaxX()); ++x) {
+                const Color4B c = pixelAt(image, x, y);
+                ink += c.r > 100 && c.g > 100 && c.b < 60 ? 1 : 0;
+            }
+        EXPECT_GT(ink, 2) << "the dash moved up by " << k << " tenths of a pixel is not drawn";
+    }
     image->release();
 }
 

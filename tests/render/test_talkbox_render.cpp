@@ -3,6 +3,12 @@
 #include "2d/CCScene.h"
 #include "2d/CCSpriteFrameCache.h"
 #include "RenderHarness.h"
+#include "SampleSceneTest.h"
+#include "general/CPortraitManager.h"
+#include "gui/widgets/CGeneralHead.h"
+#include "launch/PortraitLookupLink.h"
+#include "ui/UIText.h"
+#include "2d/CCSprite.h"
 #include "gui/framework/CPublicLayer.h"
 #include "common/LanguageId.h"
 #include "common/LanguageManager.h"
@@ -100,6 +106,39 @@ TEST_F(TalkBoxRender, QueryBoxWithItsMessageAndButtons)
     EXPECT_TRUE(near(panel, kFrameColour, 14)) << "panel: " << describe(panel);
     image->release();
     query->closeQuery();
+}
+
+// In the sample campaign the box's speakers have faces and names: the herald who speaks when no office holder
+// is named, and the emperor the court's notices come from; neither shows the stand-in.
+class TalkBoxSampleSpeakers : public SampleSceneTest {};
+
+TEST_F(TalkBoxSampleSpeakers, TheDefaultSpeakerAndTheEmperorShowTheirOwnPortraitAndName)
+{
+    const bool ownPortraits = CPortraitManager::getInstance() == nullptr;
+    if (ownPortraits)
+        CPortraitManager::recreate();
+    installPortraitLookup();
+    CCommonTalkUI* box = CCommonTalkUI::getInstance();
+    ASSERT_NE(box, nullptr);
+    Texture2D* standIn = CGeneralHead::portraitTexture(0);
+    ASSERT_NE(standIn, nullptr);
+    struct Case {
+        const char* speaker;
+        const char* name;
+    };
+    for (const Case& c : {Case{nullptr, "Herald Tamsin"}, Case{"8007", "Emperor Aldric"}}) {
+        box->setSpeaker(nullptr);
+        ASSERT_EQ(box->portrait()->getPortraitSprite()->getTexture(), standIn);
+        if (c.speaker == nullptr)
+            box->setSpeakerByOffice(nullptr, 0);
+        else
+            box->setSpeakerById(c.speaker, 0);
+        EXPECT_EQ(box->nameText()->getString(), c.name);
+        EXPECT_NE(box->portrait()->getPortraitSprite()->getTexture(), standIn) << c.name << " shows the stand-in";
+    }
+    CGeneralHead::setPortraitLookup({});
+    if (ownPortraits)
+        CPortraitManager::destroy();
 }
 
 } // namespace

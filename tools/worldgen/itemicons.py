@@ -4,7 +4,6 @@ table names, and portrait 0, which an empty person page and a portrait without a
 from art import jpeg
 from iconart import KINDS, item_picture, kind_icon_number, plate_image
 from jpeg import encode_jpeg
-from png import labelled
 
 SIDE = 128
 STAND_IN = (60, 60, 66, 255)
@@ -39,7 +38,10 @@ TEXTS = {
 def write_all(out, texts):
     for text_id, text in TEXTS.items():
         texts.add(text_id, text)
-    out.write_bytes("res/generalicon/0.jpg", encode_jpeg(labelled(96, 120, "?", STAND_IN)))
+    # Portrait 0 is what a head shows for nobody (an empty office, a box without its speaker) and for a face
+    # that has no picture: a figure in shadow, not a question mark.
+    import portraits
+    out.write_bytes("res/generalicon/0.jpg", encode_jpeg(portraits.stand_in_figure((96, 120))))
     # Item icon 0 is what an emptied icon shows (a reward box without its item, a cleared task's rewards): an
     # empty slot, not a question.
     out.write_bytes("res/itemicon/0.jpg", jpeg(plate_image(SIDE, STAND_IN, rim=(110, 96, 76, 255))))

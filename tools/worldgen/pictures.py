@@ -15,6 +15,7 @@ import frameart
 import faceart
 from art import jpeg, to_canvas
 import npctasks
+import stage
 import visitors
 from diplomacy import element_pictures as diplomacy_pictures
 from pictures_dispatch import dispatch_pictures
@@ -477,7 +478,7 @@ def write_all(out, world):
     for g in world["generals"] + house_generals(world) + heroes(world["meta"]["startYear"]):
         out.write_bytes("res/generalicon/%d.jpg" % g["id"], jpeg(portrait(g, start_year)))
     # The NPCs' generals are the stage's own units, numbered where the game looks in the stage's icon folder.
-    for g in npctasks.npc_portrait_generals() + horserace.reserve_riders():
+    for g in npctasks.npc_portrait_generals() + stage.court_portrait_generals() + horserace.reserve_riders():
         out.write_bytes("story/%s/icon/%d.jpg" % (world["meta"]["stage"], g["id"]), jpeg(portrait(g, start_year)))
 
     # Samples of the scrambled container: the upgraded city icons and the upgraded portrait of general 1.

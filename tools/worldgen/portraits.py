@@ -81,6 +81,11 @@ def _figure(general, start, size, clothes=None):
     return to_canvas(faceart.figure(general, start, size, clothes, backdrop=size != UPGRADED))
 
 
+def stand_in_figure(size):
+    """The stand-in portrait of anyone without one: a figure in shadow."""
+    return _stranger(size)
+
+
 def _stranger(size):
     """The stand-in portrait of anyone without one: a figure in shadow."""
     w, h = size

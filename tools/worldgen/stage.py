@@ -37,6 +37,18 @@ STRIKE_ARMY_TYPE = 10
 FIGUREHEAD_GENERAL = 8007
 FIGUREHEAD_CAMP = 1          # index in the world's camps
 GAMES_HOST_GENERAL = 9591
+# The herald who speaks wherever an office is empty or nobody else is named: the talk and query boxes' speaker.
+HERALD_GENERAL = 9000
+# (id, surname, name, description) of the court's units, the order they are written in.
+COURT_GENERALS = ((FIGUREHEAD_GENERAL, "Emperor", "Aldric", "Aldric, the emperor whose court the camps still honour."),
+                  (GAMES_HOST_GENERAL, "Gamesmaster", "Hollis", "Hollis, master of the court's games and races."),
+                  (HERALD_GENERAL, "Herald", "Tamsin", "Tamsin, the court's herald, who brings word to every camp."))
+
+
+def court_portrait_generals():
+    """The court's units as the portrait painter reads a general: the stage's icon folder holds their faces."""
+    return [{"id": gid, "surname": surname, "name": name, "female": gid == HERALD_GENERAL, "camp": -1}
+            for gid, surname, name, _desc in COURT_GENERALS]
 
 # Weapon ids by the group whose officers can hold them (item types 5 and 7, 6 8 13 and 15, 10 and 11); the
 # single-member groups are left to the markets and the forge.
@@ -449,11 +461,10 @@ class Stage:
         rnd = random.Random(self.meta["seed"] + 83)
         out = ["  <npcinfo>"] + [self.npc_record(k, rnd) for k in range(30)]
         out.append(element("npc", npctasks.card_visitor_general(), "    "))
-        out.append(element("npc", self.court_general(FIGUREHEAD_GENERAL, "Emperor", "Aldric",
-                                                     "Aldric, the emperor whose court the camps still honour.",
-                                                     self.world["camps"][FIGUREHEAD_CAMP]["capital"]), "    "))
-        out.append(element("npc", self.court_general(GAMES_HOST_GENERAL, "Gamesmaster", "Hollis",
-                                                     "Hollis, master of the court's games and races.", 0), "    "))
+        for gid, surname, name, desc in COURT_GENERALS:
+            city = self.world["camps"][FIGUREHEAD_CAMP]["capital"] if gid == FIGUREHEAD_GENERAL else 0
+            out.append(element("npc", self.court_general(gid, surname, name, desc, city, gid == HERALD_GENERAL),
+                               "    "))
         out += [element("npc", attrs, "    ") for attrs in horserace.reserve_rider_records(self.meta["seed"])]
         out.append("  </npcinfo>")
         return out
@@ -470,9 +481,10 @@ class Stage:
         return record[:-2] + ' staysin="%d"/>' % self.world["camps"][0]["capital"]
 
     @staticmethod
-    def court_general(gid, surname, name, desc, city):
+    def court_general(gid, surname, name, desc, city, female):
         """A system unit of the court, with fixed values so that no draw of the other records moves."""
-        attrs = [("a0", gid), ("a2", b64(surname)), ("a3", b64(name)), ("a4", b64("")), ("a5", 1), ("a6", gid),
+        attrs = [("a0", gid), ("a2", b64(surname)), ("a3", b64(name)), ("a4", b64("")), ("a5", 1 if female else 0),
+                 ("a6", gid),
                  ("a8", 0), ("a9", 3), ("a10", duelmodels.solo_type_of(gid)), ("a11", 7)]
         attrs += [("a%d" % (12 + i), 75) for i in range(30)]
         attrs += [("a%d" % (42 + i), 2) for i in range(19)]

@@ -51,6 +51,7 @@ constexpr int kListHolderTag = 0;
 constexpr int kStudentPanelTag = 2;
 constexpr int kSkillGroupTag = 10;
 constexpr int kAbilityViewTag = 11;
+constexpr int kPupilListWidth = 440;
 constexpr int kFirstSkillTag = 100;
 constexpr int kRowBoxTag = 100;
 constexpr int kRowCaptionTag = 0;
@@ -150,7 +151,8 @@ bool CAcademyUI1::findWidgets()
         m_head == nullptr || m_chart == nullptr)
         return false;
     m_abilityView->setBounceEnabled(true);
-    m_head->setPosition(Vec2(0, 0));
+    // The head stands inside its holder's square, not centred on its corner over the chances line below.
+    m_head->setPosition(Vec2(portrait->getContentSize().width / 2, portrait->getContentSize().height / 2));
     portrait->addChild(m_head);
     m_toggle->addClickEventListener([this](Ref*) { onToggleViewClicked(); });
     m_rename->addClickEventListener([this](Ref*) { onRenameClicked(); });
@@ -160,9 +162,10 @@ bool CAcademyUI1::findWidgets()
 
 void CAcademyUI1::buildList()
 {
+    // The list fills its holder on the frame's left side, beside the pupil's portrait and chart rather than
+    // under them.
     const Rect rect = getPageListRect(0);
-    m_list = CGeneralListVertical::create(static_cast<int>(rect.origin.x), static_cast<int>(rect.origin.y),
-                                          static_cast<int>(rect.size.width), static_cast<int>(rect.size.height) - 5,
+    m_list = CGeneralListVertical::create(0, static_cast<int>(rect.origin.y), kPupilListWidth, static_cast<int>(rect.size.height) - 5,
                                           this, m_root->getChildByTag(kListHolderTag));
     if (m_list == nullptr)
         return;

@@ -61,6 +61,9 @@ public:
     cocos2d::ui::Text* nameText() const { return m_name; }
     cocos2d::ui::Text* chancesText() const { return m_chances; }
     cocos2d::ui::Button* renameButton() const { return m_rename; }
+    CGeneralHead* portrait() const { return m_head; }
+    cocos2d::Node* chart() const { return m_chart; }
+    cocos2d::Node* skillGroup() const { return m_skillGroup; }
 
 private:
     CAcademyUI1() = default;

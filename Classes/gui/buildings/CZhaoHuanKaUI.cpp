@@ -162,8 +162,9 @@ void CZhaoHuanKaUI::selectRow(TItemHolderRecord* row)
     m_portrait->setGeneral(general, 0);
     m_title->setString(generalColumn(general, kTitleColumn));
     m_biography->setString(generalColumn(general, kBiographyColumn));
+    // Caption and value as the page's other lines give them: "Strength: 80", not "Strength:80".
     char office[512];
-    std::snprintf(office, sizeof office, "%s:%s", summonText(kOfficeText), generalColumn(general, kOfficeColumn).c_str());
+    std::snprintf(office, sizeof office, "%s: %s", summonText(kOfficeText), generalColumn(general, kOfficeColumn).c_str());
     m_office->setString(general != nullptr ? office : "---");
     fitPanelToChild(m_titlePanel, 150.f, 8.f);
     if (general != nullptr) {

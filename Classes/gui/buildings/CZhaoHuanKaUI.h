@@ -53,6 +53,7 @@ public:
     TItemHolderRecord* selected() const { return m_selected; }
     CGeneral* lastSummoned() const { return m_summoned; }
     cocos2d::ui::Text* titleText() const { return m_title; }
+    cocos2d::ui::Text* officeText() const { return m_office; }
 
 private:
     CZhaoHuanKaUI() = default;

@@ -31,6 +31,8 @@ CGeneral* CGameElementList::referenceGeneral = nullptr;
 namespace {
 
 constexpr int kTabHolderTag = 118;
+// The room a tab leaves on each side of its caption.
+constexpr float kTabCaptionMargin = 6.f;
 constexpr int kHeaderFrameTag = 200;
 constexpr int kTitleTag = 269;
 constexpr int kConfirmTag = 200;
@@ -318,8 +320,11 @@ void CGameElementList::takeOverGroups(const std::vector<ColumnGroup>& groups)
         ui::CheckBox* tab = _tabs[i];
         tab->setVisible(true);
         if (!tab->getChildren().empty()) {
-            if (auto* text = dynamic_cast<ui::Text*>(tab->getChildren().at(0)))
+            if (auto* text = dynamic_cast<ui::Text*>(tab->getChildren().at(0))) {
                 text->setString(CLanguageManager::getInstance()->getText(std::uint32_t(groups[i].caption)));
+                // A caption wider than its tab ("Technologies") is written smaller, not past the tab's edges.
+                fitTextToWidth(text, tab->getContentSize().width - 2 * kTabCaptionMargin);
+            }
         }
         last = tab;
     }

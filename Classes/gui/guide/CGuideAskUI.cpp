@@ -9,6 +9,7 @@
 #include "system/SetInfo.h"
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"
+#include "ui/UIText.h"
 
 #include <new>
 
@@ -56,6 +57,11 @@ bool CGuideAskUI::init()
     yes->addClickEventListener([this](Ref* sender) { onAnswer(sender); });
     no->addClickEventListener([this](Ref* sender) { onAnswer(sender); });
     m_doNotAsk->setSelected(false);
+    // The words beside the box answer a press as the box does.
+    if (auto* words = dynamic_cast<ui::Text*>(m_panel->getChildByName("doNotAskText"))) {
+        words->setTouchEnabled(true);
+        words->addClickEventListener([this](Ref*) { m_doNotAsk->setSelected(!m_doNotAsk->isSelected()); });
+    }
     fitBackdropAndPanel(nodes.backdrop, nodes.panel);
     setVisible(false);
     CPublicLayer::getInstance()->addChild(this);

@@ -60,8 +60,10 @@ bool CMyCheckBox::initWithText(int textId)
     _label->setAnchorPoint(cocos2d::Vec2(0.f, 0.5f));
     _textId = textId;
     _label->setString(textOf(textId));
+    // The word lies inside the area that takes its press, so whatever asks which control a text belongs to
+    // (a reader of the screen, a test pressing the word) finds the area and not the panel around the box.
+    _hitArea->addChild(_label);
     layoutBox();
-    addChild(_label);
     return true;
 }
 
@@ -70,10 +72,11 @@ void CMyCheckBox::layoutBox()
     float s = _box->getScale();
     cocos2d::Size box = _box->getContentSize();
     float labelX = float(static_cast<int>(s * box.width) + _gap);
-    _label->setPositionX(labelX);
     _hitArea->ignoreContentAdaptWithSize(false);
     _hitArea->setContentSize(
         cocos2d::Size(labelX + float(static_cast<int>(_label->getContentSize().width)), s * box.height));
+    // The area's origin is its lower left corner, half its height under the box's middle line.
+    _label->setPosition(cocos2d::Vec2(labelX, s * box.height / 2));
 }
 
 void CMyCheckBox::toggle()

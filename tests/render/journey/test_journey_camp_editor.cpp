@@ -28,6 +28,7 @@
 
 #include "ui/UIButton.h"
 #include "ui/UIImageView.h"
+#include "ui/UICheckBox.h"
 
 #include <string>
 
@@ -94,6 +95,17 @@ TEST(Journey, TheCampEditorSetsAPairHostileAndItsSaveKeepsItAndMarksTheCampaign)
     ASSERT_TRUE(j.pressPath("qingbao_ui3/campeditor", "camp editor"));
     CGameElementList* table = CGameElementList::getCampList();
     ASSERT_TRUE(table && table->isOpen()) << "top " << j.topScreenName();
+    // Each tab's caption, "Technologies" the longest, lies inside its tab.
+    for (int t = 0; t < CGameElementList::kTabCount; ++t) {
+        cocos2d::ui::CheckBox* tab = table->getTab(t);
+        if (tab == nullptr || !tab->isVisible() || tab->getChildren().empty())
+            continue;
+        const cocos2d::Node* caption = tab->getChildren().at(0);
+        const cocos2d::Rect tabBox = j.windowRect(tab);
+        const cocos2d::Rect captionBox = j.windowRect(caption);
+        EXPECT_TRUE(captionBox.getMinX() >= tabBox.getMinX() && captionBox.getMaxX() <= tabBox.getMaxX())
+            << j.describe(caption) << " runs out of its tab";
+    }
     ASSERT_TRUE(j.press(j.findText(editedCampName(player), table), "camp row"));
     CCampEditUI* page = CCampEditUI::getInstance();
     ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
@@ -106,9 +118,12 @@ TEST(Journey, TheCampEditorSetsAPairHostileAndItsSaveKeepsItAndMarksTheCampaign)
     ASSERT_NE(relations->getAllianceMonths(player, other), -3);
     ASSERT_TRUE(j.press(j.findText(editedCampName(other), page->getRelationList()), "relation row"));
     ASSERT_TRUE(page->getRelationPanel()->isVisible());
-    auto* hostile = dynamic_cast<CMyCheckBox*>(j.findText("Hostile", page->getRelationPanel())->getParent());
+    // The word, not the box beside it: a press on a check box's word toggles it.
+    cocos2d::Node* word = j.findText("Hostile", page->getRelationPanel());
+    ASSERT_NE(word, nullptr);
+    auto* hostile = dynamic_cast<CMyCheckBox*>(word->getParent() ? word->getParent()->getParent() : nullptr);
     ASSERT_NE(hostile, nullptr);
-    ASSERT_TRUE(j.press(hostile->getHitArea(), "hostile"));
+    ASSERT_TRUE(j.press(word, "hostile's word"));
     EXPECT_TRUE(hostile->isSelected());
     ASSERT_TRUE(j.press(j.findText("Confirm", page->getRelationPanel()), "confirm the pair"));
     EXPECT_EQ(relations->getAllianceMonths(player, other), -3);

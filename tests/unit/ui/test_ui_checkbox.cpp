@@ -9,6 +9,7 @@
 #include "UiPictures.h"
 #include "UiTouch.h"
 #include "ui/UICheckBox.h"
+#include "ui/UIText.h"
 
 using namespace cocos2d;
 using namespace cocos2d::ui;
@@ -45,6 +46,29 @@ protected:
     UiFinger finger{kHeight};
     Events events;
 };
+
+// The caption a box carries as its own text child: a press on its words toggles the box as a press on the box
+// does; beside the words, or with the words hidden, the press misses it.
+TEST_F(CheckBoxTest, APressOnTheBoxsOwnWordsTogglesIt)
+{
+    CheckBox* b = box(false);
+    Text* words = Text::create("Hostile", "", 20);
+    ASSERT_NE(words, nullptr);
+    words->setAnchorPoint(Vec2(0.f, 0.5f));
+    words->setPosition(Vec2(50.f, 20.f));
+    b->addChild(words);
+    const float wordsX = 80.f + 50.f + words->getContentSize().width / 2;
+    finger.tap(wordsX, 100.f);
+    EXPECT_TRUE(b->isSelected());
+    finger.tap(wordsX + words->getContentSize().width, 100.f);
+    EXPECT_TRUE(b->isSelected()) << "a press past the words reached the box";
+    words->setVisible(false);
+    finger.tap(wordsX, 100.f);
+    EXPECT_TRUE(b->isSelected()) << "hidden words took a press";
+    words->setVisible(true);
+    finger.tap(wordsX, 100.f);
+    EXPECT_FALSE(b->isSelected());
+}
 
 TEST_F(CheckBoxTest, ClickTogglesAfterTheClickListenersAndSetSelectedStaysQuiet)
 {

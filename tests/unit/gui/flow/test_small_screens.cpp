@@ -2,6 +2,7 @@
 // the warehouse page, the error box, the privacy and terms viewer and the room list.
 #include "../PageFixture.h"
 
+#include "common/LanguageManager.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
 #include "gui/buildings/CWareHouseUI.h"
@@ -277,6 +278,9 @@ TEST_F(SmallScreens, TheSummoningPageTakesOneCardOfAStackForItsGeneral)
     page->selectRow(page->row(1));
     EXPECT_NE(page->titleText()->getString(), "---");
     EXPECT_TRUE(getFrameButton(0)->isEnabled());
+    // The value line: its caption, a colon and a space, then the value.
+    const std::string office = page->officeText()->getString();
+    EXPECT_EQ(office.rfind(std::string(CLanguageManager::getInstance()->getText(6633)) + ": ", 0), 0u) << office;
     page->confirmPage(0);
     EXPECT_EQ(page->lastSummoned(), called);
     EXPECT_EQ(called->getCity(), camp(0)->getCapital());

@@ -7,6 +7,7 @@
 
 #include "../../common/CommonTestFiles.h"
 #include "../GuiFixture.h"
+#include "../../ui/UiTouch.h"
 #include "ai/AiGuideServices.h"
 #include "common/LanguageManager.h"
 #include "gui/framework/CPublicLayer.h"
@@ -103,6 +104,23 @@ TEST_F(GuideScreens, TheOffersAnswersMarkItOnlyWithTheBoxTicked)
             selection->onClose(nullptr);
         std::remove((platform.writable + kSetInfoFileName).c_str());
     }
+}
+
+TEST_F(GuideScreens, APressOnTheOffersWordsTicksAndUnticksItsBox)
+{
+    CGuideAskUI* offer = CGuideAskUI::getInstance();
+    ASSERT_NE(offer, nullptr);
+    offer->show();
+    offer->doNotAsk()->setSelected(false);
+    auto* words = dynamic_cast<ui::Text*>(offer->doNotAsk()->getParent()->getChildByName("doNotAskText"));
+    ASSERT_NE(words, nullptr);
+    UiFinger finger{kHeight};
+    const Vec2 middle = words->convertToWorldSpace(Vec2(words->getContentSize().width / 2, words->getContentSize().height / 2));
+    finger.tap(middle.x, middle.y);
+    EXPECT_TRUE(offer->doNotAsk()->isSelected());
+    finger.tap(middle.x, middle.y);
+    EXPECT_FALSE(offer->doNotAsk()->isSelected());
+    offer->onAnswer(child(offer->doNotAsk()->getParent(), CGuideAskUI::kNoTag));
 }
 
 TEST_F(GuideScreens, TheSelectionsLaterChoiceKeepsItOpenAndCloseLeavesTheTitle)
