@@ -4,6 +4,8 @@
 #include "common/GlobalNode.h"
 #include "common/TaskManager.h"
 
+#include <rapidjson/document.h>
+
 #include <algorithm>
 
 namespace {
@@ -19,6 +21,15 @@ template <class Listener> void addOwned(std::vector<std::unique_ptr<Listener>>& 
     const bool held = std::any_of(list.begin(), list.end(), [&](const auto& p) { return p.get() == listener; });
     if (listener != nullptr && !held)
         list.emplace_back(listener);
+}
+
+template <class Listener> void removeFirstEqual(std::vector<std::unique_ptr<Listener>>& list, const Listener& listener)
+{
+    for (auto& held : list)
+        if (held != nullptr && held->equals(&listener)) {
+            held.reset();
+            return;
+        }
 }
 
 } // namespace
@@ -69,7 +80,8 @@ int CHttpConnect::disconnect()
     m_queue.clear();
     m_state = kStepIdle;
     for (size_t i = 0; i < m_disconnectListeners.size(); ++i)
-        m_disconnectListeners[i]->invoke();
+        if (m_disconnectListeners[i] != nullptr)
+            m_disconnectListeners[i]->invoke();
     m_connected = 0;
     return 1;
 }
@@ -167,11 +179,62 @@ void CHttpConnect::addDisconnectListener(DisconnectListener* listener)
     addOwned(m_disconnectListeners, listener);
 }
 
+bool CHttpConnect::addMessageListener(MessageListener* listener)
+{
+    if (listener == nullptr)
+        return false;
+    for (const auto& held : m_messageListeners) {
+        if (held.get() == listener)
+            return false;
+        if (held != nullptr && held->equals(listener)) {
+            delete listener;
+            return false;
+        }
+    }
+    m_messageListeners.emplace_back(listener);
+    return true;
+}
+
+void CHttpConnect::removeConnectListener(const ConnectListener& listener)
+{
+    removeFirstEqual(m_connectListeners, listener);
+}
+
+void CHttpConnect::removeMessageListener(const MessageListener& listener)
+{
+    removeFirstEqual(m_messageListeners, listener);
+}
+
+void CHttpConnect::removeDisconnectListener(const DisconnectListener& listener)
+{
+    removeFirstEqual(m_disconnectListeners, listener);
+}
+
+void CHttpConnect::deliverPush(int code, const std::string& json)
+{
+    if (m_pushListener)
+        m_pushListener(code, json);
+    bool any = false;
+    for (const auto& held : m_messageListeners)
+        any = any || held != nullptr;
+    if (!any)
+        return;
+    rapidjson::Document document;
+    document.Parse(json.c_str(), json.size());
+    if (document.HasParseError() || !document.IsObject())
+        return;
+    // By index: a listener may add or remove listeners while it runs.
+    for (size_t i = 0; i < m_messageListeners.size(); ++i)
+        if (m_messageListeners[i] != nullptr)
+            m_messageListeners[i]->invoke(code, document);
+}
+
 void CHttpConnect::markConnected()
 {
     m_connected = 1;
     for (size_t i = 0; i < m_connectListeners.size(); ++i)
-        m_connectListeners[i]->invoke();
+        if (m_connectListeners[i] != nullptr)
+            m_connectListeners[i]->invoke();
 }
 
 void CHttpConnect::markReplyArrived()

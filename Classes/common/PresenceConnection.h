@@ -3,6 +3,8 @@
 #include "common/Delegate.h"
 #include "common/ITask.h"
 
+#include <rapidjson/fwd.h>
+
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -22,6 +24,8 @@ public:
     // (request id, reply text).
     using ReplyListener = galehold::IDelegate2<int, const char*>;
     using DisconnectListener = galehold::IDelegate0;
+    // (message code, the message's JSON object).
+    using MessageListener = galehold::IDelegate2<int, const rapidjson::Value&>;
     // Receives every formed request address.
     using Sender = std::function<void(const char* address)>;
     using Clock = std::function<int64_t()>;
@@ -61,6 +65,13 @@ public:
     // Refuses (and deletes) a listener equal to one already present.
     bool addReplyListener(ReplyListener* listener);
     void addDisconnectListener(DisconnectListener* listener);
+    // Refuses (and deletes) a listener equal to one already present.
+    bool addMessageListener(MessageListener* listener);
+    // Each deletes the first listener equal to the one given and leaves its entry empty, so that a listener
+    // going away while the list is being walked does not shift the others; delivery skips empty entries.
+    void removeConnectListener(const ConnectListener& listener);
+    void removeMessageListener(const MessageListener& listener);
+    void removeDisconnectListener(const DisconnectListener& listener);
 
     // The transport's side: the service accepted the connection (tells the connect listeners) / answered the
     // request that is out.
@@ -71,12 +82,9 @@ public:
     // The server's pushes (code, JSON text) go to one listener, which the battle registers while it runs.
     using PushListener = std::function<void(int code, const std::string& json)>;
     void setPushListener(PushListener listener) { m_pushListener = std::move(listener); }
-    // The transport's side: a push arrived (on the main thread).
-    void deliverPush(int code, const std::string& json)
-    {
-        if (m_pushListener)
-            m_pushListener(code, json);
-    }
+    // The transport's side: a push arrived (on the main thread). The battle's listener takes the text; the
+    // message listeners take it parsed, and only when it is a JSON object.
+    void deliverPush(int code, const std::string& json);
     const char* playerId() const { return m_playerId; }
     // The game clock by default; tests install their own.
     void setClock(Clock clock) { m_clock = std::move(clock); }
@@ -100,6 +108,7 @@ private:
     std::vector<std::unique_ptr<ConnectListener>> m_connectListeners;
     std::vector<std::unique_ptr<ReplyListener>> m_replyListeners;
     std::vector<std::unique_ptr<DisconnectListener>> m_disconnectListeners;
+    std::vector<std::unique_ptr<MessageListener>> m_messageListeners;
     char m_playerId[kPlayerIdSize] = {};
     int m_connected = 0;
     char m_baseAddress[kBaseAddressSize] = {};
