@@ -5,6 +5,8 @@
 #include "common/GlobalNode.h"
 #include "common/TaskManager.h"
 
+#include <rapidjson/document.h>
+
 #include <algorithm>
 
 namespace {
@@ -20,6 +22,15 @@ template <class Listener> void addOwned(std::vector<std::unique_ptr<Listener>>& 
     const bool held = std::any_of(list.begin(), list.end(), [&](const auto& p) { return p.get() == listener; });
     if (listener != nullptr && !held)
         list.emplace_back(listener);
+}
+
+template <class Listener> void removeFirstEqual(std::vector<std::unique_ptr<Listener>>& list, const Listener& listener)
+{
+    for (auto& held : list)
+        if (held != nullptr && held->equals(&listener)) {
+            held.reset();
+            return;
+        }
 }
 
 } // namespace
@@ -70,7 +81,8 @@ int CHttpConnect::disconnect()
     m_queue.clear();
     m_state = kStepIdle;
     for (size_t i = 0; i < m_disconnectListeners.size(); ++i)
-        m_disconnectListeners[i]->invoke();
+        if (m_disconnectListeners[i] != nullptr)
+            m_disconnectListeners[i]->invoke();
     m_connected = 0;
     return 1;
 }
@@ -168,42 +180,42 @@ void CHttpConnect::addDisconnectListener(DisconnectListener* listener)
     addOwned(m_disconnectListeners, listener);
 }
 
-void CHttpConnect::markConnected()
+bool CHttpConnect::addMessageListener(MessageListener* listener)
 {
-    m_connected = 1;
-    for (size_t i = 0; i < m_connectListeners.size(); ++i)
-        m_connectListeners[i]->invoke();
-}
-
-void CHttpConnect::markReplyArrived()
-{
-    m_replyArrived = 1;
-}
-
-bool CHttpConnect::addMessageHandler(const void* owner, MessageHandler handler)
-{
-    if (owner == nullptr || !handler || messageHandlerCount(owner) > 0)
+    if (listener == nullptr)
         return false;
-    m_messageHandlers.emplace_back(owner, std::move(handler));
+    for (const auto& held : m_messageListeners) {
+        if (held.get() == listener)
+            return false;
+        if (held != nullptr && held->equals(listener)) {
+            delete listener;
+            return false;
+        }
+    }
+    m_messageListeners.emplace_back(listener);
     return true;
 }
 
-void CHttpConnect::removeMessageHandler(const void* owner)
+void CHttpConnect::removeConnectListener(const ConnectListener& listener)
 {
-    for (auto& slot : m_messageHandlers) {
-        if (slot.first == owner) {
-            // Emptied, not erased: a handler may remove itself while the messages are being handed out.
-            slot = {nullptr, nullptr};
-            return;
-        }
-    }
+    removeFirstEqual(m_connectListeners, listener);
 }
 
-std::size_t CHttpConnect::messageHandlerCount(const void* owner) const
+void CHttpConnect::removeMessageListener(const MessageListener& listener)
+{
+    removeFirstEqual(m_messageListeners, listener);
+}
+
+void CHttpConnect::removeDisconnectListener(const DisconnectListener& listener)
+{
+    removeFirstEqual(m_disconnectListeners, listener);
+}
+
+std::size_t CHttpConnect::messageListenerCount() const
 {
     std::size_t count = 0;
-    for (const auto& slot : m_messageHandlers)
-        count += slot.first == owner && owner != nullptr ? 1 : 0;
+    for (const auto& held : m_messageListeners)
+        count += held != nullptr ? 1 : 0;
     return count;
 }
 
@@ -212,7 +224,7 @@ void CHttpConnect::deliverPush(int code, const std::string& json)
     markReplyArrived();
     if (m_pushListener)
         m_pushListener(code, json);
-    if (m_messageHandlers.empty())
+    if (messageListenerCount() == 0)
         return;
     rapidjson::Document message;
     message.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
@@ -220,16 +232,23 @@ void CHttpConnect::deliverPush(int code, const std::string& json)
         debugLog("presence: message %d ignored, it is no JSON object", code);
         return;
     }
-    // By index: a handler may add another, which then hears the next message.
-    const std::size_t handlers = m_messageHandlers.size();
-    for (std::size_t i = 0; i < handlers; ++i) {
-        const MessageHandler handler = m_messageHandlers[i].second;
-        if (handler)
-            handler(code, message);
-    }
-    m_messageHandlers.erase(std::remove_if(m_messageHandlers.begin(), m_messageHandlers.end(),
-                                           [](const auto& slot) { return slot.first == nullptr; }),
-                            m_messageHandlers.end());
+    // By index: a listener may add or remove listeners while it runs.
+    for (size_t i = 0; i < m_messageListeners.size(); ++i)
+        if (m_messageListeners[i] != nullptr)
+            m_messageListeners[i]->invoke(code, message);
+}
+
+void CHttpConnect::markConnected()
+{
+    m_connected = 1;
+    for (size_t i = 0; i < m_connectListeners.size(); ++i)
+        if (m_connectListeners[i] != nullptr)
+            m_connectListeners[i]->invoke();
+}
+
+void CHttpConnect::markReplyArrived()
+{
+    m_replyArrived = 1;
 }
 
 CHttpConnect* presenceConnection()

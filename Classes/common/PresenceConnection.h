@@ -3,7 +3,7 @@
 #include "common/Delegate.h"
 #include "common/ITask.h"
 
-#include <rapidjson/document.h>
+#include <rapidjson/fwd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +26,8 @@ public:
     // (request id, reply text).
     using ReplyListener = galehold::IDelegate2<int, const char*>;
     using DisconnectListener = galehold::IDelegate0;
+    // (message code, the message's JSON object).
+    using MessageListener = galehold::IDelegate2<int, const rapidjson::Value&>;
     // Receives every formed request address.
     using Sender = std::function<void(const char* address)>;
     using Clock = std::function<int64_t()>;
@@ -65,6 +67,13 @@ public:
     // Refuses (and deletes) a listener equal to one already present.
     bool addReplyListener(ReplyListener* listener);
     void addDisconnectListener(DisconnectListener* listener);
+    // Refuses (and deletes) a listener equal to one already present.
+    bool addMessageListener(MessageListener* listener);
+    // Each deletes the first listener equal to the one given and leaves its entry empty, so that a listener
+    // going away while the list is being walked does not shift the others; delivery skips empty entries.
+    void removeConnectListener(const ConnectListener& listener);
+    void removeMessageListener(const MessageListener& listener);
+    void removeDisconnectListener(const DisconnectListener& listener);
 
     // The transport's side: the service accepted the connection (tells the connect listeners) / answered the
     // request that is out.
@@ -75,15 +84,11 @@ public:
     // The server's pushes (code, JSON text) go to one listener, which the battle registers while it runs.
     using PushListener = std::function<void(int code, const std::string& json)>;
     void setPushListener(PushListener listener) { m_pushListener = std::move(listener); }
-    // The match screens' handlers of the server's messages (code, the message's JSON object), one per owner:
-    // adding for an owner already registered keeps the first. Removing empties the owner's slot.
-    using MessageHandler = std::function<void(int code, const rapidjson::Value& message)>;
-    bool addMessageHandler(const void* owner, MessageHandler handler);
-    void removeMessageHandler(const void* owner);
-    std::size_t messageHandlerCount(const void* owner) const;
-    // The transport's side: a push arrived (on the main thread). The battle's listener takes the text as it came;
-    // the message handlers take it only when it is a JSON object (anything else is logged and left), and the
-    // reply counts as arrived.
+    // The entries that hold a message listener.
+    std::size_t messageListenerCount() const;
+    // The transport's side: a push arrived (on the main thread) and the reply counts as arrived. The battle's
+    // listener takes the text as it came; the message listeners take it parsed, and only when it is a JSON object
+    // (anything else is logged and left).
     void deliverPush(int code, const std::string& json);
     const char* playerId() const { return m_playerId; }
     // The game kind of the hall the player is in (0 duel, 1 leaf cards, 2 battlefield; -1 none), which the lobby
@@ -112,6 +117,7 @@ private:
     std::vector<std::unique_ptr<ConnectListener>> m_connectListeners;
     std::vector<std::unique_ptr<ReplyListener>> m_replyListeners;
     std::vector<std::unique_ptr<DisconnectListener>> m_disconnectListeners;
+    std::vector<std::unique_ptr<MessageListener>> m_messageListeners;
     char m_playerId[kPlayerIdSize] = {};
     int m_connected = 0;
     char m_baseAddress[kBaseAddressSize] = {};
@@ -124,7 +130,6 @@ private:
     Sender m_sender;
     Clock m_clock;
     PushListener m_pushListener;
-    std::vector<std::pair<const void*, MessageHandler>> m_messageHandlers;
     int m_gameKind = -1;
 };
 

@@ -160,13 +160,7 @@ void CAITable::Update(float seconds)
             m_onPlayEnabled(0);
         }
         break;
-    case TABLE_GAME_OVER:
-        m_timer += seconds;
-        if (m_timer > kGameOverSeconds) {
-            m_state = TABLE_IDLE;
-            m_onGameOver(static_cast<unsigned>(m_playerWins));
-        }
-        break;
+    case TABLE_GAME_OVER: stepGameOver(m_timer, seconds, kGameOverSeconds); break;
     default: break;
     }
     CTable::Update(seconds);

@@ -76,6 +76,15 @@ void CTable::Update(float seconds)
             c->step(seconds);
 }
 
+void CTable::stepGameOver(float& timer, float seconds, float wait)
+{
+    timer += seconds;
+    if (timer > wait) {
+        m_state = TABLE_IDLE;
+        m_onGameOver(static_cast<unsigned>(m_playerWins));
+    }
+}
+
 const CLeafCard* CTable::card(int number) const
 {
     if (number < 0 || number >= kLeafCardCount)

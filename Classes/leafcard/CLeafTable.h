@@ -82,6 +82,8 @@ protected:
     // A new choosing phase forgets the strip clicked in the one before: otherwise a first click on that strip
     // would only lower a card that is not raised.
     void beginChoosing() { m_rememberedIndex = -1; }
+    // The game-over wait of either table: once the timer passes the wait, the table idles and reports the match.
+    void stepGameOver(float& timer, float seconds, float wait);
     // The h-th card in number order among those in a place; null when there are not so many.
     CLeafCard* nthIn(int place, int h);
     CLeafCard* firstIn(int place);

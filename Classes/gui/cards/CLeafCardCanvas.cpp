@@ -2,6 +2,7 @@
 
 #include "common/EffectTextureCache.h"
 #include "leafcard/CAITable.h"
+#include "leafcard/CVSTable.h"
 #include "leafcard/LeafCardDrawing.h"
 #include "render/CEffectGeometry.h"
 #include "render/CEffectMaterial.h"
@@ -37,12 +38,16 @@ void CLeafCardCanvas::clearResources()
     getLeafCardGeometries()->clear();
 }
 
-void CLeafCardCanvas::Start(int, CGeneral* first, CGeneral* second)
+void CLeafCardCanvas::Start(int mode, CGeneral* first, CGeneral* second)
 {
     // A second start never leaks the running table.
     Stop();
     clearResources();
-    auto table = std::make_unique<CAITable>(leafAiLevel());
+    std::unique_ptr<CTable> table;
+    if (mode == 1)
+        table = std::make_unique<CVSTable>();
+    else
+        table = std::make_unique<CAITable>(leafAiLevel());
     table->m_onGameOver = onGameOver;
     table->m_onPlayEnabled = onPlayEnabled;
     table->m_onScore = onScore;

@@ -371,10 +371,12 @@ void CTavernCommunicationUI::onDuelResult(int result)
     refresh();
 }
 
-void CTavernCommunicationUI::onCardResult(int won)
+void CTavernCommunicationUI::onCardResult(int result)
 {
-    say(won != 0 ? kJoins : kStays);
-    if (won != 0)
+    // A game left before its end (-1) is no win, as for the works that read the same codes.
+    const bool won = result >= 1 && result <= 3;
+    say(won ? kJoins : kStays);
+    if (won)
         join();
     refresh();
 }

@@ -30,7 +30,8 @@ void CNetDisconnectUI::destroyInstance()
 {
     if (s_disconnectUI != nullptr) {
         if (CHttpConnect* connection = presenceConnection())
-            connection->removeMessageHandler(s_disconnectUI);
+            connection->removeMessageListener(galehold::CMethodDelegate2<CNetDisconnectUI, int, const rapidjson::Value&>(
+                s_disconnectUI, &CNetDisconnectUI::onServerMessage));
     }
     dropScreenSingleton(s_disconnectUI);
 }
@@ -56,9 +57,7 @@ void CNetDisconnectUI::registerHandlers()
 {
     // The connected and disconnected events change nothing on the notice: only its messages are listened to.
     if (CHttpConnect* connection = presenceConnection())
-        connection->addMessageHandler(this, [this](int code, const rapidjson::Value& message) {
-            onServerMessage(code, message);
-        });
+        connection->addMessageListener(galehold::newDelegate(this, &CNetDisconnectUI::onServerMessage));
 }
 
 void CNetDisconnectUI::show()
@@ -72,7 +71,8 @@ void CNetDisconnectUI::show()
 void CNetDisconnectUI::close()
 {
     if (CHttpConnect* connection = presenceConnection())
-        connection->removeMessageHandler(this);
+        connection->removeMessageListener(
+            galehold::CMethodDelegate2<CNetDisconnectUI, int, const rapidjson::Value&>(this, &CNetDisconnectUI::onServerMessage));
     closeScreen(this);
 }
 

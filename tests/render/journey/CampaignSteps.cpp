@@ -698,4 +698,33 @@ CArmyDetailinfoUI* openArmyTypeDetailsFromRow(Journey& j, int row)
     return details;
 }
 
+bool startNewGameWithSettings(Journey& j, const std::function<bool()>& setSettings)
+{
+    if (!j.pressText("New game", "title new game") ||
+        !j.pressPath("CScriptselectUI/lower_area/start", "scenario selection start"))
+        return false;
+    const std::vector<CCamp*>& camps = CCampManager::getInstance()->getCampsInPlay();
+    CCity* capital = camps.empty() ? nullptr : camps.front()->getCapital();
+    if (capital == nullptr || !j.press(capital->getMapNode(), "camp selection capital") ||
+        !j.pressPath("CCampSelectUI/summary/start", "camp selection start"))
+        return false;
+    if (CSetSystemUI::existingInstance() == nullptr || !setSettings() ||
+        !j.pressPath("CSetSystemUI/panel/confirm", "new game settings confirm"))
+        return false;
+    if (!j.runUntil([&j] { return j.find("CGameStartUI/3") != nullptr; }, 20.f)) {
+        ADD_FAILURE() << "no opening; top " << j.topScreenName();
+        return false;
+    }
+    j.settle();
+    if (!j.pressPath("CGameStartUI/3", "opening skip"))
+        return false;
+    const CTurnBased* turn = CTurnBased::getInstance();
+    if (!j.runUntil([turn] { return runningSectionKind() == CSection::kWorld && turn->phase == 1; }, 20.f)) {
+        ADD_FAILURE() << "the player's turn did not come; top " << j.topScreenName();
+        return false;
+    }
+    j.settle();
+    return j.topScreenName() == "CMainUI";
+}
+
 } // namespace journey

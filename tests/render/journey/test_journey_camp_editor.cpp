@@ -13,6 +13,7 @@
 #include "gui/elements/CGameElementList.h"
 #include "gui/lists/CCampFriendlyList.h"
 #include "gui/setsystemui/CSetSystemUI.h"
+#include "ui/UIText.h"
 #include "gui/widgets/CMyCheckBox.h"
 #include "general/CGeneral.h"
 #include "gui/framework/PageMarkup.h"
@@ -45,34 +46,12 @@ std::string editedCampName(const CCamp* camp)
 // and the opening skipped to the desk.
 bool startWithEditing(journey::Journey& j, bool on)
 {
-    if (!j.pressText("New game", "title new game") ||
-        !j.pressPath("CScriptselectUI/lower_area/start", "scenario selection start"))
-        return false;
-    const std::vector<CCamp*>& camps = CCampManager::getInstance()->getCampsInPlay();
-    CCity* capital = camps.empty() ? nullptr : camps.front()->getCapital();
-    if (capital == nullptr || !j.press(capital->getMapNode(), "camp selection capital") ||
-        !j.pressPath("CCampSelectUI/summary/start", "camp selection start"))
-        return false;
-    CSetSystemUI* settings = CSetSystemUI::existingInstance();
-    if (settings == nullptr || !j.press(settings->tabBox(1), "campaign settings") ||
-        !j.pressPath(on ? "CSetSystemUI/page1/content/row12/box2" : "CSetSystemUI/page1/content/row12/box3",
-                     on ? "editing on" : "editing off") ||
-        !j.pressPath("CSetSystemUI/panel/confirm", "new game settings confirm"))
-        return false;
-    if (!j.runUntil([&j] { return j.find("CGameStartUI/3") != nullptr; }, 20.f)) {
-        ADD_FAILURE() << "no opening; top " << j.topScreenName();
-        return false;
-    }
-    j.settle();
-    if (!j.pressPath("CGameStartUI/3", "opening skip"))
-        return false;
-    const CTurnBased* turn = CTurnBased::getInstance();
-    if (!j.runUntil([turn] { return journey::runningSectionKind() == CSection::kWorld && turn->phase == 1; }, 20.f)) {
-        ADD_FAILURE() << "the player's turn did not come; top " << j.topScreenName();
-        return false;
-    }
-    j.settle();
-    return j.topScreenName() == "CMainUI";
+    return journey::startNewGameWithSettings(j, [&j, on] {
+        CSetSystemUI* settings = CSetSystemUI::existingInstance();
+        return j.press(settings->tabBox(1), "campaign settings") &&
+               j.pressPath(on ? "CSetSystemUI/page1/content/row12/box2" : "CSetSystemUI/page1/content/row12/box3",
+                           on ? "editing on" : "editing off");
+    });
 }
 
 bool startWithEditingOn(journey::Journey& j)

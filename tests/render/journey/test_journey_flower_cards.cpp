@@ -11,6 +11,7 @@
 #include "gui/missions/CNpcVisitUI.h"
 #include "gui/pages/CBaseLayerUI2.h"
 #include "gui/pages/TabFrameMenus.h"
+#include "gui/widgets/MyRichScrollView2.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "gui/lists/CNpcTaskSelectList.h"

@@ -3,6 +3,8 @@
 #include "common/PresenceConnection.h"
 #include "common/TaskManager.h"
 
+#include <rapidjson/document.h>
+
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@ struct Counter {
     int calls = 0;
     void hit() { ++calls; }
     void reply(int, const char*) {}
+    std::vector<int> codes;
+    void message(int code, const rapidjson::Value&) { codes.push_back(code); }
 };
 
 // A connection on its own task manager with a fake clock and a sender that records every address.
@@ -162,6 +166,34 @@ TEST_F(PresenceTest, LongAddressAndPlayerIdAreCut)
     connection->disconnect();
     EXPECT_EQ(sent.front(), std::string(511, 'b') + "connect");
     EXPECT_EQ(sent.back(), std::string(511, 'b') + "disconnect?pid=" + std::string(63, 'p'));
+}
+
+TEST_F(PresenceTest, MessageListenersHearObjectsOnlyOnceEachAndAnEmptiedSlotIsSkipped)
+{
+    Counter a;
+    Counter b;
+    Counter hits;
+    EXPECT_TRUE(connection->addMessageListener(galehold::newDelegate(&a, &Counter::message)));
+    EXPECT_FALSE(connection->addMessageListener(galehold::newDelegate(&a, &Counter::message)));
+    EXPECT_TRUE(connection->addMessageListener(galehold::newDelegate(&b, &Counter::message)));
+    connection->addDisconnectListener(galehold::newDelegate(&hits, &Counter::hit));
+    std::vector<int> battle;
+    connection->setPushListener([&](int code, const std::string&) { battle.push_back(code); });
+    for (const char* notAnObject : {"[1]", "7", "{\"a\":", ""})
+        connection->deliverPush(3008, notAnObject);
+    connection->deliverPush(3009, "{}");
+    EXPECT_EQ(a.codes, std::vector<int>{3009});
+    EXPECT_EQ(b.codes, std::vector<int>{3009});
+    EXPECT_EQ(battle, (std::vector<int>{3008, 3008, 3008, 3008, 3009}));
+
+    connection->removeMessageListener(galehold::CMethodDelegate2<Counter, int, const rapidjson::Value&>(&a, &Counter::message));
+    connection->removeDisconnectListener(galehold::CMethodDelegate0<Counter>(&hits, &Counter::hit));
+    connection->deliverPush(3010, "{}");
+    EXPECT_EQ(a.codes, std::vector<int>{3009});
+    EXPECT_EQ(b.codes, (std::vector<int>{3009, 3010}));
+    open();
+    EXPECT_EQ(connection->disconnect(), 1);
+    EXPECT_EQ(hits.calls, 0);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "SwayFixture.h"
 
+#include "../CardGameCodes.h"
+
 #include "common/XMLDocment.h"
 #include "game/CTurnBased.h"
 #include "game/RecruitChances.h"
@@ -189,6 +191,26 @@ TEST_F(CajoleWork, TheCardChallengeDecidesAndADeclinedOneEndsAsARefusal)
         EXPECT_EQ(illustrations.captions.back(), std::string(c.result ? "WON" : "LOST") + " Surname12 Given12" +
                                                      (c.result ? " over " : " to ") + "Surname13 Given13")
             << c.name;
+        w.reset();
+    }
+}
+
+TEST_F(CajoleWork, EveryCardGamesCodeDecidesTheChallengeAsTheSharedTableSays)
+{
+    CGeneral* g = officer(2);
+    CGeneral* t = officer(3);
+    t->setRelationWith(leader(0), 300);
+    for (const TCardGameCode& row : cardGameCodes()) {
+        screens.hold = true;
+        screens.answer = 1;
+        screens.cardResult = row.code;
+        CWork& w = start(g, t);
+        freezeDraws(16000); // fails the roll and passes the challenge, as above
+        ASSERT_GT(runUntilState(w, 2), 0) << row.how;
+        releaseDraws();
+        while (screens.releaseAll()) {
+        }
+        EXPECT_EQ(w.data<TCajoleData>()->result, row.won ? 1 : 0) << row.how;
         w.reset();
     }
 }

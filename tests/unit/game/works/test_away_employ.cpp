@@ -1,4 +1,5 @@
 #include "AwayFixture.h"
+#include "../../CardGameCodes.h"
 #include "ScriptedDraws.h"
 
 #include "common/GameRandom.h"
@@ -188,6 +189,27 @@ TEST_F(EmployWork, CardGameResults)
         EXPECT_EQ(w.state, 3);
         w.reset();
         if (c.employed) {
+            city(1)->removeGeneral(target, false);
+            target->getWork()->reset();
+            city(4)->addFreeGeneral(target, false);
+        }
+    }
+}
+
+TEST_F(EmployWork, EveryCardGamesCodeDecidesTheChallengeAsTheSharedTableSays)
+{
+    for (const TCardGameCode& row : cardGameCodes()) {
+        screens.answer = 1;
+        screens.cardResult = row.code;
+        target->clearRelations();
+        CWork& w = workOf(recruiter());
+        w.startEmploy(target);
+        runToAttempt(w);
+        scriptSecondChance();
+        runDay(w, 20);
+        EXPECT_EQ(target->getCamp() == camp(0), row.won) << row.how;
+        w.reset();
+        if (target->getCamp() == camp(0)) {
             city(1)->removeGeneral(target, false);
             target->getWork()->reset();
             city(4)->addFreeGeneral(target, false);

@@ -3,6 +3,7 @@
 // him an officer of the capital.
 #include "../PageFixture.h"
 #include "../RecruitPageSupport.h"
+#include "../../CardGameCodes.h"
 
 #include "common/GameRandom.h"
 #include "common/OfficialManager.h"
@@ -284,6 +285,27 @@ TEST_F(TavernTalk, AScholarPlaysTheCardGameTheSettingsChoose)
     theSetInfo().SZMS = saved;
     EXPECT_EQ(away.cards, (std::vector<std::string>{"leaf", "flower"}));
 }
+
+class TavernCardCodes : public TavernTalk, public ::testing::WithParamInterface<TCardGameCode> {};
+
+TEST_P(TavernCardCodes, AScholarJoinsOnlyOnTheCodesTheSharedTableCallsAWin)
+{
+    const TCardGameCode row = GetParam();
+    guest->officialtype = 0;
+    guest->communicationsign = 0;
+    page->openFor(guest);
+    away.result = row.code;
+    seedFirstDraw(0.1f, true);
+    away.answer = 0;
+    page->onAction(CTavernCommunicationUI::kTalk);
+    CCommonTalkUI::getInstance()->closeBox();
+    EXPECT_EQ(talkWords(), words(row.won ? 9211 : 9212));
+    const auto& officers = city(1)->getOfficerList();
+    EXPECT_EQ(std::find(officers.begin(), officers.end(), guest) != officers.end(), row.won);
+    EXPECT_EQ(away.cards.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCode, TavernCardCodes, ::testing::ValuesIn(cardGameCodes()));
 
 TEST_F(TavernTalk, TheAssembledGameMakesThePageForItsKind)
 {

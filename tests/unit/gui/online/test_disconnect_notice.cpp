@@ -58,14 +58,14 @@ TEST_F(DisconnectNoticeTest, ShownTwiceItKeepsOneHandlerAndTheHallCodeClosesIt)
     notice->show();
     notice->show();
     EXPECT_TRUE(notice->isVisible());
-    EXPECT_EQ(connection->messageHandlerCount(notice), 1u);
+    EXPECT_EQ(connection->messageListenerCount(), 1u);
     connection->deliverPush(3006, "{}");
     EXPECT_TRUE(notice->isVisible()) << "other codes are ignored";
     connection->deliverPush(3000, "not json");
     EXPECT_TRUE(notice->isVisible()) << "a malformed message is ignored";
     connection->deliverPush(3000, "{}");
     EXPECT_FALSE(notice->isVisible());
-    EXPECT_EQ(connection->messageHandlerCount(notice), 0u);
+    EXPECT_EQ(connection->messageListenerCount(), 0u);
 }
 
 TEST_F(DisconnectNoticeTest, LeavingQueuesTheRoomCommandOfTheGameKindEveryPress)
