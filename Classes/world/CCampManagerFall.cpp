@@ -96,6 +96,9 @@ void dismissGeneral(CGeneral* g)
     if (type == kFollowerWork) {
         const CWork* master = w->getMasterWork();
         freeGeneralNear(g, master ? master->posx : w->posx, master ? master->posy : w->posy);
+        // Free of the camp, he follows its march no more: the march ends with its troops emptied, so nothing
+        // else would release him and he would stay a follower for good.
+        w->reset();
         return;
     }
     if (isFightWorkType(type)) {

@@ -107,10 +107,13 @@ void moveAside(CGeneral* k, CCity* city, CCity* fallback, const CityCaptureRules
     const int type = w->getType();
     if (type == kFollowingWork) {
         const CWork* master = w->getMasterWork();
-        if (fallback)
+        if (fallback) {
             fallback->addOfficer(k);
-        else
+        } else {
             freeGeneralNear(k, master ? master->posx : w->posx, master ? master->posy : w->posy);
+            // Set free, he follows his old camp's march no more (see dismissGeneral).
+            w->reset();
+        }
         return;
     }
     if (isFightWorkType(type)) {

@@ -167,6 +167,29 @@ TEST_F(ConquestTest, ARaidOnACapitalOnlyHalvesItsDevelopment)
 // A fallen camp's general held by another camp is a captive of no camp, as a save reads him back (it writes
 // the neutral camp and no camp alike): a restored game would otherwise see a captive to win over where the
 // game played on saw none.
+// A march of the falling camp ends with its troops emptied; the officer who followed it is set free and follows
+// nothing any more (he stayed a follower for good before, and a restored game then dropped him).
+TEST_F(ConquestTest, TheFollowerOfAFallingCampsMarchIsSetFreeFromIt)
+{
+    CGeneral* master = leader(1);
+    CGeneral* follower = officer(3);
+    CWork* march = master->getWork();
+    march->type = 6;
+    march->troops.leader = master;
+    march->troops.units[0].general = master;
+    march->troops.units[0].viceGeneral = follower;
+    march->troops.count = 1;
+    follower->getWork()->startFightFollower(master, 0);
+    ASSERT_EQ(follower->getWork()->getMasterWork(), march);
+
+    conquerCity(camp(0), city(3), &fight);
+
+    ASSERT_EQ(camp(1)->active, 0);
+    EXPECT_TRUE(follower->getWork()->isIdle());
+    EXPECT_EQ(follower->getWork()->getMasterWork(), nullptr);
+    EXPECT_NE(follower->getCamp(), camp(1));
+}
+
 TEST_F(ConquestTest, AFallenCampsGeneralHeldElsewhereIsACaptiveOfNoCamp)
 {
     CGeneral* held = officer(3);
