@@ -6,6 +6,7 @@
 #include "2d/CCActionInterval.h"
 #include "2d/CCLabel.h"
 #include "2d/CCSprite.h"
+#include "2d/CCSpriteFrameCache.h"
 #include "gui/framework/ButtonSkin.h"
 #include "gui/widgets/CCampFlagIcon.h"
 #include "ui/UIButton.h"
@@ -36,6 +37,8 @@ constexpr int kIconTag = 10;
 constexpr int kHintBarTag = 99;
 constexpr int kHintFillTag = 1;
 constexpr int kSelectMarkerTag = 9977;
+constexpr const char* kSelectMarkerSheet = "res/worldmap/worldmap.plist";
+constexpr const char* kSelectMarkerFrame = "worldmap/world_14.png";
 constexpr int kCapitalMarkerTag = 998877;
 // Minor sites past this id have no flag: their button itself takes the owner's colour.
 constexpr int kLastFlaggedCity = 67;
@@ -363,7 +366,10 @@ void CCityMapNode::addSelectMarker()
     if (button == nullptr)
         return;
     button->removeChildByTag(kSelectMarkerTag, true);
-    auto* marker = cocos2d::Sprite::createWithSpriteFrameName("worldmap/world_14.png");
+    // The marker's sheet is not among those the desk loads: without it the marker is an empty sprite and a
+    // pick's cities look like every other city.
+    cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSelectMarkerSheet);
+    auto* marker = cocos2d::Sprite::createWithSpriteFrameName(kSelectMarkerFrame);
     if (marker == nullptr)
         marker = cocos2d::Sprite::create();
     marker->setTag(kSelectMarkerTag);

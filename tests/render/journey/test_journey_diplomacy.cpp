@@ -21,6 +21,10 @@
 #include "world/CCityManager.h"
 #include "world/TechnologyTable.h"
 
+#include "2d/CCSprite.h"
+#include "2d/CCSpriteFrame.h"
+#include "2d/CCSpriteFrameCache.h"
+#include "common/MissingPictureFallbacks.h"
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"
 #include "ui/UISlider.h"
@@ -34,6 +38,24 @@
 #include <vector>
 
 using journey::fullNameOf;
+
+namespace {
+
+// Whether a city's plate carries the turning mark of a city the pick takes, in its own picture: the stand-by
+// picture of a missing one looks like a plain button, not a mark.
+bool plateMarkedForThePick(const cocos2d::Node* plate)
+{
+    cocos2d::SpriteFrame* standBy = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(kStandByFrameName);
+    for (const cocos2d::Node* child : plate->getChildren()) {
+        const auto* mark = dynamic_cast<const cocos2d::Sprite*>(child);
+        if (mark && mark->isVisible() && mark->getTexture() && mark->getContentSize().width > 0 &&
+            mark->getNumberOfRunningActions() > 0 && (!standBy || mark->getTexture() != standBy->getTexture()))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 TEST(Journey, AnEnvoyFromTheDiplomacyButtonNegotiatesOnHisArrival)
 {
@@ -64,6 +86,17 @@ TEST(Journey, AnEnvoyFromTheDiplomacyButtonNegotiatesOnHisArrival)
         }
     }
     ASSERT_NE(target, nullptr) << "the sample player has no neutral camp to visit";
+    // Every other camp's capital is marked and takes a press; the player's own capital is neither.
+    for (CCamp* camp : camps) {
+        CCity* seat = camp->getCapital();
+        if (camp == player || !seat || !seat->getMapNode())
+            continue;
+        auto* plate = dynamic_cast<cocos2d::ui::Widget*>(seat->getMapNode());
+        EXPECT_TRUE(plateMarkedForThePick(plate)) << seat->getName() << " is not marked";
+        EXPECT_TRUE(plate && plate->isTouchEnabled()) << seat->getName() << " takes no press";
+    }
+    EXPECT_FALSE(plateMarkedForThePick(capital->getMapNode())) << "the player's own capital is marked";
+    EXPECT_FALSE(capital->getMapNode()->isTouchEnabled()) << "the player's own capital takes a press";
     cocos2d::Node* plate = target->getCapital()->getMapNode();
     const journey::WindowPoint aim{450, 380};
     // Near the middle of the view, clear of the desk's controls at the window's edges.
