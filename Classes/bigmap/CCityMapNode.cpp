@@ -366,8 +366,8 @@ void CCityMapNode::addSelectMarker()
     if (button == nullptr)
         return;
     button->removeChildByTag(kSelectMarkerTag, true);
-    // The marker's sheet is not among those the desk loads: without it the marker is an empty sprite and a
-    // pick's cities look like every other city.
+    // No screen loads the marker's sheet: without it the frame cache hands out its stand-by picture, a plain
+    // square under the plate's name, and a pick's cities look like every other city.
     cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSelectMarkerSheet);
     auto* marker = cocos2d::Sprite::createWithSpriteFrameName(kSelectMarkerFrame);
     if (marker == nullptr)
