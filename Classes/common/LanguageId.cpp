@@ -26,19 +26,3 @@ const char* listSeparator()
         return ", ";
     }
 }
-
-const char* shortLanguageCode(int languageNumber)
-{
-    switch (languageNumber) {
-    case 4:
-        return "kr";
-    case 6:
-        return "cn";
-    case 7:
-        return "tc";
-    case 10:
-        return "jp";
-    default:
-        return "en";
-    }
-}

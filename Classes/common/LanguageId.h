@@ -8,6 +8,3 @@ void setLanguageId(int id);
 // What parts a list of names or values: a comma, with a space after it where the language's words have spaces
 // between them (not in Chinese, Japanese or Thai).
 const char* listSeparator();
-// The code of the five languages the notices and the card pictures come in, for a language number: 4 "kr",
-// 6 "cn", 7 "tc", 10 "jp", every other "en".
-const char* shortLanguageCode(int languageNumber);

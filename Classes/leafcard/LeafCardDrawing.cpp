@@ -52,13 +52,29 @@ const CLeafCard* battleCard(const CTable* table, int slot)
 
 } // namespace
 
+const char* leafPictureLanguage(int languageNumber)
+{
+    switch (languageNumber) {
+    case 4:
+        return "kr";
+    case 6:
+        return "cn";
+    case 7:
+        return "tc";
+    case 10:
+        return "jp";
+    default:
+        return "en";
+    }
+}
+
 std::string leafPicturePath(const char* name, const char* language)
 {
     return std::string("leafcard/") + name + "_" + language + ".png";
 }
 
 CLeafTablePainter::CLeafTablePainter(const CTable* table)
-    : m_table(table), m_language(shortLanguageCode(languageId()))
+    : m_table(table), m_language(leafPictureLanguage(languageId()))
 {
     m_background.texture = texture("leafcard/leafcard_test_bk.png");
     m_emblem.texture = texture(leafPicturePath("card_name_1", "cn"));
