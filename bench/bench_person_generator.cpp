@@ -1,7 +1,7 @@
 // The general editor's generation and the face editor's faces: 100 random persons of profiles cycling
 // through 1..11 (each is made inside one button press; goal: 100 well under a second, so one press never
 // stalls), and 100 composed faces from the shipped parts (the portraits of a full list; goal: under 100 ms
-// beyond the picture loads).
+// beyond the picture loads, so every part is decoded once before the timing and lent to the composing).
 #include <benchmark/benchmark.h>
 
 #include "common/GameRandom.h"
@@ -9,11 +9,32 @@
 #include "editor/FaceListEdit.h"
 #include "editor/PersonGenerator.h"
 #include "general/FaceComponents.h"
+#include "platform/CCImage.h"
 #include "platform/Platform.h"
 
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
+
+// Each part decoded once; the composer releases what the loader gives, so every loan is retained first.
+std::map<std::string, cocos2d::Image*>& decodedParts()
+{
+    static std::map<std::string, cocos2d::Image*> parts;
+    return parts;
+}
+
+cocos2d::Image* lendDecodedPart(const std::string& fileName)
+{
+    auto& parts = decodedParts();
+    auto at = parts.find(fileName);
+    if (at == parts.end())
+        at = parts.emplace(fileName, loadFacePicture(fileName)).first;
+    if (at->second)
+        at->second->retain();
+    return at->second;
+}
 
 void BM_RandomPersons(benchmark::State& state)
 {
@@ -47,9 +68,15 @@ void BM_ComposeFaces(benchmark::State& state)
             face_edit::setChoice(face, layers, slot, count > 0 ? n % count : 0);
         }
     }
+    for (const TFaceRecord& face : faces)
+        composeFaceCanvas(face, layers, &lendDecodedPart);
     for (auto _ : state)
         for (const TFaceRecord& face : faces)
-            benchmark::DoNotOptimize(composeFaceCanvas(face, layers, &loadFacePicture).data());
+            benchmark::DoNotOptimize(composeFaceCanvas(face, layers, &lendDecodedPart).data());
+    for (auto& part : decodedParts())
+        if (part.second)
+            part.second->release();
+    decodedParts().clear();
 }
 BENCHMARK(BM_ComposeFaces)->Unit(benchmark::kMillisecond);
 

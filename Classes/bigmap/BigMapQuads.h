@@ -9,6 +9,14 @@ struct BigMapRect {
     float left = 0, top = 0, right = 0, bottom = 0;
 };
 
+// The area two rectangles share; 0 when they only touch.
+inline float overlapArea(const BigMapRect& a, const BigMapRect& b)
+{
+    const float w = (a.right < b.right ? a.right : b.right) - (a.left > b.left ? a.left : b.left);
+    const float h = (a.bottom < b.bottom ? a.bottom : b.bottom) - (a.top > b.top ? a.top : b.top);
+    return w > 0 && h > 0 ? w * h : 0.f;
+}
+
 // Pixels of a 1024 x 1024 atlas as texture coordinates.
 inline BigMapRect atlasRect(float x0, float y0, float x1, float y1)
 {

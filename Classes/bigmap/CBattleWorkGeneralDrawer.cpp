@@ -118,10 +118,9 @@ void CBattleWorkGeneralDrawer::updateForWork(float dt)
         m_label.hide();
     }
     updateVersusPanel(work);
-    const float x = work.curposx, y = work.curposy;
-    setNamePlate(x, y, 77, 2 * m_labelHalf + 50);
     CCity* home = work.general ? work.general->getCity() : nullptr;
-    buildBadge(home, y);
+    buildBadge(home);
+    layDetails(m_rise);
     if (!buildBody(dt))
         return;
     if (m_detailsShown && home && home->getIntelLevel() > 2)

@@ -28,6 +28,7 @@ public:
     void draw(CBigMapShader* shader) override;
 
     bool detailsShown() const { return m_detailsShown; }
+    bool platesShown() const override { return m_detailsShown; }
     CBattleVersusPanel& versusPanel() { return m_versus; }
 
 private:

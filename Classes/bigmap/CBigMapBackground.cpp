@@ -76,24 +76,27 @@ bool bigMapUpgradedPictures()
 
 void buildBigMapTileMesh(const BigMapTile& tile, TEffectVertex out[256])
 {
+    // One strip of the 8 x 8 cells, so each cell's four corners also join it to the next: the rows snake
+    // (the first from right to left, the next from left to right, ...) and every cell starts on the edge the
+    // last one ended on, so the triangles between two cells have no area. Laid out cell after cell in plain
+    // order, the joining triangles covered each cell a second time: twice the pixels of the map to shade.
     int n = 0;
     for (int j = 0; j < 8; ++j)
-        for (int k = 0; k < 8; ++k) {
-            const float x = tile.x0 + 128.f * static_cast<float>(k);
-            const float y = tile.y0 + 128.f * static_cast<float>(j);
-            const float u0 = static_cast<float>(k) / 8, u1 = static_cast<float>(k + 1) / 8;
-            const float v0 = static_cast<float>(j) / 8, v1 = static_cast<float>(j + 1) / 8;
-            const float xs[4] = {x, x + 128, x, x + 128};
-            const float ys[4] = {y, y, y + 128, y + 128};
-            const float us[4] = {u0, u1, u0, u1};
-            const float vs[4] = {v0, v0, v1, v1};
+        for (int step = 0; step < 8; ++step) {
+            const bool leftward = j % 2 == 0;
+            const int k = leftward ? 7 - step : step;
+            // The cell's near edge (where the strip comes from), top then bottom, then its far edge.
+            const int nearColumn = leftward ? k + 1 : k;
+            const int farColumn = leftward ? k : k + 1;
+            const int columns[4] = {nearColumn, nearColumn, farColumn, farColumn};
+            const int rows[4] = {j, j + 1, j, j + 1};
             for (int c = 0; c < 4; ++c) {
                 TEffectVertex& v = out[n++];
                 v = TEffectVertex{};
-                v.x = xs[c];
-                v.y = ys[c];
-                v.u = us[c];
-                v.v = vs[c];
+                v.x = tile.x0 + 128.f * static_cast<float>(columns[c]);
+                v.y = tile.y0 + 128.f * static_cast<float>(rows[c]);
+                v.u = static_cast<float>(columns[c]) / 8;
+                v.v = static_cast<float>(rows[c]) / 8;
             }
         }
 }

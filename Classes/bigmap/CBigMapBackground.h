@@ -62,7 +62,7 @@ BigMapTile bigMapTileRect(int i);
 std::string bigMapTilePath(int i, bool upgraded);
 // Whether the campaign and the settings ask for the upgraded map pictures.
 bool bigMapUpgradedPictures();
-// The 256 vertices of a tile's strip.
+// The 256 vertices of a tile's strip: its 8 x 8 cells, each pixel of the tile covered once.
 void buildBigMapTileMesh(const BigMapTile& tile, TEffectVertex out[256]);
 // The water frame (0..44) shown at a clock of elapsed frames.
 int bigMapWaterFrame(float clock);

@@ -27,6 +27,7 @@
 #include "world/CCampManager.h"
 
 #include "2d/CCActionAnimate.h"
+#include "base/CCDirector.h"
 #include "2d/CCActionInterval.h"
 #include "2d/CCAnimation.h"
 #include "2d/CCSprite.h"
@@ -42,11 +43,35 @@
 #include "ui/UIText.h"
 #include "gui/framework/ScreenSingleton.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using namespace cocos2d;
+
+bool shownOnScreen(const Node* node)
+{
+    for (const Node* n = node; n != nullptr; n = n->getParent())
+        if (!n->isVisible())
+            return false;
+    return node != nullptr && node->getParent() != nullptr;
+}
+
+// The part of the window a node takes, as shares of the window's width and height (y downwards).
+BigMapRect windowShare(Node* node)
+{
+    const Size window = Director::getInstance()->getWinSize();
+    const Size size = node->getContentSize();
+    const Vec2 low = node->convertToWorldSpace(Vec2::ZERO);
+    const Vec2 high = node->convertToWorldSpace(Vec2(size.width, size.height));
+    if (window.width <= 0 || window.height <= 0)
+        return {};
+    return {std::min(low.x, high.x) / window.width, 1.f - std::max(low.y, high.y) / window.height,
+            std::max(low.x, high.x) / window.width, 1.f - std::min(low.y, high.y) / window.height};
+}
 
 CBigMapUI* s_instance = nullptr;
 
@@ -112,6 +137,7 @@ void CBigMapUI::destroyInstance()
 
 CBigMapUI::~CBigMapUI()
 {
+    CMapCitySpriteList::getInstance()->setControlAreas(nullptr);
     if (CTurnBased* turn = CTurnBased::getInstance()) {
         galehold::CMethodDelegate<CBigMapUI, unsigned, unsigned, unsigned> mine(this, &CBigMapUI::onTurnDay);
         turn->dayBeginListeners.remove(&mine);
@@ -180,6 +206,16 @@ void CBigMapUI::bindTurnArea(Node* panel)
     m_backButton = childAs<ui::Button>(panel, 17);
     if (m_backButton)
         m_backButton->addClickEventListener([this](Ref* sender) { onBackButton(sender); });
+    // The turn button, its date and the speed button stand over the map: the town plates the view brings under
+    // them step aside.
+    CMapCitySpriteList::getInstance()->setControlAreas([this] {
+        std::vector<BigMapRect> areas;
+        for (Node* control :
+             {static_cast<Node*>(m_turnButton), static_cast<Node*>(m_dateText), static_cast<Node*>(m_speedButton)})
+            if (shownOnScreen(control))
+                areas.push_back(windowShare(control));
+        return areas;
+    });
 }
 
 void CBigMapUI::bindStatusPanel(Node* panel)

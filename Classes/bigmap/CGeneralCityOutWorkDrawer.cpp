@@ -59,8 +59,6 @@ void CGeneralCityOutWorkDrawer::updateForWork(float dt)
         return;
     CWork& work = *m_work;
     m_labelShown = 1;
-    const float y = work.curposy;
-    setNamePlate(work.curposx, y, 77, 2 * m_labelHalf + 50);
     const bool convoy = work.type == kRoyalConvoy;
     if (isWorkOnWater(work))
         m_list = kOrdinaryBoat;
@@ -70,11 +68,10 @@ void CGeneralCityOutWorkDrawer::updateForWork(float dt)
         m_labelShown = 0;
     const bool drawn = buildBody(dt);
     CCity* city = work.general ? work.general->getCity() : nullptr;
-    if (!city)
-        return;
-    if (drawn && city->getIntelLevel() > 0)
+    buildBadge(city);
+    layDetails(m_rise);
+    if (drawn && city && city->getIntelLevel() > 0)
         addHotSpot(BigMapHotspot::kSpriteSpot, m_bodyRect.left, m_bodyRect.top, m_bodyRect.right, m_bodyRect.bottom, 0);
-    buildBadge(city, y);
 }
 
 void CGeneralCityOutWorkDrawer::draw(CBigMapShader* shader)

@@ -15,6 +15,7 @@ public:
     void draw(CBigMapShader* shader) override;
 
     bool labelShown() const { return m_labelShown != 0; }
+    bool platesShown() const override { return true; }
 
 private:
     int m_labelShown = 1;

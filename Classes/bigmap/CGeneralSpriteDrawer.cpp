@@ -51,19 +51,45 @@ void CGeneralSpriteDrawer::setPlateIcon(float x, float y, float xOffset, float y
 
 void CGeneralSpriteDrawer::bindPlate(const char* shownName)
 {
-    const float x = m_work->curposx, y = m_work->curposy;
-    // Without a city the label keeps its last layout.
-    if (shownName) {
-        m_label.setText(x, y - 90, shownName);
-        m_labelHalf = m_label.getHalfWidth();
-    }
-    setNamePlate(x - 25, y, 77, 2 * m_labelHalf + 70);
-    setPlateIcon(x, y, plateLeft() - x + 32, 76);
+    // Without a city the label keeps its last name.
+    if (shownName)
+        m_shownName = shownName;
     CCamp* camp = m_work->getCamp();
     if (CCamp::isValid(camp))
-        m_flag.setup(plateLeft() - 15, y, 76, camp->color, camp->getFlagCharacter());
+        m_flag.setText(camp->color, camp->getFlagCharacter());
     else
-        m_flag.setup(plateLeft() - 15, y, 76, 0, std::string());
+        m_flag.setText(0, std::string());
+    layDetails(m_rise);
+}
+
+void CGeneralSpriteDrawer::layDetails(float rise)
+{
+    if (!m_work)
+        return;
+    m_rise = rise;
+    const float x = m_work->curposx, y = m_work->curposy - rise;
+    // A march moves every frame: the label, icon and flag go with the plate, not where it stood when bound.
+    m_label.setText(x, y - 90, m_shownName.c_str());
+    m_labelHalf = m_label.getHalfWidth();
+    // The icon on the plate's left end, the flag before it.
+    setNamePlate(x, y, 77, 2 * m_labelHalf + 50);
+    setPlateIcon(x, y, plateLeft() - x - 3, 76);
+    m_flag.setPosition(plateLeft() - 50, y, 76);
+    if (!m_badgeShown || !m_badge)
+        return;
+    TEffectVertex quad[4];
+    makeBigMapQuad(quad, {plateLeft() - 94, y - 102, plateLeft() - 58, y - 54}, bigMapStatusIconRect(m_badgeIcon));
+    m_badge->setVertices(quad, 4);
+}
+
+BigMapRect CGeneralSpriteDrawer::detailsSpan(float rise) const
+{
+    if (!m_work)
+        return {};
+    // The plate as layDetails sets it, with the flag's 50 x 55 beside it and the badge before that.
+    const float half = m_labelHalf + 25;
+    const float left = m_work->curposx - half, y = m_work->curposy - rise;
+    return {left - (m_badgeShown ? 94.f : 75.f), y - 104, left + 2 * half, y - 48};
 }
 
 bool CGeneralSpriteDrawer::buildBody(float dt)
@@ -89,15 +115,11 @@ bool CGeneralSpriteDrawer::buildBody(float dt)
     return true;
 }
 
-void CGeneralSpriteDrawer::buildBadge(const CCity* city, float y)
+void CGeneralSpriteDrawer::buildBadge(const CCity* city)
 {
     m_badgeShown = city && city->isPlayerCity();
-    if (!m_badgeShown || !m_badge)
-        return;
-    TEffectVertex quad[4];
-    makeBigMapQuad(quad, {plateLeft() - 94, y - 102, plateLeft() - 58, y - 54},
-                   bigMapStatusIconRect(16 + city->subcampid));
-    m_badge->setVertices(quad, 4);
+    if (m_badgeShown)
+        m_badgeIcon = 16 + city->subcampid;
 }
 
 void CGeneralSpriteDrawer::drawBody(CBigMapShader* shader)

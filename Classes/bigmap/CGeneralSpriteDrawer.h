@@ -5,6 +5,8 @@
 #include "bigmap/CMapTextLabel.h"
 #include "common/CNameFlag.h"
 
+#include <string>
+
 class CCity;
 class CEffectTexture;
 class CSpriteRes;
@@ -28,17 +30,26 @@ public:
     const BigMapRect& bodyRect() const { return m_bodyRect; }
     const CNameFlag& flag() const { return m_flag; }
     bool badgeShown() const { return m_badgeShown; }
+    const CMapTextLabel& label() const { return m_label; }
+
+    // Whether the drawer shows a name plate this frame (the one the marches keep clear of each other for).
+    virtual bool platesShown() const { return false; }
+    // Lays the label, plate, icon, flag and badge over the work where it stands now, `rise` above their place.
+    void layDetails(float rise);
+    float detailsRise() const { return m_rise; }
+    // What they take at `rise`: from the badge, or the flag without one, to the plate's right end.
+    BigMapRect detailsSpan(float rise) const;
 
 protected:
     // The shared list of the ordinary boat, drawn for a work on water.
     static constexpr int kOrdinaryBoat = 2;
 
-    // The name label centred 90 above the work, the plate, its icon and the camp flag beside it.
+    // The name shown on the plate and the camp flag's colour and character; nothing for no name keeps the last.
     void bindPlate(const char* shownName);
     // The body quad of list m_list (the general's own for -1); false when there is nothing to draw.
     bool buildBody(float dt);
     // The badge of the city's sub-camp, for a player city.
-    void buildBadge(const CCity* city, float y);
+    void buildBadge(const CCity* city);
     void drawBody(CBigMapShader* shader);
 
     CEffectGeometry* m_body = nullptr;
@@ -46,6 +57,9 @@ protected:
     CMapTextLabel m_label{0};
     CNameFlag m_flag{1};
     float m_labelHalf = 0;
+    std::string m_shownName;
+    float m_rise = 0;
+    int m_badgeIcon = 0;
     CWork* m_work = nullptr;
     CEffectTexture* m_texture = nullptr;
     BigMapRect m_bodyRect;

@@ -18,6 +18,9 @@
 namespace {
 
 constexpr int kEmptySpecialCityText = 72055;
+// The half sizes a size level's walled town is drawn at, at most, inside its picture's wider rectangle.
+constexpr float kMostDrawnHalfWidth = 80.f;
+constexpr float kMostDrawnHalfHeight = 52.f;
 
 struct Picture {
     int appearance;
@@ -248,8 +251,8 @@ void CMapCitySprite::rebuild()
             m_secondAtlas = 1;
     }
     buildPicture(row);
-    m_labelX = m_x;
-    m_labelY = m_y - 160;
+    m_labelX = m_x + m_plateShift;
+    m_labelY = m_y - m_plateLift - 15;
     layOutName(true);
     buildPlateIcon();
 }
@@ -288,12 +291,39 @@ void CMapCitySprite::layOutName(bool always)
         m_label.setText(m_labelX, m_labelY, name.c_str());
     m_labelHalf = m_label.getHalfWidth();
     setPlateHalfWidth(static_cast<float>(static_cast<int>(m_labelHalf + 28)));
-    setNamePlate(m_x, m_y, 145, 0);
+    const float px = plateCentreX();
+    setNamePlate(px, m_y, m_plateLift, 0);
     const float half = plateHalfWidth();
-    m_flagArea = {m_x + half - 32, m_y - 145 - 32, m_x + half + 32, m_y - 145 + 32};
-    const float mx = m_x + half + 10, my = m_y - 145;
+    const float my = m_y - m_plateLift;
+    m_flagArea = {px + half - 32, my - 32, px + half + 32, my + 32};
+    const float mx = px + half + 10;
     setRectangle(m_notDelegatedGeometry, {mx - 13, my - 13, mx + 13, my + 13}, atlasRect(970, 60, 996, 86));
     setRectangle(m_figureheadGeometry, {mx - 20, my - 20, mx + 20, my + 20}, atlasRect(970, 600, 1009, 629));
+}
+
+void CMapCitySprite::setPlatePlace(float shift, float lift)
+{
+    if (shift == m_plateShift && lift == m_plateLift)
+        return;
+    m_plateShift = shift;
+    m_plateLift = lift;
+    m_labelX = m_x + m_plateShift;
+    m_labelY = m_y - m_plateLift - 15;
+    layOutName(true);
+    buildPlateIcon();
+}
+
+BigMapRect CMapCitySprite::plateSpan() const
+{
+    // From the badge before the flag to the marks after the plate's right end.
+    const float px = plateCentreX(), half = plateHalfWidth();
+    return {px - half - 94, m_y - m_plateLift - 25, px + half + 30, m_y - m_plateLift + 26};
+}
+
+BigMapRect CMapCitySprite::pictureMiddle() const
+{
+    const float w = std::min(m_halfW / 2, kMostDrawnHalfWidth), h = std::min(m_halfH / 2, kMostDrawnHalfHeight);
+    return {m_x - w, m_y - h, m_x + w, m_y + h};
 }
 
 void CMapCitySprite::buildPlateIcon()
@@ -303,7 +333,9 @@ void CMapCitySprite::buildPlateIcon()
     const float half = plateHalfWidth();
     const int row = m_plateIconRow >= 0 && m_plateIconRow < 7 ? m_plateIconRow : 0;
     TEffectVertex v[6];
-    makeBigMapRectangle(v, {m_x - half - 25, m_y - 170, m_x - half + 25, m_y - 119}, tableRect(kPlateIconRects[row]));
+    const float px = plateCentreX();
+    const float py = m_y - m_plateLift;
+    makeBigMapRectangle(v, {px - half - 25, py - 25, px - half + 25, py + 26}, tableRect(kPlateIconRects[row]));
     m_plateIcon->setVertices(v, 6);
 }
 
@@ -350,11 +382,11 @@ void CMapCitySprite::refreshIcons()
 void CMapCitySprite::refreshFlag()
 {
     CCamp* owner = m_city->getCityOwner();
-    const float half = plateHalfWidth();
+    const float left = plateCentreX() - plateHalfWidth();
     if (CCamp::isValid(owner))
-        m_flag.setup(m_x - half - 43, m_y, 145, owner->color, owner->getFlagCharacter());
+        m_flag.setup(left - 43, m_y, m_plateLift, owner->color, owner->getFlagCharacter());
     else
-        m_flag.setup(m_x - half - 43, m_y, 145, 0, std::string());
+        m_flag.setup(left - 43, m_y, m_plateLift, 0, std::string());
 }
 
 void CMapCitySprite::update(float)
@@ -380,9 +412,9 @@ void CMapCitySprite::update(float)
     refreshFlag();
     m_badgeShown = ownedByPlayer;
     if (m_badgeShown) {
-        const float half = plateHalfWidth();
-        const float mapY = static_cast<float>(m_city->getMapPosition().second);
-        setRectangle(m_badgeGeometry, {m_x - half - 94, mapY - 169, m_x - half - 58, mapY - 121},
+        const float left = plateCentreX() - plateHalfWidth();
+        const float mapY = static_cast<float>(m_city->getMapPosition().second) - (m_plateLift - kPlateLift);
+        setRectangle(m_badgeGeometry, {left - 94, mapY - 169, left - 58, mapY - 121},
                      bigMapStatusIconRect(16 + m_city->subcampid));
     }
     if (m_details) {
@@ -390,7 +422,8 @@ void CMapCitySprite::update(float)
         // A player presses the city by its name as often as by its picture: the plate up to the flag is a spot
         // of its own, so that no press finds the city twice and asks which of the two was meant.
         const float plateY = m_y + plateTop();
-        addHotSpot(BigMapHotspot::kSpriteSpot, m_x - plateHalfWidth(), plateY, m_flagArea.left - 0.5f, plateY + 38, 0);
+        addHotSpot(BigMapHotspot::kSpriteSpot, plateCentreX() - plateHalfWidth(), plateY, m_flagArea.left - 0.5f,
+                   plateY + 38, 0);
         addHotSpot(BigMapHotspot::kSpriteSpot, m_flagArea.left, m_flagArea.top, m_flagArea.right, m_flagArea.bottom, 0);
     }
     if (m_cityId > 107) {

@@ -42,6 +42,19 @@ public:
     // 0 the first city atlas, 1 the second, 2 the third.
     int atlasIndex() const;
     int plateIconRow() const { return m_plateIconRow; }
+    // How far the plate's middle stands above the city, unless it stands aside.
+    static constexpr float kPlateLift = 145.f;
+    // The plate and everything on it (name, flag, icons, marks, its hot spots) stand `shift` right of the
+    // city and `lift` above it, so that they leave a neighbouring town's picture free.
+    void setPlatePlace(float shift, float lift);
+    float plateShift() const { return m_plateShift; }
+    float plateLift() const { return m_plateLift; }
+    float plateCentreX() const { return m_x + m_plateShift; }
+    // The map rectangle the plate's row takes, badge and marks included.
+    BigMapRect plateSpan() const;
+    // The middle of the picture where its town, pass or fort is drawn (the middle half, within the size the
+    // largest walled town is drawn at): a plate over it hides the town.
+    BigMapRect pictureMiddle() const;
     // Status icons as (centre x, icon row), left to right.
     const std::vector<std::pair<float, int>>& statusIcons() const { return m_icons; }
     bool notDelegatedShown() const { return m_notDelegated != 0; }
@@ -83,6 +96,8 @@ private:
     int m_notDelegated = 0, m_figurehead = 0;
     int m_secondAtlas = 0, m_thirdAtlas = 0;
     float m_x = 0, m_y = 0;
+    float m_plateShift = 0;
+    float m_plateLift = kPlateLift;
     float m_labelX = 0, m_labelY = 0;
     int m_pictureRow = 0;
     float m_halfW = 0, m_halfH = 0;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
+
+#include "bigmap/BigMapQuads.h"
 
 class CBigMapShader;
 class CCity;
@@ -28,6 +31,11 @@ public:
     // Every sprite takes its city's picture, place and name again (the month end; a sprite out of view is
     // otherwise refreshed only when it comes into view).
     void refreshAll();
+    // The parts of the window that the controls shown over the map take, as shares of its width and height (y
+    // downwards), asked for at every frame: a plate that would lie under one stands left of it while the view
+    // has it there.
+    using ControlAreas = std::function<std::vector<BigMapRect>()>;
+    void setControlAreas(ControlAreas areas) { m_controlAreas = std::move(areas); }
     // The marks of the month's struck cities; nothing for a city without a sprite.
     void markCity(const CCity* city);
     void clearMarks();
@@ -47,7 +55,14 @@ private:
     CMapCitySpriteList() = default;
     // The sprites in view become the drawn ones, in the city order refreshed first when asked.
     void collectInView(float dt, bool refresh);
+    // Stands each plate aside from the pictures of the towns around it.
+    void placePlates();
+    // Puts the plate of sprite `index` at its place, or left of the controls over the map that would cover it.
+    void keepPlateClearOfControls(std::size_t index, const std::vector<BigMapRect>& controls);
 
     std::vector<CMapCitySprite*> m_sprites;
+    // Each sprite's plate place among the towns (shift, lift), in sprite order.
+    std::vector<std::pair<float, float>> m_places;
+    ControlAreas m_controlAreas;
     std::map<std::pair<float, float>, CMapCitySprite*> m_drawMap;
 };

@@ -5,6 +5,8 @@
 #include "bigmap/CBattleWorkGeneralDrawer.h"
 #include "bigmap/CGeneralCityInWorkDrawer.h"
 #include "bigmap/CGeneralCityOutWorkDrawer.h"
+#include "bigmap/CMapCitySprite.h"
+#include "bigmap/CMapCitySpriteList.h"
 #include "bigmap/CNPCWorkDrawer.h"
 #include "bigmap/CNULLWorkDrawer.h"
 #include "bigmap/CWorkDrawerPool.h"
@@ -32,6 +34,10 @@ bool isInCityWork(int type)
 {
     return (type >= 0 && type <= 5) || type == kTrainingWork;
 }
+
+// The rises a general's plate may take above its own place, in the order they are tried: a plate's height
+// at a time, up to five plates stacked over one crowded road.
+constexpr float kMarchPlateRises[] = {0.f, 28.f, 56.f, 84.f, 112.f, 140.f};
 
 float idKey(const CWork& work)
 {
@@ -61,6 +67,7 @@ void CWorkDrawerList::rebuild(float dt)
     m_drawMap.clear();
     m_marches.clear();
     m_portraitList.clear();
+    m_moving.clear();
     m_march.restart();
     m_portraits.restart();
     m_outWorks.restart();
@@ -80,6 +87,34 @@ void CWorkDrawerList::rebuild(float dt)
     for (int id = 1; id <= CCityManager::kMaxCityId; ++id)
         if (CCity* city = cities->findCity(id); city && city->getId() == id)
             scanCitySeats(*city);
+    placePlates();
+}
+
+void CWorkDrawerList::placePlates()
+{
+    std::vector<BigMapRect> taken;
+    for (const CMapCitySprite* town : CMapCitySpriteList::getInstance()->drawnSprites())
+        if (town->detailsShown())
+            taken.push_back(town->plateSpan());
+    for (CGeneralSpriteDrawer* drawer : m_moving) {
+        if (!drawer->platesShown())
+            continue;
+        float bestRise = 0, leastHidden = -1;
+        for (float rise : kMarchPlateRises) {
+            const BigMapRect span = drawer->detailsSpan(rise);
+            float hidden = 0;
+            for (const BigMapRect& other : taken)
+                hidden += overlapArea(span, other);
+            if (leastHidden < 0 || hidden < leastHidden) {
+                leastHidden = hidden;
+                bestRise = rise;
+            }
+            if (hidden == 0)
+                break;
+        }
+        drawer->layDetails(bestRise);
+        taken.push_back(drawer->detailsSpan(bestRise));
+    }
 }
 
 void CWorkDrawerList::scanWork(CWork& work, float dt)
@@ -111,6 +146,7 @@ void CWorkDrawerList::insertMoving(CGeneralSpriteDrawer* drawer, CWork& work, fl
         drawer->bindWork(&work);
     drawer->updateForWork(dt);
     m_drawMap.emplace(work.curposy + idKey(work), drawer);
+    m_moving.push_back(drawer);
 }
 
 void CWorkDrawerList::scanMarch(CWork& work, float dt, bool visible)
@@ -133,6 +169,7 @@ void CWorkDrawerList::scanMarch(CWork& work, float dt, bool visible)
             drawer->bindWork(&work);
     }
     drawer->updateForWork(dt);
+    m_moving.push_back(drawer);
     const float key = work.state == bigmapcode::kEngaged ? work.curposy * 100 : work.curposy + idKey(work);
     m_drawMap.emplace(key, drawer);
 }
@@ -183,6 +220,7 @@ void CWorkDrawerList::clear()
     m_drawMap.clear();
     m_marches.clear();
     m_portraitList.clear();
+    m_moving.clear();
     m_march.clear();
     m_portraits.clear();
     m_outWorks.clear();

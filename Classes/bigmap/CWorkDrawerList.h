@@ -67,10 +67,14 @@ private:
     void scanMarch(CWork& work, float dt, bool visible);
     void scanCitySeats(CCity& city);
     void insertMoving(CGeneralSpriteDrawer* drawer, CWork& work, float dt);
+    // Raises each plate shown, in scan order, as little as keeps it off the town plates and the plates before it.
+    void placePlates();
 
     std::vector<CWork*> m_marches;
     std::multimap<float, CBigMapSprite*> m_drawMap;
     std::vector<CGeneralCityInWorkDrawer*> m_portraitList;
+    // The drawers of generals away from a city handed out this frame, in scan order.
+    std::vector<CGeneralSpriteDrawer*> m_moving;
     CWorkDrawerStock<CBattleWorkGeneralDrawer> m_march;
     CWorkDrawerStock<CGeneralCityInWorkDrawer> m_portraits;
     CWorkDrawerStock<CGeneralCityOutWorkDrawer> m_outWorks;

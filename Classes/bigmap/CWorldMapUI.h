@@ -1,8 +1,13 @@
 #pragma once
 
 #include "2d/CCNode.h"
+#include "math/Vec2.h"
 
+class CCamp;
 class CMouseProtocol;
+namespace cocos2d::ui {
+class Widget;
+}
 
 // The map node that the world screen and the picking screens move under themselves: the screen file of the
 // city buttons, areas, outlines, markers and strong points, drawn over the big map's view, with the strong
@@ -30,8 +35,13 @@ public:
     void moveUnder(cocos2d::Node* parent, int zOrder);
     // Whether a click on the map selects the camp under it; the screens in pick mode write it.
     bool clickable = false;
-    // Takes the map's click handling from the clickable flag and hides the tooltip; nothing for a null protocol.
+    // Lets the map's picture take presses for the screen and hides the tooltip; nothing for a null protocol.
+    // A press on the land answers only while the clickable flag is set.
     void setMapClickable(CMouseProtocol* protocol);
+    // The camp owning the land under the point of the map's design space (y up), when it is a valid camp:
+    // the map shows that camp's areas and the city manager's camp handler is told. Null for open land, sea,
+    // or a city without a valid owner.
+    CCamp* selectCampAt(const cocos2d::Vec2& point);
     // The world screen's frame: the strong point tooltip is hidden again after its hover.
     void updateTooltip();
     bool isTooltipShown() const;
@@ -40,6 +50,11 @@ private:
     CWorldMapUI() = default;
 
     cocos2d::Node* m_mapRoot = nullptr;
+    // The land node and the picture in it that takes the presses.
+    cocos2d::Node* m_land = nullptr;
+    cocos2d::ui::Widget* m_landPicture = nullptr;
+    // Where the map stood in the window when the press on its land began.
+    cocos2d::Vec2 m_pressMapPosition;
     cocos2d::Node* m_home = nullptr;
     int m_homeZ = 0;
     cocos2d::Node* m_tooltip = nullptr;

@@ -36,6 +36,9 @@ void CWorldMessageInfo::init(Node* panel, CMouseProtocol*)
     m_text->setMaxLines(kMaxLines);
     m_text->setItemSpacing(kLineSpacing);
     holder->addChild(m_text);
+    // An empty log would stand as a bare dark box over the map's corner: it shows with its first line.
+    m_holder = holder;
+    m_holder->setVisible(false);
 }
 
 void CWorldMessageInfo::addMessage(const char* markup)
@@ -44,6 +47,8 @@ void CWorldMessageInfo::addMessage(const char* markup)
         return;
     m_text->appendMarkup(markup);
     m_text->scrollToEnd();
+    if (m_holder)
+        m_holder->setVisible(true);
 }
 
 void CWorldMessageInfo::addText(const char* text)
@@ -58,4 +63,6 @@ void CWorldMessageInfo::clear()
 {
     if (m_text)
         m_text->clearRows();
+    if (m_holder)
+        m_holder->setVisible(false);
 }

@@ -13,7 +13,7 @@ public:
 
     // Puts the log's text view into child 0 of the panel's "MessageInfo" node; nothing without that node.
     void init(cocos2d::Node* panel, CMouseProtocol* protocol);
-    // One entry of markup, scrolled into view.
+    // One entry of markup, scrolled into view; the log's box shows from its first entry until it is cleared.
     void addMessage(const char* markup);
     // Plain text as one entry, its markup characters escaped.
     void addText(const char* text);
@@ -23,4 +23,5 @@ public:
 
 private:
     MyRichScrollView2* m_text = nullptr;
+    cocos2d::Node* m_holder = nullptr;
 };

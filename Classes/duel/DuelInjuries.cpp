@@ -9,13 +9,12 @@ int soloHeavyInjury = 0;
 namespace {
 
 constexpr int kInjurySetting = 7;
-constexpr int kArmourSlot = 3;
 constexpr int kLightInjury = 1;
 constexpr int kHeavyInjury = 4;
 
 void hurt(CGeneral* general, DuelDraws& draws)
 {
-    const CGameItem* armour = general->getEquippedItem(kArmourSlot);
+    const CGameItem* armour = general->getEquippedItem(CGameItem::slotOfType(CGameItem::kArmourType));
     const float levelTerm = armour != nullptr ? 0.02f * static_cast<float>(armour->getLevel()) : 0.0f;
     const float u = draws.randomUnit();
     general->worsenHealth(0.24f - levelTerm >= u && soloHeavyInjury != 0 ? kHeavyInjury : kLightInjury);

@@ -152,8 +152,11 @@ std::string upToPlus(const std::string& name)
 std::string withNumber(const std::string& caption, int n)
 {
     const std::size_t at = caption.find("%d");
+    // A plain label shared with other pages ("Other abilities") names two rows: the number after it tells them
+    // apart, as the second effect row's caption takes its digit.
     if (at == std::string::npos)
-        return caption;
+        return caption.empty() || caption.back() == ' ' ? caption + std::to_string(n)
+                                                         : caption + ' ' + std::to_string(n);
     return caption.substr(0, at) + std::to_string(n) + caption.substr(at + 2);
 }
 

@@ -45,8 +45,8 @@ const TItemEffectInfo* effectOfCode(int code);
 bool effectHasValue(int code);
 // A name text up to its first "+".
 std::string upToPlus(const std::string& name);
-// A caption text with one %d replaced by n; any other % sign is kept as written, so a translated text can
-// never be read as a format.
+// A caption text with one %d replaced by n, or n after it when it has no %d; any other % sign is kept as
+// written, so a translated text can never be read as a format.
 std::string withNumber(const std::string& caption, int n);
 
 // What the bonus page shows for a template under its row: row null means nothing may be edited there (a small

@@ -143,6 +143,12 @@ void CManualAffairs::askSortie(CWork* work, CCity* city, int value)
 
 void CManualAffairs::askAfterBattle(CWork* work, CWork* other, int side, int atCity, int outcome, int flag)
 {
+    // While another fight is played on the battle map no statement opens over it: the capital's force turns
+    // back (a won siege has taken its city already), where the deputy answers for his cities by his table.
+    if (campaignInPlay().battleWork) {
+        answerOnce(afterBattleReply, FWQ_RETREAT);
+        return;
+    }
     playeranswers::afterBattle(*this, work, other, side, atCity, outcome, flag);
 }
 

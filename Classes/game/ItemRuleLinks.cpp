@@ -11,8 +11,6 @@
 namespace {
 
 constexpr int kWeaponSlot = 1;
-constexpr int kHorseSlot = 2;
-constexpr int kArmourSlot = 3;
 
 int itemPrice(int itemId)
 {
@@ -31,8 +29,9 @@ void readDuelGear(const CGeneral* general, DuelFighter& fighter)
     if (!general)
         return;
     fighter.weaponLevel = levelInSlot(general, kWeaponSlot);
-    fighter.horseLevel = levelInSlot(general, kHorseSlot);
-    fighter.armourLevel = levelInSlot(general, kArmourSlot);
+    // The horse and the armour are read where the item table wears them, as every other reader of them does.
+    fighter.horseLevel = levelInSlot(general, CGameItem::slotOfType(CGameItem::kHorseType));
+    fighter.armourLevel = levelInSlot(general, CGameItem::slotOfType(CGameItem::kArmourType));
 }
 
 void givePrize(int definitionId, CCamp* camp)

@@ -156,8 +156,9 @@ void monthEndFamilyAndPeople()
     }
     std::vector<CGeneral*>& defectors = monthrules::lists().defectors;
     if (!defectors.empty()) {
+        // Filed under the city she walked out of: she stays there as a free general and may ask to come back.
         for (const CGeneral* g : defectors)
-            report(nullptr, 2, formatId(8662, nameOf(g)));
+            report(g->getCity(), 2, formatId(8662, nameOf(g)));
         showIllustration(60, defectorsText(defectors));
     }
     monthrules::announceNewAdults();

@@ -54,6 +54,7 @@ public:
     static constexpr int kRows = 4;
     static constexpr int kNotWorn = 7; // the equipment slot of an item that is not worn
     static constexpr int kHorseType = 19;
+    static constexpr int kArmourType = 1; // the lightest of the four armour types (1 to 4), all worn alike
 
     CGameItem();
     explicit CGameItem(const CItem& definition);

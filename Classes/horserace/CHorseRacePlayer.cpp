@@ -166,7 +166,8 @@ void CHorseRacePlayer::PlayAction(const std::string& action, bool loop, ActionDo
     std::vector<AnchoredFrame> frames;
     const auto points = m_anchors ? m_anchors->find(action) : HRAnchorTable::const_iterator();
     if (m_anchors && points != m_anchors->end()) {
-        const std::string model = m_general ? m_general->solores : std::string();
+        const std::string model =
+            !m_pictureModel.empty() ? m_pictureModel : (m_general ? m_general->solores : std::string());
         for (std::size_t i = 0; i < points->second.size(); ++i) {
             char name[256];
             formatText(name, sizeof name, "%s/%s/bin/%03d.png", model, action, static_cast<int>(i));

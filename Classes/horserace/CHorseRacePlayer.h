@@ -85,6 +85,9 @@ public:
     cocos2d::Node* getBodyNode() const { return m_bodyNode; }
     cocos2d::Sprite* getSprite() const { return m_sprite; }
     const std::string& getCurrentAction() const { return m_currentAction; }
+    // The model whose frames the rider shows, when it is not his general's duel model (a stand-in); set
+    // before Init.
+    void setPictureModel(const std::string& model) { m_pictureModel = model; }
     const std::vector<int>& getStates() const { return m_states; }
 
 private:
@@ -109,6 +112,7 @@ private:
     cocos2d::Sprite* m_sprite = nullptr;
     CGeneral* m_general;
     std::string m_currentAction;
+    std::string m_pictureModel;
     const HRAnchorTable* m_anchors;
     std::vector<int> m_states;
 };

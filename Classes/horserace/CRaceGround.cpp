@@ -28,7 +28,7 @@ constexpr int kStaminaUnit = 20000;
 
 std::string modelOf(const CGeneral* general)
 {
-    return general ? general->solores : std::string();
+    return raceModelOf(general);
 }
 
 } // namespace
@@ -77,6 +77,7 @@ void CRaceGround::InitRace(const std::vector<CGeneral*>& generals)
         CGeneral* general = riding[lane];
         const HRAnchorTable* anchors = &m_anchorTables[modelOf(general)];
         auto* rider = new CHorseRacePlayer(m_track, static_cast<int>(lane), general, anchors);
+        rider->setPictureModel(modelOf(general));
         rider->Init();
         m_riders.push_back(rider);
         if (lane == 0)

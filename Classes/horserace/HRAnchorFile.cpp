@@ -3,6 +3,7 @@
 #include "platform/FileIO.h"
 #include "common/FormatText.h"
 #include "common/XMLDocment.h"
+#include "general/CGeneral.h"
 #include "general/StoryFolderName.h"
 
 #include <cstdio>
@@ -10,6 +11,9 @@
 namespace {
 
 constexpr std::size_t kMaxModelNameLength = 31;
+// Horse-and-rider models that the game's data ships for the race. They list no cast actions, so a rider who
+// casts keeps galloping and the cast ends at once, as for a model without pictures.
+constexpr const char* kStandInModels[] = {"racer_bay", "racer_grey"};
 
 constexpr const char* kRaceActions[] = {
     "b_stand", "b_run", "b_attack1", "b_arrow", "b_darts", "b_turnroundarrow", "b_turnrounddarts", "b_burst"};
@@ -39,6 +43,20 @@ bool isRaceModelName(const std::string& model)
 {
     return model.size() <= kMaxModelNameLength && isSingleFolderName(model) &&
            model.find_first_of("/\\") == std::string::npos && model.find("..") == std::string::npos;
+}
+
+std::string raceModelOf(const CGeneral* general)
+{
+    if (general == nullptr)
+        return {};
+    if (isRaceModelName(general->solores)) {
+        char path[256];
+        formatText(path, sizeof path, "res/generalactionimage/%s/maodian.xml", general->solores);
+        if (resourceFileExists(path))
+            return general->solores;
+    }
+    const int id = general->getId();
+    return kStandInModels[(id < 0 ? -id : id) % 2];
 }
 
 HRAnchorTable readRaceAnchorTable(const std::string& text)

@@ -19,6 +19,7 @@
 #include "launch/GeneralEditorHooks.h"
 #include "launch/ItemImportHooks.h"
 #include "launch/LaunchLanguage.h"
+#include "launch/NetMatchLinks.h"
 #include "launch/PlatformServices.h"
 #include "launch/WindowPlacement.h"
 #include "map/CMapLayer.h"
@@ -89,6 +90,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     });
     CNoviceGuidanceTalkUI::install();
     installCampaignStarts();
+    installNetMatchStarts();
     installCampaignServices(CampaignFront::Window);
     installEditorIconSources();
     installItemImportHooks();

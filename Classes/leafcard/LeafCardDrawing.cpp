@@ -3,6 +3,7 @@
 #include "common/EffectTextureCache.h"
 #include "common/LanguageId.h"
 #include "leafcard/CLeafTable.h"
+#include "platform/StoreLanguage.h"
 #include "render/CEffectGeometry.h"
 #include "render/CEffectShader.h"
 #include "render/CGeometryRegistry.h"
@@ -52,29 +53,13 @@ const CLeafCard* battleCard(const CTable* table, int slot)
 
 } // namespace
 
-const char* leafPictureLanguage(int languageNumber)
-{
-    switch (languageNumber) {
-    case 4:
-        return "kr";
-    case 6:
-        return "cn";
-    case 7:
-        return "tc";
-    case 10:
-        return "jp";
-    default:
-        return "en";
-    }
-}
-
 std::string leafPicturePath(const char* name, const char* language)
 {
     return std::string("leafcard/") + name + "_" + language + ".png";
 }
 
 CLeafTablePainter::CLeafTablePainter(const CTable* table)
-    : m_table(table), m_language(leafPictureLanguage(languageId()))
+    : m_table(table), m_language(shortLanguageCode(languageId()))
 {
     m_background.texture = texture("leafcard/leafcard_test_bk.png");
     m_emblem.texture = texture(leafPicturePath("card_name_1", "cn"));

@@ -10,8 +10,6 @@ class CEffectShader;
 class CEffectTexture;
 class CTable;
 
-// The picture language of the leaf cards for a language number: 4 "kr", 6 "cn", 7 "tc", 10 "jp", else "en".
-const char* leafPictureLanguage(int languageNumber);
 // "leafcard/<name>_<language>.png".
 std::string leafPicturePath(const char* name, const char* language);
 

@@ -4,6 +4,7 @@
 #include "network/HttpClient.h"
 #include "network/HttpRequest.h"
 #include "network/HttpResponse.h"
+#include "platform/StoreLanguage.h"
 
 #include <rapidjson/document.h>
 
@@ -70,25 +71,9 @@ void send(const std::string& address, HttpRequest::Type type, const char* header
 
 } // namespace
 
-const char* noticeLanguageCode(int languageNumber)
-{
-    switch (languageNumber) {
-    case 4:
-        return "kr";
-    case 6:
-        return "cn";
-    case 7:
-        return "tc";
-    case 10:
-        return "jp";
-    default:
-        return "en";
-    }
-}
-
 std::string noticeAddress(const std::string& server, int languageNumber)
 {
-    std::string address = server + "/notice/st/" + noticeLanguageCode(languageNumber) + ".txt";
+    std::string address = server + "/notice/st/" + shortLanguageCode(languageNumber) + ".txt";
     return address.size() < kNoticeAddressLimit ? address : std::string();
 }
 

@@ -18,8 +18,6 @@ struct TNoticeInfo {
     std::string desc;
 };
 
-// The two-letter code of the notice file for a platform language number (4 kr, 6 cn, 7 tc, 10 jp, else en).
-const char* noticeLanguageCode(int languageNumber);
 // The notice file's address for a server and a language number: "<server>/notice/st/<code>.txt"; empty when
 // it would not fit the client's 128-byte buffer (127 characters and the zero).
 std::string noticeAddress(const std::string& server, int languageNumber);

@@ -29,6 +29,22 @@ Vector<FiniteTimeAction*> cloneAll(const Vector<T>& actions)
 }
 
 GLubyte lerpByte(int from, int to, float t) { return static_cast<GLubyte>(from + (to - from) * t); }
+
+// Puts the node at start + offset; whatever else moved the node since the last update shifts the path too.
+void moveAlong(Node* target, Vec2& start, Vec2& previous, const Vec2& offset)
+{
+    start += target->getPosition() - previous;
+    const Vec2 newPos = start + offset;
+    target->setPosition(newPos);
+    previous = newPos;
+}
+
+// The point at t of the cubic curve through a and d that leans towards b and c.
+float cubicAt(float a, float b, float c, float d, float t)
+{
+    const float u = 1.f - t;
+    return u * u * u * a + 3.f * t * u * u * b + 3.f * t * t * u * c + t * t * t * d;
+}
 } // namespace
 
 // --- ActionInterval ---
@@ -411,13 +427,7 @@ void MoveBy::startWithTarget(Node* target)
 
 void MoveBy::update(float t)
 {
-    if (_target == nullptr) return;
-    // Whatever else moved the node since the last update shifts this action's path too.
-    Vec2 currentPos = _target->getPosition();
-    _startPosition += currentPos - _previousPosition;
-    Vec2 newPos = _startPosition + _positionDelta * t;
-    _target->setPosition(newPos);
-    _previousPosition = newPos;
+    if (_target != nullptr) moveAlong(_target, _startPosition, _previousPosition, _positionDelta * t);
 }
 
 MoveTo* MoveTo::create(float duration, const Vec2& position)
@@ -434,6 +444,54 @@ void MoveTo::startWithTarget(Node* target)
 {
     MoveBy::startWithTarget(target);
     _positionDelta = _endPosition - target->getPosition();
+}
+
+// --- curved movement ---
+
+BezierBy* BezierBy::create(float duration, const ccBezierConfig& config)
+{
+    auto* a = new BezierBy();
+    a->initWithDuration(duration);
+    a->_config = config;
+    return autoreleased(a);
+}
+
+BezierBy* BezierBy::clone() const { return create(_duration, _config); }
+
+BezierBy* BezierBy::reverse() const
+{
+    // Seen from the end, the start lies at -end and the control points swap places.
+    ccBezierConfig back;
+    back.endPosition = -_config.endPosition;
+    back.controlPoint_1 = _config.controlPoint_2 - _config.endPosition;
+    back.controlPoint_2 = _config.controlPoint_1 - _config.endPosition;
+    return create(_duration, back);
+}
+
+void BezierBy::update(float t)
+{
+    if (_target == nullptr) return;
+    const Vec2 offset(cubicAt(0.f, _config.controlPoint_1.x, _config.controlPoint_2.x, _config.endPosition.x, t),
+                      cubicAt(0.f, _config.controlPoint_1.y, _config.controlPoint_2.y, _config.endPosition.y, t));
+    moveAlong(_target, _startPosition, _previousPosition, offset);
+}
+
+BezierTo* BezierTo::create(float duration, const ccBezierConfig& config)
+{
+    auto* a = new BezierTo();
+    a->initWithDuration(duration);
+    a->_toConfig = config;
+    return autoreleased(a);
+}
+
+BezierTo* BezierTo::clone() const { return create(_duration, _toConfig); }
+
+void BezierTo::startWithTarget(Node* target)
+{
+    BezierBy::startWithTarget(target);
+    _config.endPosition = _toConfig.endPosition - _startPosition;
+    _config.controlPoint_1 = _toConfig.controlPoint_1 - _startPosition;
+    _config.controlPoint_2 = _toConfig.controlPoint_2 - _startPosition;
 }
 
 // --- scale ---

@@ -175,6 +175,39 @@ protected:
     Vec2 _endPosition;
 };
 
+// A cubic curve from the node's position: two control points the path leans towards and the end, all three
+// offsets from the start for BezierBy and places in the parent for BezierTo.
+struct ccBezierConfig {
+    Vec2 endPosition;
+    Vec2 controlPoint_1;
+    Vec2 controlPoint_2;
+};
+
+// A move along the curve instead of the straight line; other movements of the node during its course add up
+// with it as with MoveBy.
+class BezierBy : public MoveBy {
+public:
+    static BezierBy* create(float duration, const ccBezierConfig& config);
+    BezierBy* clone() const override;
+    // The same curve run backwards from where it ends.
+    BezierBy* reverse() const override;
+    void update(float time) override;
+
+protected:
+    ccBezierConfig _config;
+};
+
+class BezierTo : public BezierBy {
+public:
+    static BezierTo* create(float duration, const ccBezierConfig& config);
+    BezierTo* clone() const override;
+    BezierTo* reverse() const override { return nullptr; }
+    void startWithTarget(Node* target) override;
+
+protected:
+    ccBezierConfig _toConfig;
+};
+
 class ScaleTo : public ActionInterval {
 public:
     static ScaleTo* create(float duration, float s);

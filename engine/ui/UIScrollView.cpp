@@ -156,10 +156,22 @@ void ScrollView::onSizeChanged()
     _outOfBoundaryAmountDirty = true;
     updateScrollBar(getHowMuchOutOfBoundary());
     if (_topArrow != nullptr) {
-        _topArrow->setPosition(Vec2(_contentSize.width * 0.5f, _contentSize.height - kArrowInset));
-        _bottomArrow->setPosition(Vec2(_contentSize.width * 0.5f, kArrowInset));
+        placeArrowHints();
         updateArrowHints();
     }
+}
+
+void ScrollView::placeArrowHints()
+{
+    _topArrow->setPosition(Vec2(_contentSize.width * _arrowHintsAcross, _contentSize.height - kArrowInset));
+    _bottomArrow->setPosition(Vec2(_contentSize.width * _arrowHintsAcross, kArrowInset));
+}
+
+void ScrollView::setArrowHintsAcross(float share)
+{
+    _arrowHintsAcross = std::clamp(share, 0.f, 1.f);
+    if (_topArrow != nullptr)
+        placeArrowHints();
 }
 
 void ScrollView::doLayout()

@@ -136,6 +136,9 @@ public:
     void updateArrowHints();
     Node* getTopArrow() const { return _topArrow; }
     Node* getBottomArrow() const { return _bottomArrow; }
+    // Where across the view the two arrows stand, as a share of its width: the middle unless told otherwise.
+    // A narrow list of short rows sets them near its right edge, clear of the rows' words.
+    void setArrowHintsAcross(float share);
 
 protected:
     enum class MoveDirection { TOP, BOTTOM, LEFT, RIGHT };
@@ -183,6 +186,7 @@ protected:
     void updateScrollBar(const Vec2& outOfBoundary);
     // Gives the arrow node a fresh animated sprite (tag 99); which is 0 for the top arrow, 1 for the bottom.
     void attachArrowAnimation(Node* arrow, int which);
+    void placeArrowHints();
     void switchArrowHintsOff();
 
     Layout* _innerContainer = nullptr;
@@ -232,6 +236,7 @@ protected:
     Node* _topArrow = nullptr;
     Node* _bottomArrow = nullptr;
     bool _arrowHintsEnabled = true;
+    float _arrowHintsAcross = 0.5f;
 };
 
 } // namespace ui

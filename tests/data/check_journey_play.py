@@ -16,18 +16,16 @@ JOURNEYS = "tests/render/journey"
 # The journeys that still arrange the world by code after their start, by their tag (journey::Journey j("tag")),
 # each with what it arranges and why play does not reach it yet.
 ARRANGING = {
-    "duel": "stages the challenger (NPC slot 28) in the player's city with another camp's fighter and the officer "
-            "he calls out, as his task 56 does by a chance of 0.005 to 0.03 a month in a computer camp's city, "
-            "drawn only in a month after a task other than 55: with the new game's rate at its highest the "
-            "challenge did not come in the first 20 months",
     "fight_alert": "arms an enemy march on the capital by the rules: the alert asks for any city of the player's, "
                    "and a rival marches on the player's weakest city but the capital, with a force that ends the "
-                   "fight on its first day, before the versus panel and the battle map this journey checks. As "
-                   "the small camp at Gurkmark with the rivals at their richest, least peaceful and hardest, "
-                   "18,117 men march on Lourford (4,702 men, no officer to answer the siege) in the third month; "
-                   "with the capital's two units carried to Lourford in the first month, 19,920 march on Futhiv "
-                   "(10,330 men) in the fifth or the eighth, and the officers carried to Futhiv to answer were "
-                   "away on an idle officer's happening when the siege came, so the dispatch had no leader",
+                   "fight before the versus panel this journey clicks. As the small camp at Gurkmark with the "
+                   "rivals at their richest, least peaceful and hardest, 19,920 men march on Lourford (4,702 men, "
+                   "no officer to answer the siege) in the fourth month; with three of the capital's officers "
+                   "sent there by the big map's move page in the first, the siege comes in the fifth and is "
+                   "answered by play through the dispatch, the formation screen and the viewer, but the city's "
+                   "one army of 2,687 falls on the tenth day and the close of the viewer runs the days past it, "
+                   "so no versus panel is left on the big map; with the capital's two units carried there too "
+                   "the march takes Futhiv instead",
     "politics_command": "gives the desk's command 401, which no drawn control sends: the dispatcher's senders are "
                         "the big map's popup menu (the system items and the information tables), the settings' two "
                         "buttons and the information panel's thirteen tables, and the rumour page is reached by the "
@@ -36,7 +34,8 @@ ARRANGING = {
     "tempering": "makes and ages the ruler's children and makes a child's keepsakes: the tempering and hall tabs "
                  "list only generals made in play (the ids 3,000 to 7,999 of the newborn and the made), grown "
                  "to 16 and serving, so a new game offers one only after a child is born and "
-                 "grows sixteen years; the hall's seat asks for four items tempered to four stars, made only by "
+                 "grows sixteen years (a save made by play would take 192 months of the desk's month end, six "
+                 "times the longest journey); the hall's seat asks for four items tempered to four stars, made only by "
                  "tempering jobs, and the stage format places no made item",
     "transport_command": "starts the transport flow by the desk's command 1, which no drawn control sends (the "
                          "dispatcher's senders are the big map's popup menu, the settings and the information "
@@ -65,6 +64,9 @@ ASSIGNMENT = re.compile(r"(?:->|\.)\s*\w+(?:\[[^\]]*\])*\s*(?:[-+*/|&]?=)(?!=)")
 # Read-only calls of the same spelling (queries the checks use).
 ALLOWED_CALLS = {"runUntil", "runDaysUntil", "showsText", "startNewGame", "startSampleCampaign",
                  "startSampleCampaignAs"}
+# The big map's view is moved as a player moves it (its overview, a drag, the keys, the wheel), in the journeys and
+# in the steps they share alike: a view set by a call shows cities no press brought into sight.
+VIEW_SETTERS = re.compile(r"(?:->|\.)\s*(setCentre|clampView|setZoom)\s*\(")
 # The harness's record of opened pages is the test's own instrument.
 INSTRUMENTS = re.compile(r"recordingOpener\(\)\.clear\(\)")
 
@@ -151,9 +153,18 @@ def arranging(lines, own):
     return found
 
 
+def view_setters(source):
+    """Each call that sets the big map's view in a journey or a shared step, as (file, line number, name)."""
+    for path in sorted((source / JOURNEYS).glob("*.[ch]*")):
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            for call in VIEW_SETTERS.finditer(strip(line)):
+                yield path.name, number, call.group(1)
+
+
 def main():
     source = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".")
-    failures = []
+    failures = ["%s: line %d sets the big map's view by %s(); press its overview or drag the map" % found
+                for found in view_setters(source)]
     seen = set()
     for name, tag, lines, own in journeys(source):
         seen.add(tag)

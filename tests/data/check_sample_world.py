@@ -199,7 +199,8 @@ def check_polygons(c, cities):
     if sorted(got) != list(range(1, 108)):
         c.fail("cityPosInfo.json", "polygons must cover cities 1..107")
     for cid, pts in got.items():
-        px, py = cities[cid]["PosX"] * 36 + 18, cities[cid]["PosY"] * 36 + 18
+        # The city's button on the world map's design, counted from the bottom.
+        px, py = 15 * cities[cid]["PosX"] + 40, 1040 - 12.5 * cities[cid]["PosY"]
         inside = False
         for i in range(len(pts)):
             (x1, y1), (x2, y2) = (pts[i]["x"], pts[i]["y"]), (pts[i - 1]["x"], pts[i - 1]["y"])
@@ -305,6 +306,14 @@ def check_fixed_texts(c, main):
         range(43000, 43044)) + list(range(8273, 8289))
     for tid in wanted:
         c.text_exists("language_en.txt", main, tid)
+    # A development carries one name: the reports and tables read texts 520, 522, 521, 524 and 523, the
+    # development page writes its captions into its screen file.
+    with open(c.path("res/layers/internal_affairs.json"), encoding="utf-8") as f:
+        captions = set(re.findall(r'"text": "([^"]*)"', f.read()))
+    for tid in (520, 522, 521, 524, 523):
+        if main.get(tid) not in captions:
+            c.fail("language_en.txt", "development text %d %r is no caption of the development page" % (
+                tid, main.get(tid)))
 
 
 def check_xml_files(c):

@@ -388,13 +388,38 @@ TEST_F(BigMapCitiesRender, CitiesShowTheirPicturePlateFlagAndDisaster)
     const Color4B icon = at(map, cx - 15 - 10, cy - 100 - 10);
     EXPECT_TRUE(near(icon, Color4B(200, 60, 40, 255), 30)) << describe(icon);
     // The plate is dark past the name's right end; the owner's flag, in the camp's colour, stands left of it.
-    const Color4B plate = at(map, cx + third->plateHalfWidth() - 18, cy - 131);
+    const float px = third->plateCentreX();
+    const Color4B plate = at(map, px + third->plateHalfWidth() - 18, cy - 131);
     EXPECT_LT(plate.r + plate.g + plate.b, 250) << describe(plate);
     // The test pictures colour the flag's upper half.
-    const Color4B flag = at(map, cx - third->plateHalfWidth() - 43, cy - 145 - 12);
+    const Color4B flag = at(map, px - third->plateHalfWidth() - 43, cy - 145 - 12);
     EXPECT_GT(flag.b, flag.r + 60) << describe(flag);
     EXPECT_NE(first->flag().flagTexture(), nullptr);
     map->release();
+}
+
+// No city's plate row (flag, plate, marks) lies over the middle of another town's picture, where the town is
+// drawn: the plate of a city a few rows south stands 145 units above it, where it would hide the town under a
+// bare name, so it stands aside.
+TEST_F(BigMapCitiesRender, NoNamePlateCoversTheMiddleOfAnotherTownsPicture)
+{
+    open(0.75f, 22 * 36, 22 * 36);
+    const std::vector<CMapCitySprite*>& sprites = CMapCitySpriteList::getInstance()->sprites();
+    ASSERT_GE(sprites.size(), 100u);
+    for (const CMapCitySprite* city : sprites) {
+        if (!city->detailsShown())
+            continue;
+        const BigMapRect span = city->plateSpan();
+        const cocos2d::Rect plate(span.left, span.top, span.right - span.left, span.bottom - span.top);
+        for (const CMapCitySprite* town : sprites) {
+            if (town == city)
+                continue;
+            const BigMapRect m = town->pictureMiddle();
+            EXPECT_FALSE(plate.intersectsRect(cocos2d::Rect(m.left, m.top, m.right - m.left, m.bottom - m.top)))
+                << "the plate of city " << city->getCity()->getId() << " covers the picture of city "
+                << town->getCity()->getId();
+        }
+    }
 }
 
 // The minimap in the window's top-right corner: a minimap unit is the minimap scale of window pixels.

@@ -12,6 +12,7 @@
 #include "gui/editors/CNewEditorUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "platform/CCImage.h"
+#include "ui/UIButton.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CampaignInPlay.h"

@@ -1,9 +1,12 @@
 // The new game's screens at the player's window size: the scenario selection on its official tab and on the
-// custom tab with a scenario of the writable folder (its share button), and the camp selection over the world
-// map with the first camp chosen.
+// custom tab with a scenario of the writable folder (its share button), the camp selection over the world
+// map with the first camp chosen, and the camp selection while the custom-general editor waits for a city click.
 #include <gtest/gtest.h>
 
 #include "RenderHarness.h"
+#include "editor/CustomGenerals.h"
+#include "gui/editors/CNewEditorUI.h"
+#include "gui/elements/CGameElementList.h"
 #include "gui/framework/CPublicLayer.h"
 #include "gui/flow/CCampSelectUI.h"
 #include "gui/flow/CScriptList.h"
@@ -11,6 +14,7 @@
 #include "gui/elements/CCommonCellList.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/StyleTables.h"
+#include "launch/GeneralEditorHooks.h"
 #include "launch/StageGame.h"
 #include "launch/StartupTables.h"
 #include "platform/CPlatformSdk.h"
@@ -90,7 +94,37 @@ protected:
         StyleTables::get().clear();
     }
 
+    // The sample stage's camp selection in a scene of its own with the first camp chosen.
+    void openCampSelection()
+    {
+        platform::LocalTime time;
+        time.year = 2000;
+        time.month = 1;
+        time.day = 1;
+        ASSERT_EQ(startStageGameAt("varkelm_first", 1, time), kLoadDone);
+        m_scene = Scene::create();
+        m_scene->retain();
+        CPublicLayer::getInstance()->moveToScene(m_scene);
+        m_camps = CCampSelectUI::getInstance();
+        ASSERT_NE(m_camps, nullptr);
+        m_camps->show(1);
+        m_camps->setScenario(true, "varkelm_first");
+        m_first = CCampManager::getInstance()->getCampsInPlay().front();
+        m_camps->selectCamp(m_first);
+    }
+    void closeCampSelection()
+    {
+        m_camps->closeSelection();
+        CPublicLayer::getInstance()->moveToScene(nullptr);
+        m_scene->release();
+        m_scene = nullptr;
+        resetWorldState();
+    }
+
     FolderPlatform platform;
+    Scene* m_scene = nullptr;
+    CCampSelectUI* m_camps = nullptr;
+    CCamp* m_first = nullptr;
 
 private:
     CPlatformSdk* m_previous = nullptr;
@@ -102,21 +136,10 @@ private:
 // labels would leave their glyph pages to it.
 TEST_F(NewGameRender, TheCampSelectionOverTheWorldMap)
 {
-    platform::LocalTime time;
-    time.year = 2000;
-    time.month = 1;
-    time.day = 1;
-    ASSERT_EQ(startStageGameAt("varkelm_first", 1, time), kLoadDone);
-    Scene* scene = Scene::create();
-    scene->retain();
-    CPublicLayer::getInstance()->moveToScene(scene);
-    CCampSelectUI* camps = CCampSelectUI::getInstance();
-    ASSERT_NE(camps, nullptr);
-    camps->show(1);
-    camps->setScenario(true, "varkelm_first");
-    CCamp* first = CCampManager::getInstance()->getCampsInPlay().front();
-    camps->selectCamp(first);
-    Image* shot = renderharness::renderScene(scene, "new_game_camp_selection");
+    ASSERT_NO_FATAL_FAILURE(openCampSelection());
+    CCampSelectUI* camps = m_camps;
+    CCamp* first = m_first;
+    Image* shot = renderharness::renderScene(m_scene, "new_game_camp_selection");
     ASSERT_NE(shot, nullptr);
     ASSERT_NE(first->getCapital(), nullptr);
     Node* capital = first->getCapital()->getMapNode();
@@ -127,10 +150,51 @@ TEST_F(NewGameRender, TheCampSelectionOverTheWorldMap)
     EXPECT_GT(drawnIn(shot, camps->summaryText(11)), 20) << "the money figure";
     EXPECT_TRUE(insideWindow(camps->button(CCampSelectUI::kStartTag)));
     shot->release();
-    camps->closeSelection();
-    CPublicLayer::getInstance()->moveToScene(nullptr);
-    scene->release();
-    resetWorldState();
+    closeCampSelection();
+}
+
+TEST_F(NewGameRender, TheCampSelectionWhileTheCustomGeneralEditorWaitsForACityClick)
+{
+    ASSERT_NO_FATAL_FAILURE(openCampSelection());
+    CCampSelectUI* camps = m_camps;
+    CCamp* first = m_first;
+    installGeneralEditorHooks();
+    const char* list = "<peopleinfo><people id=\"2000\" surname=\"Corwen\" name=\"Vell\" birth=\"150\" "
+                       "deathyear=\"300\" icon=\"3\"/></peopleinfo>";
+    ASSERT_EQ(custom_generals::loadCustomGeneralText(list, "render").loaded, 1);
+    CNewEditorUI* editor = CNewEditorUI::getInstance();
+    ASSERT_NE(editor, nullptr);
+    editor->open();
+    CGameElementList* table = CGameElementList::getMain();
+    ASSERT_NE(table, nullptr);
+    // The participants, then the placing: the editor gives way to the selection's map.
+    for (int command : {CNewEditorUI::kParticipantsTag, CNewEditorUI::kPlaceTag}) {
+        editor->onCommandButton(command);
+        ASSERT_TRUE(table->isOpen()) << "command " << command;
+        table->onSelectAll(true);
+        table->confirm(false);
+    }
+    EXPECT_FALSE(editor->isVisible()) << "the editor stays over the map";
+    EXPECT_TRUE(camps->isVisible());
+    Image* shot = renderharness::renderScene(m_scene, "new_game_camp_selection_city_pick");
+    ASSERT_NE(shot, nullptr);
+    Node* back = camps->button(CCampSelectUI::kReturnToEditorTag);
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->isVisible() && insideWindow(back));
+    EXPECT_GT(drawnIn(shot, back), 20) << "the way back to the editor";
+    for (int own : {CCampSelectUI::kStartTag, CCampSelectUI::kBackTag, CCampSelectUI::kGeneralEditorTag})
+        EXPECT_FALSE(camps->button(own)->isVisible()) << "button " << own << " shown while the map waits";
+    ASSERT_NE(camps->hint(), nullptr);
+    EXPECT_GT(drawnIn(shot, camps->hint()), 20) << "the editor's hint";
+    ASSERT_NE(first->getCapital(), nullptr);
+    Node* capital = first->getCapital()->getMapNode();
+    ASSERT_NE(capital, nullptr);
+    EXPECT_TRUE(insideWindow(capital)) << "the capital's button on the map";
+    EXPECT_GT(drawnIn(shot, capital), 50) << "the capital's button";
+    shot->release();
+    CNewEditorUI::destroyInstance();
+    CNewEditorUI::setCampSelection({});
+    closeCampSelection();
 }
 
 TEST_F(NewGameRender, TheScenarioSelectionOnTheOfficialAndTheCustomTab)

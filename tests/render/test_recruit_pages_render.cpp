@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "2d/CCScene.h"
+#include "2d/CCLabel.h"
 #include "RenderHarness.h"
 #include "gui/framework/CPublicLayer.h"
 #include "general/CWork.h"
@@ -19,6 +20,7 @@
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
 #include "gui/lists/CGeneralListVertical.h"
+#include "gui/widgets/MyRichText.h"
 #include "gui/elements/ElementRecords.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/StyleTables.h"
@@ -30,8 +32,13 @@
 #include "world/CCampManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
+#include "ui/UIButton.h"
+#include "ui/UICheckBox.h"
+#include "ui/UIText.h"
 
 #include <algorithm>
+#include <cctype>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -199,6 +206,16 @@ TEST_F(RecruitPagesRender, ThePersuasionPageWithAGift)
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->isVisible());
     ASSERT_GT(page->list()->getItemCount(), 0);
+    // The agent's two abilities and relation, the gift's kind, cost, price and grade: each value beside the
+    // caption of what it is, "---" included.
+    auto values = [page] {
+        return std::vector<std::string>{page->panelText({2, 0, 11}), page->panelText({2, 0, 12}),
+                                        page->panelText({2, 0, 13}), page->panelText({2, 1, 11}),
+                                        page->panelText({2, 1, 12}), page->panelText({2, 1, 13}),
+                                        page->panelText({2, 1, 14})};
+    };
+    for (const std::string& value : values())
+        EXPECT_TRUE(value.size() > 4 && value.substr(value.size() - 4) == " ---") << "'" << value << "'";
     clickItem(page->list(), page->list()->getItem(0));
     page->onAgentHeadClicked();
     CGameElementList* table = CGameElementList::getMain();
@@ -212,7 +229,45 @@ TEST_F(RecruitPagesRender, ThePersuasionPageWithAGift)
             pick(gifts, gifts->getInnerList()->getItem(i));
     ASSERT_EQ(page->gift(), gift->id);
     EXPECT_NE(page->lineText(0), "---");
+    for (const std::string& value : values())
+        EXPECT_TRUE(value.find(' ') != std::string::npos && value.find("---") == std::string::npos &&
+                    !std::isdigit(static_cast<unsigned char>(value.front())))
+            << "'" << value << "'";
     EXPECT_TRUE(page->confirmAllowed());
+    // The list's filter and table buttons stand clear of the frame's tabs, its scroll marks clear of every
+    // row's words.
+    for (const ui::Button* button : {page->list()->getFilterButton(), page->list()->getExpandButton()}) {
+        ASSERT_NE(button, nullptr);
+        for (int n = 0; n < CTabFrameBase::kTabs; ++n)
+            if (const ui::CheckBox* tab = CBaseLayerUI::getInstance()->tab(n); tab && tab->isVisible())
+                EXPECT_FALSE(renderharness::worldBox(button).intersectsRect(renderharness::worldBox(tab)))
+                    << "a list button over tab " << n + 1;
+    }
+    std::vector<Rect> words;
+    std::function<void(Node*)> collect = [&](Node* node) {
+        if (!node->isVisible())
+            return;
+        if (dynamic_cast<Label*>(node) != nullptr || dynamic_cast<ui::Text*>(node) != nullptr)
+            words.push_back(renderharness::worldBox(node));
+        if (auto* rich = dynamic_cast<MyRichText*>(node))
+            for (Label* run : rich->getRunLabels())
+                words.push_back(renderharness::worldBox(run));
+        for (Node* child : node->getChildren())
+            collect(child);
+    };
+    collect(page->list()->getInnerContainer());
+    ASSERT_FALSE(words.empty());
+    for (const Node* arrow : {page->list()->getTopArrow(), page->list()->getBottomArrow()}) {
+        ASSERT_TRUE(arrow && arrow->getChildByTag(99));
+        if (!arrow->isVisible())
+            continue;
+        const Rect mark = renderharness::worldBox(arrow->getChildByTag(99));
+        for (const Rect& word : words)
+            EXPECT_FALSE(mark.intersectsRect(word)) << "a scroll mark over a row's words " << mark.origin.x << ","
+                                                    << mark.origin.y << " " << mark.size.width << "x" << mark.size.height
+                                                    << " word " << word.origin.x << "," << word.origin.y << " "
+                                                    << word.size.width << "x" << word.size.height;
+    }
     if (Image* shot = shoot("cajole_page"))
         shot->release();
 }

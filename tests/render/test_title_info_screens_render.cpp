@@ -15,6 +15,7 @@
 #include "gui/flow/CGameNoticeUI.h"
 #include "gui/flow/CMusicAppreciationUI.h"
 #include "gui/state/CItemdetailinfoUI.h"
+#include "journey/ScreenCheck.h"
 #include "platform/CCImage.h"
 #include "platform/NoticeRequest.h"
 #include "ui/UIText.h"
@@ -81,6 +82,9 @@ TEST_F(TitleInfoScreensRender, TheNoticeBoardWithTheSampleReply)
     board->show();
     EXPECT_EQ(board->captionText()->getString(), "The spring update is here");
     shoot("notice_board");
+    // The sample notices are written in a text style of the dark pages; on the parchment they read in its ink.
+    for (const journey::ScreenFault& fault : journey::textLookFaults(board))
+        EXPECT_NE(fault.rule, journey::kRuleTextLowContrast) << fault.where;
     board->onCloseClicked(nullptr);
 }
 

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace cocos2d;
 using renderharness::describe;
 using renderharness::near;
@@ -142,7 +144,16 @@ TEST_F(WorldMapRender, FlagsBordersAndASelectedCity)
     EXPECT_TRUE(near(pixel(bare, segmentPoint), land, 24))
         << "and hidden again: " << describe(pixel(bare, segmentPoint));
     EXPECT_FALSE(near(pixel(shown, flagPoint), pixel(bare, flagPoint), 8)) << "the capital's flag";
-    EXPECT_FALSE(near(pixel(shown, markerPoint), pixel(bare, markerPoint), 8)) << "the selection marker";
+    // The turning marker is a ring round the plate: somewhere on its circle it is drawn, whichever way it has
+    // turned, and the middle, where the city's name is written, is left as it was.
+    bool ringDrawn = false;
+    for (int k = 0; k < 24 && !ringDrawn; ++k) {
+        const float angle = static_cast<float>(k) * 3.14159265f / 12.f;
+        const Vec2 p = at(selected, Vec2(32 + 47 * std::cos(angle), 16 + 47 * std::sin(angle)));
+        ringDrawn = !near(pixel(shown, p), pixel(bare, p), 8);
+    }
+    EXPECT_TRUE(ringDrawn) << "the selection marker";
+    EXPECT_TRUE(near(pixel(shown, markerPoint), pixel(bare, markerPoint), 8)) << "the name under the marker";
     int namePixels = 0;
     for (int y = static_cast<int>(nameLow.y); y <= static_cast<int>(nameHigh.y); ++y)
         for (int x = static_cast<int>(nameLow.x); x <= static_cast<int>(nameHigh.x); ++x)

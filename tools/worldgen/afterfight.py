@@ -45,7 +45,7 @@ AFTER_FIGHT_TEXTS = {
     8380: _line("%s manages to %s."),
     8381: _line("%s tries to %s but is held fast."),
     6021: "Spear",
-    6024: "Bow",
+    6024: "Agility",
 }
 
 # The battle reward items: five call tokens and the strengthening stone.

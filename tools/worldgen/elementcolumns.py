@@ -42,7 +42,7 @@ CAPTIONS.update({
     133: "Diplomacy", 153: "Office", 155: "Standing", 157: "Special skill", 158: "Skill value",
     159: "Skill effect", 160: "Age", 161: "Weapon",
     # a city
-    180: "Free", 181: "Captives", 182: "Marks", 183: "People", 184: "Farming", 185: "Irrigation",
+    180: "Free", 181: "Captives", 182: "Marks", 183: "People", 184: "Agriculture", 185: "Irrigation",
     186: "Business", 187: "Safety", 188: "Defence", 189: "Support", 192: "Men", 193: "Armies",
     197: "Wounded", 202: "Gold", 204: "Gold in", 206: "Gold out", 208: "Grain", 210: "Grain in",
     212: "Grain out", 214: "Plague", 215: "Flood", 216: "Drought", 217: "Locusts", 218: "Fire", 219: "Unrest",

@@ -97,6 +97,18 @@ def area_patch(side=64):
     return to_canvas(patch)
 
 
+def pick_ring(side=112):
+    """The turning mark of a city a world-map pick takes: a ring of dashes wide enough to go round the city's
+    name plate, hollow, so that the name inside stays readable while the ring turns."""
+    p = Painter(side, side)
+    inset = 5
+    for k in range(6):
+        start = 60 * k
+        p.arc(inset, inset, side - inset, side - inset, start, start + 38, (40, 24, 12, 255), 8)
+        p.arc(inset, inset, side - inset, side - inset, start + 1, start + 37, GOLD, 4.5)
+    return p.result()
+
+
 def minimap_dot(width, height):
     """A city's dot on the minimap: a round mark with a darker rim, white so that it takes its owner's colour."""
     p = Painter(width, height)

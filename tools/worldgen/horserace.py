@@ -1,6 +1,7 @@
 """The horse race's sample pictures and texts: two rider models (anchor file maodian.xml and one sheet
-solo_00.plist of the eight race actions), the sheets of the race effects and of the three track obstacles, and
-the texts of the race skills and the race log.
+solo_00.plist of the eight race actions) and two stand-in models for the riders whose duel model has none, the
+sheets of the race effects and of the three track obstacles, the race ground's pictures (turf, track dirt, rails,
+posts, finish line, grandstand), and the texts of the race skills and the race log.
 
 Frame counts are chosen so that tests know the times at 26 frames a second: 13 frames play in 0.5 s.
 """
@@ -13,6 +14,12 @@ from png import Canvas
 
 # Folder name and body colour of the two rider models.
 RIDER_MODELS = [("brannoc", (120, 80, 40, 255)), ("selvie", (60, 100, 140, 255))]
+
+# Stand-in models for the riders whose duel model has no race pictures. They gallop, stand and cross the line,
+# but list no frames for the cast actions: a cast then ends at once, as it did before they were drawn, so the
+# race runs the same whoever rides.
+STAND_IN_MODELS = [("racer_bay", (170, 40, 40, 255)), ("racer_grey", (40, 80, 170, 255))]
+STAND_IN_ACTIONS = ("b_stand", "b_run", "b_burst")
 
 # The race actions and their frame counts.
 RIDER_ACTIONS = [("b_stand", 8), ("b_run", 12), ("b_attack1", 13), ("b_arrow", 13), ("b_darts", 13),
@@ -78,7 +85,7 @@ SCREEN_CELL = 64
 COMMON_FRAMES = ["hr_head", "hr_elemt_5", "hr_elemt_6", "hr_title", "hr_start", "hr_check", "hr_skill",
                  "hr_skill_on", "hr_ribbon"]
 VIEWER_FRAMES = ["turf", "crowd", "gate", "marker", "mana", "stamina", "skill", "sprint", "gauge", "pointer",
-                 "arrow"]
+                 "arrow", "track", "rail", "post", "finish"]
 # Colours of the pictures by name; the gauge shows its good band and, inside it, the perfect band at the
 # pointer's x 155..523 and 274..407 of its 626.
 PICTURE_COLOURS = {"hr_head": (150, 130, 100), "hr_elemt_5": (96, 120, 70), "hr_elemt_6": (200, 160, 60),
@@ -94,7 +101,59 @@ LANGUAGE_FRAMES = ["hr_label_show", "hr_label_race"]
 TOURNAMENT_ANIMATIONS = [("buttonbg", 29), ("reward1", 16)]
 
 
+def track_picture():
+    """The dirt of the track, raked along its length; the screen file lays the rails and lane lines over it."""
+    pic = Canvas(SCREEN_CELL, SCREEN_CELL, (150, 112, 72, 255))
+    for y in range(3, 64, 6):
+        pic.fill_rect(0, y, 64, 1, (140, 104, 66, 255))
+    return pic
+
+
+def rail_picture():
+    pic = Canvas(SCREEN_CELL, SCREEN_CELL, (246, 244, 236, 255))
+    return pic
+
+
+def post_picture():
+    """A rail post with a red and white band, standing on the picture's lower edge."""
+    pic = Canvas(SCREEN_CELL, SCREEN_CELL, (0, 0, 0, 0))
+    pic.fill_rect(26, 8, 12, 56, (246, 244, 236, 255))
+    pic.fill_rect(26, 8, 12, 12, (190, 40, 40, 255))
+    pic.fill_rect(36, 8, 2, 56, (150, 150, 150, 255))
+    return pic
+
+
+def finish_picture():
+    """The finish line: a chequered band of black and white squares."""
+    pic = Canvas(SCREEN_CELL, SCREEN_CELL, (0, 0, 0, 0))
+    for row in range(8):
+        for col in range(2):
+            light = (row + col) % 2 == 0
+            pic.fill_rect(col * 32, row * 8, 32, 8, (245, 245, 245, 255) if light else (30, 30, 30, 255))
+    return pic
+
+
+def crowd_picture():
+    """A grandstand: a roof, then rows of spectators' heads in many colours before a wooden rail."""
+    pic = Canvas(SCREEN_CELL, SCREEN_CELL, (96, 70, 50, 255))
+    pic.fill_rect(0, 0, 64, 10, (170, 40, 40, 255))
+    for x in range(0, 64, 8):
+        pic.fill_rect(x, 0, 4, 10, (240, 230, 210, 255))
+    shirts = [(200, 60, 50), (60, 90, 170), (220, 190, 70), (70, 140, 80), (230, 230, 230), (140, 70, 150)]
+    for row, y in enumerate(range(16, 52, 9)):
+        for n, x in enumerate(range(2 + (row % 2) * 4, 64, 8)):
+            pic.fill_rect(x - 2, y + 3, 6, 5, shirts[(n * 5 + row * 3) % len(shirts)] + (255,))
+            pic.disc(x + 1, y + 1, 2, (225, 190, 150, 255))
+    pic.fill_rect(0, 54, 64, 10, (120, 84, 50, 255))
+    pic.fill_rect(0, 54, 64, 2, (240, 230, 210, 255))
+    return pic
+
+
 def screen_picture(name, colour):
+    drawn = {"track": track_picture, "rail": rail_picture, "post": post_picture, "finish": finish_picture,
+             "crowd": crowd_picture}
+    if name in drawn:
+        return drawn[name]()
     pic = Canvas(SCREEN_CELL, SCREEN_CELL, (0, 0, 0, 0))
     if name == "gauge":
         pic.fill_rect(0, 16, 64, 32, (120, 40, 30, 255))
@@ -211,22 +270,42 @@ def sheet_plist(names, cell_w, cell_h, cells, texture):
     return "\n".join(lines) + "\n"
 
 
+# The gallop's four leg positions: the horizontal offset of the fore and hind hooves from their hips.
+GALLOP = [(-6, 6), (-2, 2), (4, -4), (7, -7)]
+
+
 def rider_picture(colour):
-    """Four poses of a rider on a horse, the horse's legs further apart in each."""
+    """Four poses of a rider on a horse galloping to the right (the track's direction), hooves on the lower edge."""
     pic = Canvas(RIDER_W * 4, RIDER_H, (0, 0, 0, 0))
-    for cell in range(4):
+    horse, dark = (120, 78, 44, 255), (70, 44, 26, 255)
+    for cell, (fore, hind) in enumerate(GALLOP):
         x = cell * RIDER_W
-        pic.fill_rect(x + 8, 22, 32, 12, (110, 90, 70, 255))
-        pic.fill_rect(x + 8 + cell, 34, 4, 12, (110, 90, 70, 255))
-        pic.fill_rect(x + 36 - cell, 34, 4, 12, (110, 90, 70, 255))
-        pic.fill_rect(x + 20, 8, 10, 14, colour)
-        pic.disc(x + 25, 5, 4, (230, 200, 170, 255))
+        bob = cell % 2
+        pic.line(x + 12, 31 + bob, x + 8 + hind, 47, dark)
+        pic.line(x + 13, 31 + bob, x + 9 + hind, 47, dark)
+        pic.line(x + 32, 31 + bob, x + 34 + fore, 47, dark)
+        pic.line(x + 33, 31 + bob, x + 35 + fore, 47, dark)
+        for cx in range(13, 34, 2):
+            pic.disc(x + cx, 28 + bob, 5, horse)
+        for step in range(7):
+            pic.disc(x + 34 + step, 24 - step * 2 + bob, 3, horse)
+        pic.fill_rect(x + 38, 12 + bob, 8, 5, horse)
+        pic.fill_rect(x + 35, 10 + bob, 4, 8, dark)
+        pic.line(x + 8, 26 + bob, x + 3, 34 + bob, dark)
+        pic.line(x + 8, 27 + bob, x + 4, 36 + bob, dark)
+        pic.fill_rect(x + 20, 12 + bob, 8, 12, colour)
+        pic.fill_rect(x + 22, 24 + bob, 6, 5, colour)
+        pic.line(x + 26, 16 + bob, x + 36, 18 + bob, (230, 200, 170, 255))
+        pic.disc(x + 25, 8 + bob, 3, (230, 200, 170, 255))
+        pic.fill_rect(x + 22, 4 + bob, 7, 3, colour)
     return pic
 
 
-def rider_anchors():
+def rider_anchors(actions=None):
     lines = []
     for action, count in RIDER_ACTIONS:
+        if actions is not None and action not in actions:
+            continue
         children = ['<%s value="0.5,%.2f"/>' % ("header" if c == 0 else "frame", 0.05 + 0.01 * (c % 3))
                     for c in range(count)]
         lines.append("<%s>%s</%s>" % (action, "".join(children), action))
@@ -251,13 +330,15 @@ def write_sheet(out, kind, number, name, count):
 
 
 def write_all(out):
-    anchors = rider_anchors()
-    for folder, colour in RIDER_MODELS:
+    models = [(folder, colour, None) for folder, colour in RIDER_MODELS]
+    models += [(folder, colour, STAND_IN_ACTIONS) for folder, colour in STAND_IN_MODELS]
+    for folder, colour, actions in models:
         base = "res/generalactionimage/%s/" % folder
-        names = ["%s/%s/bin/%03d.png" % (folder, action, c) for action, count in RIDER_ACTIONS for c in range(count)]
+        names = ["%s/%s/bin/%03d.png" % (folder, action, c) for action, count in RIDER_ACTIONS for c in range(count)
+                 if actions is None or action in actions]
         out.write_bytes(base + "solo_00.png", rider_picture(colour).png())
         out.write_text(base + "solo_00.plist", sheet_plist(names, RIDER_W, RIDER_H, 4, "solo_00.png"))
-        out.write_text(base + "maodian.xml", anchors)
+        out.write_text(base + "maodian.xml", rider_anchors(actions))
     for number, (name, count) in enumerate(EFFECTS):
         write_sheet(out, "effect", number, name, count)
     for number, (name, count) in enumerate(AVATARS):

@@ -16,12 +16,13 @@ TEAL = (90, 200, 190, 255)
 
 # The nine routine pages of the dynamic buttons, in tag order 400..408.
 DYNAMIC = ["AFF", "TECH", "SRCH", "APPT", "HEIR", "TRSR", "INTL", "TRN", "ACAD"]
-# The function buttons 290..298 and the city info buttons, each with its caption.
-FUNCTIONS = ["MENU", "ARMY", "DIPL", "CMD", "INFO", "SET", "B296", "B297", "B298"]
+# The function buttons 290..298 and the city info buttons, each with its caption. 294 opens the settings and
+# 295 the save and load frame: their captions and pictures say so.
+FUNCTIONS = ["MENU", "ARMY", "DIPL", "CMD", "SET", "SAVE", "B296", "B297", "B298"]
 # What each button shows of the page it opens: the dynamic buttons' things (affairs, technology, search,
 # appointment, inheritance, treasure, intelligence, training, academy), the shown function buttons' things.
 DYNAMIC_THINGS = ["scroll", "plough", "lantern", "seal", "crown", "chest", "mirror", "helm", "book"]
-FUNCTION_THINGS = ["scroll", "sword", "seal", "banner", "book", "gear"]
+FUNCTION_THINGS = ["scroll", "sword", "seal", "banner", "gear", "book"]
 
 
 def ring(size, phase, colour, frames=12):

@@ -452,7 +452,7 @@ def write_all(out, world):
     arrows.write(out, "res/cityscene/effectplist/Plist1.plist", "res/cityscene/effectplist/Plist1.png")
 
     marks = Sheet(256)
-    marks.add("worldmap/world_14.png", labelled(64, 64, "+", (240, 240, 240, 120), ink=(200, 30, 30, 255)))
+    marks.add("worldmap/world_14.png", to_canvas(flagart.pick_ring()))
     marks.write(out, "res/worldmap/worldmap.plist", "res/worldmap/worldmap.png")
 
     icon = labelled(7 * 48, 48, "0 1 2 3 4 5 6", PANEL)

@@ -16,7 +16,9 @@ MOVES = ["STAND", "SLASH", "SEIZE", "HEAVY", "THRUST", "SWEEP", "GUARD", "FLEE",
 def duel_pictures():
     pics = [("new_solo_08_2", 120, 20, "", GREEN), ("new_solo_08_1", 120, 20, "", GOLD),
             ("new_solo_08_3", 120, 20, "", RED), ("solo_pip", 20, 20, "", (230, 120, 40, 255)),
-            ("solo_21", 60, 30, "", GREY), ("solo_22", 60, 30, "WIN", GOLD),
+            # The exchange mark: lit beside the side whose move beats the other's in the round shown. It
+            # tells a round's edge, never the duel's result, which may well have no winner.
+            ("solo_21", 60, 30, "", GREY), ("solo_22", 60, 30, "EDGE", GOLD),
             ("new_public_01_000", 64, 64, "", (52, 44, 36, 255))]
     for language in ("en", "cn"):
         pics += [("solo_15_" + language, 110, 40, "BLADE", BLUE), ("solo_14_" + language, 110, 40, "SPEAR", BLUE),

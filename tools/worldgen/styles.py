@@ -21,8 +21,10 @@ COLOURS += [(214, 214, 214)]
 FONT_SIZES = [18, 20, 22, 24, 26, 28, 32, 36, 40]
 
 # font row, size row, colour row
+# Rows 8 and 9: a browse list's row chosen and the others. They change the colour only: a list whose chosen
+# name is written at another size than the rest reads as two lists, and at 22 a full name fits its cell.
 TEXT_STYLES = [(0, 3, 0), (0, 5, 2), (0, 3, 10), (0, 5, 6), (0, 5, 2), (1, 6, 3), (0, 3, 3), (0, 4, 8),
-               (0, 2, 9), (2, 7, 3)]
+               (0, 2, 9), (2, 2, 3)]
 # Rows 78 and 79: the closing roll's text and headings. The rows between repeat row 0.
 TEXT_STYLES += [TEXT_STYLES[0]] * (78 - len(TEXT_STYLES))
 TEXT_STYLES += [(0, 7, 8), (0, 8, 3)]
@@ -35,6 +37,12 @@ PICTURE_STYLES = [(0, "public_15", 0), (0, "public_15_2", 0), (0, "frame_title_l
 # Rows 93..96 (save list) and 97..100 (load list): a list row normal, hovered, selected and marked. The rows
 # between are not used by any screen yet and repeat row 0.
 PICTURE_STYLES += [PICTURE_STYLES[0]] * (93 - len(PICTURE_STYLES))
+# Rows 3..6 and 7..10: a row of the general, item and city lists normal, hovered, selected and marked, as the
+# lists' rows take them. The normal row is the plain warm plate; a chosen officer must stand out from the
+# others, or a player picking several for an order cannot see whom he picked.
+LIST_ROW_LOOKS = [(0, "public_15", 0), (0, "list_row_h", 0), (0, "list_row_s", 0), (0, "list_row_m", 0)]
+PICTURE_STYLES[3:7] = LIST_ROW_LOOKS
+PICTURE_STYLES[7:11] = LIST_ROW_LOOKS
 PICTURE_STYLES += [(0, "archive_row_%s" % look, 0) for look in ("n", "h", "s", "m")] * 2
 set_banner_styles(PICTURE_STYLES)
 # Row 176: the defeat screen's banner. Rows 185 and 186: the battlefield loading screen's backdrop, the second
@@ -180,6 +188,11 @@ def tables():
     # its filter and order choice. They carry no title: their pictures say what they do.
     buttons[47] = _button_row("list_bar_table", (1, 5, 0, 3, 3))
     buttons[59] = _button_row("list_bar_filter", (1, 5, 0, 3, 3))
+    # Row 63: the element table's row boxes and its select-all box, which show their tick when chosen.
+    buttons[63] = _checkbox_row()
+    # Rows 25 and 26: a list row's show/close button with its detail open and closed; the sign says which.
+    buttons[25] = _button_row("list_row_less", (1, 5, 0, 3, 3))
+    buttons[26] = _button_row("list_row_more", (1, 5, 0, 3, 3))
     return {
         "res/fontconfig.txt": _table([[f] for f in FONTS]),
         "res/colorconfig.txt": _table([["%d,%d,%d" % c] for c in COLOURS]),
@@ -220,6 +233,11 @@ def style_pictures():
             # The bar lies over a list drawn at less than half its size: the word fills the button's height.
             pics.append((family + "_" + suffix, frameart.captioned_button(120, 40, fill, caption, suffix == "p",
                                                                            share=1.6)))
+    for family, caption in (("list_row_less", "-"), ("list_row_more", "+")):
+        normal, hover, pressed = FAMILIES["public_button_1"]
+        for suffix, fill in (("n", normal), ("h", hover), ("p", pressed), ("d", DISABLED)):
+            pics.append((family + "_" + suffix, frameart.captioned_button(40, 40, fill, caption, suffix == "p",
+                                                                           share=1.2)))
     desk = {"n": PANEL, "h": (70, 92, 138, 255), "p": (28, 36, 56, 255), "d": DISABLED}
     for suffix, fill in sorted(desk.items()):
         pics.append((DESK_DIPLOMACY + "_" + suffix, frameart.captioned_button(96, 96, fill, FUNCTIONS[292 - 290],
@@ -262,6 +280,10 @@ def style_pictures():
     rows = {"n": (44, 40, 36, 255), "h": (74, 64, 50, 255), "s": (120, 90, 40, 255), "m": (36, 44, 60, 255)}
     for look, fill in sorted(rows.items()):
         pics.append(("archive_row_" + look, frameart.panel(64, 32, fill, rim=(110, 90, 60, 255), rivets=False)))
+    list_rows = {"h": (170, 95, 55, 255), "s": (196, 132, 52, 255), "m": (96, 70, 56, 255)}
+    for look, fill in sorted(list_rows.items()):
+        rim = (250, 214, 110, 255) if look == "s" else (110, 70, 45, 255)
+        pics.append(("list_row_" + look, frameart.panel(64, 32, fill, rim=rim, rivets=False)))
     script_rows = {"n": (226, 214, 186, 255), "h": (238, 228, 200, 255), "s": (246, 218, 140, 255),
                    "m": (200, 196, 184, 255)}
     for look, fill in sorted(script_rows.items()):

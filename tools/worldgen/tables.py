@@ -15,7 +15,7 @@ from texts_cityevents import CITY_EVENTS, EVENT_PAGE_TEXT
 from texts_government import APPOINTMENT_CAPTION
 from texts_followups import SNIPE_CAPTION
 
-TILE = 36  # world-map pixels per road-grid cell
+LAND_RADIUS = 70  # the farthest a city's land reaches from its button on the world map's design
 KEY_CITIES = (7, 14, 19, 22, 29, 41, 48)
 
 # Generator text ids (see texts.py): one block of a hundred per kind.
@@ -111,18 +111,38 @@ def road_rows(world):
     return rows
 
 
+def _clip(polygon, px, py, nx, ny, limit):
+    """The part of a convex polygon where (x - px, y - py) . (nx, ny) <= limit."""
+    out = []
+    for k, (ax, ay) in enumerate(polygon):
+        bx, by = polygon[(k + 1) % len(polygon)]
+        da = (ax - px) * nx + (ay - py) * ny - limit
+        db = (bx - px) * nx + (by - py) * ny - limit
+        if da <= 0:
+            out.append((ax, ay))
+        if (da < 0) != (db < 0) and da != db:
+            t = da / (da - db)
+            out.append((ax + t * (bx - ax), ay + t * (by - ay)))
+    return out
+
+
 def city_polygons(world):
-    """A hexagon around each city of 1..107 in world-map pixels, small enough not to overlap a neighbour."""
-    by_id = {c["id"]: c for c in world["cities"]}
+    """The land of each city of 1..107 on the world map, in its 1920 x 1080 design space counted from the
+    bottom (where a press on the map picture lands): the points nearer to the city's button than to any other
+    city's, at most LAND_RADIUS from it, so that a press anywhere on a camp's land finds one of its cities."""
+    from strongpoints import layout_position
+    at = {c["id"]: layout_position(c["pos"]) for c in world["cities"]}
     out = []
     for cid in range(1, 108):
-        c = by_id[cid]
-        cx, cy = c["pos"][0] * TILE + TILE / 2, c["pos"][1] * TILE + TILE / 2
-        nearest = min(distance(c, o) for o in world["cities"] if o["id"] != cid) * TILE
-        r = min(60.0, nearest * 0.45)
-        pts = [{"x": round(cx + r * math.cos(math.pi / 3 * k), 1), "y": round(cy + r * math.sin(math.pi / 3 * k), 1)}
-               for k in range(6)]
-        out.append({"cityId": cid, "posInfo": pts})
+        cx, cy = at[cid]
+        land = [(cx + LAND_RADIUS * math.cos(math.pi / 8 * k), cy + LAND_RADIUS * math.sin(math.pi / 8 * k))
+                for k in range(16)]
+        for other, (ox, oy) in sorted(at.items()):
+            if other != cid:
+                # Half-way to the other city, on the line between them.
+                nx, ny = ox - cx, oy - cy
+                land = _clip(land, cx, cy, nx, ny, (nx * nx + ny * ny) / 2)
+        out.append({"cityId": cid, "posInfo": [{"x": round(x, 1), "y": round(y, 1)} for x, y in land]})
     return {"cityInfo": out}
 
 

@@ -59,8 +59,8 @@ FIXED = {
     87: "Inf",
     88: "Cav",
     89: "Arc",
-    # Also the name of agriculture where a development is reported.
-    520: "Farming",
+    # The development's name wherever it is shown, in reports as on the city pages; also the produce's name.
+    520: "Agriculture",
     521: "Irrigation",
     522: "Business",
     523: "Safety",

@@ -16,6 +16,9 @@ DISPATCH = {
     6022: "Wrestling",
     6023: "Endurance",
     6026: "Insight",
+    # The two abilities the leaf cards split the deck by, as the card match screen captions them.
+    6035: "Lore",
+    6036: "Medicine",
     # The class skills of infantry (the cavalry and archer skills have texts of their own).
     80: "Charge",
     81: "Shield wall",

@@ -63,6 +63,7 @@ MARKS = {
     5800: "Led by %s",
     1609: "%d days",
     2315: "%d months",
+    2316: "%d month",
     6672: "%d mo.",
     6348: "All",
     6671: "Cost",

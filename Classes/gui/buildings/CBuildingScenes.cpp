@@ -3,6 +3,7 @@
 #include "2d/CCLabel.h"
 #include "common/Delegate.h"
 #include "common/LanguageManager.h"
+#include "common/MonthsText.h"
 #include "common/SoundManager.h"
 #include "city/MainScreenLinks.h"
 #include "gui/pages/PageOpener.h"
@@ -297,7 +298,8 @@ void CSceneGongFang::refresh()
         const TTechnology* technology = CTechnologyTable::getInstance()->find(data->techid);
         setPageMarkup(m_technology, pagetext::formatMarkup(kSceneValueLine, sceneText(71466),
                                                           technology ? sceneText(technology->Name) : "---"));
-        const std::string left = pagetext::formatTextPlain(2315, research->getResearchMonthsLeft());
+        const int monthsLeft = research->getResearchMonthsLeft();
+        const std::string left = pagetext::formatTextPlain(monthsTextId(monthsLeft), monthsLeft);
         setPageMarkup(m_timeLeft, pagetext::formatMarkup(kSceneValueLine, sceneText(71467), left));
     } else {
         vacate(0, 1);

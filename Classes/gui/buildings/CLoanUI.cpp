@@ -4,6 +4,7 @@
 #include "bigmap/WorldDesk.h"
 #include "common/Delegate.h"
 #include "common/IllustrationManager.h"
+#include "common/MonthsText.h"
 #include "common/ReportLog.h"
 #include "common/TextConvert.h"
 #include "game/CTurnBased.h"
@@ -62,7 +63,6 @@ constexpr int kLoanMoneyText = 6510;
 constexpr int kLoanFoodText = 5629;
 constexpr int kLoanRateText = 8540;
 constexpr int kLoanTermText = 8539;
-constexpr int kLoanMonthsText = 2315;
 constexpr int kLoanShortMonthsText = 6672;
 constexpr int kLoanYearText = 91;
 constexpr int kLoanMonthText = 92;
@@ -330,12 +330,12 @@ void CLoanUI::writeLenderRow(void* element, int line, std::vector<RichTextSegmen
         const float rate = money ? npc->loanMoneyRate : npc->loanFoodRate;
         markup = pagetext::formatMarkup(kLenderTermsLine, pagetext::text(kLoanRateText), percent(rate, "%.2f%% "),
                                         percent(rate - marketloans::effectiveRate(*npc, kind), "(%.2f%%)    "),
-                                        pagetext::text(kLoanTermText), pagetext::formatTextPlain(kLoanMonthsText, term));
+                                        pagetext::text(kLoanTermText), pagetext::formatTextPlain(monthsTextId(term), term));
     } else {
         const CCampManager* camps = CCampManager::getInstance();
         markup = pagetext::formatMarkup(kDebtTermsLine, pagetext::text(kLoanRateText),
                                         percent(money ? camps->lmr : camps->lfr, "%.2f%%    "),
-                                        pagetext::text(kLoanTermText), pagetext::formatTextPlain(kLoanMonthsText, term));
+                                        pagetext::text(kLoanTermText), pagetext::formatTextPlain(monthsTextId(term), term));
     }
     out.push_back(RichTextSegment{markup, 0, true});
 }

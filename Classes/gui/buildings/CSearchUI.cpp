@@ -41,6 +41,7 @@ constexpr int kUnknownMarkerTag = 13;
 constexpr int kCaptionTag = 750;
 constexpr int kListHolderTag = 14;
 constexpr int kListScrollTag = 850;
+constexpr float kCityListArrowsAcross = 0.92f;
 constexpr int kSlotClearTag = 6;
 constexpr int kSearchHeadKind = 5;
 constexpr int kSearchWork = 13;
@@ -96,6 +97,9 @@ bool CSearchUI::buildPage()
         s.head = CGeneralHead::createHead(kSearchHeadKind);
         if (holder == nullptr || s.name == nullptr || scroll == nullptr || s.head == nullptr)
             return false;
+        // A city's line ("Nysford 100%") ends well short of the list's right edge: the scroll marks stand
+        // there, not over the share of the middle rows.
+        scroll->setArrowHintsAcross(kCityListArrowsAcross);
         s.head->setTag(n);
         s.head->setClickCallback([this, n](Ref*) { onPickSearcher(n); });
         holder->addChild(s.head);

@@ -348,8 +348,10 @@ void HuaPaiUI::playMatchOpening(int n)
     const Vec2 to = target != nullptr && numberHolder != nullptr
                         ? numberHolder->convertToNodeSpace(target->convertToWorldSpace(Vec2::ZERO))
                         : Vec2::ZERO;
-    auto flyNumber = [this, number, to] {
-        number->runAction(Sequence::create(FadeIn::create(0.1f), DelayTime::create(1.f), MoveTo::create(0.5f, to),
+    // The number swings in to the games counter from its left and from below it.
+    const ccBezierConfig flight{to, Vec2(to.x - 100.f, to.y), Vec2(to.x, to.y - 100.f)};
+    auto flyNumber = [this, number, flight] {
+        number->runAction(Sequence::create(FadeIn::create(0.1f), DelayTime::create(1.f), BezierTo::create(0.5f, flight),
                                            FadeOut::create(1.f), CallFunc::create([this] { beginMatchGames(); }),
                                            RemoveSelf::create(), nullptr));
     };

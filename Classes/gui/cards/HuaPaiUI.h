@@ -64,6 +64,8 @@ public:
     int gamesPlayed() const { return m_gamesPlayed; }
     int gamesInMatch() const { return m_gamesInMatch; }
     bool match() const { return m_match != 0; }
+    // The match opening's layer: the card (child 1), the number flying to the games counter (child 2).
+    cocos2d::Node* openingNode() const { return m_opening; }
     std::string pointsText(int side) const;
 
 private:

@@ -40,8 +40,10 @@ constexpr int kRumourDistanceLabelTag = 26;
 constexpr int kRumourListX = 225;
 constexpr int kRumourListY = 88;
 constexpr int kRumourListWidth = 768;
-// Less than the side lists' 850, so that the list's sort bar stays below the frame's tabs.
-constexpr int kRumourListHeight = 790;
+// Less than the side lists' 850, so that the list's filter and table buttons stand clear below the frame's tabs.
+constexpr int kRumourListHeight = 750;
+// A row's lines end short of its right edge: the scroll marks stand there, not over the middle of the last line.
+constexpr float kRumourListArrowsAcross = 0.92f;
 constexpr int kRumourSortColumns[] = {63, 67, 12};
 constexpr int kRumourTableKind = 93;
 constexpr int kRumourCityTableLayout = 49;
@@ -135,6 +137,7 @@ bool CRumourUI::buildPage()
     m_list->resetFilters();
     m_list->setDefaultSortDirection(1);
     m_list->tableLayoutKind = kRumourTableKind;
+    m_list->setArrowHintsAcross(kRumourListArrowsAcross);
     m_list->setFilterDelegate(new galehold::CFunctionDelegate<int, void*>([this](int, void*) { refreshAgents(); }));
     m_list->setItemToggledDelegate(
         new galehold::CFunctionDelegate<void*>([this](void* g) { onAgentSelected(static_cast<CGeneral*>(g)); }));

@@ -3,6 +3,7 @@
 
 #include "common/Delegate.h"
 #include "common/IllustrationManager.h"
+#include "common/MonthsText.h"
 #include "common/OfficialManager.h"
 #include "game/CourtContribution.h"
 #include "general/CGameItem.h"
@@ -49,7 +50,6 @@ constexpr int kSortColumn = 139;
 constexpr int kEnvoyBonusCaption = 9949;
 // Text 134 names a tab of the element tables: an empty choice reads "None".
 constexpr int kNoChoiceText = 1585;
-constexpr int kDurationText = 2315;
 constexpr int kFigureheadPortraitKind = 5;
 constexpr int kTargetPortraitKind = 4;
 constexpr int kLeaderRuledOffice = 337;
@@ -504,7 +504,7 @@ void CTributaryuiUI::refreshArmistice()
                                              : "<codelist><code ts=\"21\">-%d </code><code ts=\"5\">/</code><code "
                                                "ts=\"21\">%d</code></codelist>",
                                          court::kArmisticeCost, held));
-    setText(textNode({104, 3, 1}), pagetext::formatTextPlain(kDurationText, court::kArmisticeMonths));
+    setText(textNode({104, 3, 1}), pagetext::formatTextPlain(monthsTextId(court::kArmisticeMonths), court::kArmisticeMonths));
 }
 
 bool CTributaryuiUI::confirmAllowed() const

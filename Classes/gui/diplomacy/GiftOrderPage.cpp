@@ -51,7 +51,9 @@ constexpr int kListX = 225;
 constexpr int kListY = 88;
 constexpr int kListWidth = 768;
 // Its filter and table buttons stand above its top, which must leave them clear of the frame's tab strip.
-constexpr int kListHeight = 780;
+constexpr int kListHeight = 750;
+// A row's lines end short of its right edge: the scroll marks stand there, not over the middle of the last line.
+constexpr float kListArrowsAcross = 0.92f;
 constexpr int kSortColumns[] = {12, 36, 42};
 constexpr int kExpandLayout = 94;
 constexpr int kAgentLayout = 92;
@@ -123,6 +125,7 @@ bool CGiftOrderPage::initPage()
     };
     m_list->tableLayoutKind = kExpandLayout;
     m_list->setShowItemIcons(false);
+    m_list->setArrowHintsAcross(kListArrowsAcross);
     m_root->getChildByTag(kListHolderTag)->addChild(m_list);
     m_head = CGeneralHead::createHead(4);
     if (m_head == nullptr)
@@ -350,31 +353,28 @@ void CGiftOrderPage::refreshPanel()
 {
     m_head->setGeneral(m_agent, 0);
     const bool both = m_agent != nullptr && m_target != nullptr;
-    if (m_agent != nullptr) {
-        setPageText(m_agentTexts[0], pagetext::fullName(m_agent));
-        setPageText(m_agentTexts[1], pagetext::cellText(m_agent, kAgentColumns[0]));
-        setPageText(m_agentTexts[2], pagetext::cellText(m_agent, kAgentColumns[1]));
-        setPageText(m_agentTexts[3],
-                    m_target ? pagetext::formatPlain("%d", m_agent->getRelation(m_target->getId())) : kMissing);
-        setPageText(m_chanceText, m_target ? pagetext::formatPlain("%.1f%%", chance() * 100.0f) : kMissing);
-    } else {
-        for (ui::Text* text : m_agentTexts)
-            setPageText(text, kMissing);
-        setPageText(m_chanceText, kMissing);
-    }
+    // Every value beside the caption of what it is, "---" before there is one.
+    auto captioned = [](const std::string& caption, const std::string& value) {
+        return pagetext::formatPlain("%s %s", caption.c_str(), value.c_str());
+    };
+    setPageText(m_agentTexts[0], m_agent ? pagetext::fullName(m_agent) : kMissing);
+    for (int n = 0; n < 2; ++n)
+        setPageText(m_agentTexts[static_cast<std::size_t>(n + 1)],
+                    captioned(pagetext::columnCaption(kAgentColumns[n]),
+                              m_agent ? pagetext::cellText(m_agent, kAgentColumns[n]) : kMissing));
+    setPageText(m_agentTexts[3], captioned(pagetext::text(kRelationCaption),
+                                           both ? pagetext::formatPlain("%d", m_agent->getRelation(m_target->getId()))
+                                                : kMissing));
+    setPageText(m_chanceText, both ? pagetext::formatPlain("%.1f%%", chance() * 100.0f) : kMissing);
     const CGameItem* item = giftItem();
     char path[512] = "";
     m_giftPicture->loadTexture(item ? item->getIconPath(path, sizeof path) : kNoGiftPicture);
-    if (item) {
-        char name[256] = "";
-        setPageText(m_giftTexts[0], item->getName(name, sizeof name));
-        for (int n = 0; n < 4; ++n)
-            setPageText(m_giftTexts[static_cast<std::size_t>(n + 1)],
-                        pagetext::cellText(const_cast<CGameItem*>(item), kGiftColumns[n]));
-    } else {
-        for (ui::Text* text : m_giftTexts)
-            setPageText(text, kMissing);
-    }
+    char name[256] = "";
+    setPageText(m_giftTexts[0], item ? item->getName(name, sizeof name) : kMissing);
+    for (int n = 0; n < 4; ++n)
+        setPageText(m_giftTexts[static_cast<std::size_t>(n + 1)],
+                    captioned(pagetext::columnCaption(kGiftColumns[n]),
+                              item ? pagetext::cellText(const_cast<CGameItem*>(item), kGiftColumns[n]) : kMissing));
     CCity* capital = playerCapital();
     if (both) {
         m_cost = intrigueMoneyCost(m_agent);

@@ -2,8 +2,10 @@
 
 #include "2d/CCLabel.h"
 #include "common/Delegate.h"
+#include "common/ElementColumns.h"
 #include "gui/editors/EditorWidgets.h"
 #include "common/GameFont.h"
+#include "common/MonthsText.h"
 #include "common/SoundManager.h"
 #include "game/orders/CampaignEdits.h"
 #include "general/CGeneral.h"
@@ -59,6 +61,7 @@ constexpr int kCampEditCampListTag = 3;
 constexpr int kCampEditHeaderTag = 8;
 constexpr int kCampEditSummaryTag = 9;
 constexpr int kCampEditSummaryColumns[] = {289, 292, 290, 293, 291, 294, 310, 386, 311, 295, 400, 399};
+constexpr int kCampEditCaptionTagBase = 100;
 constexpr int kCampEditTechnologyClasses = 4;
 constexpr int kCampEditClassContainerTag = 10000;
 constexpr int kCampEditRowHolderTag = 100;
@@ -69,7 +72,6 @@ constexpr int kCampEditRelationTextTag = 305;
 constexpr int kCampEditMonthsTextTag = 297;
 constexpr int kCampEditStateLabelTexts[] = {8450, 8449, 8448};
 constexpr int kCampEditRelationLevelText = 8528;
-constexpr int kCampEditAllianceMonthsFormat = 2315;
 constexpr int kCampEditAllied = 0;
 constexpr int kCampEditHostile = 1;
 const Color3B kCampEditOwnedColour(255, 246, 207);
@@ -396,8 +398,17 @@ void CCampEditUI::refreshCampInfo(Node* panel)
         }
     }
     if (Node* summary = panel->getChildByTag(kCampEditSummaryTag))
-        for (int n = 0; n < static_cast<int>(std::size(kCampEditSummaryColumns)); ++n)
-            setCampEditText(summary->getChildByTag(n), campEditCell(_editedCamp, kCampEditSummaryColumns[n]));
+        for (int n = 0; n < static_cast<int>(std::size(kCampEditSummaryColumns)); ++n) {
+            const int column = kCampEditSummaryColumns[n];
+            setCampEditText(summary->getChildByTag(n), campEditCell(_editedCamp, column));
+            // Each value under its column's caption; a column without one holds no value to read and stays out.
+            char caption[128] = "";
+            const char* words = getColumnCaption(column, caption, sizeof caption);
+            const bool captioned = words != nullptr && *words != '\0';
+            setCampEditText(summary->getChildByTag(kCampEditCaptionTagBase + n), captioned ? words : "");
+            if (Node* value = summary->getChildByTag(n))
+                value->setVisible(captioned);
+        }
     if (_flag != nullptr)
         _flag->setCamp(_editedCamp);
     if (_leaderHead != nullptr)
@@ -491,7 +502,8 @@ void CCampEditUI::showMonthsText()
         _monthsText->setString("---");
         return;
     }
-    _monthsText->setString(pagetext::formatTextPlain(kCampEditAllianceMonthsFormat, relations->getAllianceMonths(_pairFirst, _pairSecond)));
+    const int months = relations->getAllianceMonths(_pairFirst, _pairSecond);
+    _monthsText->setString(pagetext::formatTextPlain(monthsTextId(months), months));
 }
 
 void CCampEditUI::selectStateBox(int tag)

@@ -58,6 +58,9 @@ constexpr int kGeneralEditFirstInterestColumn = 27;
 constexpr int kGeneralEditInfoColumns[] = {6, 13, 18, 41, 125, 12, 14, 17, 42};
 constexpr int kGeneralEditFirstAbilityText = 8328;
 constexpr int kGeneralEditFirstSkillText = 8309;
+constexpr int kSkillTitleFontSize = 28;
+constexpr int kSkillTitleStyle = 4;
+constexpr int kSkillTitleTag = 99;
 constexpr int kGeneralEditAbilityCaptionTag = 2165;
 constexpr int kGeneralEditSkillCaptionTag = 959;
 constexpr int kGeneralEditSkillGroupTexts[CGeneralEditUI::kSkillGroups] = {7101, 71447};
@@ -74,6 +77,26 @@ void setGeneralEditText(Node* node, const std::string& words)
 {
     if (auto* text = dynamic_cast<ui::Text*>(node))
         text->setString(words);
+}
+
+// A skill row's title is drawn in the game font's title style over the row's plain text, which it replaces.
+void setSkillTitle(Node* row, const std::string& words)
+{
+    auto* text = row != nullptr ? dynamic_cast<ui::Text*>(row->getChildByTag(1)) : nullptr;
+    if (text == nullptr)
+        return;
+    // The plain text sizes itself to its words, so an empty one gives the row's room right of it instead.
+    const float width = text->getContentSize().width > 0.f ? text->getContentSize().width
+                                                            : row->getContentSize().width - text->getPositionX();
+    Label* label = createGameLabel(static_cast<int>(width), kSkillTitleFontSize);
+    if (label == nullptr)
+        return;
+    text->setString("");
+    applyTextStyle(label, kSkillTitleStyle);
+    label->setAnchorPoint(text->getAnchorPoint());
+    label->setPosition(text->getPosition());
+    label->setString(words);
+    row->addChild(label, text->getLocalZOrder() + 1, kSkillTitleTag);
 }
 
 std::string generalCell(CGeneral* general, int column)
@@ -320,7 +343,7 @@ bool CGeneralEditUI::initSkillPage(Node* skills)
         if (box == nullptr)
             return false;
         setGeneralEditText(box->getChildByTag(0), columnCaption(kFirstSkillColumn + i));
-        setGeneralEditText(row->getChildByTag(1), pagetext::text(kGeneralEditFirstSkillText + i));
+        setSkillTitle(row, pagetext::text(kGeneralEditFirstSkillText + i));
         box->addEventListener([this, i](Ref*, ui::CheckBox::EventType type) {
             onSkillBox(i, type == ui::CheckBox::EventType::SELECTED);
         });

@@ -5,6 +5,7 @@
 
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
+#include "common/MonthsText.h"
 #include "general/CGeneral.h"
 #include "gui/elements/GeneralCellTextOffice.h"
 #include "world/CCamp.h"
@@ -97,7 +98,6 @@ long long campTroops(const CCamp& camp)
 constexpr int kResearchedText = 1586;
 constexpr int kRelationLevelText = 8528;
 constexpr int kAllianceStateText = 8448;
-constexpr int kAllianceMonthsFormat = 2315;
 
 const char* techText(const CCamp& camp, int tech, CellText& out)
 {
@@ -153,8 +153,9 @@ const char* relationToPlayer(CCamp* camp, int column, CellText& out)
         return out.language(kAllianceStateText + state);
     if (state != 0)
         return kCellNotApplicable;
-    const char* format = CLanguageManager::getInstance()->getText(kAllianceMonthsFormat);
-    return formatText(out.buffer(), std::size_t(out.size()), format, relations->getAllianceMonths(player, camp));
+    const int months = relations->getAllianceMonths(player, camp);
+    const char* format = CLanguageManager::getInstance()->getText(monthsTextId(months));
+    return formatText(out.buffer(), std::size_t(out.size()), format, months);
 }
 
 constexpr int kCoalitionLeaderFormat = 5102;
@@ -169,7 +170,7 @@ const char* coalitionText(const CCamp& camp, int column, CellText& out)
         return kCellNotApplicable;
     CLanguageManager* language = CLanguageManager::getInstance();
     if (column == 400)
-        return formatText(out.buffer(), std::size_t(out.size()), language->getText(kAllianceMonthsFormat),
+        return formatText(out.buffer(), std::size_t(out.size()), language->getText(monthsTextId(camps->unionmonth)),
                           camps->unionmonth);
     char name[256];
     return formatText(out.buffer(), std::size_t(out.size()), language->getText(kCoalitionLeaderFormat),

@@ -63,6 +63,23 @@ constexpr float kLeaderTextWidth = 380.f;
 
 CCampSelectUI* s_campSelect = nullptr;
 
+// At most two lines at the text's own size; narrower when even two lines are too wide.
+void wrapTextToWidth(ui::Text* text, float width)
+{
+    if (text == nullptr)
+        return;
+    text->setScale(1.f);
+    text->setTextAreaSize(Size::ZERO);
+    const float drawn = text->getVirtualRendererSize().width;
+    if (drawn <= width)
+        return;
+    text->setTextAreaSize(Size(width, 0.f));
+    const float lineHeight = text->getFontSize() * 1.3f;
+    const float height = text->getVirtualRendererSize().height;
+    if (height > 2.f * lineHeight)
+        text->setScale(2.f * lineHeight / height);
+}
+
 void note(const char* step)
 {
     newGameHookCalls().emplace_back(step);
@@ -344,9 +361,12 @@ void CCampSelectUI::selectCamp(CCamp* camp)
             std::snprintf(number, sizeof number, "%d", value);
             t->setString(number);
         }
-    // Long names and titles are drawn smaller rather than past the summary's edge.
-    for (int tag : {3, 5, 7, 9, 11, 13, 15})
+    // Long names are drawn smaller rather than past the summary's edge. A long title ("Field Justiciar of the
+    // 26th Rank") shrunk so fell far under the smallest size: it takes a second line in the room between its
+    // neighbours' rows instead.
+    for (int tag : {3, 5, 7, 11, 13, 15})
         fitTextToWidth(summaryText(tag), kSummaryTextWidth);
+    wrapTextToWidth(summaryText(9), kSummaryTextWidth);
     fitTextToWidth(summaryText(1), kLeaderTextWidth);
     const int filled = std::min(camp->campStart, kStarCount);
     for (int n = 0; n < kStarCount; ++n)

@@ -37,6 +37,9 @@ constexpr int kNoticeMaxLines = 500;
 constexpr int kNoticeLineSpacing = 8;
 constexpr float kNoticeTabGap = 6.f;
 const Color4B kNoticeTextColour(15, 49, 87, 255);
+// The parchment under the body as the board draws it: the server's notices may use the text styles of the dark
+// pages, which would be light on it.
+const Color3B kNoticeParchment(228, 216, 189);
 
 } // namespace
 
@@ -82,6 +85,7 @@ bool CGameNoticeUI::initScreen()
     m_body->setItemSpacing(kNoticeLineSpacing);
     m_body->setBackGroundColorType(ui::Layout::BackGroundColorType::NONE);
     m_body->defaults().colour = kNoticeTextColour;
+    m_body->lines().pageColour = kNoticeParchment;
     bodyHolder->addChild(m_body);
     CPublicLayer::getInstance()->addChild(this);
     if (!buildTabs())

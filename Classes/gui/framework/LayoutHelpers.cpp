@@ -6,6 +6,7 @@
 #include "2d/CCLabel.h"
 #include "2d/CCNode.h"
 #include "base/CCDirector.h"
+#include "platform/CCGLView.h"
 #include "ui/UIImageView.h"
 #include "ui/UIText.h"
 
@@ -218,6 +219,24 @@ void fitTextToWidth(cocos2d::ui::Text* text, float width)
     const float drawn = text->getVirtualRendererSize().width;
     if (drawn > width)
         text->setScale(width / drawn);
+}
+
+int readableFontSize(const cocos2d::Node* node, int fontSize)
+{
+    cocos2d::GLView* view = cocos2d::Director::getInstance()->getOpenGLView();
+    if (node == nullptr || view == nullptr)
+        return fontSize;
+    // Pixels of one unit upright in the node's space on a window of the text scale's height: the scale is set
+    // for that window, so a smaller or larger window draws every text smaller or larger alike.
+    const float designHeight = view->getDesignResolutionSize().height;
+    if (designHeight <= 0.f)
+        return fontSize;
+    const cocos2d::Vec2 low = node->convertToWorldSpace(cocos2d::Vec2::ZERO);
+    const cocos2d::Vec2 high = node->convertToWorldSpace(cocos2d::Vec2(0.f, 1.f));
+    const float pixels = low.distance(high) * kTextScaleWindowHeight / designHeight;
+    if (pixels <= 0.f || float(fontSize) * pixels >= kSmallestTextPixels)
+        return fontSize;
+    return std::max(fontSize, static_cast<int>(std::ceil(kSmallestTextPixels / pixels)));
 }
 
 cocos2d::Node* findVisibleNodeByName(cocos2d::Node* node, const std::string& name)

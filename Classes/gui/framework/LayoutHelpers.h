@@ -64,6 +64,13 @@ void centerChildHorizontally(cocos2d::Node* node);
 void fitLabelBackground(cocos2d::ui::ImageView* image);
 // A text whose words are wider than the room is written smaller; one that fits keeps its own size.
 void fitTextToWidth(cocos2d::ui::Text* text, float width);
+// The smallest size of the text scale, in window pixels at 1280 x 720.
+inline constexpr float kSmallestTextPixels = 12.f;
+inline constexpr float kTextScaleWindowHeight = 720.f;
+// The font size at which a text of the node draws at least the smallest size on a 1280 x 720 window (a page
+// drawn smaller than its design shrinks its texts with it), and never under the size given. Without a window,
+// or when the node draws at least that large, the size given.
+int readableFontSize(const cocos2d::Node* node, int fontSize);
 // Depth first; a hidden node and everything below it is not searched.
 cocos2d::Node* findVisibleNodeByName(cocos2d::Node* node, const std::string& name);
 // Ends the main loop at the next frame.

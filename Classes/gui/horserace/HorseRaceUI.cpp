@@ -35,6 +35,7 @@
 #include "ui/UIText.h"
 #include "ui/UITextBMFont.h"
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace cocos2d;
@@ -50,6 +51,7 @@ constexpr int kMaxLanes = 5;
 constexpr int kMaxSolo = 20;
 constexpr float kLogInterval = 0.5f;
 constexpr float kHoldToDescribe = 1.0f;
+constexpr float kMarkerPadding = 16.0f;
 
 const char* const kHorsebackFrames[] = {"b_stand", "b_run", "b_attack1", "b_arrow", "b_darts",
                                         "b_turnroundarrow", "b_turnrounddarts", "b_burst"};
@@ -127,6 +129,23 @@ int HorseRaceUI::startBonusAt(float x)
     if (x < kGoodLow || x > kGoodHigh)
         return 0;
     return x >= kPerfectLow && x <= kPerfectHigh ? 2 : 1;
+}
+
+// The marker carries the whole surname, one character in the languages that write it so and a word in the
+// others: cut to its first bytes, a word leaves a stub that two riders may share (and may split a letter).
+void HorseRaceUI::showMarkerName(int lane, const CGeneral* general)
+{
+    ui::Text* text = m_markerTexts[lane];
+    const char* surname =
+        general != nullptr ? CLanguageManager::getInstance()->getTextForKey(general->strsurname.c_str()) : "";
+    setLabel(text, surname != nullptr ? surname : "");
+    ui::ImageView* marker = m_markers[lane];
+    if (marker == nullptr || text == nullptr)
+        return;
+    const Size size = marker->getContentSize();
+    const float width = std::max(size.width, text->getContentSize().width + kMarkerPadding);
+    marker->setContentSize(Size(width, size.height));
+    text->setPosition(Vec2(width / 2, size.height / 2));
 }
 
 HorseRaceUI* HorseRaceUI::getInstance()
@@ -271,11 +290,12 @@ void HorseRaceUI::preloadRace(const std::vector<CGeneral*>& generals)
     FileUtils* files = FileUtils::getInstance();
     for (const CGeneral* general : generals) {
         // The model name comes from stage data and saves and is joined into a path: only checked names.
-        if (general == nullptr || !isRaceModelName(general->solores))
+        const std::string model = raceModelOf(general);
+        if (general == nullptr || !isRaceModelName(model))
             continue;
         for (int i = 0; i < kMaxSolo; ++i) {
             char path[160];
-            std::snprintf(path, sizeof path, "res/generalactionimage/%s/solo_%02d.plist", general->solores.c_str(), i);
+            std::snprintf(path, sizeof path, "res/generalactionimage/%s/solo_%02d.plist", model.c_str(), i);
             if (!files->isFileExist(path))
                 break;
             if (holdsHorsebackFrame(files->getStringFromFile(path)))
@@ -352,10 +372,7 @@ void HorseRaceUI::startRace(const std::vector<CGeneral*>& generals)
     }
     for (int lane = 0; lane < n; ++lane) {
         CGeneral* general = generals[static_cast<std::size_t>(lane)];
-        char surname[32] = "";
-        if (general != nullptr)
-            general->getSurnameChar(surname, sizeof surname);
-        setLabel(m_markerTexts[lane], surname);
+        showMarkerName(lane, general);
         if (lane == 0 || general == nullptr)
             continue;
         Opponent& o = m_opponents[lane];

@@ -87,6 +87,7 @@ private:
     bool initScreen();
     void startGauge();
     void setCountdownDigit(int n);
+    void showMarkerName(int lane, const CGeneral* general);
     void stopSprintEffect();
     void stopSounds();
     cocos2d::Animation* createEffectAnimation(const char* name);

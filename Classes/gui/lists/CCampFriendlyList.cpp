@@ -1,6 +1,7 @@
 #include "gui/lists/CCampFriendlyList.h"
 
 #include "common/FormatText.h"
+#include "common/MonthsText.h"
 #include "common/TextConvert.h"
 #include "gui/widgets/CCampFlagIcon.h"
 #include "gui/lists/ListRowCells.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kRelationLevelText = 8528;
 constexpr int kAllianceStateText = 8448;
-constexpr int kAllianceMonthsFormat = 2315;
 constexpr int kAllied = 0;
 constexpr int kSelectedTextStyle = 5;
 constexpr int kTextStyle = 4;
@@ -93,9 +93,10 @@ void CCampFriendlyList::fillItemRow(void* element, Node*, const Vector<Node*>& c
         case kMonthsCell:
             if (relations->getAllianceState(pair->first, pair->second) != kAllied)
                 setCellText(cell, "---");
-            else
-                setCellText(cell, formatText(buffer, sizeof buffer, text(kAllianceMonthsFormat),
-                                             relations->getAllianceMonths(pair->first, pair->second)));
+            else {
+                const int months = relations->getAllianceMonths(pair->first, pair->second);
+                setCellText(cell, formatText(buffer, sizeof buffer, text(monthsTextId(months)), months));
+            }
             break;
         case kFlagCell:
             if (auto* flag = cellContent<CCampFlagIcon>(cell))

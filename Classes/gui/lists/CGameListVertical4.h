@@ -72,7 +72,7 @@ public:
     void onFilterBarChanged(CFliterAndSort* bar, int kind);
     void onFilterButton(cocos2d::Ref* sender);
     void onExpandButton(cocos2d::Ref* sender);
-    void onRowDetailButton(cocos2d::Ref* sender);
+    virtual void onRowDetailButton(cocos2d::Ref* sender);
 
     CFliterAndSort* getFilterBar() const { return _bar; }
     cocos2d::ui::Button* getExpandButton() const { return _expandButton; }

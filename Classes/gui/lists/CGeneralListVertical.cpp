@@ -6,8 +6,10 @@
 #include "common/GuideMode.h"
 #include "gui/lists/ListRowCells.h"
 #include "gui/lists/ListRowSetup.h"
+#include "gui/framework/ListFeedback.h"
 #include "gui/widgets/MyRichText.h"
 #include "ui/UIText.h"
+#include "gui/framework/LayoutHelpers.h"
 #include "gui/framework/StyleCodes.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
@@ -52,8 +54,11 @@ void makeRoomForFirstLine(const Vector<Node*>& children)
     // Crowded: the name starts where its box starts, and shrinks only when even that is not enough.
     text->ignoreContentAdaptWithSize(true);
     const float left = text->getBoundingBox().getMinX();
+    // Nor below the smallest size of the text scale where the page is drawn smaller than its design.
+    const float narrowest =
+        std::max(kNarrowestScale, float(readableFontSize(text, 1)) / std::max(1.f, text->getFontSize()));
     if (left + width > right)
-        text->setScale(std::max(kNarrowestScale, (right - left) / width));
+        text->setScale(std::max(std::min(narrowest, 1.f), (right - left) / width));
 }
 
 } // namespace
@@ -136,6 +141,9 @@ void CGeneralListVertical::fillItemRow(void* element, Node*, const Vector<Node*>
             char name[256];
             setCellText(cell, general->getFullName(name, sizeof name));
             applyTextStyle(cell, general->isWellOrIncapacitated() ? kFitTextStyle : kUnfitTextStyle);
+            // A page drawn smaller than its design takes its rows with it: the name keeps to the text scale.
+            if (auto* text = dynamic_cast<ui::Text*>(cell))
+                text->setFontSize(float(readableFontSize(text, int(text->getFontSize()))));
             break;
         }
         case kDetailPanelTag:
@@ -178,4 +186,20 @@ void CGeneralListVertical::onHeadClicked(Ref* sender)
         detailsOpener({general}, general, detailsStartValue);
     if (headClickCallback)
         headClickCallback(general);
+}
+
+// A general's row keeps no room for a detail panel: its button opens the general details on him, with the
+// list's generals to browse, as his portrait does.
+void CGeneralListVertical::onRowDetailButton(Ref* sender)
+{
+    auto* button = dynamic_cast<Node*>(sender);
+    Node* row = button != nullptr ? button->getParent() : nullptr;
+    auto* general = row != nullptr ? static_cast<CGeneral*>(getItem(row->getTag())) : nullptr;
+    if (general == nullptr || !detailsOpener)
+        return;
+    playListSound(0);
+    std::vector<CGeneral*> browse;
+    for (int i = 0; i < getItemCount(); ++i)
+        browse.push_back(static_cast<CGeneral*>(getItem(i)));
+    detailsOpener(browse, general, detailsStartValue);
 }

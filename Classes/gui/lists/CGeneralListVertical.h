@@ -38,6 +38,7 @@ public:
     CGameElementList* getElementTable() override;
     void fillItemRow(void* element, cocos2d::Node* row, const cocos2d::Vector<cocos2d::Node*>& children) override;
     void onHeadClicked(cocos2d::Ref* sender);
+    void onRowDetailButton(cocos2d::Ref* sender) override;
 
 protected:
     CGeneralListVertical() = default;

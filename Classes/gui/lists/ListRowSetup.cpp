@@ -1,10 +1,13 @@
 #include "gui/lists/ListRowSetup.h"
 
+#include <algorithm>
+
 #include "common/TextConvert.h"
 #include "gui/widgets/CCampFlagIcon.h"
 #include "gui/lists/CGameListVertical4.h"
 #include "gui/widgets/CGeneralHead.h"
 #include "gui/lists/ListRowCells.h"
+#include "ui/UIImageView.h"
 
 using namespace cocos2d;
 
@@ -13,6 +16,25 @@ std::string rowTemplatePath(const char* name)
     char path[512];
     return layerFilePath(name, path, sizeof path);
 }
+
+namespace {
+
+// Draws the flag in the middle of a cell of that size, scaled down to fit it (never up).
+void fitFlagToCell(CCampFlagIcon* flag, const Size& cell)
+{
+    if (flag == nullptr || flag->getFlag() == nullptr)
+        return;
+    // The banner is drawn round its middle: in the cell's middle, and no larger than the cell, it stays inside
+    // the row and beside the row's name whatever the picture's size.
+    const Size banner = flag->getFlag()->getContentSize();
+    float scale = 1.f;
+    if (banner.width > 0 && banner.height > 0 && cell.width > 0 && cell.height > 0)
+        scale = std::min({1.f, cell.width / banner.width, cell.height / banner.height});
+    flag->setScale(scale);
+    flag->setPosition(Vec2(cell.width / 2, cell.height / 2));
+}
+
+} // namespace
 
 CCampFlagIcon* addCellFlag(Node* rowTemplate, int tag)
 {
@@ -23,6 +45,7 @@ CCampFlagIcon* addCellFlag(Node* rowTemplate, int tag)
     if (flag == nullptr)
         return nullptr;
     flag->setTag(0);
+    fitFlagToCell(flag, cell->getContentSize());
     cell->addChild(flag);
     return flag;
 }

@@ -14,7 +14,7 @@ class CMouseProtocol;
 
 // A row template file in the screen file folder.
 std::string rowTemplatePath(const char* name);
-// Puts a camp flag (tag 0) into template cell `tag`; null when the template has no such cell.
+// Puts a camp flag (tag 0) into template cell `tag`, fitted into the cell; null when the template has no such cell.
 CCampFlagIcon* addCellFlag(cocos2d::Node* rowTemplate, int tag);
 // Puts a portrait of the size kind (tag 0) into template cell `tag`; null when the template has no such cell.
 CGeneralHead* addCellHead(cocos2d::Node* rowTemplate, int tag, int sizeKind);

@@ -5,6 +5,7 @@
 #include "common/Delegate.h"
 #include "common/IllustrationManager.h"
 #include "common/LanguageManager.h"
+#include "common/MonthsText.h"
 #include "common/SoundManager.h"
 #include "game/CityFinances.h"
 #include "general/CArmyType.h"
@@ -46,7 +47,6 @@ namespace {
 
 constexpr int kMark = 2002;
 constexpr int kNoCity = 134;
-constexpr int kTravelText = 2315;
 constexpr int kUnitNameText = 8186;
 constexpr int kUnitSoldiersText = 8187;
 constexpr int kReturnText = 8304;
@@ -372,9 +372,10 @@ void CTransportUI::refresh()
         return;
     }
     setPageText(dynamic_cast<ui::Text*>(m_info->getChildByTag(2)), transportText(kMark));
-    if (Node* travel = m_info->getChildByTag(3))
-        setPageText(dynamic_cast<ui::Text*>(travel->getChildByTag(0)),
-                    pagetext::formatTextPlain(kTravelText, (std::max(m_routeSteps, 0) + 29) / 30));
+    if (Node* travel = m_info->getChildByTag(3)) {
+        const int months = (std::max(m_routeSteps, 0) + 29) / 30;
+        setPageText(dynamic_cast<ui::Text*>(travel->getChildByTag(0)), pagetext::formatTextPlain(monthsTextId(months), months));
+    }
     setPageText(dynamic_cast<ui::Text*>(m_info->getChildByTag(5)),
                 marks(safetyMarks(m_source->getSafety(), m_target->getSafety())));
     const std::string arrival =

@@ -69,9 +69,14 @@ CCity* playerCapital()
 }
 
 // Road days between two cities; none within one city (the road table has no row from a city to itself).
+// -1 when the table has no road between them: it knows only neighbours' roads, and its no-road mark would
+// show as a journey of 49999999 days.
 int days(const CCity* a, const CCity* b)
 {
-    return a && a == b ? 0 : CCityManager::getInstance()->getDistance(a, b) / 2;
+    if (a && a == b)
+        return 0;
+    const int steps = CCityManager::getInstance()->getDistance(a, b);
+    return steps < CCityManager::kNoRoute ? steps / 2 : -1;
 }
 
 void playEmployVoice(const CGeneral* speaker, bool leads)
@@ -290,11 +295,14 @@ void CEmployGeneralUI::writeCandidateCell(void* element, int line, std::vector<R
     if (g == nullptr || (line != 0 && line != 1))
         return;
     std::string markup;
-    if (line == 0)
+    const int away = line == 0 ? days(g->getCity(), m_city) : 0;
+    if (line == 0 && away < 0)
+        markup = pagetext::formatMarkup("<codelist><code ts=\"13\">%s </code><code ts=\"5\">%s</code></codelist>",
+                                        pagetext::columnCaption(13), pagetext::cellText(g, 13));
+    else if (line == 0)
         markup = pagetext::formatMarkup(
             "<codelist><code ts=\"13\">%s </code><code ts=\"5\">%s</code><code ts=\"5\">(%s)</code></codelist>",
-            pagetext::columnCaption(13), pagetext::cellText(g, 13),
-            pagetext::formatTextPlain(kDaysFormat, days(g->getCity(), m_city)));
+            pagetext::columnCaption(13), pagetext::cellText(g, 13), pagetext::formatTextPlain(kDaysFormat, away));
     else
         markup = pagetext::formatMarkup("<codelist><code ts=\"1\">%s </code><code ts=\"2\">%s    </code><code "
                                         "ts=\"1\">%s </code><code ts=\"2\">%d</code></codelist>",
@@ -365,8 +373,8 @@ void CEmployGeneralUI::refreshSelection()
     }
     m_candidate = candidate;
     m_recruiter = recruiter;
-    const std::string shown =
-        recruiter ? pagetext::formatPlain("%d", days(candidate->getCity(), recruiter->getCity())) : "---";
+    const int away = recruiter ? days(candidate->getCity(), recruiter->getCity()) : -1;
+    const std::string shown = away >= 0 ? pagetext::formatPlain("%d", away) : "---";
     setPageText(m_days, pagetext::formatTextPlain(kDaysText, shown));
 }
 

@@ -50,7 +50,7 @@ std::string urlEncode(const std::string& value)
     return out;
 }
 
-std::string matchParameters(std::initializer_list<std::pair<const char*, std::string>> fields)
+std::string matchParameters(const std::vector<std::pair<const char*, std::string>>& fields)
 {
     std::string text;
     for (const auto& field : fields) {

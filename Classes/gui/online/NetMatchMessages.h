@@ -19,7 +19,7 @@
 // Percent-encodes every byte but letters, digits and "-._~".
 std::string urlEncode(const std::string& value);
 // "name=value&..." with every value encoded, cut to the connection's 1,024-byte parameter buffer.
-std::string matchParameters(std::initializer_list<std::pair<const char*, std::string>> fields);
+std::string matchParameters(const std::vector<std::pair<const char*, std::string>>& fields);
 constexpr std::size_t kMatchParameterSize = 1024;
 
 // The wait shown on a match screen: minutes and seconds, "00:00" at start; after 59:59 it starts again.

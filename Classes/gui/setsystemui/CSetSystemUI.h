@@ -124,6 +124,7 @@ public:
     cocos2d::Node* page(int tab) const { return tab >= 1 && tab <= kTabCount ? m_pages[tab - 1] : nullptr; }
     cocos2d::ui::Button* frameButton(int tag) const;
     cocos2d::ui::Text* descriptionText() const { return m_descriptionText; }
+    cocos2d::Node* descriptionBox() const { return m_descriptionBox; }
     // Page 1 radio group, page 2 row, page 3 key row, page 4 row by tag.
     cocos2d::Node* campaignGroup(int tag) const;
     cocos2d::Node* gameRow(int tag) const;
@@ -181,6 +182,7 @@ private:
     void describeGameOption(cocos2d::Node* control);
     void describeDifficultyOption(cocos2d::Node* control);
     void setDescription(int textId);
+    void showDescription(const std::string& description);
     void afterControlClicked(cocos2d::Node* control);
     // Every bound control names its page (0 = page 1 ... 4 = page 5) for the description box.
     void markControlPage(cocos2d::Node* control, int pageIndex);

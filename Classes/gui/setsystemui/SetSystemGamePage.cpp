@@ -39,6 +39,9 @@ constexpr int kModeListTag = 9999;
 constexpr int kWindowText = 7036;
 constexpr int kFullScreenText = 7037;
 constexpr int kContentSwitch = 4;
+// The language row's last column ends short of the option list's right edge: the scroll marks stand beyond it,
+// not over the middle column's boxes.
+constexpr float kOptionArrowsAcross = 0.975f;
 const int kContentRows[] = {381, 382, 383};
 const int kRadioRows[] = {2, 3, 4, 5, 10, 11, 13, 359, 380, 381, 382, 383};
 
@@ -139,6 +142,8 @@ void CSetSystemUI::bindGamePage()
                 [this, slider](Ref*, ui::Slider::EventType event) { onVolumeChanged(slider, event); });
         }
     forEachRadioBox(gameRow(kLanguageRow), [this](ui::CheckBox* box) { markControlPage(box, kGamePageIndex); });
+    if (auto* options = dynamic_cast<ui::ScrollView*>(settingsChild(page(2), 0)))
+        options->setArrowHintsAcross(kOptionArrowsAcross);
 }
 
 void CSetSystemUI::refreshGamePage()
@@ -389,5 +394,5 @@ void CSetSystemUI::describeGameOption(Node* control)
             return;
         }
     if (row == kHiddenRow)
-        m_descriptionText->setString("sel story path");
+        showDescription("sel story path");
 }

@@ -125,11 +125,17 @@ void CSetSystemUI::selectTab(int tab)
             box->setVisible(false);
         applyWidgetStyle(box);
     }
-    m_descriptionText->setString("");
     for (int k = 1; k <= kTabCount; ++k)
         page(k)->setVisible(k == tab);
+    showDescription("");
+}
+
+void CSetSystemUI::showDescription(const std::string& description)
+{
+    m_descriptionText->setString(description);
+    // The box is there for a hovered setting's words: until one is hovered it is not drawn as a bare frame.
     if (m_descriptionBox != nullptr)
-        m_descriptionBox->setVisible(tab != 3 && tab != 6);
+        m_descriptionBox->setVisible(!description.empty() && m_currentTab != 3 && m_currentTab != 6);
 }
 
 void CSetSystemUI::onTabClicked(Ref* sender)
@@ -269,7 +275,7 @@ void CSetSystemUI::describe(Node* control)
 
 void CSetSystemUI::setDescription(int textId)
 {
-    m_descriptionText->setString(text(textId));
+    showDescription(text(textId));
 }
 
 void CSetSystemUI::afterControlClicked(Node* control)

@@ -2,6 +2,7 @@
 
 #include "2d/CCLabel.h"
 #include "gui/framework/CPublicLayer.h"
+#include "common/MonthsText.h"
 #include "common/SoundManager.h"
 #include "gui/widgets/MyRichText.h"
 #include "gui/framework/PageMarkup.h"
@@ -182,7 +183,7 @@ void CUpgradeCityUI::refresh(CCity* capital)
                   i <= level ? kUpgradeReachedPictures[i] : kUpgradeLockedPictures[i]);
     const int cost = getUpgradeCost(capital);
     const int months = capital->buildcitymonth >= 1 ? capital->buildcitymonth : getUpgradeMonths(capital);
-    m_months->setString(pagetext::formatPlain(pagetext::text(2315), months));
+    m_months->setString(pagetext::formatPlain(pagetext::text(monthsTextId(months)), months));
     const TCityLevel& limits = CCityLevelTable::instance().row(level);
     showRow(kMoney, capital->getEffectiveMoney(), cost);
     showRow(kAgriculture, capital->getAgriculture(), limits.AgricultureLimit);

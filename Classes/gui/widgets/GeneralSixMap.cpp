@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kCorners = 6;
 constexpr int kLabelTag = 100;
+constexpr int kNumberFontSize = 18;
 constexpr float kFullValue = 120.f;
 constexpr float kPi = 3.14159265f;
 
@@ -58,7 +59,7 @@ Node* loadGeneralSixMap(Node* holder)
     chart->setContentSize(holder->getContentSize());
     holder->addChild(chart, 1, kSixMapChartTag);
     for (int k = 0; k < kCorners; ++k) {
-        Label* number = createGameLabel(0, 18);
+        Label* number = createGameLabel(0, kNumberFontSize);
         if (number == nullptr)
             continue;
         number->setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -82,6 +83,13 @@ void drawGeneralSixMap(Node* chart, const CGeneral* general, bool numbers, bool 
         const int value = general != nullptr ? sixMapValue(*general, k) : 0;
         shape[k] = corner(size, k, std::clamp(float(value) / kFullValue, 0.f, 1.f));
         if (auto* label = dynamic_cast<Label*>(draw->getChildByTag(kLabelTag + k))) {
+            // A page drawn smaller than its design would take the numbers under the smallest size.
+            const int size = readableFontSize(draw, kNumberFontSize);
+            if (int(label->getTTFConfig().fontSize) != size) {
+                TTFConfig config = label->getTTFConfig();
+                config.fontSize = float(size);
+                label->setTTFConfig(config);
+            }
             label->setString(general != nullptr ? std::to_string(value) : "");
             label->setVisible(numbers);
         }

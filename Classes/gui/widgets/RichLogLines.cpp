@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr double kBodyTextContrast = 4.5;
+
 struct WidthClass {
     float factor;
     const char* characters;
@@ -119,9 +121,16 @@ bool readKept(const char* markup, const RichRunStyle& defaults, std::vector<Rich
     return ok;
 }
 
+// A mark that closes a word stays with it when the row breaks: no row begins with the full stop of the row
+// before. The colon, semicolon and question mark lie outside the word starts anyway.
+bool closesWord(char16_t unit)
+{
+    return unit == '.' || unit == ',' || unit == '!';
+}
+
 bool startsWord(char16_t unit)
 {
-    return unit >= 32 && unit <= 47 && unit != '-';
+    return unit >= 32 && unit <= 47 && unit != '-' && !closesWord(unit);
 }
 
 } // namespace
@@ -196,6 +205,10 @@ bool RichLogLines::appendMarkup(const char* markup)
     std::vector<RichMarkupItem> items;
     if (!(_laidOutWhenRead ? readKept(markup, defaults, items) : parseRichMarkup(markup, defaults, items)))
         return false;
+    if (pageColour)
+        for (RichMarkupItem& item : items)
+            if (colourContrast(cocos2d::Color3B(item.run.colour), *pageColour) < kBodyTextContrast)
+                item.run.colour = defaults.colour;
     if (!_laidOutWhenRead) {
         layOut(items);
         return true;
@@ -237,7 +250,8 @@ void RichLogLines::emit(const std::u16string& line, const RichRunStyle& style, f
 }
 
 // Breaks at word starts for narrow text and between any two wide characters; a word longer than a whole row
-// is never cut, and a line feed always breaks.
+// is never cut, and a line feed always breaks. A full stop, comma or exclamation mark goes down with the word
+// it closes, wide or narrow.
 void RichLogLines::breakRun(const std::string& text, const RichRunStyle& style, float& x)
 {
     const std::u16string units = utf8ToUtf16(text);
@@ -280,7 +294,7 @@ void RichLogLines::breakRun(const std::string& text, const RichRunStyle& style, 
         s += glyphWidth(c, style.fontSize);
         if (startsWord(c))
             word.clear();
-        if (!word.empty() && (c >= 256 || word.back() >= 256))
+        if (!word.empty() && !closesWord(c) && (c >= 256 || word.back() >= 256))
             word.clear();
         if (c != '\n') {
             if (word.empty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,10 @@ public:
     static float glyphWidth(char16_t unit, int fontSize);
 
     RichRunStyle defaults;
+    // The plain colour of the page the rows are drawn on, where it is known: a run whose colour reads on it
+    // with less contrast than body text needs takes the defaults' colour, the page's own ink (markup from
+    // outside may name a text style made for the dark pages). Unset keeps every run's colour.
+    std::optional<cocos2d::Color3B> pageColour;
     int maxLines = 100;
     float leftMargin = 3.f;
     float wrapWidth = 100.f;

@@ -1,5 +1,7 @@
 #include "gui/widgets/RichMarkup.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -117,6 +119,19 @@ bool parseRichMarkup(const char* text, const RichRunStyle& defaults, std::vector
         }
     }
     return true;
+}
+
+double colourContrast(const cocos2d::Color3B& a, const cocos2d::Color3B& b)
+{
+    auto luminance = [](const cocos2d::Color3B& c) {
+        auto channel = [](double v) {
+            const double x = v / 255.0;
+            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 void styleRichRunLabel(cocos2d::Label* label, const RichRunStyle& style)

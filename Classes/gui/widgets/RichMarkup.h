@@ -47,6 +47,9 @@ bool parseRichMarkup(const char* text, const RichRunStyle& defaults, std::vector
 // into markup (names from saves and stages are outside input).
 std::string escapeMarkupText(const std::string& text);
 
+// The contrast of two colours, 1 (alike) to 21 (black on white), from their relative luminance.
+double colourContrast(const cocos2d::Color3B& a, const cocos2d::Color3B& b);
+
 // Font size, shadow (offset 1, 1, no blur) and outline (size 1) of the style on the label; its colour is the
 // caller's, since the one-line widget and the logs colour their labels differently.
 void styleRichRunLabel(cocos2d::Label* label, const RichRunStyle& style);

@@ -30,6 +30,9 @@
 #include "gui/duel/CAutoSoloBattleUI.h"
 #include "gui/duel/CSoloReadyUI.h"
 #include "gui/elements/CGameElementList.h"
+#include "gui/elements/CCommonCellList.h"
+#include "gui/flow/CArchiveFileUI.h"
+#include "gui/flow/CCampSelectUI.h"
 #include "gui/elements/CGameListVertical3.h"
 #include "gui/elements/CGameListVertical5.h"
 #include "gui/military/CArmyDetailinfoUI.h"
@@ -60,9 +63,37 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace journey {
+
+std::string saveFromSet(Journey& j, int slot)
+{
+    CArchiveFileUI* saves = CArchiveFileUI::getInstance();
+    if (!j.pressPath("CMainUI/func295/0", "SET") || saves == nullptr || !saves->isVisible()) {
+        ADD_FAILURE() << "SET opened no save list; top " << j.topScreenName();
+        return {};
+    }
+    const std::string number = std::to_string(slot);
+    if (!j.press(j.findText(number, saves->list()), "save into slot " + number))
+        return {};
+    j.settle();
+    const std::string name = "zv_" + number + ".xml";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(j.dataFolder(), error))
+        if (entry.is_regular_file() && entry.path().filename() == name) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            return text.str();
+        }
+    ADD_FAILURE() << "nothing saved as " << name << " below " << j.dataFolder();
+    return {};
+}
 
 void backToTheDesk(Journey& j, const std::string& step)
 {
@@ -428,6 +459,30 @@ bool clickDifficultyLevel(Journey& j, CSetSystemUI* settings, int option, int le
     return true;
 }
 
+// A press on the land just beside the city's button, where only the map's picture lies: the camp owning that
+// land becomes the camp choice's candidate, as a press on one of its cities makes it.
+bool pressLandBeside(Journey& j, CCity* city, const std::string& step)
+{
+    constexpr int kMapPictureTag = 405;
+    const WindowPoint at = j.centreOf(city->getMapNode());
+    for (const WindowPoint offset : {WindowPoint{0, 14}, WindowPoint{0, -14}, WindowPoint{-24, 0}, WindowPoint{24, 0}}) {
+        const WindowPoint land{at.x + offset.x, at.y + offset.y};
+        cocos2d::ui::Widget* under = j.widgetAt(land);
+        if (under == nullptr || under->getTag() != kMapPictureTag)
+            continue;
+        j.clickAt(land);
+        const CCampSelectUI* select = CCampSelectUI::existing();
+        if (select == nullptr || select->candidate() != city->getCityOwner()) {
+            ADD_FAILURE() << step << ": a press on the land beside " << city->getName() << " chose "
+                          << (select && select->candidate() ? "another camp" : "no camp");
+            return false;
+        }
+        return true;
+    }
+    ADD_FAILURE() << step << ": no bare land beside " << city->getName();
+    return false;
+}
+
 } // namespace
 
 bool startSampleCampaignAs(Journey& j, const std::string& seat, const std::vector<std::pair<int, int>>& levels,
@@ -445,7 +500,8 @@ bool startSampleCampaignAs(Journey& j, const std::string& seat, const std::vecto
         ADD_FAILURE() << tag << ": no camp in play is seated at " << seat;
         return false;
     }
-    if (!j.press(capital->getMapNode(), tag + " camp selection " + seat) ||
+    if (!pressLandBeside(j, capital, tag + " camp selection land of " + seat) ||
+        !j.press(capital->getMapNode(), tag + " camp selection " + seat) ||
         !j.pressPath("CCampSelectUI/summary/start", tag + " camp selection start"))
         return false;
     CSetSystemUI* settings = CSetSystemUI::existingInstance();
@@ -525,8 +581,17 @@ bool answerDayStop(Journey& j, const std::string& what, int& boxes)
 {
     const std::string top = j.topScreenName();
     const std::string step = what + " " + std::to_string(boxes++);
-    if (top == "CCommonTalkUI")
-        return j.press(CCommonTalkUI::getInstance()->backdrop(), step + " talk box");
+    if (top == "CCommonTalkUI") {
+        // The box is clicked away over the big map through its days: the same press must not tap the map
+        // beneath and open its menu, which would hold the days.
+        CBigMapUI* map = CBigMapUI::existing();
+        const bool overTheMap = map && map->isVisible() && !map->isChooserShown();
+        const bool pressed = j.press(CCommonTalkUI::getInstance()->backdrop(), step + " talk box");
+        j.settle();
+        EXPECT_FALSE(overTheMap && map->isChooserShown())
+            << step << ": the press that closed the talk box also opened the big map's menu";
+        return pressed;
+    }
     if (top == "CIllustrationsUI")
         return j.pressPath("CIllustrationsUI/backdrop", step + " page");
     if (const CPolicyUI* policy = CPolicyUI::existingInstance(); policy && policy->isVisible() && getFrameButton(0))
@@ -654,17 +719,36 @@ int squaredDistance(const CCity* a, const CCity* b)
 
 void viewCities(Journey& j, const std::vector<const CCity*>& shown)
 {
-    CBigMapDrawer* drawer = CBigMapDrawer::existingInstance();
+    const CBigMapDrawer* drawer = CBigMapDrawer::existingInstance();
     ASSERT_NE(drawer, nullptr);
     float x = 0, y = 0;
     for (const CCity* c : shown) {
         x += static_cast<float>(c->PosX) / static_cast<float>(shown.size());
         y += static_cast<float>(c->PosY) / static_cast<float>(shown.size());
     }
-    const float unit = 2.f * CBigMapMiniMap::kMapPixelsPerUnit * drawer->scale();
-    drawer->setCentre(x * unit, y * unit);
-    drawer->clampView();
-    j.settle();
+    // A grid step is two of the overview's units. The map follows the mouse, so a drag from the window's
+    // middle part brings the spot as far as the drag goes; a far spot takes a few drags, and a spot the map's
+    // edge holds back stops coming nearer. A short last move would be a tap (a city's menu), so drags end once
+    // the spot is near the middle.
+    const float step = 2.f * CBigMapMiniMap::kMapPixelsPerUnit;
+    constexpr float kNear = 40.f, kLongest = 480.f;
+    const float midX = Journey::kWindowWidth / 2.f, midY = Journey::kWindowHeight / 2.f;
+    float before = -1;
+    for (int drag = 0; drag < 12; ++drag) {
+        float sx = 0, sy = 0;
+        drawer->mapToScreen(x * step, y * step, sx, sy);
+        // The map counts from the bottom of the window, the mouse from its top.
+        const float dx = midX - sx, dy = midY - (Journey::kWindowHeight - sy);
+        const float far = std::hypot(dx, dy);
+        if (far < kNear || (before >= 0 && far > before - kNear))
+            break;
+        before = far;
+        const float part = std::min(1.f, kLongest / far);
+        const float mx = dx * part / 2, my = dy * part / 2;
+        j.drag({static_cast<int>(midX - mx), static_cast<int>(midY - my)},
+               {static_cast<int>(midX + mx), static_cast<int>(midY + my)},
+               std::string("drag the map toward ") + shown[0]->getName());
+    }
 }
 
 CCity* nearestTo(const CCity* from, const std::vector<CCity*>& among)

@@ -84,7 +84,7 @@ int runningSectionKind();
 
 // The square of the distance between two cities on the map's grid.
 int squaredDistance(const CCity* a, const CCity* b);
-// The world screen's view moved to the middle of the cities, as a press on that spot of the minimap moves it.
+// The world screen's view dragged until the middle of the cities is near the middle of the window.
 void viewCities(Journey& j, const std::vector<const CCity*>& shown);
 
 // A general's full name as the lists draw it.
@@ -132,5 +132,9 @@ CCity* nearestTo(const CCity* from, const std::vector<CCity*>& among);
 // Presses the row of the open army type table and checks the details that open on top: the row's type, its
 // name, and the table's types to browse. The details, or null (with the failure named) when they did not open.
 CArmyDetailinfoUI* openArmyTypeDetailsFromRow(Journey& j, int row);
+
+// "SET" on the desk opens the save list; a press on the slot's number saves the campaign there. The text of the
+// file written, or empty (with the failure named) when the list did not open or nothing was written.
+std::string saveFromSet(Journey& j, int slot);
 
 } // namespace journey

@@ -205,7 +205,8 @@ struct Journey::Saved {
     std::unique_ptr<AppDelegate> app;
 };
 
-Journey::Journey(const std::string& name, TutorialOffer offer) : m_saved(std::make_unique<Saved>()), m_name(name)
+Journey::Journey(const std::string& name, TutorialOffer offer, const std::string& noticeServer)
+    : m_saved(std::make_unique<Saved>()), m_name(name)
 {
     Saved& s = *m_saved;
     // Saves and settings go to the journey's own folder, never the user's.
@@ -220,7 +221,7 @@ Journey::Journey(const std::string& name, TutorialOffer offer) : m_saved(std::ma
     std::filesystem::create_directories(dataFolder());
     std::ofstream(dataFolder() + "setinfo.json")
         << "{\"setInfo\":{\"guideLevel\":" << (offer == TutorialOffer::Shown ? 0 : 1)
-        << ",\"isAutoShowHelp\":1,\"nd0\":0,\"nd1\":0,\"nd2\":0}}";
+        << ",\"isAutoShowHelp\":1,\"nd0\":0,\"nd1\":0,\"nd2\":0,\"noticeServer\":\"" << noticeServer << "\"}}";
     // A new game seeds the rules from the clock: a journey replays the same way on every run.
     s.clockWas = platform::setLocalTimeSource([] { return platform::LocalTime{2026, 3, 14, 10, 20, 30, 6}; });
     s.sinkWas = setLogSink([this](const std::string& line) { m_log.push_back(line); });
@@ -724,6 +725,23 @@ void Journey::drag(WindowPoint from, WindowPoint to, const std::string& step)
     Director::getInstance()->mainLoop(kFrameSeconds);
     settle();
     afterStep(step);
+}
+
+bool Journey::hold(Node* control, float seconds, const std::string& step)
+{
+    if (!control || !shownWithAncestors(control)) {
+        ADD_FAILURE() << "step \"" << step << "\": the control is not drawn; the top screen is " << topScreenName();
+        return false;
+    }
+    const WindowPoint point = centreOf(control);
+    moveTo(point);
+    pushMouse(SDL_MOUSEBUTTONDOWN, point, SDL_BUTTON_LEFT);
+    for (float held = 0.f; held < seconds; held += kFrameSeconds)
+        Director::getInstance()->mainLoop(kFrameSeconds);
+    pushMouse(SDL_MOUSEBUTTONUP, point, SDL_BUTTON_LEFT);
+    Director::getInstance()->mainLoop(kFrameSeconds);
+    afterStep(step);
+    return true;
 }
 
 void Journey::pressRight(WindowPoint point, const std::string& step)

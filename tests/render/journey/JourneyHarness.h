@@ -61,8 +61,10 @@ public:
     // that would show the same picture again is not drawn.
     // The journey's fresh settings say the tutorial was offered already, so the title shows its menu; a
     // journey of the tutorial's offer asks for the title a first-time player meets.
+    // A journey may also bring a notice server's address in those settings (none by default).
     enum class TutorialOffer { Answered, Shown };
-    explicit Journey(const std::string& name, TutorialOffer offer = TutorialOffer::Answered);
+    explicit Journey(const std::string& name, TutorialOffer offer = TutorialOffer::Answered,
+                     const std::string& noticeServer = "");
     ~Journey();
     Journey(const Journey&) = delete;
     Journey& operator=(const Journey&) = delete;
@@ -123,6 +125,9 @@ public:
     // A left press at `from`, the mouse moved with the button held to `to` in a few steps and released there
     // (the map follows it), then a settle, a shot and the checks.
     void drag(WindowPoint from, WindowPoint to, const std::string& step);
+    // A left press on the control held for `seconds` of game time while the game runs, then released; a shot
+    // and the checks. False (and a failure) when the control is not drawn.
+    bool hold(cocos2d::Node* control, float seconds, const std::string& step);
     // A right press and release at the point (screens close on it), then a settle, a shot and the checks.
     void pressRight(WindowPoint point, const std::string& step);
     // A key pressed and released, then a settle, a shot and the checks.

@@ -1,6 +1,7 @@
 #include "ScreenCheck.h"
 
 #include "gui/framework/OpenScreenStack.h"
+#include "gui/widgets/RichMarkup.h"
 
 #include "2d/CCClippingNode.h"
 #include "2d/CCLabel.h"
@@ -38,6 +39,7 @@
 #include <cstdlib>
 #include <functional>
 #include <regex>
+#include <unordered_map>
 #include <typeinfo>
 
 namespace journey {
@@ -71,21 +73,11 @@ struct KnownFault {
 
 const KnownFault kKnownFaults[] = {
     {"", "", "", "", ""}, // none known: an entry with an empty rule matches no fault
-    // The camp choice shows the world map at half its design size: its city names would cover each other at
-    // the text scale's smallest size. Its other small texts are named (once a journey) without failing it. A
-    // small text on any other screen, and a faint text on any screen, fails.
-    {"CCampSelectUI", "", kRuleTextTooSmall, "", "the camp choice shows the world map at half its design"},
-    // The frames' pages are drawn smaller than their design to fit the frame; these parts are made in code at
-    // their design size and are not yet on the scale there.
-    {"CBaseLayerUI2", "name#1001", kRuleTextTooSmall, "", "a general list's row names in a page drawn smaller"},
-    {"CBaseLayerMapUI", "name#1001", kRuleTextTooSmall, "", "a general list's row names in a page drawn smaller"},
-    {"CBaseLayerUI", "auto_label#9", kRuleTextTooSmall, "", "the save list's mark of an automatic save"},
-    {"CBaseLayerUI2", "chart#1/DrawNode#77/Label#100", kRuleTextTooSmall, "", "the six values' chart numbers"},
-    {"CBaseLayerUI2", "chart#1/DrawNode#77/Label#101", kRuleTextTooSmall, "", "the six values' chart numbers"},
-    {"CBaseLayerUI2", "chart#1/DrawNode#77/Label#102", kRuleTextTooSmall, "", "the six values' chart numbers"},
-    {"CBaseLayerUI2", "chart#1/DrawNode#77/Label#103", kRuleTextTooSmall, "", "the six values' chart numbers"},
-    {"CBaseLayerUI2", "chart#1/DrawNode#77/Label#104", kRuleTextTooSmall, "", "the six values' chart numbers"},
-    {"CBaseLayerUI2", "chart#1/DrawNode#77/Label#105", kRuleTextTooSmall, "", "the six values' chart numbers"},
+    // The camp choice shows the world map at half its design size: its 130 city names would cover each other at
+    // the text scale's smallest size. A small text on any other node or screen, and a faint text on any screen,
+    // fails.
+    {"CCampSelectUI", "CWorldMapUI/WorldMap#999/cities#1/", kRuleTextTooSmall, "",
+     "the camp choice shows the world map at half its design"},
 };
 
 // Window pixels a letter may stray over a box before it counts: anti-aliasing and rounding.
@@ -208,11 +200,19 @@ bool endsWith(const std::string& path, const std::string& end)
                            (path.size() == end.size() || path[path.size() - end.size() - 1] == '/'));
 }
 
+// A known node's path ends the fault's node path, or, ending in "/", names a node the fault's lies under.
+bool nodeMatches(const std::string& node, const std::string& known)
+{
+    if (!known.empty() && known.back() == '/')
+        return node.find(known) != std::string::npos;
+    return endsWith(node, known);
+}
+
 void applyKnown(ScreenFault& fault)
 {
     for (const KnownFault& known : kKnownFaults)
         if (!fault.known && fault.rule == known.rule && (!known.screen[0] || fault.screen == known.screen) &&
-            endsWith(fault.node, known.node) && fault.text.find(known.text) != std::string::npos) {
+            nodeMatches(fault.node, known.node) && fault.text.find(known.text) != std::string::npos) {
             fault.known = true;
             fault.where += " [known: " + std::string(known.why) + "]";
         }
@@ -414,10 +414,13 @@ Rect windowBoxOf(const Node* node, const Rect& local)
     GLView* view = Director::getInstance()->getOpenGLView();
     if (!node || !view)
         return Rect();
-    const Vec2 corners[4] = {node->convertToWorldSpace(Vec2(local.getMinX(), local.getMinY())),
-                             node->convertToWorldSpace(Vec2(local.getMaxX(), local.getMinY())),
-                             node->convertToWorldSpace(Vec2(local.getMinX(), local.getMaxY())),
-                             node->convertToWorldSpace(Vec2(local.getMaxX(), local.getMaxY()))};
+    // The node's place in the world once for its four corners (as convertToWorldSpace works each out): the
+    // walk up its parents was most of a step's check.
+    const Mat4 toWorld = node->getNodeToWorldTransform();
+    const Vec2 corners[4] = {PointApplyTransform(Vec2(local.getMinX(), local.getMinY()), toWorld),
+                             PointApplyTransform(Vec2(local.getMaxX(), local.getMinY()), toWorld),
+                             PointApplyTransform(Vec2(local.getMinX(), local.getMaxY()), toWorld),
+                             PointApplyTransform(Vec2(local.getMaxX(), local.getMaxY()), toWorld)};
     const Rect& port = view->getViewPortRect();
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     for (const Vec2& corner : corners) {
@@ -432,7 +435,9 @@ Rect windowBoxOf(const Node* node, const Rect& local)
     return Rect(x0, y0, x1 - x0, y1 - y0);
 }
 
-std::string standInFault(const std::string& text, bool heading, bool name, std::string* why)
+namespace {
+
+std::string readStandInText(const std::string& text, bool heading, bool name, std::string* why)
 {
     using namespace screencheck;
     auto say = [why](const char* rule, const char* reason) {
@@ -488,6 +493,32 @@ std::string standInFault(const std::string& text, bool heading, bool name, std::
     if (std::regex_search(text, kLowerSentence) && (heading || name || std::regex_search(text, kSentenceEnd)))
         return say(kRuleStandInText, "a sentence starting in lower case");
     return std::string();
+}
+
+} // namespace
+
+std::string standInFault(const std::string& text, bool heading, bool name, std::string* why)
+{
+    // A screen's texts stay from one step to the next and the reading hangs on nothing else: each is read
+    // once a process, where the patterns took a good part of every step's check. A fault always comes with
+    // its reason, no fault with none.
+    struct Reading {
+        std::string rule;
+        std::string why;
+    };
+    static std::unordered_map<std::string, Reading> readings;
+    std::string key = text;
+    key += heading ? "\x01h" : "\x01-";
+    key += name ? 'n' : '-';
+    auto found = readings.find(key);
+    if (found == readings.end()) {
+        Reading reading;
+        reading.rule = readStandInText(text, heading, name, &reading.why);
+        found = readings.emplace(std::move(key), std::move(reading)).first;
+    }
+    if (why && !found->second.rule.empty())
+        *why = found->second.why;
+    return found->second.rule;
 }
 
 std::vector<ScreenFault> screenFaults(Node* screen)
@@ -624,15 +655,6 @@ constexpr double kBodyContrast = 4.5;
 constexpr double kLargeTextContrast = 3.0;
 constexpr float kLargeTextPixels = 24.f;
 
-double luminance(const Color3B& c)
-{
-    auto channel = [](GLubyte v) {
-        const double x = v / 255.0;
-        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-}
-
 Color3B blend(const Color3B& under, const Color3B& over, float alpha)
 {
     auto mixChannel = [&](GLubyte a, GLubyte b) {
@@ -760,8 +782,7 @@ bool drawsPicture(const Node* node)
 
 double contrastRatio(const Color3B& a, const Color3B& b)
 {
-    const double la = screencheck::luminance(a), lb = screencheck::luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return colourContrast(a, b);
 }
 
 std::vector<ScreenFault> textLookFaults(Node* screen)
@@ -771,6 +792,11 @@ std::vector<ScreenFault> textLookFaults(Node* screen)
     if (!screen)
         return faults;
     const std::vector<Shown> nodes = shownNodes(screen);
+    // Each text looks at every node drawn before it: their boxes are worked out once.
+    std::vector<Rect> boxes;
+    boxes.reserve(nodes.size());
+    for (const Shown& s : nodes)
+        boxes.push_back(boxOnWindow(s.node));
     for (const Shown& s : nodes) {
         const std::string text = nodeText(s.node);
         Label* label = text.empty() ? nullptr : labelOf(s.node);
@@ -791,10 +817,11 @@ std::vector<ScreenFault> textLookFaults(Node* screen)
         const Vec2 middle(letters.getMidX(), letters.getMidY());
         Color3B background(0, 0, 0);
         bool known = false;
-        for (const Shown& under : nodes) {
+        for (std::size_t k = 0; k < nodes.size(); ++k) {
+            const Shown& under = nodes[k];
             if (under.order >= s.order)
                 break;
-            if (under.node == s.node || !boxOnWindow(under.node).containsPoint(middle))
+            if (under.node == s.node || !boxes[k].containsPoint(middle))
                 continue;
             Color3B fill;
             float alpha = 0.f;

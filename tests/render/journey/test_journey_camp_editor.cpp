@@ -1,6 +1,7 @@
 // A new game with editing switched on in its campaign settings: "System", its camp editor and a camp's row
 // open the camp edit page, where a relation set hostile and "Save" change that pair in the records and mark
-// the campaign as edited; its city editor and a city clicked on the map open the city edit page, where people
+// the campaign as edited (the desk's "Camps" then shows the balance lines and the relation list, and a save
+// from "SET" carries the mark); its city editor and a city clicked on the map open the city edit page, where people
 // typed on the pad and "Save" reach the city; its person editor and a person's row open the general edit page,
 // where a loyalty typed on the pad and "Keep" reach the general.
 #include "CampaignSteps.h"
@@ -13,6 +14,7 @@
 #include "gui/elements/CGameElementList.h"
 #include "gui/lists/CCampFriendlyList.h"
 #include "gui/setsystemui/CSetSystemUI.h"
+#include "gui/state/CCampDetailUI.h"
 #include "ui/UIText.h"
 #include "gui/widgets/CMyCheckBox.h"
 #include "general/CGeneral.h"
@@ -89,6 +91,16 @@ TEST(Journey, TheCampEditorSetsAPairHostileAndItsSaveKeepsItAndMarksTheCampaign)
     CCampEditUI* page = CCampEditUI::getInstance();
     ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
     EXPECT_EQ(page->getEditedCamp(), player);
+    // Every value of the camp's summary stands beside its caption.
+    const cocos2d::Node* summary = page->getPanel()->getChildByTag(9);
+    ASSERT_NE(summary, nullptr);
+    for (int n = 0; n < 12; ++n) {
+        const cocos2d::Node* value = summary->getChildByTag(n);
+        const cocos2d::Node* caption = summary->getChildByTag(100 + n);
+        ASSERT_TRUE(value && caption);
+        if (value->isVisible())
+            EXPECT_FALSE(journey::Journey::textOf(caption).empty()) << j.describe(value) << " has no caption";
+    }
 
     ASSERT_TRUE(j.press(j.findText("Relations", page->getPanel()), "relations tab"));
     ASSERT_FALSE(page->getRelationList()->getPairs().empty());
@@ -97,6 +109,14 @@ TEST(Journey, TheCampEditorSetsAPairHostileAndItsSaveKeepsItAndMarksTheCampaign)
     ASSERT_NE(relations->getAllianceMonths(player, other), -3);
     ASSERT_TRUE(j.press(j.findText(editedCampName(other), page->getRelationList()), "relation row"));
     ASSERT_TRUE(page->getRelationPanel()->isVisible());
+    // The other camp's flag lies inside the panel's frame.
+    const cocos2d::Node* flagHolder = page->getRelationPanel()->getChildByTag(310);
+    ASSERT_TRUE(flagHolder && !flagHolder->getChildren().empty());
+    const cocos2d::Rect panelBox = j.windowRect(page->getRelationPanel());
+    const cocos2d::Rect flagBox = j.windowRect(flagHolder->getChildren().at(0));
+    EXPECT_TRUE(flagBox.getMinX() >= panelBox.getMinX() && flagBox.getMaxX() <= panelBox.getMaxX() &&
+                flagBox.getMinY() >= panelBox.getMinY() && flagBox.getMaxY() <= panelBox.getMaxY())
+        << j.describe(flagHolder->getChildren().at(0)) << " pokes out of the relation panel";
     // The word, not the box beside it: a press on a check box's word toggles it.
     cocos2d::Node* word = j.findText("Hostile", page->getRelationPanel());
     ASSERT_NE(word, nullptr);
@@ -110,6 +130,33 @@ TEST(Journey, TheCampEditorSetsAPairHostileAndItsSaveKeepsItAndMarksTheCampaign)
     EXPECT_FALSE(page->isVisible());
     EXPECT_EQ(relations->getAllianceMonths(other, player), -3) << "the pair stays hostile after the save";
     EXPECT_EQ(achievementsOff(), 1) << "a stored edit marks the campaign";
+
+    // The desk's "Camps": the court tab shows the six balance lines, the relation tab the relation list.
+    ASSERT_TRUE(j.press(j.findText("Cancel", table), "close the camp table"));
+    ASSERT_EQ(j.topScreenName(), "CMainUI");
+    ASSERT_TRUE(j.pressText("Camps", "camps"));
+    CCampDetailUI* details = CCampDetailUI::getInstance();
+    ASSERT_TRUE(details && details->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(details->shownCamp(), player);
+    EXPECT_EQ(details->currentTab(), CCampDetailUI::kFirstTab);
+    for (int n = 0; n < CCampDetailUI::kEconomyLines; ++n) {
+        EXPECT_NE(details->economyText(n).find_first_of("0123456789*"), std::string::npos)
+            << "balance line " << n << ": \"" << details->economyText(n) << "\"";
+        EXPECT_NE(details->economyMarkup(n).find("<codelist>"), std::string::npos) << "balance line " << n;
+    }
+    ASSERT_TRUE(j.pressText("Relations", "camp details relations tab"));
+    EXPECT_EQ(details->currentTab(), CCampDetailUI::kFirstTab + 1);
+    EXPECT_TRUE(details->relationsList()->isVisible());
+    EXPECT_NE(j.findText(editedCampName(other), details->relationsList()), nullptr)
+        << "the hostile camp's row is not in the relation list";
+    EXPECT_NE(j.findText("Hostile", details->relationsList()), nullptr) << "no row reads the pair as hostile";
+    ASSERT_TRUE(j.pressText("Court", "camp details court tab"));
+    EXPECT_FALSE(details->relationsList()->isVisible());
+    ASSERT_TRUE(j.press(j.find("camp_detailUi/close"), "close camp details"));
+
+    // A save from "SET" carries the campaign's mark in its header.
+    const std::string saved = journey::saveFromSet(j, 1);
+    EXPECT_NE(saved.find("iswidow=\"1\""), std::string::npos) << "the save's header does not mark the edit";
 }
 
 TEST(Journey, TheCityEditorSetsACitysPeopleAndItsSaveKeepsThemAndMarksTheCampaign)

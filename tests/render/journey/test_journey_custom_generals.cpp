@@ -14,7 +14,6 @@
 #include "gui/flow/CCampSelectUI.h"
 #include "gui/generals/CGernalDetailsUI.h"
 #include "gui/elements/CCommonCellList.h"
-#include "gui/flow/CArchiveFileUI.h"
 #include "story/CAchievementManager.h"
 #include "gui/flow/NewGameSteps.h"
 #include "launch/CSection.h"
@@ -27,8 +26,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -134,16 +131,9 @@ TEST(Journey, ACustomGeneralPlacedInTheChosenCapitalServesThereWhenTheCampaignSt
     ASSERT_TRUE(j.pressText("Cancel", "pleas close"));
 
     // A save from the desk's save button carries the mark in its header; the achievements stay unwritten.
-    ASSERT_TRUE(j.pressPath("CMainUI/func295/0", "desk save button"));
-    CArchiveFileUI* saves = CArchiveFileUI::getInstance();
-    ASSERT_TRUE(saves && saves->isVisible());
-    ASSERT_TRUE(j.press(j.findText("1", saves->list()), "save into slot 1"));
-    j.settle();
-    std::ifstream saved(j.dataFolder() + "zv_1.xml");
-    ASSERT_TRUE(saved.good()) << "nothing was saved into slot 1";
-    std::stringstream text;
-    text << saved.rdbuf();
-    EXPECT_NE(text.str().find("iswidow=\"1\""), std::string::npos) << "the save's header marks the game edited";
+    const std::string saved = journey::saveFromSet(j, 1);
+    ASSERT_FALSE(saved.empty());
+    EXPECT_NE(saved.find("iswidow=\"1\""), std::string::npos) << "the save's header marks the game edited";
     EXPECT_FALSE(std::filesystem::exists(j.dataFolder() + CAchievementManager::kFileName));
     EXPECT_TRUE(newGameHookCalls().empty() ||
                 std::find(newGameHookCalls().begin(), newGameHookCalls().end(), "openGeneralEditor") ==

@@ -17,7 +17,6 @@
 #include "gui/elements/CGameListVertical3.h"
 #include "gui/elements/RecordCellText.h"
 #include "gui/setsystemui/CSetSystemUI.h"
-#include "gui/flow/CArchiveFileUI.h"
 #include "launch/CSection.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -183,14 +182,8 @@ TEST(Journey, ACustomItemIsMadeImportedAndEditedInTheCampaign)
         ASSERT_TRUE(j.pressPath("qingbao_ui3/close", "close system"));
 
     // The desk's save holds the level in the item's element and the campaign's mark.
-    ASSERT_TRUE(j.pressPath("CMainUI/func295/0", "desk save button"));
-    CArchiveFileUI* saves = CArchiveFileUI::getInstance();
-    ASSERT_TRUE(saves->isVisible());
-    ASSERT_TRUE(j.press(j.findText("1", saves->list()), "save into slot 1"));
-    j.settle();
-    const std::string save = foundBelow(j.dataFolder(), "zv_1.xml");
-    ASSERT_FALSE(save.empty()) << "no save below " << j.dataFolder();
-    const std::string saved = customItemFileText(save);
+    const std::string saved = journey::saveFromSet(j, 1);
+    ASSERT_FALSE(saved.empty());
     const std::size_t block = saved.find("<newgameiteminfo>");
     ASSERT_NE(block, std::string::npos);
     const std::size_t element = saved.find("<gameitem id=\"" + std::to_string(imported->id) + "\"", block);

@@ -1,14 +1,15 @@
-// A wandering fighter in one of the player's cities calls out an officer: the month's days stop on the
-// challenge, the talk box's close opens the duel preparation screen, its random fill and "Fight" ask whether to
-// watch, and the watched duel plays on the duel screen until its result panel, whose confirmation settles the
-// challenge and counts the duel for the achievements.
+// A wandering fighter calls out one of the player's officers: a new game's challenge rate at its highest (the
+// difficulty page's option), the months ended from the desk until the month's days stop on the challenge, the
+// talk box's close opens the duel preparation screen, its random fill and "Fight" ask whether to watch, and the
+// watched duel plays on the duel screen until its result panel, whose confirmation settles the challenge and
+// counts the duel for the achievements.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
+#include "city/CMainUI.h"
 #include "game/CTurnBased.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
-#include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/duel/CSoloBattleUI.h"
 #include "gui/duel/CSoloReadyUI.h"
@@ -19,14 +20,13 @@
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
-#include "world/CCityManager.h"
+#include "world/CampaignInPlay.h"
 
 #include "ui/UIButton.h"
 #include "ui/UILayout.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 namespace duejourney {
@@ -34,33 +34,23 @@ namespace duejourney {
 constexpr int kChallengerSlot = 28;
 constexpr int kChallengeTask = 56;
 constexpr int kDuelAchievement = 144;
+// Landcrest's camp, the challenge rate at its highest and the rivals at their richest: with the game's clock
+// the fighter draws his challenge in the fourth month, from a rival's city.
+constexpr const char* kSeat = "Landcrest";
+constexpr int kRivalMoneyAndFood = 1;
+constexpr int kChallengeRate = 19;
+constexpr int kMonthsForTheChallenge = 6;
 
-// An officer of one of the player's cities who is not the leader, with his city.
-std::pair<CGeneral*, CCity*> challengedOfficer(CCamp* player)
+bool duelDeskIsBack()
 {
-    for (int id = 1; id <= 107; ++id) {
-        CCity* city = CCityManager::getInstance()->findCity(id);
-        if (!CCity::isValid(city) || city->getCityOwner() != player)
-            continue;
-        for (CGeneral* g : city->getOfficerList())
-            if (g && !g->isCampLeader() && !g->isBusy())
-                return {g, city};
-    }
-    return {nullptr, nullptr};
+    const CMainUI* desk = CMainUI::existing();
+    return CTurnBased::getInstance()->phase == 1 && desk && desk->isVisible();
 }
 
-// A general of another camp to play the wandering fighter.
-CGeneral* fighterOfAnotherCamp(CCamp* player)
+bool readyShown()
 {
-    for (int id = 1; id <= 107; ++id) {
-        CCity* city = CCityManager::getInstance()->findCity(id);
-        if (!CCity::isValid(city) || city->getCityOwner() == player)
-            continue;
-        for (CGeneral* g : city->getOfficerList())
-            if (g && !g->isCampLeader())
-                return g;
-    }
-    return nullptr;
+    const CSoloReadyUI* ready = CSoloReadyUI::getInstance();
+    return ready && ready->isVisible();
 }
 
 } // namespace duejourney
@@ -71,50 +61,39 @@ TEST(Journey, AnNpcChallengeOpensTheDuelPreparationAndAWatchedDuelEndsOnItsResul
 {
     journey::Journey j("duel");
     ASSERT_TRUE(j.started());
-    ASSERT_TRUE(journey::startSampleCampaign(j, "duel"));
+    ASSERT_TRUE(journey::startSampleCampaignAs(j, kSeat, {{kRivalMoneyAndFood, 5}, {kChallengeRate, 5}}, "duel"));
     ASSERT_EQ(theSetInfo().functionMode, 1) << "a new game's settings fight duels by the player's hand";
-
     CCamp* player = CCampManager::getInstance()->getPlayerCamp();
     ASSERT_NE(player, nullptr);
-    const std::pair<CGeneral*, CCity*> officer = challengedOfficer(player);
-    CGeneral* challenged = officer.first;
-    CCity* city = officer.second;
-    ASSERT_NE(challenged, nullptr);
-    CGeneral* fighter = fighterOfAnotherCamp(player);
-    ASSERT_NE(fighter, nullptr);
-    // The wandering fighter in the player's city, calling the officer out.
-    CNpcInfo* npc = CNpcInfoManager::getInstance()->getNpc(kChallengerSlot);
+    const CNpcInfo* npc = CNpcInfoManager::getInstance()->getNpc(kChallengerSlot);
     ASSERT_NE(npc, nullptr);
-    auto stage = [&] {
-        npc->currentTask = kChallengeTask;
-        npc->city = city;
-        npc->generalId = fighter->getId();
-        npc->challengeTarget = challenged->getId();
-    };
-    stage();
     const int duelsBefore = CAchievementManager::getInstance()->achievements[kDuelAchievement].value;
 
-    ASSERT_TRUE(journey::endTurnFromTheDesk(j, "duel"));
+    // The months until one stops on the challenge: its talk box is clicked away, anything else the days
+    // show is answered as the siege months' step does.
     CSoloReadyUI* ready = nullptr;
-    int boxes = 0;
-    for (float spent = 0; spent < 400.f && ready == nullptr; spent += 2.f) {
-        stage();
-        const std::string top = j.topScreenName();
-        if (top == "CSoloReadyUI") {
+    for (int month = 0; month < kMonthsForTheChallenge && !ready; ++month) {
+        const int monthsBefore = campaignInPlay().getMonthsElapsed();
+        const std::string tag = "month " + std::to_string(month);
+        ASSERT_TRUE(journey::endTurnFromTheDesk(j, tag));
+        ASSERT_TRUE(journey::runDaysUntil(
+            j, [&] { return readyShown() || (campaignInPlay().getMonthsElapsed() > monthsBefore && duelDeskIsBack()); },
+            900.f, tag, [&](int& boxes) { return journey::answerTheSiegeMonth(j, tag, boxes); }));
+        if (readyShown())
             ready = CSoloReadyUI::getInstance();
-            break;
-        }
-        if (top == "CCommonTalkUI") {
-            j.press(CCommonTalkUI::getInstance()->backdrop(), "talk box " + std::to_string(boxes++));
-            continue;
-        }
-        if (top == "CIllustrationsUI") {
-            j.pressPath("CIllustrationsUI/backdrop", "page " + std::to_string(boxes++));
-            continue;
-        }
-        j.runUntil([&] { return j.topScreenName() != top; }, 2.f, 0.1f);
     }
-    ASSERT_NE(ready, nullptr) << "on top " << j.topScreenName() << ", day " << CTurnBased::getInstance()->day;
+    ASSERT_NE(ready, nullptr) << "no challenge in " << kMonthsForTheChallenge << " months; the fighter's task "
+                              << npc->currentTask;
+    // The challenger came from a rival's city to the officer his camp named, in a city of the player's.
+    ASSERT_EQ(npc->currentTask, kChallengeTask);
+    CGeneral* challenged = CGeneralManager::getInstance()->getGeneral(npc->challengeTarget);
+    ASSERT_NE(challenged, nullptr);
+    EXPECT_EQ(challenged->getCamp(), player);
+    EXPECT_FALSE(challenged->isCampLeader());
+    ASSERT_NE(npc->city, nullptr);
+    EXPECT_EQ(npc->city->getCityOwner(), player);
+    CGeneral* fighter = npc->getGeneral();
+    j.shot("duel preparation");
     EXPECT_EQ(ready->playerGeneral(), challenged);
     EXPECT_EQ(ready->opponentGeneral(), fighter);
     EXPECT_FALSE(ready->confirmButton()->isEnabled()) << "no round holds a move yet";

@@ -1,9 +1,10 @@
-// The horse show: the court's question in the show's month, the show's ten entrants, "Join" with one of the
-// player's riders, the tournament's bracket and line-up, the heat on the race screen with the start gauge, the
-// skill and the sprint buttons, the final when the player qualifies, and the champion's panel, whose close ends
-// tournament and show with the prize in the champion's camp, listed among that camp's items. The months are
-// ended from the desk until the month before the show's, which is saved into a slot and loaded from the title;
-// its date box leads to the show's month, whose report log, once closed, puts the court's question.
+// The horse show: the court's question in the show's month, the show's ten entrants, "Join" with the ruler,
+// the player's rider on the best horse, the tournament's bracket and line-up, the heat on the race screen with
+// the start gauge, the skill and the sprint held in the home stretch, the final he qualifies for and wins, and
+// the champion's panel, whose close ends tournament and show with the prize in the player's storehouse, listed
+// on the desk's "Items". The months are ended from the desk until the month before the show's, which is saved
+// into a slot and loaded from the title; its date box leads to the show's month, whose report log, once
+// closed, puts the court's question.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
@@ -21,6 +22,7 @@
 #include "gui/horserace/HorseRaceUI.h"
 #include "gui/horserace/HorseRankListUI.h"
 #include "gui/horserace/HorseShowUI.h"
+#include "horserace/CHorseRacePlayer.h"
 #include "horserace/CRaceGround.h"
 #include "launch/CSection.h"
 #include "world/CCamp.h"
@@ -30,7 +32,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 namespace horseracejourney {
@@ -65,7 +66,7 @@ bool answerTheMonthsStops(journey::Journey& j, const std::string& tag)
 }
 
 // A race from the gauge to the result panel: the gauge stopped with its pointer in the middle, the skill tapped
-// and a sprint held while the riders run; false when the result panel does not come.
+// and the sprint held in the home stretch; false when the result panel does not come.
 bool rideRace(journey::Journey& j, const std::string& tag)
 {
     if (!j.runUntil([] { return HorseRaceUI::peekInstance() && HorseRaceUI::peekInstance()->isVisible(); }, 5.f))
@@ -84,9 +85,16 @@ bool rideRace(journey::Journey& j, const std::string& tag)
     j.runUntil([race] { return race->raceGround()->isRunning() != 0; }, 3.f);
     j.runUntil([] { return false; }, 4.f, 0.1f);
     j.press(race->skillButton(), tag + " skill");
-    j.press(race->sprintButton(), tag + " sprint");
-    j.runUntil([] { return false; }, 2.f, 0.1f);
     j.shot(tag + " mid-race");
+    // The horse's stamina is kept for the home stretch, as a tired horse slows for good: once the rider's
+    // marker is past the course's last seventh, the sprint is held while the stamina lasts (a unit a second).
+    const CHorseRacePlayer* rider = race->raceGround()->GetPlayerRider();
+    if (rider == nullptr)
+        return false;
+    const float course = rider->getRemainingDistance();
+    j.runUntil([rider, course] { return rider->getRemainingDistance() < course / 7.f; }, 200.f, 0.1f);
+    j.hold(race->sprintButton(), static_cast<float>(rider->getStamina() / HorseRaceUI::kStaminaUnit),
+           tag + " sprint held");
     return j.runUntil([race] { return race->resultPanel()->isVisible(); }, 400.f, 0.25f);
 }
 
@@ -141,11 +149,18 @@ TEST(Journey, TheHorseShowsQuestionLeadsThroughTheRacesToTheChampionsPrize)
     EXPECT_EQ(CCampManager::getInstance()->counters.isopenhorserace, 0);
     ASSERT_TRUE(j.pressText("Join", "join"));
     ASSERT_EQ(j.topScreenName(), "HorseSelectUI");
-    ASSERT_TRUE(j.pressText("Ride", "rider"));
+    // The ruler rides: his panel shows the camp's best horse.
+    CGeneral* ruler = CCampManager::getInstance()->getPlayerCamp()->getLeader();
+    ASSERT_NE(ruler, nullptr);
+    char rulerName[256];
+    const cocos2d::Node* rulerShown = j.findText(ruler->getFullName(rulerName, sizeof rulerName), j.topScreen());
+    ASSERT_NE(rulerShown, nullptr) << "the ruler is not among the riders offered";
+    const cocos2d::Node* rulerPanel = rulerShown->getParent()->getParent();
+    ASSERT_TRUE(j.press(j.findText("Ride", rulerPanel), "the ruler rides"));
     ASSERT_EQ(j.topScreenName(), "HorseRankListUI");
     HorseRankListUI* tournament = HorseRankListUI::peekInstance();
     CGeneral* rider = tournament->player();
-    ASSERT_TRUE(rider->isInPlayerCamp());
+    ASSERT_EQ(rider, ruler);
 
     for (int race = 1; race <= 2 && !tournament->championPanel()->isVisible(); ++race) {
         const std::string tag = "race " + std::to_string(race);
@@ -160,6 +175,7 @@ TEST(Journey, TheHorseShowsQuestionLeadsThroughTheRacesToTheChampionsPrize)
     CGeneral* champion = tournament->champion();
     ASSERT_NE(champion, nullptr);
     CGameItem* prize = tournament->championReward();
+    const bool ranFinal = tournament->finalists().size() == 4u;
     char name[256];
     const std::string championName = champion->getFullName(name, sizeof name);
     const auto shown = j.shownTexts(tournament->championPanel());
@@ -180,23 +196,30 @@ TEST(Journey, TheHorseShowsQuestionLeadsThroughTheRacesToTheChampionsPrize)
     EXPECT_EQ(HorseShowUI::peekInstance(), nullptr);
     EXPECT_EQ(j.topScreenName(), "CMainUI");
     EXPECT_EQ(CCampManager::getInstance()->counters.isopenhorserace, 0);
-    CCamp* prizeCamp = champion->getCamp();
-    if (prize != nullptr && prizeCamp != nullptr) {
-        EXPECT_EQ(prizeCamp->getItemCountOf(prize), 1) << "the prize is in the champion's storehouse";
-        // The player reads his own camp's storehouse on the desk's "Items"; another camp's items stay hidden
-        // from him until he knows its capital well, so the champion's panel is where he reads that prize.
-        if (prizeCamp == CCampManager::getInstance()->getPlayerCamp()) {
-            ASSERT_TRUE(j.pressText("Items", "camp items"));
-            CGameElementList* items = CGameElementList::getEquipList();
-            ASSERT_TRUE(items && items->isOpen()) << "top " << j.topScreenName();
-            char cell[256] = "";
-            const char* prizeRow = getItemCellText(prize, 405, cell, sizeof cell);
-            ASSERT_NE(prizeRow, nullptr);
-            EXPECT_NE(j.findText(prizeRow, items), nullptr) << "the items list shows no " << prizeRow;
-            j.shot("the prize among the items");
-        } else {
-            std::printf("the prize went to another camp than the player's\n");
-        }
-    }
+    // The ruler, riding his best horse and keeping its stamina for the home stretch, wins the final: the prize
+    // is in his camp's storehouse, where the desk's "Items" lists it.
+    ASSERT_EQ(champion, ruler) << "the ruler did not win";
+    ASSERT_TRUE(ranFinal) << "he raced the final";
+    ASSERT_NE(prize, nullptr);
+    EXPECT_EQ(CCampManager::getInstance()->getPlayerCamp()->getItemCountOf(prize), 1)
+        << "the prize is in the player's storehouse";
+    ASSERT_TRUE(j.pressText("Items", "camp items"));
+    CGameElementList* items = CGameElementList::getEquipList();
+    ASSERT_TRUE(items && items->isOpen()) << "top " << j.topScreenName();
+    char cell[256] = "";
+    const char* prizeRow = getItemCellText(prize, 405, cell, sizeof cell);
+    ASSERT_NE(prizeRow, nullptr);
+    // The storehouse holds more rows than the list shows: it is dragged up until the prize's row is in view.
+    auto prizeInView = [&] {
+        const cocos2d::Node* row = j.findText(prizeRow, items);
+        if (row == nullptr)
+            return false;
+        const cocos2d::Rect shown = j.windowRect(row);
+        return j.windowRect(items->getInnerList()).containsPoint(cocos2d::Vec2(shown.getMidX(), shown.getMidY()));
+    };
+    for (int drag = 1; drag <= 6 && !prizeInView(); ++drag)
+        j.drag({690, 560}, {690, 320}, "items list up " + std::to_string(drag));
+    EXPECT_TRUE(prizeInView()) << "the items list shows no " << prizeRow;
+    j.shot("the prize among the items");
     EXPECT_EQ(j.missingTexts(), 0u);
 }

@@ -23,6 +23,8 @@
 
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"
+#include "ui/UIScrollView.h"
+#include "gui/widgets/MyRichText.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +113,24 @@ TEST(Journey, TheEventsPanelsSearchItemSendsAnOfficerToSearchAnArea)
     CSearchUI* page = CSearchUI::getInstance();
     ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
     j.shot("search page");
+    // A list's scroll mark lies over none of its cities' lines ("Nysford 100%").
+    for (int n = 0; n < CSearchUI::kAreaCount; ++n) {
+        const CSearchUI::Slot& s = page->slot(n);
+        cocos2d::Node* node = s.cityTexts[0];
+        while (node != nullptr && dynamic_cast<cocos2d::ui::ScrollView*>(node) == nullptr)
+            node = node->getParent();
+        auto* list = dynamic_cast<cocos2d::ui::ScrollView*>(node);
+        ASSERT_NE(list, nullptr);
+        cocos2d::Node* mark = list->getBottomArrow();
+        if (mark == nullptr || !mark->isVisible() || mark->getChildren().empty())
+            continue;
+        const cocos2d::Rect markBox = j.windowRect(mark->getChildren().at(0));
+        for (MyRichText* line : s.cityTexts)
+            if (line != nullptr && line->getParent()->isVisible())
+                for (const cocos2d::Label* words : line->getRunLabels())
+                    EXPECT_FALSE(markBox.intersectsRect(j.windowRect(words)))
+                        << "area " << n << ": the scroll mark lies over " << j.describe(words);
+    }
     // The capital's own area is known: its slot takes a searcher.
     const int area = capital->Area;
     ASSERT_TRUE(area >= 0 && area < CSearchUI::kAreaCount);

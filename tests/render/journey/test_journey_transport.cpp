@@ -70,6 +70,8 @@ TEST(Journey, TheMarketsTransportTabSendsAnEscortWithMoneyToAnotherCity)
     ASSERT_TRUE(j.press(table->getConfirmButton(), "city table OK"));
     ASSERT_EQ(page->targetCity(), target);
     EXPECT_NE(j.findText(target->getName(), page), nullptr) << "the target is not drawn";
+    // The money arrives within the month (checked below), and the page says so in the singular.
+    EXPECT_NE(j.findText("1 month", page), nullptr) << "the route's months do not read \"1 month\"";
 
     CGeneralListVertical* officers = page->list();
     ASSERT_GE(officers->getItemCount(), 1) << "the sample capital has no idle officer";

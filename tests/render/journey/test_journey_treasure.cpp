@@ -36,9 +36,12 @@
 
 #include "ui/UIButton.h"
 #include "ui/UIText.h"
+#include "ui/UICheckBox.h"
+#include "platform/CCImage.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -104,6 +107,40 @@ TEST(Journey, ThePersonnelOfficesRewardsTabHandsAWeaponToAnOfficer)
     j.shot("treasure page");
 
     CGeneralListVertical* generals = page->generalList();
+    // The list's full table: the officer's row pressed shows its box ticked; the table's cancel leaves the page.
+    ASSERT_TRUE(j.press(generals->getExpandButton(), "officers table"));
+    CGameElementList* officersTable = CGameElementList::getMain();
+    ASSERT_TRUE(officersTable && officersTable->isOpen()) << "top " << j.topScreenName();
+    cocos2d::Node* officerCell = j.findText(fullNameOf(officer), officersTable);
+    ASSERT_NE(officerCell, nullptr);
+    ASSERT_TRUE(j.press(officerCell, "table row " + fullNameOf(officer)));
+    auto* tick = dynamic_cast<cocos2d::ui::CheckBox*>(officerCell->getParent()->getChildByTag(197));
+    ASSERT_NE(tick, nullptr);
+    EXPECT_TRUE(tick->isSelected());
+    // On screen: the green tick inside the box, not just a lighter box.
+    cocos2d::Image* seen = j.lastShot();
+    ASSERT_NE(seen, nullptr);
+    const cocos2d::Rect box = j.windowRect(tick);
+    bool tickSeen = false;
+    for (int y = std::max(0, int(box.getMinY())); y < std::min(seen->getHeight(), int(box.getMaxY())); ++y)
+        for (int x = std::max(0, int(box.getMinX())); x < std::min(seen->getWidth(), int(box.getMaxX())); ++x) {
+            const unsigned char* p = seen->getData() + (std::size_t(y) * seen->getWidth() + x) * 4;
+            tickSeen = tickSeen || (p[1] > p[0] + 50 && p[1] > p[2] + 50);
+        }
+    EXPECT_TRUE(tickSeen) << "a ticked box shows no tick";
+    ASSERT_TRUE(j.press(officersTable->getCancelButton(), "officers table cancel"));
+    ASSERT_TRUE(page->isVisible()) << "top " << j.topScreenName();
+    // His row's own button, drawn with its sign, opens his details over the page; their close returns to it.
+    cocos2d::Node* officerName = j.findText(fullNameOf(officer), generals);
+    ASSERT_NE(officerName, nullptr);
+    cocos2d::Node* rowButton = officerName->getParent()->getChildByTag(10001);
+    ASSERT_TRUE(rowButton && rowButton->isVisible());
+    ASSERT_TRUE(j.press(rowButton, "details button of " + fullNameOf(officer)));
+    CGernalDetailsUI* officerDetails = CGernalDetailsUI::getInstance();
+    ASSERT_TRUE(officerDetails && officerDetails->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(officerDetails->getGeneral(), officer);
+    ASSERT_TRUE(j.press(officerDetails->closeButton(5), "close his details"));
+    ASSERT_TRUE(page->isVisible()) << "top " << j.topScreenName();
     ASSERT_TRUE(j.press(j.findText(fullNameOf(officer), generals), "officer " + fullNameOf(officer)));
     ASSERT_EQ(page->selectedGeneral(), officer);
     CItemListVertical* items = page->itemList();

@@ -114,6 +114,8 @@ TEST(Journey, TheWorkshopPlatesThirdTabForgesAndFusesForTheCapital)
 
     const int before = capital->getMoney();
     ASSERT_TRUE(j.press(getFrameButton(0), "forge"));
+    // The OK lies over the gate's plate: the press forges and nothing beneath opens over the page.
+    EXPECT_TRUE(page->isVisible() && j.topScreenName() == "CBaseLayerUI2") << "top " << j.topScreenName();
     EXPECT_EQ(capital->getMoney(), before - cost);
     EXPECT_EQ(camp->getItemCount(kIngots), 8);
     EXPECT_EQ(camp->getItemCount(kLogs), 9);

@@ -104,6 +104,20 @@ TEST_F(ManualFight, WhileABattleMapFightRunsThePlayerAnswersMeetingsWith11AndSta
     player->afterBattleReply.reset(new galehold::CFunctionDelegate<EFIGHTWORKQUERYCODE>(take));
     player->askAfterBattle(&computerMarch(), &playerMarch(), 1, 0, 2, 0);
     EXPECT_EQ(codes, (std::vector<int>{FWQ_AUTO_FIGHT, FWQ_RETREAT}));
+    // Whatever the other fight's end, the capital's force turns back; the deputy answers by his table
+    // (a won siege: garrison; a won field fight or a defender's: carry on).
+    struct Case {
+        int side, atCity, outcome, deputyAnswer;
+    };
+    for (const Case c : {Case{1, 1, 3, FWQ_GARRISON}, Case{1, 0, 3, FWQ_NO_ANSWER}, Case{0, 1, 3, FWQ_NO_ANSWER}}) {
+        for (CAffairs* affairs : {player, player->getDeputy()}) {
+            codes.clear();
+            affairs->afterBattleReply.reset(new galehold::CFunctionDelegate<EFIGHTWORKQUERYCODE>(take));
+            affairs->askAfterBattle(&computerMarch(), &playerMarch(), c.side, c.atCity, c.outcome, 0);
+            EXPECT_EQ(codes, std::vector<int>{affairs == player ? FWQ_RETREAT : c.deputyAnswer})
+                << (affairs == player ? "player " : "deputy ") << c.side << c.atCity << c.outcome;
+        }
+    }
     fight.finish();
     EXPECT_EQ(campaignInPlay().battleWork, nullptr);
 }

@@ -237,11 +237,41 @@ TEST_F(MapCitySpriteTest, APressOnTheNamePlateFindsTheCityOnce)
         float px, py;
         int spots;
     };
-    for (const Case& c : {Case{"the plate's left end", x - half + 2, y - 145, 1}, Case{"its middle", x, y - 145, 1},
-                          Case{"its top edge", x, y - 163, 1}, Case{"the flag at its right end", x + half, y - 145, 1},
-                          Case{"the picture", x, y, 1}, Case{"above the plate", x, y - 170, 0},
-                          Case{"left of the plate", x - half - 3, y - 145, 0}})
+    // The plate may stand aside from a neighbour's picture; its spots go with it.
+    const float px = sprite->plateCentreX(), py = y - sprite->plateLift();
+    for (const Case& c : {Case{"the plate's left end", px - half + 2, py, 1}, Case{"its middle", px, py, 1},
+                          Case{"its top edge", px, py - 18, 1}, Case{"the flag at its right end", px + half, py, 1},
+                          Case{"the picture", x, y, 1}, Case{"above the plate", px, py - 25, 0},
+                          Case{"left of the plate", px - half - 3, py, 0}})
         EXPECT_EQ(spotsAt(c.px, c.py), c.spots) << c.where;
+}
+
+TEST_F(MapCitySpriteTest, APlateTheViewBringsUnderAControlStandsLeftOfItAndComesBackAfter)
+{
+    CMapCitySpriteList* list = CMapCitySpriteList::getInstance();
+    list->createAll();
+    const CCity* plain = city(2);
+    const float x = plain->PosX * 36.f, y = plain->PosY * 36.f;
+    CMapCitySprite* sprite = list->findAt(x, y);
+    ASSERT_NE(sprite, nullptr);
+    const float place = sprite->plateShift();
+    const BigMapRect plate = sprite->plateSpan();
+    // A 1280 x 720 view whose right part, where a control stands, holds the plate's middle.
+    const float midX = (plate.left + plate.right) / 2, midY = (plate.top + plate.bottom) / 2;
+    bigMapViewRect() = {midX - 1000, midY - 360, midX + 280, midY + 360};
+    const BigMapRect control{1000.f / 1280 - 0.05f, 0.45f, 1000.f / 1280 + 0.05f, 0.55f};
+    std::vector<BigMapRect> controls{control};
+    list->setControlAreas([&controls] { return controls; });
+    list->update(0);
+    const BigMapViewRect& view = bigMapViewRect();
+    const float controlLeft = view.x0 + control.left * (view.x1 - view.x0);
+    EXPECT_LE(sprite->plateSpan().right, controlLeft) << "the plate stands left of the control";
+    EXPECT_FLOAT_EQ(sprite->plateSpan().top, plate.top) << "in its own row";
+
+    controls.clear();
+    list->update(0);
+    EXPECT_FLOAT_EQ(sprite->plateShift(), place) << "a hidden control leaves the plate at its place";
+    list->setControlAreas(nullptr);
 }
 
 TEST_F(MapCitySpriteTest, WithoutContentSwitchZeroTheExtraCitiesShowOnlyTheirPictures)

@@ -49,6 +49,32 @@ TEST(BigMapBackground, TilesLieInTwelveColumnsAndSevenRows)
     EXPECT_EQ(mesh[255].v, 1);
 }
 
+// The strip's triangles between one cell and the next have no area, so each pixel of the tile is drawn once:
+// the areas add up to the tile's, and no triangle reaches outside it.
+TEST(BigMapBackground, ATilesStripCoversEachOfItsPixelsOnce)
+{
+    TEffectVertex mesh[256];
+    const BigMapTile tile = bigMapTileRect(50);
+    buildBigMapTileMesh(tile, mesh);
+    double area = 0;
+    for (int n = 2; n < 256; ++n) {
+        const TEffectVertex& a = mesh[n - 2];
+        const TEffectVertex& b = mesh[n - 1];
+        const TEffectVertex& c = mesh[n];
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2.0;
+        for (const TEffectVertex* v : {&a, &b, &c}) {
+            ASSERT_GE(v->x, tile.x0);
+            ASSERT_LE(v->x, tile.x1);
+            ASSERT_GE(v->y, tile.y0);
+            ASSERT_LE(v->y, tile.y1);
+            // The picture lies on the tile as one piece: a corner's texture place follows from its position.
+            EXPECT_FLOAT_EQ(v->u, (v->x - tile.x0) / 1024) << n;
+            EXPECT_FLOAT_EQ(v->v, (v->y - tile.y0) / 1024) << n;
+        }
+    }
+    EXPECT_EQ(area, 1024.0 * 1024.0);
+}
+
 TEST(BigMapBackground, TilePicturesAreThePlainSetUnlessTheCampaignAndTheSettingsBothAskForTheUpgrade)
 {
     CCampManager* camps = CCampManager::getInstance();

@@ -4,6 +4,8 @@
 #include "FlagPictures.h"
 
 #include "bigmap/BigMapView.h"
+#include "bigmap/CMapCitySprite.h"
+#include "bigmap/CMapCitySpriteList.h"
 #include "bigmap/CBattleWorkGeneralDrawer.h"
 #include "bigmap/CWorkDrawerList.h"
 #include "general/works/CFightWorkData.h"
@@ -68,6 +70,7 @@ protected:
     void TearDown() override
     {
         CWorkDrawerList::getInstance()->clear();
+        CMapCitySpriteList::getInstance()->releaseAll();
         bigMapViewRect() = m_view;
         WorldFixture::TearDown();
     }
@@ -117,6 +120,50 @@ TEST_F(WorkDrawerListTest, GarrisonedMarchesAreNeitherDrawnNorListedAndFightsSor
     EXPECT_EQ(list->drawnCount(), 0);
     held->garrisoned = 0;
     for (CWork* w : {walking, fighting, held})
+        giveForce(*w, -1, 0);
+}
+
+// Two marches on one spot right under a town's plate: each plate rises as little as leaves the town's plate and
+// the other march's free, and the label and flag go with the march as it moves on.
+TEST_F(WorkDrawerListTest, MarchPlatesKeepClearOfEachOtherAndOfTownPlatesAndFollowTheMarch)
+{
+    CMapCitySpriteList* towns = CMapCitySpriteList::getInstance();
+    towns->createAll();
+    towns->update(0);
+    const CMapCitySprite* town = nullptr;
+    for (const CMapCitySprite* sprite : towns->drawnSprites())
+        if (!town && sprite->detailsShown())
+            town = sprite;
+    ASSERT_NE(town, nullptr);
+    const BigMapRect townPlate = town->plateSpan();
+    const float x = (townPlate.left + townPlate.right) / 2, y = (townPlate.top + townPlate.bottom) / 2 + 76;
+    CWork* first = march(officer(3), 40000, 1, x, y);
+    CWork* second = march(officer(4), 40000, 1, x, y);
+    CWorkDrawerList* list = CWorkDrawerList::getInstance();
+    list->rebuild(0);
+    ASSERT_EQ(list->marchDrawersInUse(), 2);
+    const CBattleWorkGeneralDrawer* a = list->marchDrawers()[0].get();
+    const CBattleWorkGeneralDrawer* b = list->marchDrawers()[1].get();
+    ASSERT_EQ(a->getWork(), first);
+    const BigMapRect spanA = a->detailsSpan(a->detailsRise()), spanB = b->detailsSpan(b->detailsRise());
+    EXPECT_GT(a->detailsRise(), 0.f);
+    EXPECT_GT(b->detailsRise(), a->detailsRise());
+    EXPECT_EQ(overlapArea(spanA, townPlate), 0.f);
+    EXPECT_EQ(overlapArea(spanB, townPlate), 0.f);
+    EXPECT_EQ(overlapArea(spanA, spanB), 0.f);
+    const float rise = a->detailsRise();
+    const float labelX = a->label().glyphQuad(0)[0].x, labelY = a->label().glyphQuad(0)[0].y;
+    const int flagX = a->flag().x();
+    list->rebuild(0);
+    EXPECT_EQ(a->detailsSpan(a->detailsRise()).top, spanA.top) << "the same frame again places alike";
+    // The drawer keeps its work as it walks on: its label and flag are laid where it now is.
+    first->curposx += 300;
+    first->curposy += 600;
+    list->rebuild(0);
+    EXPECT_FLOAT_EQ(a->label().glyphQuad(0)[0].x, labelX + 300);
+    EXPECT_FLOAT_EQ(a->label().glyphQuad(0)[0].y, labelY + 600 + rise - a->detailsRise());
+    EXPECT_NEAR(a->flag().x(), flagX + 300, 1) << "the flag stands at whole units";
+    for (CWork* w : {first, second})
         giveForce(*w, -1, 0);
 }
 

@@ -235,6 +235,10 @@ TEST_F(BigMapPanelsTest, TheRecordsWorldNewsReachTheLogAsLiteralTextAndTheLogEmp
     ASSERT_NE(screen->worldMessages(), nullptr);
     MyRichScrollView2* log = screen->worldMessages()->textView();
     ASSERT_NE(log, nullptr);
+    // The log's box stands on the map only while it holds a line.
+    ASSERT_NE(log->getParent(), nullptr);
+    screen->clearWorldMessages();
+    EXPECT_FALSE(log->getParent()->isVisible());
     CWorldNotices* notices = CWorldNotices::getInstance();
     notices->worldMessages.clear();
     notices->addWorldMessage(2201, "The house of <Ash> & Oak has fallen");
@@ -242,6 +246,7 @@ TEST_F(BigMapPanelsTest, TheRecordsWorldNewsReachTheLogAsLiteralTextAndTheLogEmp
     CWorldUI_0::deliverWorldMessages();
     EXPECT_TRUE(notices->worldMessages.empty());
     ASSERT_EQ(log->lines().lineCount(), 2);
+    EXPECT_TRUE(log->getParent()->isVisible());
     std::string first;
     for (const RichLogRun& run : log->lines().lines()[0])
         first += run.style.text;
@@ -250,6 +255,7 @@ TEST_F(BigMapPanelsTest, TheRecordsWorldNewsReachTheLogAsLiteralTextAndTheLogEmp
     EXPECT_EQ(log->lines().lineCount(), 3);
     screen->clearWorldMessages();
     EXPECT_EQ(log->lines().lineCount(), 0);
+    EXPECT_FALSE(log->getParent()->isVisible());
 }
 
 TEST_F(BigMapPanelsTest, TheMonthsCallsMarkStruckCitiesAndRefreshTheSprites)

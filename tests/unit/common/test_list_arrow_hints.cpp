@@ -41,6 +41,19 @@ protected:
     }
 };
 
+TEST_F(ListArrowHintTest, ArrowsStandWhereAcrossTheViewTheyAreToldAndKeepThereWhenItIsResized)
+{
+    ScrollView* view = makeView(100.f, 500.f);
+    EXPECT_FLOAT_EQ(view->getBottomArrow()->getPositionX(), 100.f) << "the middle by default";
+    view->setArrowHintsAcross(0.9f);
+    EXPECT_FLOAT_EQ(view->getTopArrow()->getPositionX(), 180.f);
+    EXPECT_FLOAT_EQ(view->getBottomArrow()->getPositionX(), 180.f);
+    view->setContentSize(Size(300, 100));
+    EXPECT_FLOAT_EQ(view->getBottomArrow()->getPositionX(), 270.f) << "a resize keeps the share";
+    view->setArrowHintsAcross(2.f);
+    EXPECT_FLOAT_EQ(view->getBottomArrow()->getPositionX(), 300.f) << "never beyond the view's edge";
+}
+
 TEST_F(ListArrowHintTest, ArrowsPointAtTheContentOutsideTheView)
 {
     struct Case {

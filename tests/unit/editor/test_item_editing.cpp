@@ -98,7 +98,9 @@ TEST(ItemEditing, CaptionsTakeOneNumberAndNoFormat)
     EXPECT_EQ(withNumber("Ability %d", 2), "Ability 2");
     EXPECT_EQ(withNumber("%s at %d%%", 1), "%s at 1%%");
     EXPECT_EQ(withNumber("%d and %d", 3), "3 and %d");
-    EXPECT_EQ(withNumber("No number", 3), "No number");
+    EXPECT_EQ(withNumber("Other abilities", 3), "Other abilities 3");
+    EXPECT_EQ(withNumber("Effect ", 1), "Effect 1");
+    EXPECT_EQ(withNumber("", 2), "2");
     EXPECT_EQ(upToPlus("Attack+ in the field"), "Attack");
     EXPECT_EQ(upToPlus("Morale +%d"), "Morale ");
     EXPECT_EQ(upToPlus("Haste"), "Haste");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,47 @@ TEST_F(ActionTest, CloneAndReverseRunIndependently)
     EXPECT_NEAR(node->getPositionX(), 0.f, kEps);
     EXPECT_EQ(FadeIn::create(1.f)->reverse()->clone()->getDuration(), 1.f);
     EXPECT_EQ(MoveTo::create(1.f, Vec2::ZERO)->reverse(), nullptr);
+}
+
+// The curve leaves along its first control point and ends at its end: with the end (100, 0) and the control
+// points (0, 100) and (100, 100) its middle is (50, 75); BezierTo takes the same three as places in the parent.
+// The reverse runs the same curve back, and another movement meanwhile adds up with it.
+TEST_F(ActionTest, BezierMovesAlongItsCurveToItsEnd)
+{
+    const ccBezierConfig by{Vec2(100.f, 0.f), Vec2(0.f, 100.f), Vec2(100.f, 100.f)};
+    struct Case {
+        const char* what;
+        Vec2 start;
+        std::function<FiniteTimeAction*()> action; // made when run: the frame's pool takes actions not running
+        Vec2 middle, end;
+    };
+    const ccBezierConfig to{Vec2(110.f, 20.f), Vec2(10.f, 120.f), Vec2(110.f, 120.f)};
+    for (const Case& c :
+         {Case{"by", Vec2::ZERO, [&] { return BezierBy::create(1.f, by); }, Vec2(50.f, 75.f), Vec2(100.f, 0.f)},
+          Case{"to", Vec2(10.f, 20.f), [&] { return BezierTo::create(1.f, to); }, Vec2(60.f, 95.f), Vec2(110.f, 20.f)},
+          Case{"by, backwards from its end", Vec2(100.f, 0.f), [&] { return BezierBy::create(1.f, by)->reverse(); },
+               Vec2(50.f, 75.f), Vec2::ZERO},
+          Case{"by with a move beside it", Vec2::ZERO,
+               [&] {
+                   return Spawn::create(BezierBy::create(1.f, by), MoveBy::create(1.f, Vec2(0.f, -40.f)), nullptr);
+               },
+               Vec2(50.f, 55.f), Vec2(100.f, -40.f)}}) {
+        node->setPosition(c.start);
+        node->runAction(c.action());
+        step(1, 0.25f); // start
+        step(1, 0.25f);
+        const Vec2 quarter = node->getPosition();
+        EXPECT_GT(quarter.y, c.start.y + 10.f) << c.what << ": the path bows out, it does not run straight";
+        step(1, 0.25f);
+        EXPECT_NEAR(node->getPositionX(), c.middle.x, kEps) << c.what;
+        EXPECT_NEAR(node->getPositionY(), c.middle.y, kEps) << c.what;
+        step(2, 0.25f);
+        EXPECT_NEAR(node->getPositionX(), c.end.x, kEps) << c.what;
+        EXPECT_NEAR(node->getPositionY(), c.end.y, kEps) << c.what;
+        EXPECT_EQ(node->getNumberOfRunningActions(), 0) << c.what;
+    }
+    EXPECT_EQ(BezierTo::create(1.f, to)->reverse(), nullptr);
+    EXPECT_EQ(BezierTo::create(0.5f, to)->clone()->getDuration(), 0.5f);
 }
 
 TEST(Easing, CurvesStartAtZeroAndEndAtOne)

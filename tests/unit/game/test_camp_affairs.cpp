@@ -244,6 +244,29 @@ TEST_F(CampAffairs, TheDeputyInterceptsAloneOnlyAboveThirtyThousand)
     EXPECT_EQ(asked.codes, std::vector<int>{5});
 }
 
+// A city in a sub-camp leaves its military matters to the deputy: after its fight no statement opens and the
+// deputy's table answers (a won siege garrisons, a lost one withdraws); a city of the main sub-camp is asked.
+TEST_F(CampAffairs, TheDeputyAnswersASubcampCitysFightWithoutAStatement)
+{
+    CCity* own = marchOf(0)->getCity();
+    ASSERT_NE(own, nullptr);
+    struct Case {
+        int subcamp, outcome;
+        std::vector<int> answers;
+        std::size_t statements;
+    };
+    for (const Case& c : {Case{2, 3, {FWQ_GARRISON}, 0}, Case{2, 2, {FWQ_RETREAT}, 0}, Case{1, 3, {7}, 1}}) {
+        own->subcampid = c.subcamp;
+        doubles.trace.clear();
+        Answers answers;
+        deputy().afterBattleReply.reset(answers.reply());
+        deputy().askAfterBattle(marchOf(0), marchOf(1), 1, 1, c.outcome, 0);
+        EXPECT_EQ(answers.codes, c.answers) << "sub-camp " << c.subcamp << " outcome " << c.outcome;
+        EXPECT_EQ(doubles.only("statement").size(), c.statements) << "sub-camp " << c.subcamp;
+    }
+    own->subcampid = 1;
+}
+
 TEST_F(CampAffairs, TheComputerSortiesWhenItsCityBuildsAForce)
 {
     for (bool built : {false, true}) {

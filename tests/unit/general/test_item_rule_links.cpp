@@ -68,17 +68,47 @@ TEST_F(ItemRuleLinksTest, InstalledWithTheCampaignServices)
     auto weapon = gear(5);
     auto armour = gear(3);
     fighter->item[1] = weapon.get();
-    fighter->item[3] = armour.get();
+    fighter->item[2] = armour.get();
     const DuelFighter read = duelFighterOf(fighter);
     EXPECT_EQ(read.weaponLevel, 5);
     EXPECT_EQ(read.armourLevel, 3);
-    fighter->item[1] = fighter->item[3] = nullptr;
+    fighter->item[1] = fighter->item[2] = nullptr;
     EXPECT_EQ(duelFighterOf(fighter).weaponLevel, 0);
     // The headless services are this test's only: left installed, their silent sound would mute the next
     // test's music and their battle rounds would date its battles.
     removeCampaignServices();
     installItemStoreLinks();
     installItemRuleLinks();
+}
+
+// The horse helps a fleeing duellist away and the armour holds off blows: each is read from the slot the item
+// table wears it in (a horse in slot 3, armour in slot 2), never the one from the other's slot.
+TEST_F(ItemRuleLinksTest, TheDuelReadsTheHorseFromTheHorseSlotAndTheArmourFromTheArmourSlot)
+{
+    installItemRuleLinks();
+    ASSERT_EQ(CGameItem::slotOfType(CGameItem::kHorseType), 3);
+    ASSERT_EQ(CGameItem::slotOfType(CGameItem::kArmourType), 2);
+    CGeneral* fighter = general(50);
+    struct Case {
+        int weapon, armour, horse; // levels in slots 1, 2 and 3; 0 leaves the slot empty
+    };
+    for (const Case c : {Case{4, 2, 7}, Case{0, 6, 0}, Case{0, 0, 5}, Case{3, 0, 0}}) {
+        std::vector<std::unique_ptr<CGameItem>> worn;
+        const int levels[3] = {c.weapon, c.armour, c.horse};
+        for (int slot = 1; slot <= 3; ++slot) {
+            fighter->item[slot] = nullptr;
+            if (levels[slot - 1] > 0) {
+                worn.push_back(gear(levels[slot - 1]));
+                fighter->item[slot] = worn.back().get();
+            }
+        }
+        const DuelFighter read = duelFighterOf(fighter);
+        EXPECT_EQ(read.weaponLevel, c.weapon) << c.weapon << "/" << c.armour << "/" << c.horse;
+        EXPECT_EQ(read.armourLevel, c.armour) << c.weapon << "/" << c.armour << "/" << c.horse;
+        EXPECT_EQ(read.horseLevel, c.horse) << c.weapon << "/" << c.armour << "/" << c.horse;
+        for (int slot = 1; slot <= 3; ++slot)
+            fighter->item[slot] = nullptr;
+    }
 }
 
 TEST_F(ItemRuleLinksTest, TheTournamentPrizeLandsInAFinalistsStorehouse)

@@ -26,7 +26,7 @@ protected:
         WorldFixture::SetUp();
         guideMode = guideRunning = false;
         CLanguageManager::getInstance()->mainTable().addRecords(
-            "1609:%d days away\n2315:%d months\n7684:Ruler of %s\n");
+            "1609:%d days away\n2315:%d months\n2316:%d month\n7684:Ruler of %s\n");
     }
 };
 

@@ -225,7 +225,7 @@ TEST_F(RaceGroundTest, AListLongerThanTheLanesRidesWithItsFirstFive)
     EXPECT_EQ(lanes()[4]->getLane(), 4);
 }
 
-TEST_F(RaceGroundTest, ARaceLoadsEachModelsAnchorFileOnceAndARefusedModelRidesWithoutFrames)
+TEST_F(RaceGroundTest, ARaceLoadsEachModelsAnchorFileOnceAndARefusedModelRidesAStandIn)
 {
     riderModel = "../racetester";
     std::vector<CGeneral*> list = generals({20});
@@ -235,10 +235,13 @@ TEST_F(RaceGroundTest, ARaceLoadsEachModelsAnchorFileOnceAndARefusedModelRidesWi
     makeRace(list);
     const auto& tables = ground->anchorTables();
     ASSERT_EQ(tables.size(), 2u);
-    EXPECT_TRUE(tables.at("../racetester").empty());
+    EXPECT_EQ(tables.count("../racetester"), 0u) << "a refused name is never joined into a path";
+    const std::string standIn = raceModelOf(list[0]);
+    EXPECT_TRUE(standIn == "racer_bay" || standIn == "racer_grey") << standIn;
+    EXPECT_EQ(tables.count(standIn), 1u);
     EXPECT_EQ(tables.at(kModel).at("b_run").size(), 13u);
     ground->setRunning(1);
-    EXPECT_EQ(runFor(2.0f), 1) << "the race runs without the refused model's pictures";
+    EXPECT_EQ(runFor(2.0f), 1) << "the race runs with the stand-in's pictures";
 }
 
 TEST(RaceAnchorFile, ModelNamesThatCouldLeaveTheModelFolderAreRefused)

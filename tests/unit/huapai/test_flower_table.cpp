@@ -59,7 +59,9 @@ TEST_F(FlowerTable, TheDealLastsEightThousandSevenHundredMilliseconds)
             else
                 CGlobalNode::getInstance()->update(kDt);
         }
-        EXPECT_EQ(end - start, 1000 + 24 * 300 + 500);
+        // The shared game clock truncates to whole milliseconds and the tests run before this one leave it
+        // part-way through one, so either reading may sit a millisecond low.
+        EXPECT_NEAR(end - start, 1000 + 24 * 300 + 500, 1);
         const int first = starts != 0 ? AREA_BLUE_HAND : AREA_RED_HAND;
         const int other = starts != 0 ? AREA_RED_HAND : AREA_BLUE_HAND;
         CardList order;
@@ -178,7 +180,7 @@ TEST_F(FlowerTable, TheComputerWithAnEmptyHandEndsItsPlayAtOnce)
         CGlobalNode::getInstance()->update(kDt);
         ++frames;
     }
-    EXPECT_EQ(elapsedMilliseconds() - start, 500) << "only its opening wait";
+    EXPECT_NEAR(elapsedMilliseconds() - start, 500, 1) << "only its opening wait (the clock truncates to whole milliseconds)";
     EXPECT_EQ(play.chosen, nullptr);
     EXPECT_EQ(table->area(AREA_MATCH)->count(), 0);
 }

@@ -404,6 +404,34 @@ TEST_F(ArchiveList, NamesFromTheSaveStayTextInTheRowsMarkup)
     EXPECT_EQ(rich->getRunLabels()[0]->getString().find("codelist"), std::string::npos) << "parsed as markup";
 }
 
+TEST_F(ArchiveList, TheDateAndTimeLinesLeaveTheMarksAndTheDeleteButtonClear)
+{
+    ASSERT_EQ(CArchiveFileUI::saveToSlot(nullptr, 2), 0);
+    open(1);
+    cocos2d::Node* row = rowNode(3);
+    // Any row may show the automatic-save, newest, content and altered marks at once, beside its two lines.
+    const int lines[] = {5, 7};
+    const int marks[] = {9, 10, 110, 172, 11};
+    for (int line : lines)
+        for (int mark : marks) {
+            ASSERT_NE(row->getChildByTag(line), nullptr);
+            ASSERT_NE(row->getChildByTag(mark), nullptr);
+            EXPECT_FALSE(row->getChildByTag(line)->getBoundingBox().intersectsRect(
+                row->getChildByTag(mark)->getBoundingBox()))
+                << "line " << line << " reaches under mark " << mark;
+        }
+    for (int a : marks)
+        for (int b : marks)
+            if (a < b)
+                EXPECT_FALSE(row->getChildByTag(a)->getBoundingBox().intersectsRect(
+                    row->getChildByTag(b)->getBoundingBox()))
+                    << "marks " << a << " and " << b;
+    // The line of the date and capital is wide enough for a long capital's name.
+    auto* rich = dynamic_cast<MyRichText*>(row->getChildByTag(5)->getChildByTag(0));
+    ASSERT_NE(rich, nullptr);
+    EXPECT_LE(rich->getBoundingBox().size.width, row->getChildByTag(5)->getContentSize().width);
+}
+
 TEST_F(ArchiveList, TheLoadQuestionOfTheTitleMenusFrameAnswersTapsOnItsButtons)
 {
     // The title menu's "Load game" hosts the list in its tab frame; the question's buttons were made before

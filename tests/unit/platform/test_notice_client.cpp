@@ -4,6 +4,7 @@
 #include "base/CCDirector.h"
 #include "base/CCScheduler.h"
 #include "platform/NoticeRequest.h"
+#include "platform/StoreLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ TEST_F(NoticeClient, TheLanguageNumberChoosesTheNoticeFile)
         const char* code;
     } cases[] = {{0, "en"}, {4, "kr"}, {6, "cn"}, {7, "tc"}, {10, "jp"}, {27, "en"}, {-1, "en"}};
     for (const auto& c : cases)
-        EXPECT_STREQ(noticeLanguageCode(c.language), c.code) << c.language;
+        EXPECT_STREQ(shortLanguageCode(c.language), c.code) << c.language;
     EXPECT_EQ(noticeAddress(std::string(110, 'h'), 0).size(), 127u);
     EXPECT_EQ(noticeAddress(std::string(111, 'h'), 0), "") << "128 characters leave no room for the zero";
 

@@ -4,6 +4,10 @@
 #include "SampleStageFolder.h"
 #include "autoplay/HeadlessCampaign.h"
 
+#include "common/FormatText.h"
+#include "common/LanguageManager.h"
+#include "common/ReportLog.h"
+#include "game/TurnAnnouncements.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "launch/GameData.h"
@@ -17,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +30,9 @@ namespace {
 
 // Below this loyalty an officer may leave his camp at any month's end.
 constexpr int kLeavingLoyalty = 60;
+// "%s has left our service.", a line of the personnel kind.
+constexpr int kLeftServiceText = 8662;
+constexpr int kPersonnelReportKind = 2;
 
 class OfficersStay : public ::testing::Test {
 protected:
@@ -108,4 +116,36 @@ TEST_F(OfficersStay, SixMonthsLeaveThePlayersCampItsOfficers)
         EXPECT_GE(officersOf(player).size(), first.size() - kMostThatLeave);
         TearDown();
     }
+}
+
+// The player once found an officer gone a month after she walked out, with nothing seen to say so. An officer
+// of the player's on the worst terms with the ruler walks out at the month's end: the report log names him with
+// the leaving line, filed under the city he left, and the month's end shows the same line.
+TEST_F(OfficersStay, AnOfficerWhoWalksOutIsNamedInTheReportLogThatMonth)
+{
+    start(1);
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_TRUE(player && player->getLeader());
+    CGeneral* leaving = nullptr;
+    for (CGeneral* g : officersOf(player))
+        if (!leaving && !g->isCampLeader() && !g->isCitySatrap() && !g->isAwayOnWork())
+            leaving = g;
+    ASSERT_NE(leaving, nullptr) << "the player's camp has no officer free to leave";
+    leaving->setRelationWith(player->getLeader(), -1000);
+    const CCity* city = leaving->getCity();
+    CReportLog::getInstance()->clear();
+    announcements::clear();
+    autoplay::MonthReport report;
+    ASSERT_TRUE(campaign->runMonth(report));
+    ASSERT_EQ(leaving->getPersonalState(), CGeneral::kFree);
+    char name[128];
+    char line[512];
+    formatText(line, sizeof line, CLanguageManager::getInstance()->getText(kLeftServiceText),
+               leaving->getFullName(name, sizeof name));
+    const auto& lines = CReportLog::getInstance()->lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const CReportLog::Line& l) {
+        return l.kind == kPersonnelReportKind && l.text == reportLineMarkup(line) && l.city == city;
+    })) << line;
+    const auto& shown = announcements::shownLog();
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const auto& s) { return s.second == line; })) << line;
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cstdlib>
 
 #include "../../map/MapFakes.h"
 #include "../GuiFixture.h"
@@ -229,17 +230,23 @@ TEST_F(BattlePanelTest, TheLogKeepsFiveHundredLinesAndWritesOneAMessage)
         log->LogRoundStart(round);
     const RichLogLines& lines = info()->LogView()->lines();
     ASSERT_EQ(lines.lineCount(), 500);
-    // A message may take more than one row in the log's width: the oldest rows go, the newest message stays.
+    // A message may take more than one row in the log's width, wherever its row breaks: the oldest rows go, the
+    // newest message stays.
     std::string first, last;
+    int firstDay = 0, lastDay = 0;
     for (const RichLogLine& row : lines.lines())
         for (const RichLogRun& run : row)
-            if (run.style.text.find("day ") != std::string::npos) {
-                if (first.empty())
+            if (const std::size_t at = run.style.text.find("day "); at != std::string::npos) {
+                const int day = std::atoi(run.style.text.c_str() + at + 4);
+                if (first.empty()) {
                     first = run.style.text;
+                    firstDay = day;
+                }
                 last = run.style.text;
+                lastDay = day;
             }
-    EXPECT_EQ(first.find("day 1 "), std::string::npos) << "the 501st line drops the first: " << first;
-    EXPECT_NE(last.find("day 501 "), std::string::npos) << last;
+    EXPECT_NE(firstDay, 1) << "the 501st line drops the first: " << first;
+    EXPECT_EQ(lastDay, 501) << last;
     log->Clear();
     EXPECT_EQ(info()->LogView()->lines().lineCount(), 0);
 }

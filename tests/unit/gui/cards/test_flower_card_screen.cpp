@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -234,6 +236,38 @@ TEST_F(FlowerCardScreen, ATenthGameLeavesTheRegistryAsTheFirstDidAndTheGenerator
     }
     EXPECT_EQ(CResourceRegistry::getInstance()->size(), afterFirst);
     EXPECT_EQ(randomState(), campaign);
+}
+
+// The match opening's number swings in to the games counter: midway it stands well off the straight line from
+// where it set out, and it ends on the counter.
+TEST_F(FlowerCardScreen, TheMatchNumberFliesToTheCounterOnACurve)
+{
+    HuaPaiUI* screen = HuaPaiUI::getInstance();
+    ASSERT_NE(screen, nullptr);
+    screen->startMatch(red, blue, 3);
+    Node* holder = screen->openingNode()->getChildByTag(2);
+    ASSERT_NE(holder, nullptr);
+    ASSERT_EQ(holder->getChildrenCount(), 1u) << "the number is drawn";
+    Node* number = holder->getChildren().front();
+    number->retain();
+    std::vector<Vec2> path;
+    for (float t = 0; t < 10.f && number->getParent() != nullptr; t += kFrame) {
+        if (path.empty() || number->getPosition() != path.back())
+            path.push_back(number->getPosition());
+        frame();
+    }
+    number->release();
+    ASSERT_GE(path.size(), 5u) << "the number flew";
+    const Vec2 from = path.front();
+    const Vec2 to = path.back();
+    float farthest = 0.f;
+    for (const Vec2& at : path) {
+        // Distance from the chord between the start and the end.
+        const Vec2 chord = to - from;
+        const float off = std::abs(chord.cross(at - from)) / std::max(chord.length(), 1.f);
+        farthest = std::max(farthest, off);
+    }
+    EXPECT_GT(farthest, 20.f) << "the number flew straight";
 }
 
 // A one-game match: stopping on the offered combination costs the computer five money a point; with the

@@ -4,6 +4,7 @@
 #include "common/GameRandom.h"
 #include "duel/CSoloDuel.h"
 #include "duel/DuelInjuries.h"
+#include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "gui/duel/QuickDuel.h"
 #include "gui/duel/CSoloBattleUI.h"
@@ -99,6 +100,31 @@ TEST(DuelInjuries, ScriptedDrawsPickWhoIsHurtAndHowBadly)
     UnitScript none;
     applyDuelInjuries(nullptr, nullptr, 1, 1, none);
     EXPECT_EQ(none.draws, 0) << "no general, no draw";
+}
+
+// Worn armour (slot 2) lowers the heavy-injury threshold by 0.02 a level; the horse in slot 3 does not.
+TEST(DuelInjuries, TheArmourNotTheHorseSoftensAHeavyBlow)
+{
+    struct Case {
+        const char* what;
+        int slot;
+        int firstState;
+    };
+    for (const Case& c : {Case{"armour of level 5: 0.24 - 0.1 under u2 0.2, light", 2, 1},
+                          Case{"a horse of level 5 protects nothing: heavy", 3, 4}}) {
+        CGeneral first(201);
+        CGeneral second(202);
+        first.setHp(40);
+        second.setHp(100);
+        CGameItem worn;
+        worn.level = 5;
+        first.item[c.slot] = &worn;
+        UnitScript draws;
+        draws.units.assign({0.1f, 0.2f});
+        applyDuelInjuries(&first, &second, 1, 1, draws);
+        first.item[c.slot] = nullptr;
+        EXPECT_EQ(first.getHealthState(), c.firstState) << c.what;
+    }
 }
 
 TEST(DuelScreenPictures, HealthBarThresholdsAndSounds)

@@ -17,11 +17,13 @@
 #include "gui/editors/CCampEditUI.h"
 #include "gui/lists/CCampFriendlyList.h"
 #include "gui/lists/CCityListVertical.h"
+#include "gui/widgets/CCampFlagIcon.h"
 #include "gui/widgets/CGeneralHead.h"
 #include "gui/lists/CGeneralListVertical.h"
 #include "gui/lists/CItemListVertical.h"
 #include "gui/elements/ElementRecords.h"
 #include "gui/lists/ListRowCells.h"
+#include "gui/lists/ListRowSetup.h"
 #include "gui/widgets/MyRichText.h"
 #include "ui/UICheckBox.h"
 #include "ui/UIImageView.h"
@@ -190,6 +192,51 @@ TEST_F(ElementListTest, CityRowsShowTheirDimensionBadgeInTheLanguage)
     EXPECT_EQ(badge->getTextureFile(), "elements/a1/new_public_16_1_fr.png")
         << "no badge: the pooled row keeps its own";
     setLanguageCode("en");
+}
+
+// The camp banner of a row stays inside the row and off the row's name, at a size its title can be read at.
+TEST_F(ElementListTest, CampFlagsSitInsideTheirRowsBesideTheName)
+{
+    // The banner at its real size: the flag is fitted to the picture it is given.
+    auto* banner = TextureCache::getInstance()->addImage(uiPicture("camp_banner", 96, 64));
+    for (const char* name : {"elements/a1/public_37.png", "elements/a1/public_37_1.png"})
+        SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::createWithTexture(banner, Rect(0, 0, 96, 64)),
+                                                        name);
+    struct Row {
+        const char* list;
+        CGameListVertical4* view;
+        int flagCell, nameCell;
+    } rows[] = {
+        {"camp relations", CCampFriendlyList::create(0, 0, 1075, 600, nullptr), CCampFriendlyList::kFlagCell,
+         CCampFriendlyList::kNameCell},
+        {"cities", CCityListVertical::create(0, 0, 744, 600, nullptr, nullptr), CCityListVertical::kFlagCell,
+         CCityListVertical::kNameCell},
+        {"generals", CGeneralListVertical::create(0, 0, 744, 600, nullptr, nullptr), CGeneralListVertical::kFlagCell,
+         CGeneralListVertical::kNameCell},
+    };
+    for (const Row& r : rows) {
+        scene->addChild(r.view);
+        auto* row = static_cast<Node*>(r.view->getRowTemplate());
+        ASSERT_NE(row, nullptr) << r.list;
+        auto* flag = cellContent<CCampFlagIcon>(row->getChildByTag(r.flagCell));
+        ASSERT_NE(flag, nullptr) << r.list;
+        flag->setFlag(0, "Gallow Fenna");
+        ui::ImageView* picture = flag->getFlag();
+        const Size size = picture->getContentSize();
+        const Vec2 low = row->convertToNodeSpace(picture->convertToWorldSpace(Vec2::ZERO));
+        const Vec2 high = row->convertToNodeSpace(picture->convertToWorldSpace(Vec2(size.width, size.height)));
+        const Rect drawn(low.x, low.y, high.x - low.x, high.y - low.y);
+        const Size room = row->getContentSize();
+        EXPECT_TRUE(drawn.getMinX() >= 0 && drawn.getMinY() >= 0 && drawn.getMaxX() <= room.width &&
+                    drawn.getMaxY() <= room.height)
+            << r.list << ": banner " << drawn.origin.x << "," << drawn.origin.y << " " << drawn.size.width << "x"
+            << drawn.size.height << " in a row of " << room.width << "x" << room.height;
+        EXPECT_FALSE(drawn.intersectsRect(row->getChildByTag(r.nameCell)->getBoundingBox())) << r.list;
+        // The pages draw these rows at two thirds of their size: a title of 18 row pixels is 12 on the window.
+        const float title =
+            flag->getTitle()->getFontSize() * flag->getTitle()->getScale() * drawn.size.width / size.width;
+        EXPECT_GE(title, 18.f) << r.list;
+    }
 }
 
 TEST_F(ElementListTest, ArmyRowsShowTheFirstThreeTrainersInOfficerOrder)

@@ -4,11 +4,14 @@
 #include "../PageFixture.h"
 #include "../ScreenFilePaths.h"
 
+#include "2d/CCLabel.h"
 #include "common/LanguageId.h"
+#include "common/LanguageManager.h"
 #include "general/CGeneral.h"
 #include "gui/dialogs/CNumberInputdlgUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/editors/CGeneralEditUI.h"
+#include "gui/framework/StyleTables.h"
 #include "ui/UIButton.h"
 #include "ui/UIText.h"
 #include "world/CampaignInPlay.h"
@@ -105,6 +108,27 @@ TEST_F(GeneralEditPage, ValuesTakeOnlyWhatThePadAllowsAndOnlyAChangeCounts)
     EXPECT_EQ(first->getExp(), 99999);
     page->onValueEntered(1, 100000);
     EXPECT_EQ(first->getExp(), 99999) << "experience stops at 99,999";
+}
+
+TEST_F(GeneralEditPage, EachSkillRowsTitleIsInTheGameFontsTitleStyleOverItsPlainText)
+{
+    StyleTables::get().load();
+    CGeneralEditUI::destroyInstance();
+    page = CGeneralEditUI::getInstance();
+    ASSERT_NE(page, nullptr);
+    open(first);
+    for (int s : {0, CGeneral::kSkillCount - 1}) {
+        cocos2d::Node* row = page->skillRow(s);
+        ASSERT_NE(row, nullptr) << "skill " << s;
+        auto* title = dynamic_cast<cocos2d::Label*>(row->getChildByTag(99));
+        ASSERT_NE(title, nullptr) << "skill " << s;
+        EXPECT_EQ(title->getString(), std::string(CLanguageManager::getInstance()->getText(std::uint32_t(8309 + s)))) << "skill " << s;
+        EXPECT_FALSE(title->getString().empty()) << "skill " << s;
+        EXPECT_EQ(title->getTTFConfig().fontSize, 28) << "skill " << s;
+        EXPECT_EQ(cocos2d::Color3B(title->getTextColor()), cocos2d::Color3B(243, 225, 182)) << "skill " << s;
+        EXPECT_EQ(dynamic_cast<cocos2d::ui::Text*>(row->getChildByTag(1))->getString(), "") << "skill " << s;
+    }
+    StyleTables::get().clear();
 }
 
 TEST_F(GeneralEditPage, AbilitiesSkillsAndInterestsFollowTheirButtons)

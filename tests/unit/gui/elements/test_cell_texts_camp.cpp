@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "../CellTextWorld.h"
 #include "common/FormatText.h"
@@ -42,6 +43,20 @@ TEST_F(CampCellTextTest, CoalitionColumnsNeedATargetWithALeaderAndAMember)
     target->setLeader(leader(2));
     camps->unionmonth = -1;
     EXPECT_EQ(cell(member, 400), "---") << "the coalition is over";
+    member->uniontargetid = -1;
+}
+
+// The months count shared by every page that shows a span: one month is not "1 months".
+TEST_F(CampCellTextTest, ACoalitionOfOneMonthLeftReadsInTheSingular)
+{
+    CCampManager* camps = CCampManager::getInstance();
+    CCamp* member = camp(1);
+    member->uniontargetid = camp(2)->id;
+    for (const auto& [months, text] : {std::pair<int, std::string>{1, "1 month"}, {2, "2 months"}, {0, "0 months"}}) {
+        camps->unionmonth = months;
+        EXPECT_EQ(cell(member, 400), text);
+    }
+    camps->unionmonth = -1;
     member->uniontargetid = -1;
 }
 

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "../ListTestSupport.h"
+#include "BuildPaths.h"
 #include "base/CCEventMouse.h"
+#include "gui/framework/StyleTables.h"
+#include "ui/UIImageView.h"
 #include "ui/UISlider.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
 
 using namespace cocos2d;
 
@@ -101,6 +108,34 @@ TEST_F(ListWidgetTest, MarkedItemsAndNoSelectionMode)
     EXPECT_EQ(l->getMaxSelected(), 0);
     l->setMaxSelected(4);
     EXPECT_EQ(l->getMaxSelected(), 4);
+}
+
+// With the shipped picture styles a row's picture tells a chosen officer from the others, and a marked one
+// (who may not be chosen) from both: a player picking several for one order sees whom he picked.
+TEST_F(ListWidgetTest, TheShippedRowLooksTellChosenMarkedAndPlainRowsApart)
+{
+    std::ifstream in(std::string(VARKELM_DATA_DIR) + "/" + styleTableFile(StyleTableKind::kPictureStyles));
+    std::stringstream shipped;
+    shipped << in.rdbuf();
+    StyleTables& tables = StyleTables::get();
+    tables.clear();
+    ASSERT_GT(tables.parse(StyleTableKind::kPictureStyles, shipped.str(), "picture styles"), 6u);
+
+    CountingList* l = list();
+    GeneralRows rows({1, 2, 3});
+    std::vector<void*> marked{rows.items[0]};
+    l->setItems(TGameListItems{&rows.items, 3, nullptr, &marked, false});
+    l->click(1);
+    const auto picture = [&](int index) {
+        auto* row = dynamic_cast<ui::ImageView*>(l->rowOf(index));
+        return row != nullptr ? row->getTextureFile() : std::string();
+    };
+    const std::string markedLook = picture(0), chosenLook = picture(1), plainLook = picture(2);
+    tables.clear();
+    EXPECT_FALSE(plainLook.empty());
+    EXPECT_NE(chosenLook, plainLook);
+    EXPECT_NE(markedLook, plainLook);
+    EXPECT_NE(markedLook, chosenLook);
 }
 
 TEST_F(ListWidgetTest, SortingKeepsSelectionInItemOrder)

@@ -15,6 +15,7 @@
 #include "ui/UICheckBox.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
+#include "world/CCityManager.h"
 
 #include <algorithm>
 
@@ -128,6 +129,32 @@ TEST_F(EmployPage, ACaptiveIsSoughtAndAnyoneElseEmployedAndTheListKeepsItsOrder)
         EXPECT_EQ(itemsOf(page->candidateList()), rest) << "the rest keep their order";
         EXPECT_EQ(itemsOf(page->recruiterList()), idleOfficers()) << "the sent one is no longer idle";
         EXPECT_EQ(page->chosenCandidate(), nullptr);
+    }
+}
+
+// The road table holds only neighbours' roads: a candidate farther away is named with his city and no days,
+// and the days line shows "---", never the table's no-road mark halved (49999999).
+TEST_F(EmployPage, ACandidateWithoutARoadToTheCityIsShownWithoutDays)
+{
+    struct Case {
+        const char* roads;
+        const char* days;
+    };
+    const Case cases[] = {{R"({"rows":[{"ID":1,"TargetID":2,"Distance":40}]})", "20"},
+                          {R"({"rows":[{"ID":1,"TargetID":3,"Distance":60}]})", "---"}};
+    for (const Case& c : cases) {
+        CCityManager::getInstance()->parseWorldPaths(c.roads);
+        page->open();
+        std::vector<RichTextSegment> row;
+        page->writeCandidateCell(free41, 0, row);
+        ASSERT_EQ(row.size(), 1u);
+        EXPECT_EQ(row[0].text.find("9999"), std::string::npos) << row[0].text;
+        EXPECT_EQ(row[0].text.find('(') != std::string::npos, std::string(c.days) != "---") << row[0].text;
+        EXPECT_NE(row[0].text.find(city(2)->getName()), std::string::npos) << row[0].text;
+        ASSERT_TRUE(clickItem(page->candidateList(), free41));
+        ASSERT_TRUE(clickItem(page->recruiterList(), page->recruiterList()->getItem(0)));
+        EXPECT_NE(page->daysText().find(c.days), std::string::npos) << page->daysText();
+        EXPECT_EQ(page->daysText().find("9999"), std::string::npos) << page->daysText();
     }
 }
 

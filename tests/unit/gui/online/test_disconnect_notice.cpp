@@ -1,14 +1,14 @@
 // The disconnect notice over the connection's message seam: one message handler however often it is shown,
 // the leave-room command of each game kind (pressed twice, queued twice), and the hall code that closes it.
 #include "../GuiFixture.h"
+#include "MatchConnection.h"
 
-#include "common/PresenceConnection.h"
-#include "common/TaskManager.h"
 #include "gui/framework/CPublicLayer.h"
 #include "gui/online/CNetDisconnectUI.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,34 +20,20 @@ protected:
     {
         GuiTest::SetUp();
         CPublicLayer::getInstance()->moveToScene(scene);
-        connection = new CHttpConnect(&tasks);
-        connection->setSender([](const char*) {});
-        connection->setPlayerId("p 7&x");
-        connection->connect("http://match.invalid/");
-        connection->markConnected();
-        previous = setPresenceConnection(connection);
+        match = std::make_unique<MatchConnection>("p 7&x");
+        connection = match->connection;
         notice = CNetDisconnectUI::getInstance();
         ASSERT_NE(notice, nullptr);
     }
     void TearDown() override
     {
         CNetDisconnectUI::destroyInstance();
-        setPresenceConnection(previous);
+        match.reset();
         GuiTest::TearDown();
     }
-    std::vector<std::string> queued(const char* name) const
-    {
-        std::vector<std::string> found;
-        if (const CHttpConnect::Request* current = connection->currentRequest(); current && current->name == name)
-            found.push_back(current->parameters);
-        for (const CHttpConnect::Request& request : connection->queue())
-            if (request.name == name && &request != connection->currentRequest())
-                found.push_back(request.parameters);
-        return found;
-    }
-    CTaskManager tasks;
+    std::vector<std::string> queued(const char* name) const { return match->queued(name); }
+    std::unique_ptr<MatchConnection> match;
     CHttpConnect* connection = nullptr;
-    CHttpConnect* previous = nullptr;
     CNetDisconnectUI* notice = nullptr;
 };
 

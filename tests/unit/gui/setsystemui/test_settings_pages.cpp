@@ -1,6 +1,7 @@
 // The settings screen's difficulty page and its game and display page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "gui/widgets/MySlider.h"
 #include "gui/setsystemui/DifficultyOptions.h"
 #include "ui/UICheckBox.h"
+#include "ui/UIScrollView.h"
 #include "ui/UIText.h"
 
 using namespace cocos2d;
@@ -221,12 +223,41 @@ TEST_F(SettingsGamePage, RadioRowsStoreTheirValuesAndContentRowsFollowTheSwitch)
 TEST_F(SettingsGamePage, HoveringDescribesTheRowAndRow380LeavesTheText)
 {
     screen->showSettings(CSetSystemUI::kLaunchMask);
+    ASSERT_NE(screen->descriptionBox(), nullptr);
+    EXPECT_FALSE(screen->descriptionBox()->isVisible()) << "an empty description box is drawn";
     screen->onMouseEnter(box(4, 2), nullptr);
     EXPECT_EQ(screen->descriptionText()->getString(), text(7057));
+    EXPECT_TRUE(screen->descriptionBox()->isVisible());
     screen->onMouseEnter(box(380, 2), nullptr);
     EXPECT_EQ(screen->descriptionText()->getString(), text(7057));
     screen->onMouseEnter(screen->frameButton(3), nullptr);
     EXPECT_EQ(screen->descriptionText()->getString(), text(7057));
+}
+
+TEST_F(SettingsGamePage, TheOptionListsScrollMarksStandBesideEveryRowNotOverItsBoxes)
+{
+    screen->showSettings(CSetSystemUI::kLaunchMask);
+    auto* options = dynamic_cast<ui::ScrollView*>(screen->page(2)->getChildByTag(0));
+    ASSERT_NE(options, nullptr);
+    ASSERT_NE(options->getBottomArrow(), nullptr);
+    auto rightEdge = [](const Node* node) {
+        const Rect box = node->getBoundingBox();
+        return node->getParent()->convertToWorldSpace(Vec2(box.getMaxX(), box.getMidY())).x;
+    };
+    float controlsEnd = 0.f;
+    for (const Node* row : screen->gameRow(1)->getParent()->getChildren())
+        if (row->isVisible())
+            for (const Node* control : row->getChildren())
+                if (control->isVisible())
+                    controlsEnd = std::max(controlsEnd, rightEdge(control));
+    const Node* arrows[] = {options->getTopArrow(), options->getBottomArrow()};
+    for (const Node* arrow : arrows) {
+        const Node* mark = arrow->getChildByTag(99);
+        const float halfWidth = mark ? mark->getBoundingBox().size.width / 2 : 0.f;
+        const float x = arrow->getParent()->convertToWorldSpace(arrow->getPosition()).x;
+        EXPECT_GT(x - halfWidth, controlsEnd) << "a scroll mark over a row's boxes or names";
+        EXPECT_LT(x + halfWidth, rightEdge(options)) << "a scroll mark beyond the list";
+    }
 }
 
 class SettingsMusic : public SettingsScreenTest {

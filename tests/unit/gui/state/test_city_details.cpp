@@ -1,8 +1,12 @@
 // The city details screen by information level: what each level shows and what stays "***".
 #include "../PageFixture.h"
 
+#include <algorithm>
+
 #include "gui/state/CCityDetailInfoUI.h"
 #include "gui/elements/CGameListVertical5.h"
+#include "gui/framework/StyleTables.h"
+#include "2d/CCLabel.h"
 #include "gui/widgets/MyRichText.h"
 #include "ui/UIButton.h"
 #include "ui/UILayout.h"
@@ -128,6 +132,26 @@ TEST_F(CityDetails, EachBreakdownButtonEndsItsValueLineAndItsBoxStaysInsideThePa
                                          << r.getMaxY() << ")";
         }
     }
+}
+
+TEST_F(CityDetails, TheBrowseListWritesTheChosenCityAtTheSizeOfTheOthers)
+{
+    StyleTables::get().load();
+    screen->showCity({city(1), city(2), foreign()}, city(2));
+    std::vector<float> sizes;
+    std::vector<std::string> names;
+    for (cocos2d::Node* row : screen->browseList()->getRowPool()) {
+        auto* label = row != nullptr && row->isVisible() ? dynamic_cast<cocos2d::Label*>(row->getChildByTag(0)) : nullptr;
+        if (label == nullptr)
+            continue;
+        sizes.push_back(label->getTTFConfig().fontSize);
+        names.push_back(label->getString());
+    }
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_NE(std::find(names.begin(), names.end(), city(2)->getName()), names.end());
+    for (std::size_t k = 1; k < sizes.size(); ++k)
+        EXPECT_EQ(sizes[k], sizes[0]) << names[k] << " beside " << names[0];
+    StyleTables::get().clear();
 }
 
 TEST_F(CityDetails, ARightClickOrTheCloseButtonClosesAndEmptiesTheBrowseList)

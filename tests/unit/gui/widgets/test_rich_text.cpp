@@ -212,6 +212,42 @@ TEST(RichLogBreaking, LatinWrapsAtWordStartsAndALongWordOverflowsUncut)
     EXPECT_EQ(wide.lines().back()[0].style.text, "next");
 }
 
+TEST(RichLogBreaking, AMarkClosingAWordGoesDownWithItAndOneOpeningAWordWithTheWordAfter)
+{
+    struct Case {
+        const char* text;
+        char mark; // the row is full at its first one
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {"The granary is empty. Have you", '.', "The granary is", " empty."},
+        {"Well, then", ',', "Well,", " then"}, // alone on its row the word keeps its comma and overflows
+        {"Halt at once! Who", '!', "Halt at", " once!"},
+        {"Who goes there? Me", '?', "Who goes", " there?"},
+        {"They ask: why", ':', "They", " ask:"},
+        {"We wait; you go", ';', "We", " wait;"},
+        {"Is it you?! Yes", '!', "Is it", " you?!"},
+        {"It holds 1.5 sacks", '.', "It holds", " 1.5"},
+        {"He said (later)", '(', "He said ", "(later)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string text = c.text;
+        const std::size_t at = text.find(c.mark);
+        ASSERT_NE(at, std::string::npos);
+        // The row ends half a point short of the mark's right edge: everything before it fits.
+        float width = 3.f - 0.5f;
+        for (std::size_t k = 0; k <= at; ++k)
+            width += RichLogLines::glyphWidth(static_cast<char16_t>(text[k]), 24);
+        RichLogLines log = logOf(width);
+        log.appendText(c.text);
+        ASSERT_GE(log.lineCount(), 2);
+        EXPECT_EQ(log.lines()[0][0].style.text, c.first);
+        EXPECT_EQ(log.lines()[1][0].style.text.rfind(c.second, 0), 0u) << log.lines()[1][0].style.text;
+    }
+}
+
 TEST(RichLogBreaking, LineFeedsBreakAndCarriageReturnsVanish)
 {
     RichLogLines log = logOf(1000.f);
@@ -233,6 +269,30 @@ TEST(RichLogBreaking, RunsOfOneLineFollowEachOtherAndPBreaks)
     ASSERT_TRUE(log.appendMarkup("<codelist><code>ab</code><p/><code>c</code></codelist>"));
     EXPECT_EQ(log.lineCount(), 3);
     EXPECT_FLOAT_EQ(log.lines()[2][0].x, 3.f);
+}
+
+TEST(RichLogBreaking, OnAKnownPageARunTooFaintToReadTakesThePagesInk)
+{
+    const Color4B ink(15, 49, 87, 255);
+    struct Case {
+        const char* colour;
+        Color4B shown;
+    };
+    // On parchment: cream and pale yellow fade into it, a dark red and a near black read.
+    const Case cases[] = {{"0xffe6f0fa", ink}, {"0xff80ffff", ink}, {"0xff000080", Color4B(128, 0, 0, 255)},
+                          {"0xff202020", Color4B(32, 32, 32, 255)}};
+    for (const Case& c : cases) {
+        RichLogLines log = logOf(1000.f);
+        log.defaults.colour = ink;
+        log.pageColour = Color3B(228, 216, 189);
+        ASSERT_TRUE(log.appendMarkup(
+            (std::string("<codelist><code color=\"") + c.colour + "\">words</code></codelist>").c_str()));
+        ASSERT_EQ(log.lineCount(), 1);
+        EXPECT_EQ(log.lines()[0][0].style.colour, c.shown) << c.colour;
+    }
+    RichLogLines unknown = logOf(1000.f);
+    ASSERT_TRUE(unknown.appendMarkup("<codelist><code color=\"0xffe6f0fa\">words</code></codelist>"));
+    EXPECT_EQ(unknown.lines()[0][0].style.colour, Color4B(250, 240, 230, 255)) << "no page, no change";
 }
 
 TEST(RichLogBreaking, PlainTextAsMarkupAppendsNothingAndTheMaximumDropsTheOldest)
