@@ -108,8 +108,9 @@ TEST_F(AcademyRender, TheStudentPageWithAChildChosen)
                     inside.containsPoint(Vec2(a.box.getMaxX(), a.box.getMaxY())))
             << a.name << " runs out of the window";
         for (const Part& b : parts)
-            if (&a < &b)
+            if (&a < &b) {
                 EXPECT_FALSE(a.box.intersectsRect(b.box)) << a.name << " overlaps " << b.name;
+            }
     }
 }
 

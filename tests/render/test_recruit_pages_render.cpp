@@ -107,9 +107,10 @@ protected:
     {
         Image* shot = renderharness::renderScene(scene, name);
         EXPECT_NE(shot, nullptr);
-        if (shot)
+        if (shot) {
             EXPECT_GT(renderharness::drawnOverCorner(shot), shot->getWidth() * shot->getHeight() / 40)
                 << name << " drew almost nothing";
+        }
         return shot;
     }
     Scene* scene = nullptr;
@@ -239,9 +240,10 @@ TEST_F(RecruitPagesRender, ThePersuasionPageWithAGift)
     for (const ui::Button* button : {page->list()->getFilterButton(), page->list()->getExpandButton()}) {
         ASSERT_NE(button, nullptr);
         for (int n = 0; n < CTabFrameBase::kTabs; ++n)
-            if (const ui::CheckBox* tab = CBaseLayerUI::getInstance()->tab(n); tab && tab->isVisible())
+            if (const ui::CheckBox* tab = CBaseLayerUI::getInstance()->tab(n); tab && tab->isVisible()) {
                 EXPECT_FALSE(renderharness::worldBox(button).intersectsRect(renderharness::worldBox(tab)))
                     << "a list button over tab " << n + 1;
+            }
     }
     std::vector<Rect> words;
     std::function<void(Node*)> collect = [&](Node* node) {

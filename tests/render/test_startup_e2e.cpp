@@ -277,8 +277,9 @@ TEST(StartupEndToEnd, BootsToTheTitleStartsTheSampleStageRunsAMonthAndSaves)
     firstWorld->release();
     director->setSkipUnchangedFrames(false);
     ASSERT_TRUE(runUntil([] { return kindNow() == CSection::kWorld; }, 5.f)) << "section " << kindNow();
-    if (const CCamp* player = CCampManager::getInstance()->getPlayerCamp())
+    if (const CCamp* player = CCampManager::getInstance()->getPlayerCamp()) {
         EXPECT_EQ(CCityManager::getInstance()->getSelectedCity(), player->getCapital());
+    }
     runUntil([] { return false; }, 0.2f);
     EXPECT_GE(CAchievementManager::getInstance()->lastTick, beforeWorld);
 

@@ -522,9 +522,10 @@ bool startSampleCampaignAs(Journey& j, const std::string& seat, const std::vecto
     }
     // The options not named keep their levels: no drag moved a slider.
     for (int option = 1; option <= kDifficultyOptionCount; ++option)
-        if (std::none_of(levels.begin(), levels.end(), [option](const auto& set) { return set.first == option; }))
+        if (std::none_of(levels.begin(), levels.end(), [option](const auto& set) { return set.first == option; })) {
             EXPECT_EQ(settings->optionSlider(option)->getStep(), before[static_cast<std::size_t>(option - 1)])
                 << tag << ": option " << option << " moved";
+        }
     if (!j.pressPath("CSetSystemUI/panel/confirm", tag + " new game settings confirm"))
         return false;
     if (!skipOpeningToTheDesk(j, tag))

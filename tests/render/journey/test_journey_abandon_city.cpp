@@ -113,15 +113,17 @@ TEST(Journey, AnAttackAlertsAbandonGivesACityOtherThanTheCapitalUpToTheMarch)
     EXPECT_FALSE(alertShown());
     if (satrap) {
         EXPECT_EQ(satrap->getPrestige(), std::max(0, satrapPrestige - 200)) << "the governor's prestige";
-        if (leader != satrap)
+        if (leader != satrap) {
             EXPECT_EQ(leader->getPrestige(), std::max(0, leaderPrestige - 100)) << "the ruler's prestige";
+        }
     } else {
         EXPECT_EQ(leader->getPrestige(), leaderPrestige) << city->getName() << " had no governor";
     }
     for (CGeneral* g : officers)
-        if (g != leader)
+        if (g != leader) {
             EXPECT_EQ(g->getWork()->getTargetCity(), capital)
                 << journey::fullNameOf(g) << " does not leave for " << capital->getName();
+        }
 
     // ---- the march goes on and takes the city without a fight; its general holds it
     ASSERT_TRUE(journey::runDaysUntil(j, [&] { return city->getCityOwner() == attacker; }, 900.f, "city taken",
@@ -137,7 +139,8 @@ TEST(Journey, AnAttackAlertsAbandonGivesACityOtherThanTheCapitalUpToTheMarch)
     EXPECT_EQ(marcher->getCity(), city) << journey::fullNameOf(marcher) << " does not hold " << city->getName();
     EXPECT_EQ(capital->getCityOwner(), player);
     for (CGeneral* g : officers)
-        if (g != leader)
+        if (g != leader) {
             EXPECT_EQ(g->getCamp(), player) << journey::fullNameOf(g) << " stayed with the city";
+        }
     EXPECT_EQ(j.missingTexts(), 0u);
 }

@@ -79,8 +79,9 @@ TEST(Journey, ABlowOnTheBattleMapBringsADuelThatIsWatchedAndDecidesForTheTroops)
         return journey::openBattle() == nullptr || layer->m_roundWords.state == TBattleRoundWords::kStateResult;
     };
     for (int round = 0; round < 30 && !duelAsked() && !over(); ++round) {
-        if (screen->endPhaseButton->isEnabled())
+        if (screen->endPhaseButton->isEnabled()) {
             ASSERT_TRUE(j.press(screen->endPhaseButton, "end round " + std::to_string(layer->m_round)));
+        }
         j.runUntil(
             [&] {
                 return duelAsked() || over() ||

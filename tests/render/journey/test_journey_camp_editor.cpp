@@ -98,8 +98,9 @@ TEST(Journey, TheCampEditorSetsAPairHostileAndItsSaveKeepsItAndMarksTheCampaign)
         const cocos2d::Node* value = summary->getChildByTag(n);
         const cocos2d::Node* caption = summary->getChildByTag(100 + n);
         ASSERT_TRUE(value && caption);
-        if (value->isVisible())
+        if (value->isVisible()) {
             EXPECT_FALSE(journey::Journey::textOf(caption).empty()) << j.describe(value) << " has no caption";
+        }
     }
 
     ASSERT_TRUE(j.press(j.findText("Relations", page->getPanel()), "relations tab"));

@@ -176,10 +176,12 @@ TEST(Journey, ACustomItemIsMadeImportedAndEditedInTheCampaign)
     EXPECT_FALSE(gameEditor->isVisible());
     EXPECT_EQ(imported->getLevel(), level + 1);
     EXPECT_EQ(achievementsOff(), 1) << "an edited item marks the campaign";
-    if (items->isOpen())
+    if (items->isOpen()) {
         ASSERT_TRUE(j.press(j.findText("Cancel", items), "close new items"));
-    if (j.topScreenName() != "CMainUI")
+    }
+    if (j.topScreenName() != "CMainUI") {
         ASSERT_TRUE(j.pressPath("qingbao_ui3/close", "close system"));
+    }
 
     // The desk's save holds the level in the item's element and the campaign's mark.
     const std::string saved = journey::saveFromSet(j, 1);

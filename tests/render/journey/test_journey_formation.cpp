@@ -143,8 +143,9 @@ TEST(Journey, TheFormationScreenTakesAFormatScoutsMovesAUnitAndFightsTheSiegeAut
     const std::string note = CFormationUI::textOf(ownSide, 10);
     EXPECT_TRUE(note == text(71058) || note == text(71059) || note == text(71060)) << "the note says " << note;
     j.shot("scouted");
-    if (j.topScreenName() == "CCommonTalkUI")
+    if (j.topScreenName() == "CCommonTalkUI") {
         ASSERT_TRUE(j.press(CCommonTalkUI::getInstance()->backdrop(), "scouts' report"));
+    }
     ASSERT_TRUE(CFormationUI::isShown());
 
     // ---- a unit dragged onto another's place: the two exchange their cells

@@ -211,8 +211,9 @@ TEST(Journey, TheInformationScreensOpenFromTheTitleAndTheDesksTables)
     ASSERT_GE(units, 1);
     for (int row = 0; row < units; ++row)
         EXPECT_TRUE(troops->unitRow(row)->isVisible()) << "unit row " << row;
-    if (units < CTroops::kMaxArmies)
+    if (units < CTroops::kMaxArmies) {
         EXPECT_FALSE(troops->unitRow(units)->isVisible()) << "unit row " << units;
+    }
     j.shot("troops details");
     ASSERT_TRUE(j.press(j.find("troopsdetailinfo/close"), "close troops details"));
     EXPECT_FALSE(troops->isVisible());

@@ -71,8 +71,9 @@ TEST(Journey, TheCityPolicyIsSetFromTheStateButtonAndFromTheBigMapsCityMenu)
     EXPECT_EQ(city->policy.depute, 0);
     j.settle();
     // The governor's answer, pressed away.
-    if (CCommonTalkUI* talk = CCommonTalkUI::getInstance(); talk && talk->isVisible())
+    if (CCommonTalkUI* talk = CCommonTalkUI::getInstance(); talk && talk->isVisible()) {
         ASSERT_TRUE(j.press(talk->backdrop(), "the governor's answer"));
+    }
     journey::backToTheDesk(j, "back to the desk");
 
     // The big map's menu of the city: its orders' submenu gives the policy, alone in the map's frame.

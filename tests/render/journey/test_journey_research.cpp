@@ -126,10 +126,11 @@ TEST(Journey, TheEventsPanelsSearchItemSendsAnOfficerToSearchAnArea)
             continue;
         const cocos2d::Rect markBox = j.windowRect(mark->getChildren().at(0));
         for (MyRichText* line : s.cityTexts)
-            if (line != nullptr && line->getParent()->isVisible())
+            if (line != nullptr && line->getParent()->isVisible()) {
                 for (const cocos2d::Label* words : line->getRunLabels())
                     EXPECT_FALSE(markBox.intersectsRect(j.windowRect(words)))
                         << "area " << n << ": the scroll mark lies over " << j.describe(words);
+            }
     }
     // The capital's own area is known: its slot takes a searcher.
     const int area = capital->Area;

@@ -93,9 +93,10 @@ TEST(Journey, ADueTournamentsEntranceTakesPartOnTheBracketAndEndsOnTheAward)
             ASSERT_TRUE(j.pressText("Random", "random rounds " + std::to_string(ownMatches)));
             ASSERT_TRUE(j.pressText("Fight", "fight " + std::to_string(ownMatches)));
             // Asked whether to watch it: not.
-            if (j.topScreenName() == "CQueryMissionUI")
+            if (j.topScreenName() == "CQueryMissionUI") {
                 ASSERT_TRUE(j.pressPath("CQueryMissionUI/" + std::to_string(CQueryMissionUI::kCancelTag),
                                         "not watched " + std::to_string(ownMatches)));
+            }
             // Not watched: the quick duel plays the match back, and its end box hands the result to the bracket.
             ASSERT_TRUE(journey::quickDuelShown()) << "top " << j.topScreenName();
             if (ownMatches == 1)

@@ -80,8 +80,9 @@ TEST(JourneyTutorial, TheOfferLeadsThroughTheMainCityTutorialAndBackToTheTitle)
     ASSERT_TRUE(j.runUntil([&] { return j.find("CGameStartUI/3") || (overlay() && overlay()->isVisible()); }, 30.f))
         << j.topScreenName();
     j.settle();
-    if (j.find("CGameStartUI/3"))
+    if (j.find("CGameStartUI/3")) {
         ASSERT_TRUE(j.pressPath("CGameStartUI/3", "opening skip"));
+    }
     ASSERT_TRUE(j.runUntil([&] { return overlay() && overlay()->isVisible(); }, 30.f))
         << "the desk's frame stepped the tutorial to its first talk; top " << j.topScreenName();
     EXPECT_TRUE(overlay()->talkPanel()->isVisible());

@@ -175,8 +175,9 @@ TEST(Journey, AScriptsWeaponTypeStepWaitsForTheDialogsClickedAnswer)
         const CCommonTalkUI* box = CCommonTalkUI::getInstance();
         if (talk && talk->isVisible())
             ASSERT_TRUE(j.press(talk->backdrop(), "talk " + std::to_string(click)));
-        else if (box && box->isVisible())
+        else if (box && box->isVisible()) {
             ASSERT_TRUE(j.press(box->backdrop(), "thanks " + std::to_string(click)));
+        }
         j.runUntil([&] { return dialog->isVisible() || (talk && talk->isVisible()) || (box && box->isVisible()); },
                    5.f);
     }

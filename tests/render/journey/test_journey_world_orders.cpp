@@ -166,8 +166,9 @@ TEST(Journey, SowingDiscordAndAStrikeArePickedOnTheWorldMapFromTheIntrigueButton
         const cocos2d::Rect frame = j.windowRect(holder);
         EXPECT_TRUE(frame.containsPoint(cocos2d::Vec2(head.getMidX(), head.getMidY()))) << side;
         for (cocos2d::Node* text : holder->getParent()->getChildren())
-            if (dynamic_cast<cocos2d::ui::Text*>(text) && text->isVisible())
+            if (dynamic_cast<cocos2d::ui::Text*>(text) && text->isVisible()) {
                 EXPECT_FALSE(head.intersectsRect(j.windowRect(text))) << side << " covers " << text->getName();
+            }
     }
     const int money = capital->getMoney();
     ASSERT_TRUE(j.press(getFrameButton(0), "sowing discord OK"));

@@ -50,8 +50,9 @@ protected:
             member(unit)->soldiers = c.soldiers;
             EXPECT_EQ(ShouldCastSpecialSkill(*unit), c.casts);
             EXPECT_EQ(member(unit)->specialSkill, c.becomes);
-            if (c.after)
+            if (c.after) {
                 EXPECT_TRUE(c.after(flags()));
+            }
         }
     }
     CBattleUnit* unit = nullptr;

@@ -133,10 +133,12 @@ TEST_P(DeciderCases, EachModeDecidesByItsSteps)
     auto [unit, expected] = setup();
     const TAIUnitDecision d = decideIn(c.mode, unit);
     EXPECT_EQ(d.pTargetUnit, expected.target());
-    if (expected.move)
+    if (expected.move) {
         EXPECT_EQ(d.pMoveTile, *expected.move);
-    if (expected.kind)
+    }
+    if (expected.kind) {
         EXPECT_EQ(d.nActionKind, *expected.kind);
+    }
     EXPECT_EQ(d.pUnit, unit);
     EXPECT_EQ(d.pEngineTile, nullptr);
 }

@@ -38,8 +38,9 @@ TEST_F(WallTopTrees, AClimberAttacksTheLadderTopOnlyWhenItHoldsTheOtherSide)
         auto tree = decide<CBehaverTree15>(climber);
         EXPECT_EQ(tree->Target(), c.attacks ? top : nullptr);
         EXPECT_EQ(tree->m_pMoveTargetTitle, c.attacks ? tile(6, 8) : nullptr);
-        if (c.attacks)
+        if (c.attacks) {
             EXPECT_EQ(tree->m_nActionKind, 0);
+        }
         climber->SetTile(-1, -1);
         top->SetTile(-1, -1);
     }
@@ -116,8 +117,9 @@ TEST_F(WallTopTrees, WithOneEnemyEachHolderKeepsToItsHalf)
             ASSERT_NE(move, nullptr) << "the enemy is on its half: it takes a tile there";
             EXPECT_EQ(move->kind, kTileKindPassageEnd);
         }
-        if (move)
+        if (move) {
             EXPECT_EQ(move->column > 9, east);
+        }
         holder->SetTile(-1, -1);
         enemy->SetTile(-1, -1);
     }

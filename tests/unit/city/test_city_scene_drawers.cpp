@@ -41,8 +41,9 @@ TEST_F(CitySceneTest, SceneBuildsTellTheForegroundItsSeason)
     EXPECT_EQ(fg->season(), 3);
     EXPECT_EQ(fg->cityPicture(), "cityscence/city/city_0_3.jpg");
     // Winter only ever snows or stays dry.
-    if (fg->weather())
+    if (fg->weather()) {
         EXPECT_EQ(fg->weather()->kind(), CWeather::kSnow);
+    }
     EXPECT_EQ(fg->getContentSize().width, 1920);
     EXPECT_EQ(CBKLayoutDrawer::getInstance()->getContentSize().height, 1080);
 }

@@ -198,11 +198,13 @@ TEST_F(DeskCommands, TheRefusalsAndOpeningsOfTheStateCommands)
                 << c.what;
         }
         EXPECT_EQ(picks.opened(c.pick ? c.pick : "none"), c.pick != nullptr) << c.what;
-        if (!c.pick)
+        if (!c.pick) {
             EXPECT_TRUE(picks.calls.empty()) << c.what;
+        }
         ASSERT_EQ(pagesOpened().size(), c.page ? 1u : 0u) << c.what;
-        if (c.page)
+        if (c.page) {
             EXPECT_EQ(pagesOpened()[0].page, c.page) << c.what;
+        }
         if (desk->pickCommand() != 0 && picks.onCancel)
             picks.onCancel();
         CCommonTalkUI::getInstance()->hide();

@@ -519,8 +519,9 @@ TEST_F(SaveGameTest, TheAutosaveMovesADamagedFileInItsPlaceAsideInsteadOfWriting
         EXPECT_EQ(fs::exists(aside), c.keptAside);
         if (c.keptAside && c.before == "/")
             EXPECT_TRUE(fs::exists(aside + "/inside"));
-        else if (c.keptAside)
+        else if (c.keptAside) {
             EXPECT_EQ(readFile(aside), c.before);
+        }
         EXPECT_EQ(folderFiles().size(), c.keptAside ? 2u : 1u);
     }
 

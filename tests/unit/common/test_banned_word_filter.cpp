@@ -86,8 +86,9 @@ TEST_F(BannedWordFilterTest, UnusualMasksStillEnd)
         SCOPED_TRACE(c.mask);
         std::string out;
         EXPECT_TRUE(filterBannedWords("axb", out, 8, false, c.mask));
-        if (c.out)
+        if (c.out) {
             EXPECT_EQ(out, c.out);
+        }
     }
 }
 

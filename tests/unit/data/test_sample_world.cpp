@@ -273,8 +273,9 @@ TEST(SampleWorld, ColumnCaptionsNameWhatTheirColumnsHold)
     ASSERT_GE(technologies.rowCount(), 67);
     // Columns 319..385 hold technologies 1..67, 390..395 technologies 31..36.
     for (int column = 319; column <= 395; ++column)
-        if (column <= 385 || column >= 390)
+        if (column <= 385 || column >= 390) {
             EXPECT_EQ(caption(column), technology(column <= 385 ? column - 318 : column - 359)) << "column " << column;
+        }
     for (int column : {22, 122}) {
         EXPECT_FALSE(caption(column).empty()) << "column " << column;
         EXPECT_NE(caption(column), texts.getText(413)) << "column " << column;

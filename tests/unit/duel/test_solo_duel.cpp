@@ -597,14 +597,18 @@ TEST(SoloDuelRules, WholeDuelsFromScriptedDraws)
         Moves ma = c.ma;
         Moves mb = c.mb;
         const int result = duel.run(c.a, ma.v, c.b, mb.v, c.secondMayCaptureFirst, c.firstMayCaptureSecond, c.decisive);
-        if (c.result != kAny)
+        if (c.result != kAny) {
             EXPECT_EQ(result, c.result);
-        if (c.h1 != kAny)
+        }
+        if (c.h1 != kAny) {
             EXPECT_EQ(duel.side(0).health(), c.h1);
-        if (c.h2 != kAny)
+        }
+        if (c.h2 != kAny) {
             EXPECT_EQ(duel.side(1).health(), c.h2);
-        if (c.rounds != kAny)
+        }
+        if (c.rounds != kAny) {
             EXPECT_EQ(roundsPlayed(duel), c.rounds);
+        }
         if (c.more)
             c.more(duel, ma, mb);
     }

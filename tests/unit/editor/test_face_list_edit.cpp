@@ -214,8 +214,9 @@ TEST_F(FaceListEditTest, MalformedFaceListsReadWhatTheyCan)
         std::vector<TFaceRecord> faces;
         EXPECT_EQ(readFaces(c.text, layers, faces), c.parses) << c.name;
         EXPECT_EQ(idsOf(faces), c.ids) << c.name;
-        if (!faces.empty())
+        if (!faces.empty()) {
             EXPECT_EQ(faces[0].choice[c.slot], c.value) << c.name;
+        }
     }
 }
 

@@ -183,8 +183,9 @@ TEST(GMConsole, WholeNumbersOnly)
         SCOPED_TRACE(c.token);
         int value = 0;
         EXPECT_EQ(gm::readWholeNumber(c.token, value), c.ok);
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(value, c.value);
+        }
     }
 }
 

@@ -70,8 +70,9 @@ TEST_F(PersonGeneratorTest, AFitReachesItsTargetExactly)
         fitAptitude(target, out, Martial);
         EXPECT_EQ(fitFormula(Martial, out), target);
         for (int i = 0; i < 30; ++i)
-            if (i < 8 || (i > 12 && i != 15))
+            if (i < 8 || (i > 12 && i != 15)) {
                 EXPECT_EQ(out[i], 0) << i;
+            }
     }
     std::vector<int> order;
     pickDistinct(order, 0, 30, 30);

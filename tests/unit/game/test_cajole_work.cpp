@@ -230,8 +230,9 @@ TEST_F(CajoleWork, DuringABattleOnlyTheRelationChallengeCanOpenAScreen)
             for (const std::string& opened : screens.opened) {
                 EXPECT_NE(opened, "talk") << draw;
                 EXPECT_NE(opened, "duel") << draw;
-                if (relation == 0)
+                if (relation == 0) {
                     EXPECT_EQ(opened, "illustration") << "no challenge without the relation, draw " << draw;
+                }
             }
             w.reset();
         }

@@ -215,8 +215,9 @@ TEST_F(CampAffairs, TheComputerInterceptsAtTwentyThousandByChanceAndAboveAlways)
         computer(1).askInterceptMarch(city(3), marchOf(0));
         EXPECT_EQ(answers.codes, std::vector<int>{c.answer}) << c.soldiers << " draw " << c.percentDrawn;
         EXPECT_EQ(ai.calls.size(), c.answer == 10 ? 1u : 0u);
-        if (c.soldiers > 20000)
+        if (c.soldiers > 20000) {
             EXPECT_EQ(randomState(), state) << "no draw for a strong city";
+        }
     }
     Answers own;
     computer(1).interceptReply.reset(own.reply());

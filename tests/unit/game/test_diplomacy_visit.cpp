@@ -296,8 +296,9 @@ TEST_F(DiplomacyVisit, ACapitulationIsAskedOfACampOfExactlyOneTown)
         const visit::CapitulationTerms terms = visit::capitulationTerms(camp(1), camp(2));
         EXPECT_EQ(terms.towns, c.towns);
         EXPECT_EQ(terms.oneTown, c.towns == 1);
-        if (c.towns > 0) // a castle alone does not border camp 1
+        if (c.towns > 0) { // a castle alone does not border camp 1
             EXPECT_EQ(canDoDiplomacy(camp(1), camp(2), 27, nullptr), c.asked);
+        }
         EXPECT_EQ(terms.allMet(), c.asked && terms.borders);
     }
 }

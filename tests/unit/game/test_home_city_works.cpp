@@ -136,8 +136,9 @@ TEST_F(HomeCityWorks, ADevelopmentReachingTheLimitStopsAtTheMonthEnd)
         EXPECT_EQ(value, 9000) << type;
         EXPECT_EQ(work().data<TCityWorkData>()->persistent, 0) << type;
         ASSERT_EQ(reports().size(), 2u) << "the limit and the gain, type " << type;
-        if (type == 0)
+        if (type == 0) {
             EXPECT_EQ(reports()[0].text, "Surname11 Given11 brought the agriculture to its limit") << "text 1773";
+        }
         work().monthEnd();
         EXPECT_TRUE(work().isIdle()) << type;
     }

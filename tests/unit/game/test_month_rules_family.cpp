@@ -164,8 +164,9 @@ TEST_F(MonthRulesFamilyTest, ChildrenComeOfAgeInJanuaryByTheirFathersAndTheirCam
         const auto& list =
             c.state == CGeneral::kFree ? city(c.cityId)->getFreeGeneralList() : city(c.cityId)->getOfficerList();
         EXPECT_EQ(std::count(list.begin(), list.end(), g), 1) << c.name;
-        if (c.state == CGeneral::kServing)
+        if (c.state == CGeneral::kServing) {
             EXPECT_EQ(g->getCamp(), city(c.cityId)->getCityOwner()) << c.name;
+        }
     }
     EXPECT_EQ(made[0]->getEntryYear(), 200);
 }
@@ -219,8 +220,9 @@ TEST_F(MonthRulesFamilyTest, OnlyTheBirthsOfThePlayersCampAreAnnounced)
         const auto& events = monthrules::lists().familyEvents;
         std::set<const CGeneral*> children;
         for (const TBirthRecord& r : events) {
-            if (r.child)
+            if (r.child) {
                 EXPECT_TRUE(children.insert(r.child).second) << "told twice";
+            }
             EXPECT_EQ(r.mother, playerWife);
             EXPECT_EQ(r.father, officer(1));
         }

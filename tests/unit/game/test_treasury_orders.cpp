@@ -338,8 +338,9 @@ TEST_F(TreasuryOrders, TheHandlePageTakesItemsIntoTheStorehouseAndEachGiverButTh
         }
         EXPECT_EQ(cost > 0, c.cools);
         EXPECT_EQ(stored(item), 1);
-        if (g != toward)
+        if (g != toward) {
             EXPECT_EQ(g->getRelation(toward->getId()), 500 - cost);
+        }
         EXPECT_EQ(notices.count, 1);
     }
     notices.count = 0;

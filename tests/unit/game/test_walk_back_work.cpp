@@ -34,8 +34,9 @@ TEST_F(WalkBackWork, WalksAtMostTwoRoutePointsADayAndReportsAtTheCapital)
         answer = runDay(w, days + 1);
         EXPECT_LE(std::abs(tileX(w) - lastX), 2) << "day " << days + 1;
         lastX = tileX(w);
-        if (answer == 0)
+        if (answer == 0) {
             EXPECT_EQ(w.state, 1);
+        }
     }
     EXPECT_GE(days, 6) << "twelve tiles, two a day";
     EXPECT_LE(days, 8);

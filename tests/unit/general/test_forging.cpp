@@ -118,8 +118,9 @@ TEST_F(Forging, TopItemsAreKeptRare)
     EXPECT_TRUE(std::is_sorted(tops.begin(), tops.end(), [](auto* a, auto* b) { return a->id < b->id; }));
     seedRandom(3);
     for (int n = 0; n < 40; ++n)
-        if (CGameItem* made = items()->forgeItem(2, 5, 3, true, true))
+        if (CGameItem* made = items()->forgeItem(2, 5, 3, true, true)) {
             EXPECT_LT(made->getLevel(), 10);
+        }
 }
 
 TEST_F(Forging, AForgedItemsValuesAndAttributes)

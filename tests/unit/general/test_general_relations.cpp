@@ -164,8 +164,9 @@ TEST(GeneralRelations, MarriageAndBrotherhood)
     EXPECT_EQ(c.brother, (std::vector<CGeneral*>{&a, &b}));
     for (CGeneral* x : {&a, &b, &c})
         for (CGeneral* y : {&a, &b, &c})
-            if (x != y)
+            if (x != y) {
                 EXPECT_EQ(x->getRelation(y->id), 500) << x->id << " to " << y->id;
+            }
 }
 
 TEST(GeneralRelations, FamilyTestsAndLinealSearch)

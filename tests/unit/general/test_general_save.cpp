@@ -494,8 +494,9 @@ TEST_F(GeneralSave, ExperienceSkillsAndYearsAtTheirTopTakeTheRulesSumsWithoutWra
         load(g, std::string(R"(<general id="3020" cityid="0">)") + c.element + "</general>");
         EXPECT_EQ(c.read(g), c.loaded);
         c.rule(g);
-        if (c.afterRule >= 0)
+        if (c.afterRule >= 0) {
             EXPECT_EQ(c.read(g), c.afterRule);
+        }
         for (int v : g->abilityexp)
             EXPECT_TRUE(v >= 0 && v <= CGeneral::kFameLimit);
         for (int v : g->skillexp)

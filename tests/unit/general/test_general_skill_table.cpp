@@ -55,8 +55,9 @@ TEST(GeneralSkillTable, TheReferenceTableListsNamedRowsThatAreNotHidden)
     for (int index : {66, 72, 110, 127, 144, 153, 229, 230, -1})
         EXPECT_FALSE(generalskills::isListed(index)) << index;
     for (int index = 0; index < generalskills::kRows; ++index)
-        if (isHiddenAbilityIndex(index))
+        if (isHiddenAbilityIndex(index)) {
             EXPECT_FALSE(generalskills::isListed(index)) << index;
+        }
 }
 
 TEST(GeneralSkillTable, TheEditorsSkillRowsReadTheSameTable)

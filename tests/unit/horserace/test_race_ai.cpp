@@ -146,8 +146,9 @@ TEST_F(RaceAITest, AProjectileFlyingAtTheCloseAppliesBetweenTheBuffsAndTheSkills
             cast = true;
         }
         result = frame();
-        if (result != ITask::TASK_FINISHED && cast)
+        if (result != ITask::TASK_FINISHED && cast) {
             EXPECT_EQ(CHRSkillMgr::getInstance()->skills().size(), 1u) << "the sparks fly to the close";
+        }
     }
     ASSERT_EQ(result, ITask::TASK_FINISHED);
     EXPECT_EQ(runner->getMana(), 500000 - 40000) << "P / 5,000,000 of his maximum at ability 20";

@@ -118,8 +118,9 @@ TEST_F(RaceGroundTest, ARaceOfTwoEndsOnlyWhenBothHaveFinished)
     int frames = 0;
     while (frame() != ITask::TASK_FINISHED) {
         ASSERT_LT(++frames, 20000);
-        if (lanes()[0]->HasState(kRiderFinished) != lanes()[1]->HasState(kRiderFinished))
+        if (lanes()[0]->HasState(kRiderFinished) != lanes()[1]->HasState(kRiderFinished)) {
             EXPECT_EQ(ground->m_state, CRaceGround::kRacing) << "one finisher does not close the race";
+        }
     }
     EXPECT_TRUE(lanes()[0]->HasState(kRiderFinished));
     EXPECT_TRUE(lanes()[1]->HasState(kRiderFinished));
@@ -264,8 +265,9 @@ TEST(RaceAnchorFile, ModelNamesThatCouldLeaveTheModelFolderAreRefused)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(isRaceModelName(c.name), c.accepted) << c.name;
-        if (!c.accepted)
+        if (!c.accepted) {
             EXPECT_TRUE(loadRaceAnchorTable(c.name).empty()) << c.name;
+        }
     }
 }
 

@@ -142,11 +142,13 @@ TEST_F(SkillKindTest, AmountsAndDurationsAtAbilitySixty)
             EXPECT_EQ(r->getMana(), kRivalMana - (hit ? c.manaLoss : 0)) << "lane " << lane;
             if (c.targetBuff.name && hit)
                 expectBuff(buffOn(r, c.targetBuff.name), c.targetBuff, "lane " + std::to_string(lane));
-            if (!hit)
+            if (!hit) {
                 EXPECT_EQ(hostileBuffsOn(r), 0) << "lane " << lane;
+            }
         }
-        if (c.randomHits)
+        if (c.randomHits) {
             EXPECT_EQ(hits, c.randomHits);
+        }
     }
 }
 
@@ -272,10 +274,11 @@ TEST_F(SkillKindTest, DefendedRidersAreSkippedByTheHostileSkills)
         EXPECT_EQ(defended->getMana(), kRivalMana);
         EXPECT_EQ(hostileBuffsOn(defended), 0);
         const CHorseRacePlayer* other = rider(1);
-        if (kind != 8)
+        if (kind != 8) {
             EXPECT_TRUE(other->getStamina() < other->getMaxStamina() || other->getMana() < kRivalMana ||
                         hostileBuffsOn(other) > 0)
                 << "an undefended rival is hit";
+        }
     }
 }
 

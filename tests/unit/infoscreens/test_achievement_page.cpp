@@ -151,8 +151,9 @@ TEST_F(AchievementPage, ACellShowsItsRecordsProgressAndMarkWhileOpen)
         EXPECT_TRUE(panel->isVisible());
         EXPECT_EQ(panel->getChildByTag(2)->isVisible(), c.progress);
         EXPECT_EQ(panel->getChildByTag(3)->isVisible(), c.mark);
-        if (c.index == 60)
+        if (c.index == 60) {
             EXPECT_EQ(static_cast<cocos2d::ui::Text*>(panel->getChildByTag(2))->getString(), "4/10");
+        }
     }
     page->close();
 }

@@ -112,8 +112,9 @@ TEST_F(CampDetails, TheCoalitionsTargetLineKeepsClearOfTheCaptions)
     const cocos2d::Rect line = box(target);
     for (cocos2d::Node* child : cell->getChildren()) {
         auto* text = dynamic_cast<cocos2d::ui::Text*>(child);
-        if (text != nullptr && text != target && !text->getString().empty())
+        if (text != nullptr && text != target && !text->getString().empty()) {
             EXPECT_FALSE(line.intersectsRect(box(text))) << text->getString() << " under " << target->getString();
+        }
     }
     EXPECT_LE(line.getMaxX(), box(cell).getMaxX() + 1) << "the line stays in its cell";
     screen->onClose();

@@ -422,10 +422,11 @@ TEST_F(ArchiveList, TheDateAndTimeLinesLeaveTheMarksAndTheDeleteButtonClear)
         }
     for (int a : marks)
         for (int b : marks)
-            if (a < b)
+            if (a < b) {
                 EXPECT_FALSE(row->getChildByTag(a)->getBoundingBox().intersectsRect(
                     row->getChildByTag(b)->getBoundingBox()))
                     << "marks " << a << " and " << b;
+            }
     // The line of the date and capital is wide enough for a long capital's name.
     auto* rich = dynamic_cast<MyRichText*>(row->getChildByTag(5)->getChildByTag(0));
     ASSERT_NE(rich, nullptr);

@@ -186,10 +186,12 @@ TEST_F(EventHistory, ADamagedBlockReadsWhatItCanAndMissingValuesAsZero)
         ASSERT_TRUE(document.loaded()) << c.what;
         EXPECT_EQ(readEventInfo(document.firstElement("eventinfo")), 0) << c.what;
         EXPECT_EQ(history->events.size(), c.events) << c.what;
-        if (c.stateValue >= 0)
+        if (c.stateValue >= 0) {
             EXPECT_EQ(history->stateinfo[0], c.stateValue) << c.what;
-        if (c.lastParame2 >= 0 && !history->events.empty())
+        }
+        if (c.lastParame2 >= 0 && !history->events.empty()) {
             EXPECT_EQ(history->events.back().parame2, c.lastParame2) << c.what;
+        }
     }
     // No element at all leaves the history as it was.
     history->clear();

@@ -386,8 +386,9 @@ TEST_F(NewGameScreens, TheCampSelectionSummarisesTheChosenCamp)
     EXPECT_FALSE(camps->button(CCampSelectUI::kStartTag)->isEnabled());
     EXPECT_TRUE(camps->button(CCampSelectUI::kContentTag)->isVisible()) << "a scenario of the story folder";
     for (int id = 0; id <= CCityManager::kLastBaseCityId; ++id)
-        if (const CCity* city = CCityManager::getInstance()->findCity(id))
+        if (const CCity* city = CCityManager::getInstance()->findCity(id)) {
             ASSERT_EQ(city->intellige, 4000) << "city " << id;
+        }
 
     CCamp* camp = makeFirstCampCampZero();
     // The summary previews the levels the new game's settings page opens with: a stored custom selection
@@ -543,8 +544,9 @@ TEST_F(NewGameScreens, ConfirmingTheSettingsRunsTheStepsInOrderIntoTheLoadingOnc
         EXPECT_EQ(own[k]->food, static_cast<int>(before[k].second * 1.5f)) << own[k]->id;
     }
     for (int id = 0; id <= CCityManager::kLastBaseCityId; ++id)
-        if (const CCity* city = CCityManager::getInstance()->findCity(id))
+        if (const CCity* city = CCityManager::getInstance()->findCity(id)) {
             EXPECT_EQ(city->intellige, city->getCityOwner() == chosen ? 4000 : 0) << "city " << id;
+        }
     EXPECT_EQ(theSetInfo().newGameStarted, 1);
     EXPECT_FALSE(camps->isVisible());
     EXPECT_EQ(camps->editorResetPending, 1);

@@ -10,8 +10,9 @@ TEST(LeafCardRules, TheBeatsTableIsATournament)
     for (int a = 0; a < kLeafCardCount; ++a) {
         EXPECT_FALSE(leafBeats(a, a)) << a;
         for (int b = 0; b < kLeafCardCount; ++b)
-            if (a != b)
+            if (a != b) {
                 EXPECT_NE(leafBeats(a, b), leafBeats(b, a)) << a << " vs " << b;
+            }
     }
     EXPECT_FALSE(leafBeats(-1, 0));
     EXPECT_FALSE(leafBeats(0, 15));
@@ -118,8 +119,9 @@ TEST(LeafCardRules, TheHandStripsAndTheirBoundaries)
     for (const Case& c : cases) {
         const TLeafHandHit hit = leafHandHitTest(c.x, c.y, false);
         EXPECT_EQ(hit.strip, c.strip) << c.x << ", " << c.y;
-        if (c.strip >= 0)
+        if (c.strip >= 0) {
             EXPECT_EQ(hit.band, c.band) << c.x << ", " << c.y;
+        }
     }
 }
 

@@ -248,8 +248,9 @@ TEST_F(LeafMatch, TheTimedSequenceOfAFullMatch)
         EXPECT_FLOAT_EQ(stepWhile(TABLE_SHOWDOWN), 3.25f) << round;
         EXPECT_EQ(table->playerWins() + table->opponentWins(), round);
         ASSERT_EQ(calls.scores.size(), static_cast<std::size_t>(round));
-        if (round < kLeafRounds)
+        if (round < kLeafRounds) {
             EXPECT_FLOAT_EQ(stepWhile(TABLE_ROUND_END), 1.25f) << round;
+        }
     }
     ASSERT_EQ(table->state(), TABLE_GAME_OVER);
     EXPECT_EQ(calls.talks.back(), table->playerWins() >= 3 ? 4 : 5);

@@ -141,8 +141,9 @@ TEST_F(LiteAgentTest, EachReplyFixtureGivesItsCodeOrItsCommands)
         const Heard heard = exchange(c.status, c.body);
         EXPECT_EQ(heard.code, c.code) << c.name;
         EXPECT_EQ(heard.commands, c.commands) << c.name;
-        if (c.code == kNoError && c.commands.empty())
+        if (c.code == kNoError && c.commands.empty()) {
             EXPECT_FALSE(heard.any) << c.name << ": neither callback is called";
+        }
         EXPECT_EQ(liteAgentIdle(), 1) << c.name;
     }
 }

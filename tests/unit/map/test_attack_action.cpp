@@ -46,8 +46,9 @@ TEST_F(AttackAction, ACriticalBlowPausesAfterTheShoutAndTheTargetAnswersUnlessSk
         ASSERT_FALSE(feedback.voices.empty());
         EXPECT_EQ(feedback.voices.front(), 70);
         EXPECT_EQ(indexOf(feedback.voices, 71) >= 0, !silenced);
-        if (!silenced)
+        if (!silenced) {
             EXPECT_EQ(indexOf(feedback.voices, 71), 1) << "the answer comes before the blow's own voices";
+        }
         layer->RemoveUnit(actor);
         layer->RemoveUnit(target);
     }

@@ -118,8 +118,9 @@ TEST_F(BattleEvents, ThunderStrikesExactlyParmar3DistinctUnitsOfTheStruckSide)
         EXPECT_EQ(unit->m_side, kSideSecond);
     EXPECT_GT(run(thunder, layer), 1) << "the strike waits a second after its pictures";
     for (CMapSprite* unit : layer->UnitSprites())
-        if (unit->m_side == kSideSecond)
+        if (unit->m_side == kSideSecond) {
             EXPECT_EQ(memberOf(unit)->soldiers, struck.count(unit) ? 4000 : 5000) << "0.5 x min(2000, soldiers)";
+        }
     EXPECT_TRUE(illustrations.shown.empty()) << "nobody fell";
 }
 

@@ -228,8 +228,9 @@ TEST_F(BattleStatuses, FireSpreadsDownwindOnlyInDryWeatherAndARainstormPutsItOut
             ASSERT_EQ(centre->buff, nullptr);
         }
         EXPECT_EQ(spread > 0, c.spreads) << spread;
-        if (c.spreads)
+        if (c.spreads) {
             EXPECT_LT(spread, 12) << "each spread takes its catch roll";
+        }
     }
 }
 

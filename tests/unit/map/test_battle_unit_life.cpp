@@ -68,8 +68,9 @@ TEST_F(BattleUnitLife, OnAnimationEndDecidesWhatFollows)
         unit->PlayAnimationThen(c.ended, c.resume);
         EXPECT_EQ(unit->OnAnimationEnd(), c.answer) << c.ended;
         EXPECT_EQ(unit->GetAnimationAction(), c.next) << c.ended;
-        if (c.ended == 7)
+        if (c.ended == 7) {
             EXPECT_EQ(unit->m_resumeAnimation, 15);
+        }
         unit->RemoveBuff(kBuffDefend);
     }
 }

@@ -67,8 +67,9 @@ TEST_F(DamageLosses, TheLossFeedsTheWoundedByTheSettingsShareUnderTheArmyTypesCa
         member->wounded = 0;
         unit->TakeDamage(nullptr, kBlow, 0);
         const int loss = c.cap >= 0 ? std::min(kBlow, static_cast<int>(c.cap)) : kBlow;
-        if (c.cap >= 0)
+        if (c.cap >= 0) {
             EXPECT_LT(c.cap, kBlow) << "the cap is below the blow";
+        }
         EXPECT_EQ(member->soldiers, 50000 - loss);
         EXPECT_EQ(member->wounded, static_cast<int>(loss * c.share));
         layer->RemoveUnit(unit);
@@ -121,8 +122,9 @@ TEST_F(DamageLosses, DrainsHealTheAttackerAndCounterDamageStrikesHimBack)
         memberOf(attacker)->soldiers = kBefore;
         attacker->m_startSoldiers = kStart;
         target->TakeDamage(attacker, kBlow, 0);
-        if (c.attackerSkill == 0 || c.frightened)
+        if (c.attackerSkill == 0 || c.frightened) {
             EXPECT_NE(c.perSoldier, 0.0) << "the skill table gives the skill its parameter";
+        }
         EXPECT_EQ(memberOf(attacker)->soldiers - kBefore, static_cast<int>(c.perSoldier * kBlow))
             << "per soldier " << c.perSoldier;
         for (CMapSprite* unit : {static_cast<CMapSprite*>(attacker), static_cast<CMapSprite*>(target), helpers[0],

@@ -233,8 +233,9 @@ TEST_F(FieldUnitTest, AnAttackedUnitShowsTheDefenceOfItsTroopType)
         else
             layer->ShowGuardSkillText(&attacker, &defender, c.mode);
         ASSERT_EQ(layer->m_skillTexts.size(), c.text ? 1u : 0u);
-        if (c.text)
+        if (c.text) {
             EXPECT_EQ(layer->m_skillTexts[0]->m_index, c.text);
+        }
         for (CSkillNameText* label : layer->m_skillTexts)
             CMapObjectPool::getInstance()->releaseSkillName(label);
     }

@@ -74,8 +74,9 @@ TEST_F(FormulaTableGaps, AnEffectIdOutside1To48IsToldAndNeverWritten)
     EXPECT_FLOAT_EQ(attacker.m_equipEffects.Effect(12), 0.4f);
     EXPECT_EQ(attacker.m_equipEffects.Counter(50), 3);
     for (int id = 0; id <= TEquipEffectBlock::kLastEffect; ++id)
-        if (id != 12)
+        if (id != 12) {
             EXPECT_EQ(attacker.m_equipEffects.Effect(id), 0.0f) << id;
+        }
 }
 
 TEST_F(FormulaTableGaps, CompleteTablesAreSilent)

@@ -212,8 +212,9 @@ TEST_F(UnitSelectionTest, TheMenuOffersTheUnitsAttacksTacticsAndStrategiesWithTh
     layer->m_strategyFlag = 1;
     layer->BuildActionMenu();
     for (const CMenuEntry& entry : layer->MenuEntries())
-        if (entry.group == 6)
+        if (entry.group == 6) {
             EXPECT_EQ(entry.enabled, 0) << "one strategy a round";
+        }
 }
 
 TEST_F(UnitSelectionTest, AttackOptionsNameTheOtherSideUnlessTheUnitIsFrantic)

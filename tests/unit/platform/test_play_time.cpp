@@ -93,8 +93,9 @@ TEST_F(PlayTime, EachStateOfTheFileOnEachKindOfDay)
         EXPECT_EQ(l.seconds, c.seconds) << c.what;
         if (c.written.empty()) {
             EXPECT_EQ(hasFile("gametime.xml"), c.file != nullptr) << c.what;
-            if (c.file)
+            if (c.file) {
                 EXPECT_EQ(fileText("gametime.xml"), c.text) << c.what;
+            }
         } else {
             EXPECT_EQ(fileText("gametime.xml"), c.written) << c.what;
         }

@@ -123,10 +123,12 @@ TEST_F(NpcChoice, GoodsComeFromTheKindsSpecialPoolAndTheOthersAndMissingOnesStay
                 ++zeros;
             else
                 (i <= 3 ? special : common).insert(item);
-            if (i <= 3 && item != 0)
+            if (i <= 3 && item != 0) {
                 EXPECT_TRUE(item >= 100 && item < 200) << c.name;
-            if (i > 3 && item != 0)
+            }
+            if (i > 3 && item != 0) {
                 EXPECT_GE(item, 200) << c.name;
+            }
         }
         EXPECT_EQ(static_cast<int>(special.size()), c.specialDrawn) << c.name << ": each drawn once";
         EXPECT_EQ(static_cast<int>(common.size()), c.commonDrawn) << c.name;
@@ -271,8 +273,9 @@ TEST_F(NpcChoice, TaskSetUpsFillTheirValues)
         ASSERT_EQ(n->currentTask, c.task);
         EXPECT_TRUE(n->hasOpenTask()) << c.task;
         for (std::size_t i = 0; i < c.expected.size(); ++i)
-            if (c.expected[i] >= 0)
+            if (c.expected[i] >= 0) {
                 EXPECT_EQ(n->values[i], c.expected[i]) << "task " << c.task << " value " << i;
+            }
     }
     const std::set<int> abilities{15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29};
     EXPECT_TRUE(abilities.count(npc(7)->values[0])) << "task 7 trains an ability of its list";

@@ -118,8 +118,9 @@ TEST_F(CampRelationTest, MonthsRunOutTowardZero)
     (void)fourth;
     for (int month = 1; month <= 12; ++month) {
         relations->monthlyUpdate();
-        if (month == 3)
+        if (month == 3) {
             EXPECT_EQ(relations->getAllianceMonths(camp(0), camp(1)), 0);
+        }
     }
     EXPECT_EQ(relations->getAllianceMonths(camp(0), camp(1)), 0);
     EXPECT_EQ(relations->getAllianceMonths(camp(2), camp(0)), 0);

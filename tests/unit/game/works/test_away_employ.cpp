@@ -184,8 +184,9 @@ TEST_F(EmployWork, CardGameResults)
         runDay(w, 20);
         EXPECT_EQ(target->getCamp() == camp(0), c.employed) << c.result;
         EXPECT_EQ(target->getRelation(leader(0)->getId()), c.regard) << c.answer << "/" << c.result;
-        if (c.talk)
+        if (c.talk) {
             EXPECT_EQ(screens.texts.back(), reportLineMarkup(c.talk)) << c.result;
+        }
         EXPECT_EQ(w.state, 3);
         w.reset();
         if (c.employed) {

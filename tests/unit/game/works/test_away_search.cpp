@@ -127,8 +127,9 @@ TEST_F(PersonnelSearch, AWeightTotalBelowZeroFindsNobody)
         scriptMonthEnd(10, 0);
         w.endDay(30);
         EXPECT_EQ(foundPerson() || second->getConnectionWithPlayer() == 1, c.found) << c.relationToFirst;
-        if (c.relationToFirst < 0 && c.relationToSecond > 0)
+        if (c.relationToFirst < 0 && c.relationToSecond > 0) {
             EXPECT_FALSE(foundPerson()) << "the disliked one is never drawn";
+        }
         w.reset();
     }
 }

@@ -328,8 +328,9 @@ TEST_F(BattlePanelTest, WideBadgesWrapToASecondRowWithTheSpecialSkill)
         secondRow += y == firstRow - 65 ? 1 : 0;
     }
     EXPECT_GT(secondRow, 0) << "nineteen badges are wider than the row";
-    if (troops()->specialBadge->isVisible())
+    if (troops()->specialBadge->isVisible()) {
         EXPECT_EQ(troops()->specialBadge->getPositionY(), firstRow - 65);
+    }
 }
 
 TEST_F(BattlePanelTest, TwentyBubblesShowAndAShortTextKeepsTheNarrowestBackground)

@@ -95,8 +95,9 @@ TEST_F(DuelModelPickerTest, WomenWithoutAFemaleCurrentEntryShowNoMarkAndOtherSex
     EXPECT_EQ(list()->getSelectedCount(), 0);
     for (int i = 0; i < list()->getItemCount(); ++i) {
         Node* cell = cellRoot(i);
-        if (cell != nullptr)
+        if (cell != nullptr) {
             EXPECT_FALSE(cell->getChildByTag(4)->isVisible()) << i;
+        }
     }
     picker->open(20, 2);
     step();

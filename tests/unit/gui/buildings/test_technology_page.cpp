@@ -263,8 +263,9 @@ TEST_F(TechnologyPage, TheTeamLineSaysWhyTheOkStaysGreyed)
     CTechnologyTable::getInstance()->setRows(rows);
     lead->setAbilityTotal(23, 60);
     for (CGeneral* g : capital->getOfficerList())
-        if (g != lead)
+        if (g != lead) {
             ASSERT_LT(g->getAbility(23), 60) << "another officer meets the need";
+        }
     choose(1, nullptr, nullptr);
     EXPECT_EQ(page->pickCandidates().size(), 1u);
     EXPECT_EQ(page->teamReason(), none);

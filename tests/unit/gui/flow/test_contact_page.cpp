@@ -81,8 +81,9 @@ TEST_F(TitleContactPage, RowsAndLinkButtonsFollowTheLanguage)
         const float step = static_cast<float>(static_cast<int>(y0 - 500.f));
         EXPECT_FLOAT_EQ(page->pageNode(20)->getPositionY(), static_cast<float>(static_cast<int>(y0)) -
                                                                  static_cast<float>(c.labelLine) * step);
-        if (c.row2)
+        if (c.row2) {
             EXPECT_FLOAT_EQ(page->pageNode(2)->getPositionY(), page->pageNode(3)->getPositionY());
+        }
         std::vector<int> shown;
         for (int tag = 5; tag <= 9; ++tag)
             if (page->linkButton(tag)->isVisible())

@@ -157,8 +157,9 @@ TEST_F(GameFlowScreens, TheMoreMarkerScaleAndPictureFollowThePages)
         const std::string key = "illustration/illustration_0" + std::to_string(k) + ".jpg";
         EXPECT_EQ(viewer->pictureKey(), key);
         EXPECT_NE(TextureCache::getInstance()->getTextureForKey(key), nullptr) << key;
-        if (!previousKey.empty())
+        if (!previousKey.empty()) {
             EXPECT_EQ(TextureCache::getInstance()->getTextureForKey(previousKey), nullptr) << previousKey;
+        }
         previousKey = key;
         viewer->onBackdropClick(nullptr);
     }
@@ -338,8 +339,9 @@ TEST_F(GameFlowScreens, AGameWithoutAPendingOpeningEntersTheWorldDirectly)
     EXPECT_FALSE(CGameStartUI::openingStoryPending());
     CGameStartUI::playOpeningOrEnterWorld();
     EXPECT_EQ(sections, std::vector<int>{CSection::kWorld});
-    if (CGameStartUI* story = CGameStartUI::getInstance())
+    if (CGameStartUI* story = CGameStartUI::getInstance()) {
         EXPECT_FALSE(story->isVisible());
+    }
 }
 
 // A new game of a stage without an opening story is tested on its way to the world; a loaded save keeps its flag.

@@ -89,8 +89,9 @@ TEST_F(NoticeBoard, EachNoticeUpToFiveGetsATab)
             EXPECT_EQ(board->tabText(0)->getString(), "Notice 0");
             EXPECT_TRUE(board->tabMark(0)->isVisible());
         }
-        if (c.tabs > 1)
+        if (c.tabs > 1) {
             EXPECT_FALSE(board->tabMark(1)->isVisible());
+        }
         board->onCloseClicked(nullptr);
         EXPECT_FALSE(board->isVisible());
     }

@@ -289,8 +289,9 @@ TEST_F(AutoBattleListTest, RowsShowTheUnitAndMarkBrokenOrEmptiedOnes)
         EXPECT_EQ(shownCell(list, m.index, CAutoBattleSelectList::kBrokenMark)->isVisible(), m.broken) << m.index;
         Node* badge = shownCell(list, m.index, CAutoBattleSelectList::kBadgeCell);
         EXPECT_EQ(badge->isVisible(), m.badge) << m.index;
-        if (m.picture != nullptr)
+        if (m.picture != nullptr) {
             EXPECT_EQ(pictureOf(badge), m.picture) << m.index;
+        }
     }
 
     auto* head = cellContent<CGeneralHead>(shownCell(list, 0, CAutoBattleSelectList::kPortraitCell));

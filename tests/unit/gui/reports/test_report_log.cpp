@@ -217,8 +217,9 @@ TEST_F(ReportLogTest, TheCornerFlagCarriesThePlayersCampColour)
     pages()->show(-1);
     ASSERT_NE(pages()->screen(), nullptr);
     ASSERT_NE(pages()->screen()->ornament(), nullptr);
-    if (camps->getPlayerCamp() == nullptr)
+    if (camps->getPlayerCamp() == nullptr) {
         EXPECT_FALSE(pages()->screen()->ornament()->isVisible());
+    }
     pages()->screen()->hideScreen();
 
     CCamp* camp = camps->createCamp(71);

@@ -165,8 +165,9 @@ TEST_F(FilterSortTest, TypeSelectCaptionsEndBeforeTheNextBoxAndInsideTheList)
             const float end = box->getPositionX() + caption->getPositionX() + caption->getContentSize().width;
             EXPECT_LE(end, width) << group[i].caption;
             Node* next = select->getBoxHolder()->getChildByTag(1000 + int(i) + 1);
-            if (next != nullptr && next->getPositionY() == box->getPositionY())
+            if (next != nullptr && next->getPositionY() == box->getPositionY()) {
                 EXPECT_LT(end, next->getPositionX()) << group[i].caption << " runs under the next box";
+            }
         }
         const float rowY = select->getBoxHolder()->getChildByTag(1000)->getPositionY();
         int inFirstRow = 0;

@@ -369,8 +369,9 @@ TEST(RichLogBreaking, ALogLaidOutWhenReadShowsTheRowsOfOneLaidOutAtOnce)
         later.setLaidOutWhenRead(true);
         for (std::size_t i = 0; i < markups.size(); ++i) {
             EXPECT_EQ(atOnce.appendMarkup(markups[i].c_str()), later.appendMarkup(markups[i].c_str())) << i;
-            if (i % 13 == 0)
+            if (i % 13 == 0) {
                 ASSERT_EQ(seen(later), seen(atOnce)) << maxLines << " after " << i;
+            }
         }
         EXPECT_EQ(seen(later), seen(atOnce)) << maxLines;
         EXPECT_EQ(later.lineCount(), atOnce.lineCount()) << maxLines;

@@ -132,8 +132,9 @@ TEST_F(LaterSkills, EventFlagsAreHeldWhileTheSkillLastsAndFallWithIt)
         CBattleUnit* caster = fighter(kSideSecond, 20, 20);
         cast(caster, c.id);
         EXPECT_EQ(layer->m_roundWords.*c.flag, 1);
-        if (c.id == 117)
+        if (c.id == 117) {
             EXPECT_EQ(layer->m_roundWords.reinforce[kReinforceLingyu], 1) << "the phoenix calls its summons too";
+        }
         roundEnd();
         EXPECT_FALSE(caster->HasSpecialSkill(c.id));
         EXPECT_EQ(layer->m_roundWords.*c.flag, 0);
@@ -248,8 +249,9 @@ TEST_F(LaterSkills, Skill76HitsItsCountOfEnemiesAndTheCastersOwnLossEarnsNothing
     EXPECT_EQ(struck(enemies), 3) << "2.5 picks three";
     EXPECT_EQ(caster->Soldiers(), 4500);
     for (CBattleUnit* enemy : enemies)
-        if (enemy->Soldiers() < 5000)
+        if (enemy->Soldiers() < 5000) {
             EXPECT_EQ(enemy->Soldiers(), 5000 - 1000) << "its share times the second factor";
+        }
     EXPECT_TRUE(caster->HasSpecialSkill(76));
     clearUnits();
 

@@ -167,16 +167,18 @@ TEST_F(SkillFramework, Skill92PlaysTheWholeSequenceButMakesNothingAndNoCastEndsB
             bool sawCastAnimation = false;
             while ((answer = unit->RunSkillSequence()) == 0 && calls < 200) {
                 sawCastAnimation = sawCastAnimation || unit->GetAnimationAction() == 4;
-                if (frames > 3 && unit->GetAnimationAction() == 4)
+                if (frames > 3 && unit->GetAnimationAction() == 4) {
                     EXPECT_FALSE(unit->m_frameIndex < 3 && unit->m_step == 0) << id;
+                }
                 unit->Update(0.05f);
                 ++calls;
             }
             EXPECT_EQ(answer, 3) << id << " at " << frames << " frames";
             EXPECT_TRUE(sawCastAnimation) << id;
             EXPECT_EQ(unit->m_step, 0);
-            if (frames > 3)
+            if (frames > 3) {
                 EXPECT_GE(calls, 6) << "at 10 frames a second and 0.05 s a frame, frame 3 comes after 6 steps";
+            }
             EXPECT_EQ(unit->HasSpecialSkill(id), id != 92) << id;
         }
         setUnitPresentation(before);
@@ -207,8 +209,9 @@ TEST_F(SkillFramework, EveryIdOf1To211ButTheExceptionMakesAnObjectOfItsOwnId)
     for (int id = 1; id <= 211; ++id) {
         std::unique_ptr<CSpecialSkill> skill(SpecialSkillRegistry().Create(id, unit));
         EXPECT_EQ(skill != nullptr, id != 92) << id;
-        if (skill)
+        if (skill) {
             EXPECT_EQ(skill->m_id, id);
+        }
     }
 }
 
