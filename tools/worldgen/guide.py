@@ -48,8 +48,9 @@ TEXTS.update({
     WORLD_MAP_QUESTION: "This map shows every realm of Varkelm. Shall I tell you how to read it?",
     WORLD_MAP_TELL: "Tell me",
     WORLD_MAP_LATER: "Not now",
-    WORLD_MAP_ANSWER: "Each city flies the colour of the realm that holds it, and the roads between them are the ways "
-                      "armies march. Click a city to see what you may order there. Click anywhere to go on.",
+    WORLD_MAP_ANSWER: "Each banner names the lord who holds the city beneath it, and the roads between the cities "
+                      "are the ways armies march. Click a city to see its details; the panel on the right chooses "
+                      "what the map shows. Click anywhere to go on.",
 })
 
 
@@ -145,8 +146,9 @@ SPEAKER_RECORD = 16
 TEXT_BUFFERS = [1024, 3072, 5120]
 SCRIPT_DATA = 7168
 FRAME = 40
-# The talk panel's place over the box's mask (the 1920 x 1080 design space) and its layer above the pictures.
-TALK_X, TALK_Y, TALK_Z = 260, 40, 30
+# The talk panel's place over the box's mask (the 1920 x 1080 design space), left of the world screen's city
+# details, and its layer above the pictures.
+TALK_X, TALK_Y, TALK_Z = 100, 40, 30
 
 
 def system_call(number, *arguments):
