@@ -110,6 +110,8 @@ def section_two_rows():
 # The script machine's words: the header of an "LDld" image and the base instructions the guide script uses
 # (an instruction with an operand takes two words; a branch's operand is the word index of its target).
 IMAGE_MAGIC = 0x646C444C
+# The word the last return lands on.
+EXIT_OPCODE = 43
 OPCODES = {"SYSTEMCALL": 4, "POP": 6, "LOAD4": 10, "ENTER": 39, "CONST": 40, "LOCAL": 41, "LEAVE": 42, "EQ": 44,
            "NE": 45, "ARG": 61}
 WITH_OPERAND = {"ENTER", "CONST", "LOCAL", "LEAVE", "EQ", "NE", "ARG"}
@@ -136,7 +138,7 @@ def assemble(lines):
 
 def script_image(code, further_data):
     """The image: header, code, no initial data; the further data starts as zeros."""
-    header = struct.pack("<10i", IMAGE_MAGIC, 1, 0, 4 * len(code), 0, further_data, 0, 0, 0, 43)
+    header = struct.pack("<10i", IMAGE_MAGIC, 1, 0, 4 * len(code), 0, further_data, 0, 0, 0, EXIT_OPCODE)
     return header + struct.pack("<%di" % len(code), *code)
 
 
