@@ -21,7 +21,6 @@
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/framework/WindowFit.h"
 #include "gui/setsystemui/CSetSystemUI.h"
-#include "platform/CPlatformSdk.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/GameSettings.h"
@@ -43,8 +42,6 @@ constexpr int kCloseTag = 10;
 constexpr int kHorseShowAsker = 8007;
 constexpr int kHorseShowQuestion = 72290;
 constexpr int kAlertTag = 0;
-constexpr int kLanguageButtonTag = 11;
-constexpr int kPanelLanguage = 6;
 constexpr int kFoldedStyle = 55;
 constexpr int kUnfoldedStyle = 56;
 constexpr int kLeaveMusicTrack = 3;
@@ -110,9 +107,8 @@ void CMainUI::openPanel(int kind)
         }
         ++index;
     }
-    if (kind == 1 && items && CPlatformSdk::getInstance()->getLanguageId() != kPanelLanguage)
-        if (Node* language = items->getChildByTag(kLanguageButtonTag))
-            language->setVisible(false);
+    // The chronicle item (111) stays in every language: only the new-game popup's showing by itself at a
+    // month's start keeps to one language, and the menu is the way to it in all the others.
     if (auto* close = frame ? dynamic_cast<ui::Button*>(frame->getChildByTag(kCloseTag)) : nullptr)
         close->addClickEventListener([this](Ref* sender) { closePanel(sender); });
     panel->setLocalZOrder(static_cast<int>(takeScreenZOrder()));

@@ -5,29 +5,41 @@
 #include <cstdint>
 
 // The tutorial script manager. The start-up creates it and calls its start hook; the tutorial screens call
-// the others: the first-visit guides and help buttons, the scripted talk box's answers and go-on clicks. No
-// guide script is shipped, so the manager only keeps what it was told (the screens' tests and journeys read
-// it) and shows nothing.
+// the others: the first-visit guides and help buttons, the scripted talk box's answers and go-on clicks. Each
+// hook runs the page guides' script with a command of its own; the script decides what a guide shows (most
+// guide numbers show nothing) and builds the talk box through its system calls. The manager also keeps what
+// it was told (the screens' tests and journeys read it).
 class CNoviceGuidanceVMManager final : public CVMManager {
 public:
+    static constexpr const char* kGuideScript = "config/guide/guide_pages.bin";
+    // The script's commands; the second word is the guide number or the answer's value.
+    enum Command : std::int32_t { kShowGuide = 0, kAnswer = 1, kGoOn = 2 };
+
     static CNoviceGuidanceVMManager* getInstance();
 
-    // At start-up, once the achievement file is read.
-    void start() {}
+    // At start-up, once the achievement file is read: loads the guide script (a missing file leaves the guides
+    // empty).
+    void start();
     // A screen visited for the first time (its shown-once bit number), or a command page's help button (the
     // page's guide number).
     void startGuide(std::int32_t guide)
     {
         lastGuide = guide;
         ++guidesAsked;
+        runScript(kShowGuide, guide);
     }
     // A click on the tutorial talk box's panel after one of its answer buttons was pressed.
-    void onTalkClicked() { ++talkClicks; }
+    void onTalkClicked()
+    {
+        ++talkClicks;
+        runScript(kGoOn, 0);
+    }
     // One of the talk box's two answer buttons, with the value the box holds for it.
     void onTalkAnswer(std::int32_t answer)
     {
         lastAnswer = answer;
         ++answers;
+        runScript(kAnswer, answer);
     }
 
     // What the screens told it.
@@ -39,4 +51,5 @@ public:
 
 private:
     CNoviceGuidanceVMManager() = default;
+    void runScript(Command command, std::int32_t value);
 };

@@ -7,8 +7,8 @@
 #include <vector>
 
 // The base of the script managers: the bytes of one script image and the machine that runs them, connected to
-// the system-call table. The camp and battlefield modules run as native code, so no manager loads an image
-// in the game; the machine stands ready for the same programs as bytecode.
+// the system-call table. The camp and battlefield modules run as native code, so only the tutorial manager
+// loads an image in the game (the page guides); the machine stands ready for the AI programs as bytecode.
 class CVMManager {
 public:
     virtual ~CVMManager() = default;

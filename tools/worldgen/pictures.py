@@ -144,7 +144,9 @@ def element_pictures():
             ("big_map_4_2", 64, 64, ">>3", WARM), ("new_maincity_09_4", 96, 96, "TURN", PANEL)]
     pics += [("new_personnel_08_%d" % k, 40, 40, CITY_KIND_MARKS[k], PANEL) for k in range(1, 6)]
     pics += search_area_pictures()
-    pics += [("4event_%d" % k, 120, 80, "EVENT %d" % k, WARM) for k in (0, 1, 2, 3, 5)]
+    # The new-game popup's pages: the affair each one leads to, and the send-off of the last.
+    pics += [("4event_%d" % k, 120, 80, caption, WARM) for k, caption in
+             ((0, "SEARCH"), (1, "GOVERNMENT"), (2, "APPOINTMENT"), (3, "INTELLIGENCE"), (5, "RULE WELL"))]
     # The tutorial spotlight's pointer, its twelve frames pulsing in size.
     pics += [("%06d" % k, 40 + 2 * (k % 6), 40 + 2 * (k % 6), "v", (250, 210, 60, 255)) for k in range(12)]
     # An army's class mark: none (an empty unit), horse, foot and bows.

@@ -10,6 +10,7 @@
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/ScreenPattern.h"
 #include "gui/framework/ScreenSingleton.h"
+#include "gui/framework/WindowFit.h"
 #include "gui/widgets/CGeneralHead.h"
 #include "platform/FileIO.h"
 #include "ui/UIButton.h"
@@ -122,6 +123,9 @@ bool CNoviceGuidanceTalkUI::init()
         m_label->setPosition(Vec2(0.f, area.height));
         placeholder->addChild(m_label);
     }
+    // The script places everything in the mask's design space: the whole mask fits the window.
+    m_mask->setAnchorPoint(Vec2(0.5f, 0.5f));
+    centerOnScreen(m_mask, false);
     m_mask->setTouchEnabled(true);
     m_mask->addClickEventListener([this](Ref* sender) { onMaskClicked(sender); });
     m_answers[0]->addClickEventListener([this](Ref* sender) { onFirstAnswer(sender); });

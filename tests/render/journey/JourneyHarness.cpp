@@ -7,6 +7,7 @@
 #include "gui/guide/CGuideAskUI.h"
 #include "gui/guide/CGuideConfig.h"
 #include "gui/guide/CGuideSelUI.h"
+#include "ai/AiGuideServices.h"
 #include "gui/guide/CNewGame4EeventUI.h"
 #include "gui/guide/CNoviceGuidanceTalkUI.h"
 #include "bigmap/CWorldUI_0.h"
@@ -329,6 +330,7 @@ void Journey::tearDown()
     CGuideSelUI::destroyInstance();
     CNewGame4EeventUI::destroyInstance();
     CNoviceGuidanceTalkUI::destroyInstance();
+    resetGuideTalkBoxRecord();
     CPublicLayer::destroyInstance();
     resetOpenScreenStack();
     resetWorldState();

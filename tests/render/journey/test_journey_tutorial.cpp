@@ -2,22 +2,30 @@
 // tutorial starts a game on the tutorial stage whose desk steps it to the guide's first words, and the player
 // clicks through every step (the events button through the spotlight's hole works as itself) to the guide's
 // last words, which return him to the title; the title's "Tutorials" opens the selection again. A player of a
-// campaign meets the first-visit guide of the sub-camp page once and the world screen's help button.
+// campaign meets the first-visit guide of the sub-camp page once and the world screen's help button, whose guide
+// asks a question the player answers, and leafs through the events panel's chronicle to the appointment page.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
 #include "common/GuideMode.h"
+#include "ai/AiGuideServices.h"
+#include "common/LanguageManager.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/guide/CGuideAskUI.h"
 #include "gui/guide/CGuideConfig.h"
 #include "gui/guide/CGuideSelUI.h"
 #include "gui/guide/CGuideUI.h"
+#include "gui/guide/CNewGame4EeventUI.h"
+#include "gui/guide/CNoviceGuidanceTalkUI.h"
 #include "gui/guide/GuideHelp.h"
+#include "gui/officers/CAppointmentUI.h"
 #include "launch/CSection.h"
 #include "story/CMissionManager.h"
 #include "world/CampaignInPlay.h"
 #include "story/TMissionInfo.h"
 #include "system/SetInfo.h"
+#include "2d/CCLabel.h"
+#include "ui/UIButton.h"
 #include "ui/UILayout.h"
 #include "vm/CNoviceGuidanceVMManager.h"
 
@@ -180,6 +188,70 @@ TEST(JourneyTutorial, ASubCampPageGuidesOnceAndTheWorldScreenHasItsHelp)
     ASSERT_EQ(j.topScreenName(), "CWorldUI_0");
     ASSERT_TRUE(j.press(j.find("CWorldUI_0/188888"), "world help"));
     EXPECT_EQ(guides->lastGuide, 34);
+}
+
+// The world screen's help asks whether the guide should explain the map: "Tell me" explains it and a click
+// closes the box; asked again, "Not now" closes it at once.
+TEST(JourneyTutorial, TheWorldScreensHelpAsksAndTheAnswersLeadOnOrClose)
+{
+    journey::Journey j("guide_talk");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CNoviceGuidanceVMManager* guides = CNoviceGuidanceVMManager::getInstance();
+    CLanguageManager* texts = CLanguageManager::getInstance();
+    ASSERT_TRUE(j.pressText("Map", "world map"));
+    ASSERT_EQ(j.topScreenName(), "CWorldUI_0");
+    ASSERT_TRUE(j.press(j.find("CWorldUI_0/188888"), "world help"));
+    CNoviceGuidanceTalkUI* box = CNoviceGuidanceTalkUI::existing();
+    ASSERT_TRUE(box && box->isVisible()) << "the help's guide shows its talk box";
+    ASSERT_NE(box->label(), nullptr);
+    EXPECT_EQ(box->label()->getString(), texts->getText(86460));
+    const int answers = guides->answers;
+    ASSERT_TRUE(j.pressText("Tell me", "tell me"));
+    EXPECT_EQ(guides->answers, answers + 1);
+    EXPECT_EQ(guides->lastAnswer, 1);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->label()->getString(), texts->getText(86463)) << "the guide explains the map";
+    EXPECT_FALSE(box->answer(1)->isVisible() || box->answer(2)->isVisible());
+    const int clicks = guides->talkClicks;
+    ASSERT_TRUE(j.press(box->mask(), "go on"));
+    EXPECT_EQ(guides->talkClicks, clicks + 1);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_FALSE(guideTalkBox().shown);
+    EXPECT_EQ(j.topScreenName(), "CWorldUI_0");
+
+    ASSERT_TRUE(j.press(j.find("CWorldUI_0/188888"), "world help again"));
+    ASSERT_TRUE(box->isVisible());
+    ASSERT_TRUE(j.pressText("Not now", "not now"));
+    EXPECT_EQ(guides->lastAnswer, 2);
+    EXPECT_FALSE(box->isVisible()) << "not now closes the box";
+    EXPECT_EQ(guides->talkClicks, clicks + 1);
+    ASSERT_TRUE(j.pressText("Close", "world map closed"));
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+// The events panel's chronicle opens the new-game popup; two nexts lead to the appointment page's affair, whose
+// go opens the appointment page for the capital over the popup.
+TEST(JourneyTutorial, TheChronicleLeafsToTheAppointmentPage)
+{
+    journey::Journey j("new_game_popup");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    ASSERT_TRUE(j.pressPath("CMainUI/shijian", "events button"));
+    ASSERT_TRUE(j.pressText("Chronicle", "chronicle"));
+    CNewGame4EeventUI* popup = CNewGame4EeventUI::existing();
+    ASSERT_TRUE(popup && popup->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(popup->page(), 0);
+    for (int page = 1; page <= 2; ++page) {
+        ASSERT_TRUE(j.pressPath("CNewGame4EeventUI/Next", "next to page " + std::to_string(page)));
+        EXPECT_EQ(popup->page(), page);
+    }
+    EXPECT_TRUE(popup->goButton()->isVisible());
+    ASSERT_TRUE(j.press(popup->goButton(), "go"));
+    CAppointmentUI* page = CAppointmentUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    EXPECT_TRUE(popup->isVisible()) << "the popup stays beneath the page";
+    EXPECT_EQ(j.missingTexts(), 0u);
 }
 
 } // namespace

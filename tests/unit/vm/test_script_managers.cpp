@@ -1,7 +1,10 @@
 // The script managers: loading an image file into a machine connected to the system-call table, and the
-// tutorial manager's hooks.
+// tutorial manager's hooks running the shipped page guides.
 #include "ScriptImage.h"
 
+#include "ai/AiGuideServices.h"
+#include "common/LanguageManager.h"
+#include "general/CGeneralManager.h"
 #include "vm/CByteCode1ASM.h"
 #include "vm/CCampVMManager.h"
 #include "vm/CNoviceGuidanceVMManager.h"
@@ -98,15 +101,50 @@ TEST_F(ScriptManagers, ALoadedProgramReachesTheSystemCallTable)
     EXPECT_EQ(manager->machine()->memory.usedBlocks().size(), 1u);
 }
 
-TEST(TutorialScriptManager, ItsHooksChangeNothing)
+// The shipped page guides: the world map's help asks whether to explain the map; "Tell me" explains it and the
+// next click closes the box, "Not now" closes it at once; a guide the script has nothing for shows nothing.
+TEST(TutorialScriptManager, TheWorldMapsGuideAsksAndItsAnswersExplainOrClose)
 {
+    registerSystemCalls();
+    resetGuideTalkBoxRecord();
+    CGeneralManager* generals = CGeneralManager::getInstance();
+    CGeneral*& speakerSlot = generals->getSlots()[9045];
+    CGeneral* const slotWas = speakerSlot;
+    speakerSlot = generals->getPooledGeneral(9045);
     CNoviceGuidanceVMManager* tutorial = CNoviceGuidanceVMManager::getInstance();
-    EXPECT_EQ(tutorial, CNoviceGuidanceVMManager::getInstance());
     tutorial->start();
-    tutorial->startGuide(3);
+    ASSERT_NE(tutorial->machine(), nullptr) << CNoviceGuidanceVMManager::kGuideScript;
+    const CLanguageManager* texts = CLanguageManager::getInstance();
+    const TGuideTalkBox& box = guideTalkBox();
+
+    tutorial->startGuide(63);
+    EXPECT_FALSE(box.shown) << "no guide for the sub-camp page";
+    tutorial->startGuide(34);
+    ASSERT_TRUE(box.shown);
+    EXPECT_TRUE(box.textPanelVisible);
+    EXPECT_EQ(box.speakerGeneral, speakerSlot);
+    EXPECT_EQ(box.speakerText, texts->getText(86460));
+    EXPECT_TRUE(box.titleShown && box.bodyShown);
+    EXPECT_EQ(box.title, texts->getText(86461));
+    EXPECT_EQ(box.body, texts->getText(86462));
+    EXPECT_EQ(box.titleValue, 1);
+    EXPECT_EQ(box.bodyValue, 2);
+
+    tutorial->onTalkAnswer(box.titleValue);
+    EXPECT_TRUE(box.shown);
+    EXPECT_EQ(box.speakerText, texts->getText(86463));
+    EXPECT_FALSE(box.titleShown || box.bodyShown) << "the explanation asks nothing";
     tutorial->onTalkClicked();
-    tutorial->onTalkAnswer(1);
-    tutorial->onTalkAnswer(0);
-    EXPECT_EQ(tutorial->machine(), nullptr);
-    EXPECT_TRUE(tutorial->image().empty());
+    EXPECT_FALSE(box.shown);
+
+    tutorial->startGuide(34);
+    ASSERT_TRUE(box.shown);
+    tutorial->onTalkAnswer(box.bodyValue);
+    EXPECT_FALSE(box.shown);
+
+    tutorial->clear();
+    tutorial->startGuide(34);
+    EXPECT_FALSE(box.shown) << "without its script a guide shows nothing";
+    resetGuideTalkBoxRecord();
+    speakerSlot = slotWas;
 }

@@ -211,7 +211,9 @@ TEST_F(GuideScreens, TheTalkBoxLaysTheScriptsRecordOutAndReportsItsClicks)
     EXPECT_TRUE(box->answer(1)->isVisible());
     EXPECT_FALSE(box->answer(2)->isVisible()) << "an answer without a text stays as it was";
 
+    // The clicks alone, without the page guides' script answering them.
     CNoviceGuidanceVMManager* manager = CNoviceGuidanceVMManager::getInstance();
+    manager->clear();
     const int clicks = manager->talkClicks;
     const int answers = manager->answers;
     box->onMaskClicked(nullptr);
