@@ -87,16 +87,21 @@ SCREEN_CELL = 64
 TRACK_SIZE = (64, 680)
 CROWD_SIZE = (320, 160)
 FINISH_SIZE = (60, 640)
+GATE_SIZE = (40, 90)
+GAUGE_SIZE = (640, 44)
+# The start gauge's bands in the pointer's x: a stop in the good band gives a better start, in the perfect band
+# inside it the best.
+GAUGE_GOOD = (155, 523)
+GAUGE_PERFECT = (274, 407)
 COMMON_FRAMES = ["hr_head", "hr_elemt_5", "hr_elemt_6", "hr_title", "hr_start", "hr_check", "hr_skill",
                  "hr_skill_on", "hr_ribbon"]
 VIEWER_FRAMES = ["turf", "crowd", "gate", "marker", "mana", "stamina", "skill", "sprint", "gauge", "pointer",
                  "arrow", "track", "rail", "post", "finish"]
-# Colours of the pictures by name; the gauge shows its good band and, inside it, the perfect band at the
-# pointer's x 155..523 and 274..407 of its 626.
+# Colours of the pictures by name.
 PICTURE_COLOURS = {"hr_head": (150, 130, 100), "hr_elemt_5": (96, 120, 70), "hr_elemt_6": (200, 160, 60),
                    "hr_title": (120, 60, 40), "hr_start": (170, 70, 40), "hr_check": (240, 220, 90),
                    "hr_skill": (80, 90, 110), "hr_skill_on": (150, 170, 220), "hr_ribbon": (190, 40, 40),
-                   "turf": (70, 130, 60), "crowd": (140, 110, 90), "gate": (220, 220, 220),
+                   "turf": (70, 130, 60), "crowd": (140, 110, 90),
                    "marker": (60, 50, 40), "mana": (60, 110, 220), "stamina": (220, 150, 40),
                    "skill": (90, 60, 160), "sprint": (180, 60, 40), "pointer": (250, 250, 250),
                    "arrow": (250, 230, 120)}
@@ -150,6 +155,36 @@ def finish_picture():
     return pic
 
 
+def gate_picture():
+    """A starting stall seen from the side: two white posts under a roof bar, a barred door between them."""
+    width, height = GATE_SIZE
+    pic = Canvas(width, height, (0, 0, 0, 0))
+    white, shade, bar = (240, 238, 230, 255), (170, 168, 160, 255), (60, 90, 150, 255)
+    pic.fill_rect(0, 0, width, 10, bar)
+    pic.fill_rect(0, 8, width, 2, (30, 50, 90, 255))
+    for x in (0, width - 6):
+        pic.fill_rect(x, 10, 6, height - 10, white)
+        pic.fill_rect(x + 4, 10, 2, height - 10, shade)
+    for y in range(22, height - 6, 14):
+        pic.fill_rect(6, y, width - 12, 3, white)
+        pic.fill_rect(6, y + 2, width - 12, 1, shade)
+    pic.line(6, height - 8, width - 7, 22, white)
+    return pic
+
+
+def gauge_picture():
+    """The start gauge as it is shown: a red bar with the good band in yellow and the perfect band in green."""
+    width, height = GAUGE_SIZE
+    pic = Canvas(width, height, (0, 0, 0, 0))
+    top, bar = height // 4, height // 2
+    pic.fill_rect(0, top, width, bar, (120, 40, 30, 255))
+    for (low, high), colour in ((GAUGE_GOOD, (210, 170, 50, 255)), (GAUGE_PERFECT, (80, 190, 80, 255))):
+        pic.fill_rect(low, top, high - low, bar, colour)
+    pic.fill_rect(0, top, width, 2, (255, 255, 255, 70))
+    pic.fill_rect(0, top + bar - 2, width, 2, (0, 0, 0, 70))
+    return pic
+
+
 def crowd_picture():
     """A grandstand: a striped awning, then rows of spectators in many colours on wooden tiers before a rail."""
     width, height = CROWD_SIZE
@@ -182,15 +217,10 @@ def crowd_picture():
 
 def screen_picture(name, colour):
     drawn = {"track": track_picture, "rail": rail_picture, "post": post_picture, "finish": finish_picture,
-             "crowd": crowd_picture}
+             "crowd": crowd_picture, "gate": gate_picture, "gauge": gauge_picture}
     if name in drawn:
         return drawn[name]()
     pic = Canvas(SCREEN_CELL, SCREEN_CELL, (0, 0, 0, 0))
-    if name == "gauge":
-        pic.fill_rect(0, 16, 64, 32, (120, 40, 30, 255))
-        pic.fill_rect(16, 16, 38 - 16, 32, (210, 170, 50, 255))
-        pic.fill_rect(28, 16, 41 - 28, 32, (80, 190, 80, 255))
-        return pic
     if name == "turf":
         # The turf is stretched over the whole ground: one even green, which no stretch can blur.
         pic.fill_rect(0, 0, 64, 64, colour + (255,))

@@ -1,6 +1,7 @@
 #include "BuildPaths.h"
 #include "../horserace/RaceFixture.h"
 
+#include "gui/horserace/HorseRaceUI.h"
 #include "horserace/CHRAvatarBase.h"
 #include "horserace/CHRAvatarManager.h"
 #include "horserace/CHREffectManager.h"
@@ -13,6 +14,7 @@
 #include "2d/CCSpriteFrame.h"
 #include "2d/CCSpriteFrameCache.h"
 #include "platform/CCFileUtils.h"
+#include "platform/CCImage.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +157,37 @@ TEST_F(SampleRacePictures, ARiderOfNoCampOrOfAModelWithoutACoatKeepsTheModelsCol
     CHorseRacePlayer* rider = campRider(300);
     ASSERT_NE(rider->getCoatSprite(), nullptr);
     EXPECT_FALSE(rider->getCoatSprite()->isVisible());
+}
+
+TEST_F(SampleRacePictures, TheStartGaugeShowsTheBandsTheStartIsJudgedBy)
+{
+    const std::string plist = "res/horserace/plist/Plist_hr_viewer_1.plist";
+    auto* cache = cocos2d::SpriteFrameCache::getInstance();
+    cache->addSpriteFramesWithFile(plist);
+    const cocos2d::SpriteFrame* frame = cache->getSpriteFrameByName("horserace/viewer/gauge.png");
+    ASSERT_NE(frame, nullptr);
+    const cocos2d::Rect cell = frame->getRect();
+    // Drawn at the size the race screen shows it, the picture's x is the pointer's.
+    EXPECT_EQ(cell.size, cocos2d::Size(640, 44));
+    cocos2d::Image sheet;
+    ASSERT_TRUE(sheet.initWithImageFile("res/horserace/plist/Plist_hr_viewer_1.png"));
+    const auto greenest = [&](float x) {
+        const int px = static_cast<int>(cell.origin.x + x);
+        const int py = static_cast<int>(cell.origin.y + cell.size.height / 2);
+        const unsigned char* p = sheet.getData() + (static_cast<std::size_t>(py) * sheet.getWidth() + px) * 4;
+        // Red bar, yellow good band, green perfect band: told apart by how green they are against red.
+        return p[1] > p[0] ? 'p' : (p[1] > p[0] / 2 ? 'g' : 'r');
+    };
+    struct Case {
+        float x;
+        char band;
+    };
+    for (const Case& c : {Case{HorseRaceUI::kGoodLow - 2, 'r'}, Case{HorseRaceUI::kGoodLow + 1, 'g'},
+                          Case{HorseRaceUI::kPerfectLow - 2, 'g'}, Case{HorseRaceUI::kPerfectLow + 1, 'p'},
+                          Case{HorseRaceUI::kPerfectHigh - 1, 'p'}, Case{HorseRaceUI::kPerfectHigh + 2, 'g'},
+                          Case{HorseRaceUI::kGoodHigh - 1, 'g'}, Case{HorseRaceUI::kGoodHigh + 2, 'r'}})
+        EXPECT_EQ(greenest(c.x), c.band) << "at the pointer's x " << c.x;
+    cache->removeSpriteFramesFromFile(plist);
 }
 
 TEST_F(SampleRacePictures, EveryEffectAndObstacleSheetIsThereWithItsFrames)
