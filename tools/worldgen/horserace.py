@@ -147,7 +147,7 @@ def finish_picture():
     width, height = FINISH_SIZE
     pic = Canvas(width, height, (0, 0, 0, 0))
     square = width // 2
-    for row in range(height // square):
+    for row in range(-(-height // square)):
         for col in range(2):
             light = (row + col) % 2 == 0
             pic.fill_rect(col * square, row * square, square, square,
