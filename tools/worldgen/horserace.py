@@ -88,6 +88,7 @@ TRACK_SIZE = (64, 680)
 CROWD_SIZE = (320, 160)
 FINISH_SIZE = (60, 640)
 GATE_SIZE = (40, 90)
+POST_SIZE = (40, 80)
 GAUGE_SIZE = (640, 44)
 # The start gauge's bands in the pointer's x: a stop in the good band gives a better start, in the perfect band
 # inside it the best.
@@ -135,10 +136,12 @@ def rail_picture():
 
 def post_picture():
     """A rail post with a red and white band, standing on the picture's lower edge."""
-    pic = Canvas(SCREEN_CELL, SCREEN_CELL, (0, 0, 0, 0))
-    pic.fill_rect(26, 8, 12, 56, (246, 244, 236, 255))
-    pic.fill_rect(26, 8, 12, 12, (190, 40, 40, 255))
-    pic.fill_rect(36, 8, 2, 56, (150, 150, 150, 255))
+    width, height = POST_SIZE
+    pic = Canvas(width, height, (0, 0, 0, 0))
+    left = (width - 8) // 2
+    pic.fill_rect(left, 10, 8, height - 10, (246, 244, 236, 255))
+    pic.fill_rect(left, 10, 8, 14, (190, 40, 40, 255))
+    pic.fill_rect(left + 6, 10, 2, height - 10, (150, 150, 150, 255))
     return pic
 
 
