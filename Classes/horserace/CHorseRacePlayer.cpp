@@ -7,10 +7,12 @@
 #include "general/CGeneral.h"
 #include "horserace/HRFrameFiles.h"
 #include "horserace/RaceTrack.h"
+#include "world/CCamp.h"
 
 #include "2d/CCActionInstant.h"
 #include "2d/CCNode.h"
 #include "2d/CCSprite.h"
+#include "2d/CCSpriteFrameCache.h"
 
 #include <algorithm>
 
@@ -20,6 +22,27 @@ int horseValue(CGeneral* general, int index)
 {
     CGameItem* horse = general ? general->raceHorse : nullptr;
     return horse ? horse->getHorseValue(index) : 0;
+}
+
+// A model's pictures may carry a coat layer: for the frame "<model>/<action>/bin/<n>.png" the frame
+// "<model>/<action>/coat/<n>.png" of the same size, white where the coat and the saddle cloth are.
+constexpr const char* kCoatFramePattern = "%s/%s/coat/%03d.png";
+
+cocos2d::Sprite* createCoatLayer(const CGeneral* general)
+{
+    const CCamp* camp = general ? general->getCamp() : nullptr;
+    if (camp == nullptr || camp->color < 0)
+        return nullptr;
+    std::uint8_t colour[4];
+    CCamp::getCampColor(std::min(camp->color, CCamp::kColourCount - 1), colour);
+    cocos2d::Sprite* coat = cocos2d::Sprite::create();
+    coat->setBlendFunc(cocos2d::BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    // At the corner of the rider's frame, which has the coat frame's size: the two stay one over the other
+    // whatever anchor the rider's frame takes.
+    coat->setAnchorPoint(cocos2d::Vec2::ZERO);
+    coat->setPosition(cocos2d::Vec2::ZERO);
+    coat->setColor(cocos2d::Color3B(colour[0], colour[1], colour[2]));
+    return coat;
 }
 
 } // namespace
@@ -33,6 +56,8 @@ CHorseRacePlayer::~CHorseRacePlayer()
 {
     if (!m_bodyNode)
         return;
+    if (m_coat)
+        m_coat->stopAllActions();
     m_sprite->stopAllActions();
     m_bodyNode->release();
 }
@@ -60,6 +85,9 @@ void CHorseRacePlayer::Init()
     m_sprite->setScale(1.3333f);
     m_sprite->setBlendFunc(cocos2d::BlendFunc::ALPHA_NON_PREMULTIPLIED);
     m_bodyNode->addChild(m_sprite);
+    m_coat = createCoatLayer(m_general);
+    if (m_coat)
+        m_sprite->addChild(m_coat);
     if (m_trackNode)
         m_trackNode->addChild(m_bodyNode);
     AddState(kRiderWaiting);
@@ -164,15 +192,28 @@ void CHorseRacePlayer::PlayAction(const std::string& action, bool loop, ActionDo
         return;
     m_sprite->stopAllActions();
     std::vector<AnchoredFrame> frames;
+    std::vector<AnchoredFrame> coatFrames;
     const auto points = m_anchors ? m_anchors->find(action) : HRAnchorTable::const_iterator();
     if (m_anchors && points != m_anchors->end()) {
         const std::string model =
             !m_pictureModel.empty() ? m_pictureModel : (m_general ? m_general->solores : std::string());
+        cocos2d::SpriteFrameCache* cache = cocos2d::SpriteFrameCache::getInstance();
         for (std::size_t i = 0; i < points->second.size(); ++i) {
             char name[256];
             formatText(name, sizeof name, "%s/%s/bin/%03d.png", model, action, static_cast<int>(i));
             frames.push_back({name, points->second[i]});
+            formatText(name, sizeof name, kCoatFramePattern, model, action, static_cast<int>(i));
+            // Only a whole coat keeps in step with the rider; a model with some or none of it shows its own.
+            if (cache->hasSpriteFrame(name) && coatFrames.size() == i)
+                coatFrames.push_back({name, cocos2d::Vec2::ZERO});
         }
+    }
+    if (m_coat) {
+        m_coat->stopAllActions();
+        const bool whole = !frames.empty() && coatFrames.size() == frames.size();
+        m_coat->setVisible(whole);
+        if (whole)
+            runRaceAnimation(m_coat, makeAnchoredAnimation(coatFrames, kRaceFrameDelay), loop, nullptr);
     }
     cocos2d::FiniteTimeAction* done = nullptr;
     if (completion)

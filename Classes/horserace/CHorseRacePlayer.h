@@ -84,6 +84,9 @@ public:
     CGeneral* getGeneral() const { return m_general; }
     cocos2d::Node* getBodyNode() const { return m_bodyNode; }
     cocos2d::Sprite* getSprite() const { return m_sprite; }
+    // The rider's coat and saddle cloth over his picture, in his camp's colour; null for a rider of no camp,
+    // who keeps the colours of his model.
+    cocos2d::Sprite* getCoatSprite() const { return m_coat; }
     const std::string& getCurrentAction() const { return m_currentAction; }
     // The model whose frames the rider shows, when it is not his general's duel model (a stand-in); set
     // before Init.
@@ -110,6 +113,7 @@ private:
     cocos2d::Node* m_trackNode;
     cocos2d::Node* m_bodyNode = nullptr;
     cocos2d::Sprite* m_sprite = nullptr;
+    cocos2d::Sprite* m_coat = nullptr;
     CGeneral* m_general;
     std::string m_currentAction;
     std::string m_pictureModel;

@@ -377,6 +377,14 @@ void SpriteFrameCache::removeSpriteFramesFromTexture(Texture2D* texture)
         removeSpriteFrameByName(name);
 }
 
+bool SpriteFrameCache::hasSpriteFrame(const std::string& name) const
+{
+    if (_frames.count(name) || _droppedAsUnused.count(name))
+        return true;
+    auto alias = _aliases.find(name);
+    return alias != _aliases.end() && _frames.count(alias->second) > 0;
+}
+
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name)
 {
     auto it = _frames.find(name);

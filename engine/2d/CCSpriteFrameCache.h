@@ -44,6 +44,8 @@ public:
     // the frame again from the sheet file that gave it before a clean-up dropped it as unused, else the
     // missing-frame provider's answer.
     SpriteFrame* getSpriteFrameByName(const std::string& name);
+    // Whether getSpriteFrameByName answers the name with a frame of a sheet (the missing-frame provider aside).
+    bool hasSpriteFrame(const std::string& name) const;
     size_t getSpriteFrameCount() const { return _frames.size(); }
 
 private:

@@ -1,13 +1,14 @@
 """The sample duel models: for each, two or three picture sheets that together list every clip's frames for both
-sides' sets (r_ and b_), one placeholder picture per sheet, and the anchor file maodian.xml whose clip elements
-hold exactly the clip table's frame counts. A few sample generals are given the models (stage keys a17 and a24).
+sides' sets (r_ and b_), one picture per sheet of a rider's four gallop poses (with, where the sheet holds the
+race's horseback clips, the coat layer the race tints), and the anchor file maodian.xml whose clip elements hold
+exactly the clip table's frame counts. A few sample generals are given the models (stage keys a17 and a24).
 """
 
-from png import Canvas
+import riders
 
-# Stage index into the game's duel model table, folder name, solo type, body colour.
-MODELS = [(8, "orvald", 0, (150, 60, 50, 255)), (9, "tarquen", 1, (50, 90, 150, 255)),
-          (10, "ysmera", 2, (70, 130, 70, 255))]
+# Stage index into the game's duel model table, folder name, solo type, coat colour, horse.
+MODELS = [(8, "orvald", 0, (150, 60, 50, 255), riders.BAY), (9, "tarquen", 1, (50, 90, 150, 255), riders.GREY),
+          (10, "ysmera", 2, (70, 130, 70, 255), riders.BAY)]
 
 # Clip names and frame counts of the duel's clip table (the two death clips share one name and length).
 CLIPS = [("stand", 36), ("start", 36), ("run", 36), ("burst", 36), ("arrow", 36), ("darts", 36), ("attack0", 36),
@@ -17,12 +18,14 @@ CLIPS = [("stand", 36), ("start", 36), ("run", 36), ("burst", 36), ("arrow", 36)
          ("capturedead", 36)]
 LONG_CLIPS = {"death", "end", "turnback"}
 
-CELL_W, CELL_H, CELLS = 48, 64, 4
+CELL_W, CELL_H, CELLS = riders.CELL_W, 64, 4
+# The hooves stand on the anchors' height above the cell's bottom edge.
+FOOT = 5
 
 
 def duel_model_of(general_id):
     """(stage index, solo type) for the generals who duel with a sample model, else None."""
-    for index, _, solo, _ in MODELS:
+    for index, _, solo, _, _ in MODELS:
         if general_id % 25 == index:
             return index, solo
     return None
@@ -45,31 +48,20 @@ def sheets_of(model_number):
     return sheets
 
 
-def placeholder(sheet_number, colour):
-    """A strip of four poses: a standing figure that leans a little further in each cell."""
-    pic = Canvas(CELL_W * CELLS, CELL_H, (0, 0, 0, 0))
-    for cell in range(CELLS):
-        x = cell * CELL_W
-        pic.disc(x + 22 + cell, 12, 7, (230, 200, 170, 255))
-        pic.fill_rect(x + 14 + cell * 2, 20, 18, 26, colour)
-        pic.fill_rect(x + 14, 46, 7, 16, colour)
-        pic.fill_rect(x + 26, 46, 7, 16, colour)
-        pic.line(x + 32 + cell * 2, 24, x + 44, 6 + cell * 3, (210, 210, 220, 255))
-    pic.text(2, 2, "%d" % sheet_number, (255, 255, 255, 255))
-    return pic
+def has_coat(clip):
+    """The race lays a coat layer over the horseback clips it plays."""
+    return clip in riders.RACE_ACTIONS
 
 
 def sheet_plist(folder, clips, texture):
-    lines = ['<?xml version="1.0" encoding="UTF-8"?>', '<plist version="1.0">', "<dict>", "<key>frames</key>",
-             "<dict>"]
+    frames = []
     for clip, count in clips:
         for c in range(count):
-            cell = c % CELLS
-            lines.append("<key>%s/%s/bin/%03d.png</key><dict><key>frame</key><string>{{%d,0},{%d,%d}}</string>"
-                         "</dict>" % (folder, clip, c, cell * CELL_W, CELL_W, CELL_H))
-    lines += ["</dict>", "<key>metadata</key>", "<dict>", "<key>format</key><integer>2</integer>",
-              "<key>textureFileName</key><string>%s</string>" % texture, "</dict>", "</dict>", "</plist>"]
-    return "\n".join(lines) + "\n"
+            x = (c % CELLS) * CELL_W
+            frames.append(("%s/%s/bin/%03d.png" % (folder, clip, c), x, 0, CELL_W, CELL_H))
+            if has_coat(clip):
+                frames.append((riders.COAT_FRAME % (folder, clip, c), x, CELL_H, CELL_W, CELL_H))
+    return riders.frames_plist(frames, texture)
 
 
 def anchor_file():
@@ -86,10 +78,11 @@ def anchor_file():
 
 def write_all(out):
     anchors = anchor_file()
-    for number, (_, folder, _, colour) in enumerate(MODELS):
+    for number, (_, folder, _, colour, horse) in enumerate(MODELS):
         base = "res/generalactionimage/%s/" % folder
         for sheet_number, clips in enumerate(sheets_of(number)):
             texture = "solo_%02d.png" % sheet_number
-            out.write_bytes(base + texture, placeholder(sheet_number, colour).png())
+            coat = any(has_coat(clip) for clip, _ in clips)
+            out.write_bytes(base + texture, riders.rider_sheet(colour, horse, CELL_H, FOOT, coat).png())
             out.write_text(base + "solo_%02d.plist" % sheet_number, sheet_plist(folder, clips, texture))
         out.write_text(base + "maodian.xml", anchors)

@@ -9,21 +9,21 @@ Frame counts are chosen so that tests know the times at 26 frames a second: 13 f
 import random
 
 import duelmodels
+import riders
 from common import b64
 from png import Canvas
 
-# Folder name and body colour of the two rider models.
-RIDER_MODELS = [("brannoc", (120, 80, 40, 255)), ("selvie", (60, 100, 140, 255))]
+# Folder name, coat colour and horse of the two rider models.
+RIDER_MODELS = [("brannoc", (120, 80, 40, 255), riders.BAY), ("selvie", (60, 100, 140, 255), riders.BAY)]
 
 # Stand-in models for the riders whose duel model has no race pictures. They gallop, stand and cross the line,
 # but list no frames for the cast actions: a cast then ends at once, as it did before they were drawn, so the
 # race runs the same whoever rides.
-STAND_IN_MODELS = [("racer_bay", (170, 40, 40, 255)), ("racer_grey", (40, 80, 170, 255))]
+STAND_IN_MODELS = [("racer_bay", (170, 40, 40, 255), riders.BAY), ("racer_grey", (40, 80, 170, 255), riders.GREY)]
 STAND_IN_ACTIONS = ("b_stand", "b_run", "b_burst")
 
 # The race actions and their frame counts.
-RIDER_ACTIONS = [("b_stand", 8), ("b_run", 12), ("b_attack1", 13), ("b_arrow", 13), ("b_darts", 13),
-                 ("b_turnroundarrow", 13), ("b_turnrounddarts", 13), ("b_burst", 10)]
+RIDER_ACTIONS = list(zip(riders.RACE_ACTIONS, (8, 12, 13, 13, 13, 13, 13, 10)))
 
 # Every sheet the race screen loads, with its frame count; the one-shot effects of skills and obstacles last
 # 13 frames (0.5 s), "sparkfire" and the two arrows, which fly, 26 (1 s).
@@ -79,19 +79,30 @@ LOG_TEXTS = {
 
 
 # The show's, the selection's and the tournament's pictures (the seven common sheets and the language sheets
-# the show loads), the race screen's own (its viewer sheet) and the tournament's two frame animations. Every
-# picture is a cell of 64 x 64 that the screens stretch to the size the screen file gives.
+# the show loads), the race screen's own (its viewer sheet) and the tournament's two frame animations. A picture
+# is a cell of 64 x 64 that the screens stretch to the size the screen file gives, except the race ground's
+# pictures with detail: stretched, their stripes and spectators would blur, so they are drawn at the size the
+# race screen shows them (the track's furrows run along its length, which stretches them without a blur).
 SCREEN_CELL = 64
+TRACK_SIZE = (64, 680)
+CROWD_SIZE = (320, 160)
+FINISH_SIZE = (60, 640)
+GATE_SIZE = (40, 90)
+POST_SIZE = (40, 80)
+GAUGE_SIZE = (640, 44)
+# The start gauge's bands in the pointer's x: a stop in the good band gives a better start, in the perfect band
+# inside it the best.
+GAUGE_GOOD = (155, 523)
+GAUGE_PERFECT = (274, 407)
 COMMON_FRAMES = ["hr_head", "hr_elemt_5", "hr_elemt_6", "hr_title", "hr_start", "hr_check", "hr_skill",
                  "hr_skill_on", "hr_ribbon"]
 VIEWER_FRAMES = ["turf", "crowd", "gate", "marker", "mana", "stamina", "skill", "sprint", "gauge", "pointer",
                  "arrow", "track", "rail", "post", "finish"]
-# Colours of the pictures by name; the gauge shows its good band and, inside it, the perfect band at the
-# pointer's x 155..523 and 274..407 of its 626.
+# Colours of the pictures by name.
 PICTURE_COLOURS = {"hr_head": (150, 130, 100), "hr_elemt_5": (96, 120, 70), "hr_elemt_6": (200, 160, 60),
                    "hr_title": (120, 60, 40), "hr_start": (170, 70, 40), "hr_check": (240, 220, 90),
                    "hr_skill": (80, 90, 110), "hr_skill_on": (150, 170, 220), "hr_ribbon": (190, 40, 40),
-                   "turf": (70, 130, 60), "crowd": (140, 110, 90), "gate": (220, 220, 220),
+                   "turf": (70, 130, 60), "crowd": (140, 110, 90),
                    "marker": (60, 50, 40), "mana": (60, 110, 220), "stamina": (220, 150, 40),
                    "skill": (90, 60, 160), "sprint": (180, 60, 40), "pointer": (250, 250, 250),
                    "arrow": (250, 230, 120)}
@@ -102,10 +113,19 @@ TOURNAMENT_ANIMATIONS = [("buttonbg", 29), ("reward1", 16)]
 
 
 def track_picture():
-    """The dirt of the track, raked along its length; the screen file lays the rails and lane lines over it."""
-    pic = Canvas(SCREEN_CELL, SCREEN_CELL, (150, 112, 72, 255))
-    for y in range(3, 64, 6):
-        pic.fill_rect(0, y, 64, 1, (140, 104, 66, 255))
+    """The dirt of the track, churned into furrows along its length and worn lighter in the lanes' middles; the
+    screen file lays the rails and lane lines over it."""
+    width, height = TRACK_SIZE
+    pic = Canvas(width, height, (150, 112, 72, 255))
+    rnd = random.Random(680)
+    y = 0
+    while y < height:
+        band = rnd.randint(3, 9)
+        tone = rnd.randint(-8, 8)
+        pic.fill_rect(0, y, width, band, (150 + tone, 112 + tone, 72 + tone // 2, 255))
+        if rnd.random() < 0.5:
+            pic.fill_rect(0, y + band - 1, width, 1, (126, 92, 58, 255))
+        y += band
     return pic
 
 
@@ -116,54 +136,97 @@ def rail_picture():
 
 def post_picture():
     """A rail post with a red and white band, standing on the picture's lower edge."""
-    pic = Canvas(SCREEN_CELL, SCREEN_CELL, (0, 0, 0, 0))
-    pic.fill_rect(26, 8, 12, 56, (246, 244, 236, 255))
-    pic.fill_rect(26, 8, 12, 12, (190, 40, 40, 255))
-    pic.fill_rect(36, 8, 2, 56, (150, 150, 150, 255))
+    width, height = POST_SIZE
+    pic = Canvas(width, height, (0, 0, 0, 0))
+    left = (width - 8) // 2
+    pic.fill_rect(left, 10, 8, height - 10, (246, 244, 236, 255))
+    pic.fill_rect(left, 10, 8, 14, (190, 40, 40, 255))
+    pic.fill_rect(left + 6, 10, 2, height - 10, (150, 150, 150, 255))
     return pic
 
 
 def finish_picture():
-    """The finish line: a chequered band of black and white squares."""
-    pic = Canvas(SCREEN_CELL, SCREEN_CELL, (0, 0, 0, 0))
-    for row in range(8):
+    """The finish line: a chequered band of black and white squares across the track."""
+    width, height = FINISH_SIZE
+    pic = Canvas(width, height, (0, 0, 0, 0))
+    square = width // 2
+    for row in range(-(-height // square)):
         for col in range(2):
             light = (row + col) % 2 == 0
-            pic.fill_rect(col * 32, row * 8, 32, 8, (245, 245, 245, 255) if light else (30, 30, 30, 255))
+            pic.fill_rect(col * square, row * square, square, square,
+                          (245, 245, 245, 255) if light else (30, 30, 30, 255))
+    return pic
+
+
+def gate_picture():
+    """A starting stall seen from the side: two white posts under a roof bar, a barred door between them."""
+    width, height = GATE_SIZE
+    pic = Canvas(width, height, (0, 0, 0, 0))
+    white, shade, bar = (240, 238, 230, 255), (170, 168, 160, 255), (60, 90, 150, 255)
+    pic.fill_rect(0, 0, width, 10, bar)
+    pic.fill_rect(0, 8, width, 2, (30, 50, 90, 255))
+    for x in (0, width - 6):
+        pic.fill_rect(x, 10, 6, height - 10, white)
+        pic.fill_rect(x + 4, 10, 2, height - 10, shade)
+    for y in range(22, height - 6, 14):
+        pic.fill_rect(6, y, width - 12, 3, white)
+        pic.fill_rect(6, y + 2, width - 12, 1, shade)
+    pic.line(6, height - 8, width - 7, 22, white)
+    return pic
+
+
+def gauge_picture():
+    """The start gauge as it is shown: a red bar with the good band in yellow and the perfect band in green."""
+    width, height = GAUGE_SIZE
+    pic = Canvas(width, height, (0, 0, 0, 0))
+    top, bar = height // 4, height // 2
+    pic.fill_rect(0, top, width, bar, (120, 40, 30, 255))
+    for (low, high), colour in ((GAUGE_GOOD, (210, 170, 50, 255)), (GAUGE_PERFECT, (80, 190, 80, 255))):
+        pic.fill_rect(low, top, high - low, bar, colour)
+    pic.fill_rect(0, top, width, 2, (255, 255, 255, 70))
+    pic.fill_rect(0, top + bar - 2, width, 2, (0, 0, 0, 70))
     return pic
 
 
 def crowd_picture():
-    """A grandstand: a roof, then rows of spectators' heads in many colours before a wooden rail."""
-    pic = Canvas(SCREEN_CELL, SCREEN_CELL, (96, 70, 50, 255))
-    pic.fill_rect(0, 0, 64, 10, (170, 40, 40, 255))
-    for x in range(0, 64, 8):
-        pic.fill_rect(x, 0, 4, 10, (240, 230, 210, 255))
-    shirts = [(200, 60, 50), (60, 90, 170), (220, 190, 70), (70, 140, 80), (230, 230, 230), (140, 70, 150)]
-    for row, y in enumerate(range(16, 52, 9)):
-        for n, x in enumerate(range(2 + (row % 2) * 4, 64, 8)):
-            pic.fill_rect(x - 2, y + 3, 6, 5, shirts[(n * 5 + row * 3) % len(shirts)] + (255,))
-            pic.disc(x + 1, y + 1, 2, (225, 190, 150, 255))
-    pic.fill_rect(0, 54, 64, 10, (120, 84, 50, 255))
-    pic.fill_rect(0, 54, 64, 2, (240, 230, 210, 255))
+    """A grandstand: a striped awning, then rows of spectators in many colours on wooden tiers before a rail."""
+    width, height = CROWD_SIZE
+    pic = Canvas(width, height, (96, 70, 50, 255))
+    pic.fill_rect(0, 0, width, 22, (170, 40, 40, 255))
+    for x in range(0, width, 16):
+        pic.fill_rect(x, 0, 8, 22, (240, 230, 210, 255))
+    for x in range(0, width, 16):
+        pic.disc(x + 8, 22, 7, (170, 40, 40, 255) if (x // 16) % 2 else (240, 230, 210, 255))
+    pic.fill_rect(0, 22, width, 8, (70, 50, 36, 255))
+    shirts = [(200, 60, 50), (60, 90, 170), (220, 190, 70), (70, 140, 80), (230, 230, 230), (140, 70, 150),
+              (230, 130, 60), (40, 40, 50)]
+    skins = [(225, 190, 150), (196, 150, 110), (240, 210, 180), (150, 106, 72)]
+    rnd = random.Random(320)
+    for row, y in enumerate(range(36, 136, 20)):
+        pic.fill_rect(0, y + 14, width, 6, (120, 88, 60, 255))
+        for x in range(6 + (row % 2) * 7, width - 4, 14):
+            shirt = shirts[rnd.randrange(len(shirts))] + (255,)
+            pic.fill_rect(x - 5, y + 4, 11, 10, shirt)
+            pic.disc(x, y, 4, skins[rnd.randrange(len(skins))] + (255,))
+            if rnd.random() < 0.3:
+                # An arm waved above the heads.
+                pic.line(x + 5, y + 5, x + 8, y - 5, shirt)
+    pic.fill_rect(0, 140, width, 20, (120, 84, 50, 255))
+    pic.fill_rect(0, 140, width, 3, (240, 230, 210, 255))
+    for x in range(4, width, 24):
+        pic.fill_rect(x, 143, 4, 17, (240, 230, 210, 255))
     return pic
 
 
 def screen_picture(name, colour):
     drawn = {"track": track_picture, "rail": rail_picture, "post": post_picture, "finish": finish_picture,
-             "crowd": crowd_picture}
+             "crowd": crowd_picture, "gate": gate_picture, "gauge": gauge_picture}
     if name in drawn:
         return drawn[name]()
     pic = Canvas(SCREEN_CELL, SCREEN_CELL, (0, 0, 0, 0))
-    if name == "gauge":
-        pic.fill_rect(0, 16, 64, 32, (120, 40, 30, 255))
-        pic.fill_rect(16, 16, 38 - 16, 32, (210, 170, 50, 255))
-        pic.fill_rect(28, 16, 41 - 28, 32, (80, 190, 80, 255))
-        return pic
     if name == "turf":
+        # The turf is stretched over the whole ground: one even green, which no stretch can blur.
         pic.fill_rect(0, 0, 64, 64, colour + (255,))
-        for y in range(4, 64, 16):
-            pic.fill_rect(0, y, 64, 3, (90, 150, 70, 255))
         return pic
     pic.fill_rect(2, 2, 60, 60, colour + (255,))
     pic.fill_rect(2, 2, 60, 4, (255, 255, 255, 90))
@@ -174,15 +237,17 @@ def screen_picture(name, colour):
 
 
 def write_picture_sheet(out, base, frame_names, pictures):
-    """One strip of 64 x 64 cells: frame i is the i-th picture."""
-    strip = Canvas(SCREEN_CELL * len(pictures), SCREEN_CELL, (0, 0, 0, 0))
-    for i, pic in enumerate(pictures):
-        for y in range(SCREEN_CELL):
-            for x in range(SCREEN_CELL):
-                strip.set(i * SCREEN_CELL + x, y, pic.get(x, y))
+    """One strip of the pictures side by side, each at its own size: frame i is the i-th picture."""
+    strip = Canvas(sum(pic.width for pic in pictures), max(pic.height for pic in pictures), (0, 0, 0, 0))
+    frames = []
+    left = 0
+    for name, pic in zip(frame_names, pictures):
+        strip.blit(pic, left, 0)
+        frames.append((name, left, 0, pic.width, pic.height))
+        left += pic.width
     texture = base.rsplit("/", 1)[1] + ".png"
     out.write_bytes(base + ".png", strip.png())
-    out.write_text(base + ".plist", sheet_plist(frame_names, SCREEN_CELL, SCREEN_CELL, len(pictures), texture))
+    out.write_text(base + ".plist", riders.frames_plist(frames, texture))
 
 
 def write_screen_sheets(out):
@@ -260,45 +325,9 @@ def add_texts(texts):
 
 
 def sheet_plist(names, cell_w, cell_h, cells, texture):
-    lines = ['<?xml version="1.0" encoding="UTF-8"?>', '<plist version="1.0">', "<dict>", "<key>frames</key>",
-             "<dict>"]
-    for n, name in enumerate(names):
-        lines.append("<key>%s</key><dict><key>frame</key><string>{{%d,0},{%d,%d}}</string></dict>"
-                     % (name, (n % cells) * cell_w, cell_w, cell_h))
-    lines += ["</dict>", "<key>metadata</key>", "<dict>", "<key>format</key><integer>2</integer>",
-              "<key>textureFileName</key><string>%s</string>" % texture, "</dict>", "</dict>", "</plist>"]
-    return "\n".join(lines) + "\n"
-
-
-# The gallop's four leg positions: the horizontal offset of the fore and hind hooves from their hips.
-GALLOP = [(-6, 6), (-2, 2), (4, -4), (7, -7)]
-
-
-def rider_picture(colour):
-    """Four poses of a rider on a horse galloping to the right (the track's direction), hooves on the lower edge."""
-    pic = Canvas(RIDER_W * 4, RIDER_H, (0, 0, 0, 0))
-    horse, dark = (120, 78, 44, 255), (70, 44, 26, 255)
-    for cell, (fore, hind) in enumerate(GALLOP):
-        x = cell * RIDER_W
-        bob = cell % 2
-        pic.line(x + 12, 31 + bob, x + 8 + hind, 47, dark)
-        pic.line(x + 13, 31 + bob, x + 9 + hind, 47, dark)
-        pic.line(x + 32, 31 + bob, x + 34 + fore, 47, dark)
-        pic.line(x + 33, 31 + bob, x + 35 + fore, 47, dark)
-        for cx in range(13, 34, 2):
-            pic.disc(x + cx, 28 + bob, 5, horse)
-        for step in range(7):
-            pic.disc(x + 34 + step, 24 - step * 2 + bob, 3, horse)
-        pic.fill_rect(x + 38, 12 + bob, 8, 5, horse)
-        pic.fill_rect(x + 35, 10 + bob, 4, 8, dark)
-        pic.line(x + 8, 26 + bob, x + 3, 34 + bob, dark)
-        pic.line(x + 8, 27 + bob, x + 4, 36 + bob, dark)
-        pic.fill_rect(x + 20, 12 + bob, 8, 12, colour)
-        pic.fill_rect(x + 22, 24 + bob, 6, 5, colour)
-        pic.line(x + 26, 16 + bob, x + 36, 18 + bob, (230, 200, 170, 255))
-        pic.disc(x + 25, 8 + bob, 3, (230, 200, 170, 255))
-        pic.fill_rect(x + 22, 4 + bob, 7, 3, colour)
-    return pic
+    """Frame i in cell i % cells of one strip."""
+    return riders.frames_plist([(name, (n % cells) * cell_w, 0, cell_w, cell_h) for n, name in enumerate(names)],
+                               texture)
 
 
 def rider_anchors(actions=None):
@@ -330,14 +359,19 @@ def write_sheet(out, kind, number, name, count):
 
 
 def write_all(out):
-    models = [(folder, colour, None) for folder, colour in RIDER_MODELS]
-    models += [(folder, colour, STAND_IN_ACTIONS) for folder, colour in STAND_IN_MODELS]
-    for folder, colour, actions in models:
+    models = [(folder, colour, horse, None) for folder, colour, horse in RIDER_MODELS]
+    models += [(folder, colour, horse, STAND_IN_ACTIONS) for folder, colour, horse in STAND_IN_MODELS]
+    for folder, colour, horse, actions in models:
         base = "res/generalactionimage/%s/" % folder
-        names = ["%s/%s/bin/%03d.png" % (folder, action, c) for action, count in RIDER_ACTIONS for c in range(count)
-                 if actions is None or action in actions]
-        out.write_bytes(base + "solo_00.png", rider_picture(colour).png())
-        out.write_text(base + "solo_00.plist", sheet_plist(names, RIDER_W, RIDER_H, 4, "solo_00.png"))
+        frames = []
+        for action, count in RIDER_ACTIONS:
+            if actions is None or action in actions:
+                for c in range(count):
+                    x = (c % 4) * RIDER_W
+                    frames += [("%s/%s/bin/%03d.png" % (folder, action, c), x, 0, RIDER_W, RIDER_H),
+                               (riders.COAT_FRAME % (folder, action, c), x, RIDER_H, RIDER_W, RIDER_H)]
+        out.write_bytes(base + "solo_00.png", riders.rider_sheet(colour, horse).png())
+        out.write_text(base + "solo_00.plist", riders.frames_plist(frames, "solo_00.png"))
         out.write_text(base + "maodian.xml", rider_anchors(actions))
     for number, (name, count) in enumerate(EFFECTS):
         write_sheet(out, "effect", number, name, count)

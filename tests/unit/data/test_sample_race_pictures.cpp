@@ -1,15 +1,20 @@
 #include "BuildPaths.h"
 #include "../horserace/RaceFixture.h"
 
+#include "gui/horserace/HorseRaceUI.h"
 #include "horserace/CHRAvatarBase.h"
 #include "horserace/CHRAvatarManager.h"
 #include "horserace/CHREffectManager.h"
+#include "horserace/HRAnchorFile.h"
 #include "horserace/HRFrameFiles.h"
+
+#include "world/CCamp.h"
 
 #include "2d/CCSprite.h"
 #include "2d/CCSpriteFrame.h"
 #include "2d/CCSpriteFrameCache.h"
 #include "platform/CCFileUtils.h"
+#include "platform/CCImage.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +22,9 @@
 #include <string>
 #include <vector>
 
-// The sample world's race pictures: the rider models' sheets list every action frame, every effect and
-// obstacle sheet the race screen loads is there with its frame count, and the race plays them with their times.
+// The sample world's race pictures: the rider models' sheets list every action frame with its coat layer, every
+// effect and obstacle sheet the race screen loads is there with its frame count, and the race plays them with
+// their times and a rider's coat in his camp's colour.
 
 namespace {
 
@@ -53,6 +59,22 @@ protected:
     }
     // The frame shows an authored picture (32 x 32 effect cells, 48 x 48 rider cells), not the stand-by frame.
     static bool authored(const cocos2d::Sprite* sprite) { return sprite->getTextureRect().size.width >= 32.0f; }
+    // A rider of the camp (painted in colour index 3) on the current riderModel, running one frame.
+    CHorseRacePlayer* campRider(int id)
+    {
+        m_camp.color = 3;
+        CGeneral* general = makeGeneral(id);
+        general->setCamp(&m_camp);
+        riders.push_back(std::make_unique<CHorseRacePlayer>(track, 0, general, &anchors));
+        CHorseRacePlayer* rider = riders.back().get();
+        rider->Init();
+        rider->StartRun();
+        step(1, 0.01f);
+        return rider;
+    }
+
+private:
+    CCamp m_camp;
 };
 
 TEST_F(SampleRacePictures, RiderModelsListEveryActionFrame)
@@ -65,14 +87,16 @@ TEST_F(SampleRacePictures, RiderModelsListEveryActionFrame)
         int listed = 0;
         for (const Sheet& action : kActions)
             listed += action.frames;
-        EXPECT_EQ(countPlistFrames(folder + "solo_00.plist"), listed);
+        // Every frame and its coat layer.
+        EXPECT_EQ(countPlistFrames(folder + "solo_00.plist"), 2 * listed);
         cache->addSpriteFramesWithFile(folder + "solo_00.plist");
         for (const Sheet& action : kActions) {
-            char name[128];
-            std::snprintf(name, sizeof name, "%s/%s/bin/%03d.png", model, action.name, action.frames - 1);
-            const cocos2d::SpriteFrame* frame = cache->getSpriteFrameByName(name);
-            ASSERT_NE(frame, nullptr) << name;
-            EXPECT_EQ(frame->getRect().size, cocos2d::Size(48, 48)) << name;
+            for (const char* layer : {"bin", "coat"}) {
+                char name[128];
+                std::snprintf(name, sizeof name, "%s/%s/%s/%03d.png", model, action.name, layer, action.frames - 1);
+                ASSERT_TRUE(cache->hasSpriteFrame(name)) << name;
+                EXPECT_EQ(cache->getSpriteFrameByName(name)->getRect().size, cocos2d::Size(48, 48)) << name;
+            }
         }
         cache->removeSpriteFramesFromFile(folder + "solo_00.plist");
     }
@@ -95,6 +119,75 @@ TEST_F(SampleRacePictures, ARiderPlaysTheAuthoredDartsInHalfASecond)
     EXPECT_EQ(done, 1);
     cocos2d::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(
         "res/generalactionimage/brannoc/solo_00.plist");
+}
+
+TEST_F(SampleRacePictures, ARiderWearsHisCampsColourOverEveryModelThatHasACoatLayer)
+{
+    auto* cache = cocos2d::SpriteFrameCache::getInstance();
+    std::uint8_t colour[4];
+    CCamp::getCampColor(3, colour);
+    // The race's own model, a stand-in and a duel model, whose horseback pictures are in its second sheet.
+    for (const auto& [model, sheet] : {std::pair{"selvie", "solo_00"}, {"racer_grey", "solo_00"},
+                                      {"ysmera", "solo_01"}}) {
+        SCOPED_TRACE(model);
+        const std::string plist = std::string("res/generalactionimage/") + model + "/" + sheet + ".plist";
+        cache->addSpriteFramesWithFile(plist);
+        anchors = loadRaceAnchorTable(model);
+        riderModel = model;
+        CHorseRacePlayer* rider = campRider(200);
+        const cocos2d::Sprite* coat = rider->getCoatSprite();
+        ASSERT_NE(coat, nullptr);
+        EXPECT_TRUE(coat->isVisible());
+        EXPECT_EQ(coat->getParent(), rider->getSprite());
+        EXPECT_EQ(coat->getColor(), cocos2d::Color3B(colour[0], colour[1], colour[2]));
+        EXPECT_TRUE(authored(coat));
+        EXPECT_EQ(coat->getTextureRect().size, rider->getSprite()->getTextureRect().size);
+        riders.clear();
+        cache->removeSpriteFramesFromFile(plist);
+    }
+}
+
+TEST_F(SampleRacePictures, ARiderOfNoCampOrOfAModelWithoutACoatKeepsTheModelsColours)
+{
+    // A rider of no camp has no coat layer.
+    CHorseRacePlayer* free = addRunner(0);
+    EXPECT_EQ(free->getCoatSprite(), nullptr);
+    // The fixture's model has no coat frames: the layer is there for the camp but shows nothing.
+    addAction("b_run", 4);
+    CHorseRacePlayer* rider = campRider(300);
+    ASSERT_NE(rider->getCoatSprite(), nullptr);
+    EXPECT_FALSE(rider->getCoatSprite()->isVisible());
+}
+
+TEST_F(SampleRacePictures, TheStartGaugeShowsTheBandsTheStartIsJudgedBy)
+{
+    const std::string plist = "res/horserace/plist/Plist_hr_viewer_1.plist";
+    auto* cache = cocos2d::SpriteFrameCache::getInstance();
+    cache->addSpriteFramesWithFile(plist);
+    const cocos2d::SpriteFrame* frame = cache->getSpriteFrameByName("horserace/viewer/gauge.png");
+    ASSERT_NE(frame, nullptr);
+    const cocos2d::Rect cell = frame->getRect();
+    // Drawn at the size the race screen shows it, the picture's x is the pointer's.
+    EXPECT_EQ(cell.size, cocos2d::Size(640, 44));
+    cocos2d::Image sheet;
+    ASSERT_TRUE(sheet.initWithImageFile("res/horserace/plist/Plist_hr_viewer_1.png"));
+    const auto greenest = [&](float x) {
+        const int px = static_cast<int>(cell.origin.x + x);
+        const int py = static_cast<int>(cell.origin.y + cell.size.height / 2);
+        const unsigned char* p = sheet.getData() + (static_cast<std::size_t>(py) * sheet.getWidth() + px) * 4;
+        // Red bar, yellow good band, green perfect band: told apart by how green they are against red.
+        return p[1] > p[0] ? 'p' : (p[1] > p[0] / 2 ? 'g' : 'r');
+    };
+    struct Case {
+        float x;
+        char band;
+    };
+    for (const Case& c : {Case{HorseRaceUI::kGoodLow - 2, 'r'}, Case{HorseRaceUI::kGoodLow + 1, 'g'},
+                          Case{HorseRaceUI::kPerfectLow - 2, 'g'}, Case{HorseRaceUI::kPerfectLow + 1, 'p'},
+                          Case{HorseRaceUI::kPerfectHigh - 1, 'p'}, Case{HorseRaceUI::kPerfectHigh + 2, 'g'},
+                          Case{HorseRaceUI::kGoodHigh - 1, 'g'}, Case{HorseRaceUI::kGoodHigh + 2, 'r'}})
+        EXPECT_EQ(greenest(c.x), c.band) << "at the pointer's x " << c.x;
+    cache->removeSpriteFramesFromFile(plist);
 }
 
 TEST_F(SampleRacePictures, EveryEffectAndObstacleSheetIsThereWithItsFrames)
