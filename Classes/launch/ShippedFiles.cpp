@@ -7,6 +7,8 @@
 #include "gui/framework/StyleTables.h"
 #include "launch/UsedTextIds.h"
 #include "platform/CCFileUtils.h"
+#include "vm/CByteCode1ASM.h"
+#include "vm/CNoviceGuidanceVMManager.h"
 #include "world/TechnologyTable.h"
 
 #include <algorithm>
@@ -152,6 +154,22 @@ std::string screensFault()
             return fault(name, std::string("it is not a screen file: ") + e.what());
         }
     }
+    return std::string();
+}
+
+// ---- the page guides' script
+
+// Without the script the guides show nothing and the game plays on; a script that is there but cut or damaged
+// would leave every help button silent without a word, so it stops the start like a broken table.
+std::string guideScriptFault()
+{
+    const char* name = CNoviceGuidanceVMManager::kGuideScript;
+    if (!cocos2d::FileUtils::getInstance()->isFileExist(name))
+        return std::string();
+    const std::string bytes = readShipped(name);
+    if (!CreateByteCodeVM(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(),
+                          CNoviceGuidanceVMManager::kGuideHeap, CNoviceGuidanceVMManager::kGuideStack))
+        return fault(name, "it is not a script image the machine can run");
     return std::string();
 }
 
@@ -311,6 +329,8 @@ std::string shippedFileProblem()
     if (std::string problem = styleTablesFault(); !problem.empty())
         return problem;
     if (std::string problem = technologyTableFault(); !problem.empty())
+        return problem;
+    if (std::string problem = guideScriptFault(); !problem.empty())
         return problem;
     return screensFault();
 }

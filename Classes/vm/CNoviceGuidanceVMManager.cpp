@@ -1,13 +1,5 @@
 #include "vm/CNoviceGuidanceVMManager.h"
 
-namespace {
-
-// The guide script keeps its texts in its own data; it needs no heap, and its calls go one frame deep.
-constexpr std::int32_t kGuideHeap = 0;
-constexpr std::int32_t kGuideStack = 4096;
-
-} // namespace
-
 CNoviceGuidanceVMManager* CNoviceGuidanceVMManager::getInstance()
 {
     static CNoviceGuidanceVMManager instance;

@@ -12,6 +12,9 @@
 class CNoviceGuidanceVMManager final : public CVMManager {
 public:
     static constexpr const char* kGuideScript = "config/guide/guide_pages.bin";
+    // The guide script keeps its texts in its own data; it needs no heap, and its calls go one frame deep.
+    static constexpr std::int32_t kGuideHeap = 0;
+    static constexpr std::int32_t kGuideStack = 4096;
     // The script's commands; the second word is the guide number or the answer's value.
     enum Command : std::int32_t { kShowGuide = 0, kAnswer = 1, kGoOn = 2 };
 
