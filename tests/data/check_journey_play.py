@@ -16,16 +16,6 @@ JOURNEYS = "tests/render/journey"
 # The journeys that still arrange the world by code after their start, by their tag (journey::Journey j("tag")),
 # each with what it arranges and why play does not reach it yet.
 ARRANGING = {
-    "fight_alert": "arms an enemy march on the capital by the rules: the alert asks for any city of the player's, "
-                   "and a rival marches on the player's weakest city but the capital, with a force that ends the "
-                   "fight before the versus panel this journey clicks. As the small camp at Gurkmark with the "
-                   "rivals at their richest, least peaceful and hardest, 19,920 men march on Lourford (4,702 men, "
-                   "no officer to answer the siege) in the fourth month; with three of the capital's officers "
-                   "sent there by the big map's move page in the first, the siege comes in the fifth and is "
-                   "answered by play through the dispatch, the formation screen and the viewer, but the city's "
-                   "one army of 2,687 falls on the tenth day and the close of the viewer runs the days past it, "
-                   "so no versus panel is left on the big map; with the capital's two units carried there too "
-                   "the march takes Futhiv instead",
     "politics_command": "gives the desk's command 401, which no drawn control sends: the dispatcher's senders are "
                         "the big map's popup menu (the system items and the information tables), the settings' two "
                         "buttons and the information panel's thirteen tables, and the rumour page is reached by the "
