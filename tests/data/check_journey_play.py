@@ -22,11 +22,12 @@ ARRANGING = {
                         "intrigue frame's rumour tab (the rumour journey); with it, the other capitals' intelligence "
                         "of 3,000, which ten months of an outpost spy give by play",
     "tempering": "makes and ages the ruler's children and makes a child's keepsakes: the tempering and hall tabs "
-                 "list only generals made in play (the ids 3,000 to 7,999 of the newborn and the made), grown "
-                 "to 16 and serving, so a new game offers one only after a child is born and "
-                 "grows sixteen years (a save made by play would take 192 months of the desk's month end, six "
-                 "times the longest journey); the hall's seat asks for four items tempered to four stars, made only by "
-                 "tempering jobs, and the stage format places no made item",
+                 "list only generals of the created range (the ids 3,000 to 7,999, taken only by a child born or "
+                 "made in play; the stage format carries no general of that range and places no made item), "
+                 "sixteen years old and serving, and a child's age counts from the year he was born in play, so "
+                 "no sample world brings one sooner: a child of the first month serves at sixteen after 192 "
+                 "month ends, six times the longest journey, and the hall's seat then asks for his four "
+                 "keepsakes tempered to four stars, sixteen jobs of three months each",
     "transport_command": "starts the transport flow by the desk's command 1, which no drawn control sends (the "
                          "dispatcher's senders are the big map's popup menu, the settings and the information "
                          "panel, none of them with 1): the drawn way to a transport is the market's tab, which the "
