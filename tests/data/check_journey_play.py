@@ -16,27 +16,18 @@ JOURNEYS = "tests/render/journey"
 # The journeys that still arrange the world by code after their start, by their tag (journey::Journey j("tag")),
 # each with what it arranges and why play does not reach it yet.
 ARRANGING = {
-    "fight_alert": "arms an enemy march on the capital by the rules: the alert asks for any city of the player's, "
-                   "and a rival marches on the player's weakest city but the capital, with a force that ends the "
-                   "fight before the versus panel this journey clicks. As the small camp at Gurkmark with the "
-                   "rivals at their richest, least peaceful and hardest, 19,920 men march on Lourford (4,702 men, "
-                   "no officer to answer the siege) in the fourth month; with three of the capital's officers "
-                   "sent there by the big map's move page in the first, the siege comes in the fifth and is "
-                   "answered by play through the dispatch, the formation screen and the viewer, but the city's "
-                   "one army of 2,687 falls on the tenth day and the close of the viewer runs the days past it, "
-                   "so no versus panel is left on the big map; with the capital's two units carried there too "
-                   "the march takes Futhiv instead",
     "politics_command": "gives the desk's command 401, which no drawn control sends: the dispatcher's senders are "
                         "the big map's popup menu (the system items and the information tables), the settings' two "
                         "buttons and the information panel's thirteen tables, and the rumour page is reached by the "
                         "intrigue frame's rumour tab (the rumour journey); with it, the other capitals' intelligence "
                         "of 3,000, which ten months of an outpost spy give by play",
     "tempering": "makes and ages the ruler's children and makes a child's keepsakes: the tempering and hall tabs "
-                 "list only generals made in play (the ids 3,000 to 7,999 of the newborn and the made), grown "
-                 "to 16 and serving, so a new game offers one only after a child is born and "
-                 "grows sixteen years (a save made by play would take 192 months of the desk's month end, six "
-                 "times the longest journey); the hall's seat asks for four items tempered to four stars, made only by "
-                 "tempering jobs, and the stage format places no made item",
+                 "list only generals of the created range (the ids 3,000 to 7,999, taken only by a child born or "
+                 "made in play; the stage format carries no general of that range and places no made item), "
+                 "sixteen years old and serving, and a child's age counts from the year he was born in play, so "
+                 "no sample world brings one sooner: a child of the first month serves at sixteen after 192 "
+                 "month ends, six times the longest journey, and the hall's seat then asks for his four "
+                 "keepsakes tempered to four stars, sixteen jobs of three months each",
     "transport_command": "starts the transport flow by the desk's command 1, which no drawn control sends (the "
                          "dispatcher's senders are the big map's popup menu, the settings and the information "
                          "panel, none of them with 1): the drawn way to a transport is the market's tab, which the "

@@ -22,6 +22,7 @@
 #include "general/CArmyType.h"
 #include "general/CGeneral.h"
 #include "gui/battle/CBattleStatementUI.h"
+#include "gui/battle/CFightAlertNotifyUI.h"
 #include "gui/military/CAutoBattleMenuUI.h"
 #include "gui/battle/CFormationUI.h"
 #include "gui/dialogs/CCommonTalkUI.h"
@@ -35,6 +36,8 @@
 #include "gui/flow/CCampSelectUI.h"
 #include "gui/elements/CGameListVertical3.h"
 #include "gui/elements/CGameListVertical5.h"
+#include "gui/lists/CGeneralListVertical.h"
+#include "gui/officers/CGeneralMoveUI.h"
 #include "gui/military/CArmyDetailinfoUI.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/reports/ReportLogPages.h"
@@ -168,6 +171,66 @@ bool pressBigMapMenuEntry(Journey& j, int textId, const std::string& step)
     map->chooserList()->jumpToBottom();
     j.settle();
     return j.press(j.findText(CLanguageManager::getInstance()->getText(textId), map->chooserList()), step);
+}
+
+std::vector<CGeneral*> pressOfficersOf(Journey& j, CGeneralListVertical* list, const CCity* city, std::size_t count)
+{
+    std::vector<CGeneral*> chosen;
+    for (int drag = 0; drag < 8 && chosen.size() < count; ++drag) {
+        const cocos2d::Rect window = j.windowRect(list);
+        for (int i = 0; i < list->getItemCount() && chosen.size() < count; ++i) {
+            auto* officer = static_cast<CGeneral*>(list->getItem(i));
+            if (officer->getCity() != city || std::find(chosen.begin(), chosen.end(), officer) != chosen.end())
+                continue;
+            cocos2d::Node* row = j.findText(fullNameOf(officer), list);
+            if (row == nullptr ||
+                !window.containsPoint(cocos2d::Vec2(j.windowRect(row).getMidX(), j.windowRect(row).getMaxY())))
+                break;
+            if (!j.press(row, "officer " + fullNameOf(officer)))
+                return chosen;
+            chosen.push_back(officer);
+        }
+        if (chosen.size() < count)
+            j.drag({static_cast<int>(window.getMidX()), static_cast<int>(window.getMaxY()) - 30},
+                   {static_cast<int>(window.getMidX()), static_cast<int>(window.getMinY()) + 30},
+                   "officers up " + std::to_string(drag));
+    }
+    return chosen;
+}
+
+std::vector<CGeneral*> moveOfficersOnTheBigMap(Journey& j, CCity* from, CCity* to, std::size_t count,
+                                               const std::string& tag)
+{
+    constexpr int kPersonnelText = 1712;
+    constexpr int kMoveText = 14;
+    if (!openCityMenuOnTheBigMap(j, from, tag + " move from " + from->getName()) ||
+        !pressBigMapMenuEntry(j, kPersonnelText, tag + " personnel") ||
+        !pressBigMapMenuEntry(j, kMoveText, tag + " move officers"))
+        return {};
+    CGeneralMoveUI* page = CGeneralMoveUI::getInstance();
+    if (!(page && page->isVisible()) || !j.press(page->destinationButton(), tag + " destination button"))
+        return {};
+    viewCities(j, {to});
+    if (!j.press(to->getMapNode(), tag + " destination " + to->getName()) || page->destination() != to) {
+        ADD_FAILURE() << tag << ": " << to->getName() << " is not the move's destination";
+        return {};
+    }
+    std::vector<CGeneral*> chosen = pressOfficersOf(j, page->list(), from, count);
+    if (chosen.size() < count) {
+        ADD_FAILURE() << tag << ": " << from->getName() << " has fewer than " << count << " idle officers";
+        return chosen;
+    }
+    j.shot(tag + " officers to move");
+    if (!j.press(getFrameButton(0), tag + " move OK"))
+        return {};
+    clickThroughIllustration(j);
+    // The map's menu left by its "Back", then back in the city.
+    CBigMapUI* map = CBigMapUI::existing();
+    for (int back = 0; back < 3 && map && map->isChooserShown(); ++back)
+        j.press(j.findText("Back", map->chooserList()->getParent()), tag + " menu back " + std::to_string(back));
+    if (!j.pressText("City", tag + " back to the city"))
+        return {};
+    return chosen;
 }
 
 namespace {
@@ -390,15 +453,53 @@ CWork* dispatchFromTheDesk(Journey& j, CCity* capital, CCity* target, int armies
     return march;
 }
 
-namespace {
-
 bool onTheDesk()
 {
     const CMainUI* desk = CMainUI::existing();
     return runningSectionKind() == CSection::kWorld && CTurnBased::getInstance()->phase == 1 && desk && desk->isVisible();
 }
 
-} // namespace
+CFightAlertNotifyUI* alertAfterMonths(Journey& j, int months,
+                                      const std::function<bool(const CFightAlertNotifyUI&)>& wanted)
+{
+    const auto shown = [] {
+        CFightAlertNotifyUI* alert = CFightAlertNotifyUI::existing();
+        return alert && alert->isVisible() ? alert : nullptr;
+    };
+    for (int month = 0; month < months; ++month) {
+        const std::string tag = "month " + std::to_string(month);
+        if (!endTurnFromTheDesk(j, tag))
+            return nullptr;
+        bool turnBack = false;
+        const bool stopped = runDaysUntil(
+            j,
+            [&] {
+                if (const CFightAlertNotifyUI* alert = shown(); alert && wanted(*alert))
+                    return true;
+                return (turnBack = onTheDesk());
+            },
+            900.f, tag,
+            [&](int&) {
+                // Any other question: the city lets the march come.
+                CFightAlertNotifyUI* alert = shown();
+                return alert && j.press(alert->button(CFightAlertNotifyUI::kLetCome), tag + " let it come");
+            });
+        if (!stopped)
+            return nullptr;
+        if (!turnBack)
+            return shown();
+    }
+    return nullptr;
+}
+
+std::vector<std::pair<int, int>> hardestRivals()
+{
+    constexpr int kRivalMoneyAndFood = 1;
+    constexpr int kMonthsOfPeace = 17;
+    constexpr int kRivalMarchesOut = 19;
+    constexpr int kRivalAttackHardness = 20;
+    return {{kRivalMoneyAndFood, 5}, {kMonthsOfPeace, 0}, {kRivalMarchesOut, 5}, {kRivalAttackHardness, 5}};
+}
 
 namespace {
 

@@ -4,6 +4,7 @@
 // player does, ending the player's month from the desk, leaving for the title from the settings, and clicking
 // through an order's illustration.
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -12,7 +13,9 @@
 
 class CArmyDetailinfoUI;
 class CCity;
+class CFightAlertNotifyUI;
 class CGeneral;
+class CGeneralListVertical;
 class CWork;
 struct BigMapHotspot;
 
@@ -37,6 +40,16 @@ bool startSampleCampaign(Journey& j, const std::string& tag);
 // is set by a click on its slider's dot, the option list dragged by its margin until the row shows.
 bool startSampleCampaignAs(Journey& j, const std::string& seat, const std::vector<std::pair<int, int>>& levels,
                            const std::string& tag);
+// The difficulty page's levels of a new game whose rivals start at their richest, keep no peace, march out
+// the most and attack the hardest (for startSampleCampaignAs).
+std::vector<std::pair<int, int>> hardestRivals();
+// The player's turn stands on the desk of a campaign.
+bool onTheDesk();
+// Ends up to `months` months from the desk until an attack alert that `wanted` holds stops the days, every
+// other alert answered with "let it come": that alert, or null when the months pass without one (a failure on
+// the way named).
+CFightAlertNotifyUI* alertAfterMonths(Journey& j, int months,
+                                      const std::function<bool(const CFightAlertNotifyUI&)>& wanted);
 // Ends the player's turn with the desk's date box (the big map's turn button when the turn stays the
 // player's); false (with the failure named) when the turn goes on.
 bool endTurnFromTheDesk(Journey& j, const std::string& tag);
@@ -118,6 +131,14 @@ bool pressChooserEntry(Journey& j, const std::function<bool(const BigMapHotspot&
 // sprite is drawn and, when several sprites lie there, the chooser's entry: the city's menu is open. False
 // (with the failure named) when a step does not come.
 bool openCityMenuOnTheBigMap(Journey& j, const CCity* city, const std::string& tag);
+// The first `count` officers of the city in the officer list, each pressed where his row is drawn, the list
+// dragged up while their rows lie below its window: those pressed, in order.
+std::vector<CGeneral*> pressOfficersOf(Journey& j, CGeneralListVertical* list, const CCity* city, std::size_t count);
+// From the desk, the big map's menu of `from`, its personnel submenu's move page, `to` picked on the world map
+// and the first `count` officers of `from` sent with the page's OK: the officers sent (fewer, with the failure
+// named, when a step did not come), the map's menu left and the desk back on top.
+std::vector<CGeneral*> moveOfficersOnTheBigMap(Journey& j, CCity* from, CCity* to, std::size_t count,
+                                               const std::string& tag);
 // Presses the entry of the big map's open menu that shows the text of that id, the menu's list at its end as
 // the wheel leaves it (the menus hold more entries than the list shows).
 bool pressBigMapMenuEntry(Journey& j, int textId, const std::string& step);

@@ -8,8 +8,6 @@
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
-#include "city/CMainUI.h"
-#include "game/CTurnBased.h"
 #include "general/CGeneral.h"
 #include "general/CWork.h"
 #include "gui/battle/CFightAlertNotifyUI.h"
@@ -28,22 +26,12 @@ namespace abandonjourney {
 
 // The Saltreach Combine's seat: the camp is picked on the camp selection's map by a click on it.
 constexpr const char* kSmallCampSeat = "Gurkmark";
-constexpr int kRivalMoneyAndFood = 1;
-constexpr int kMonthsOfPeace = 17;
-constexpr int kRivalMarchesOut = 19;
-constexpr int kRivalAttackHardness = 20;
 constexpr int kMonthsToWait = 8;
 
 bool alertShown()
 {
     const CFightAlertNotifyUI* alert = CFightAlertNotifyUI::existing();
     return alert && alert->isVisible();
-}
-
-bool onTheDesk()
-{
-    const CMainUI* desk = CMainUI::existing();
-    return CTurnBased::getInstance()->phase == 1 && desk && desk->isVisible();
 }
 
 } // namespace abandonjourney
@@ -56,38 +44,17 @@ TEST(Journey, AnAttackAlertsAbandonGivesACityOtherThanTheCapitalUpToTheMarch)
     ASSERT_TRUE(j.started());
 
     // ---- the new game: the small camp, and rivals that are rich, keep no peace and march out hard
-    ASSERT_TRUE(journey::startSampleCampaignAs(
-        j, kSmallCampSeat,
-        {{kRivalMoneyAndFood, 5}, {kMonthsOfPeace, 0}, {kRivalMarchesOut, 5}, {kRivalAttackHardness, 5}}, "abandon"));
+    ASSERT_TRUE(journey::startSampleCampaignAs(j, kSmallCampSeat, journey::hardestRivals(), "abandon"));
     CCamp* player = CCampManager::getInstance()->getPlayerCamp();
     ASSERT_NE(player, nullptr);
     CCity* capital = player->getCapital();
     ASSERT_NE(capital, nullptr);
 
     // ---- the months until a neighbour's march on a city other than the capital is announced
-    CFightAlertNotifyUI* alert = nullptr;
-    for (int month = 0; month < kMonthsToWait && !alert; ++month) {
-        ASSERT_TRUE(journey::endTurnFromTheDesk(j, "month " + std::to_string(month)));
-        bool turnBack = false;
-        ASSERT_TRUE(journey::runDaysUntil(
-            j,
-            [&] {
-                const CFightAlertNotifyUI* shown = CFightAlertNotifyUI::existing();
-                if (alertShown() && shown->getCity() != capital && shown->getQueryKind() == 0)
-                    return true;
-                return (turnBack = onTheDesk());
-            },
-            900.f, "month " + std::to_string(month),
-            [&](int&) {
-                // Any other question: the city lets the march come.
-                if (!alertShown())
-                    return false;
-                return j.press(CFightAlertNotifyUI::existing()->button(CFightAlertNotifyUI::kLetCome),
-                               "let it come");
-            }));
-        if (!turnBack)
-            alert = CFightAlertNotifyUI::existing();
-    }
+    CFightAlertNotifyUI* alert =
+        journey::alertAfterMonths(j, kMonthsToWait, [capital](const CFightAlertNotifyUI& shown) {
+            return shown.getCity() != capital && shown.getQueryKind() == 0;
+        });
     ASSERT_NE(alert, nullptr) << "no march on a city of the player's but the capital in " << kMonthsToWait
                               << " months";
     j.settle();

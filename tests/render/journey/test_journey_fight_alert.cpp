@@ -1,7 +1,11 @@
-// A march of a neighbouring camp on the player's capital: the attack alert stops the month and asks; its
-// force button opens the troop dispatch, whose close brings the question back; the city sends a force, the
-// formation screen asks how the battle is fought and a click answers it; and on the big map a click on the
-// fight's versus panel opens the viewer of the automatic battle.
+// A rival's march on a city of the player's: the small camp at Gurkmark, against rivals at their richest,
+// least peaceful and hardest, sends three officers of the capital to its weakest hold by the big map's move
+// page, and in the fifth month a march of twenty thousand lays siege to it; the attack alert stops the month
+// and asks; its force button opens the troop dispatch, whose close brings the question back; the hold sends
+// its force, the formation screen asks how the battle is fought and a click answers it; the viewer of the
+// automatic battle comes up by itself, and closed, the day is fought at once and the hold falls. Then the
+// player's own siege of a walled city, which lasts: on the big map a click on the fight's versus panel opens
+// the viewer again, and its "End fight" takes the fight to the battle map.
 #include "BattleMapSteps.h"
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
@@ -13,6 +17,7 @@
 #include "bigmap/CBigMapUI.h"
 #include "ui/UIListView.h"
 #include "bigmap/CWorkDrawerList.h"
+#include "common/ReportLog.h"
 #include "city/CMilitaryUI.h"
 #include "general/CWork.h"
 #include "general/CGeneral.h"
@@ -24,11 +29,11 @@
 #include "autobattle/CSpriteManager.h"
 #include "gui/military/CTroopsDetailinfoUI.h"
 #include "gui/battle/CFightAlertNotifyUI.h"
+#include "gui/battle/CBattleStatementUI.h"
 #include "gui/battle/CFormationUI.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
-#include "world/CCityManager.h"
 
 #include "2d/CCNode.h"
 #include "platform/CCImage.h"
@@ -37,30 +42,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace alertjourney {
 
-// An officer (not a leader) of the nearest city of another camp in play, with the city.
-std::pair<CGeneral*, CCity*> neighbourOfficer(const CCity* capital)
-{
-    std::pair<CGeneral*, CCity*> best{nullptr, nullptr};
-    int bestDistance = 0;
-    for (int id = 1; id <= 107; ++id) {
-        CCity* city = CCityManager::getInstance()->findCity(id);
-        if (!city || !CCamp::isValid(city->getCityOwner()) || city->getCityOwner() == capital->getCityOwner())
-            continue;
-        const int distance = std::abs(city->PosX - capital->PosX) + std::abs(city->PosY - capital->PosY);
-        for (CGeneral* g : city->getOfficerList())
-            if (g && !g->isCampLeader() && (!best.first || distance < bestDistance)) {
-                best = {g, city};
-                bestDistance = distance;
-            }
-    }
-    return best;
-}
+// The Saltreach Combine's seat and its weakest hold.
+constexpr const char* kSmallCampSeat = "Gurkmark";
+constexpr const char* kMarchedOnCity = "Lourford";
+constexpr int kMonthsToWait = 8;
+constexpr int kOfficersSent = 3;
 
 bool alertShown()
 {
@@ -91,62 +82,50 @@ const CBattleVersusPanel* shownVersusPanel()
     return nullptr;
 }
 
-} // namespace alertjourney
+// The journeys stand inside their namespace: the steps of other journeys built with them carry the same names.
 
-using namespace alertjourney;
-
-TEST(Journey, ASiegeOfTheCapitalAsksThePlayerAndHisFormationAnswersTheBattle)
+TEST(Journey, ASiegeOfAHoldAsksThePlayerAndHisFormationAnswersTheBattle)
 {
     journey::Journey j("fight_alert");
     ASSERT_TRUE(j.started());
-    ASSERT_TRUE(journey::startSampleCampaign(j, "alert"));
-
+    ASSERT_TRUE(journey::startSampleCampaignAs(j, kSmallCampSeat, journey::hardestRivals(), "alert"));
     CCamp* player = CCampManager::getInstance()->getPlayerCamp();
     ASSERT_NE(player, nullptr);
     CCity* capital = player->getCapital();
     ASSERT_NE(capital, nullptr);
-    const auto [enemy, from] = neighbourOfficer(capital);
-    ASSERT_NE(enemy, nullptr) << "no city of another camp with an officer";
-    enemy->cancelWork();
-    // The neighbour sends a force as strong as the capital's garrison: the player's answer must not settle the
-    // fight on its first day, whatever the opening month left in the capital.
-    CTroops force;
-    force.reset();
-    force.leader = enemy;
-    CArmyUnit unit;
-    unit.setGeneral(enemy);
-    unit.armyType = 1;
-    int garrison = 0;
-    for (int slot = 0; slot < CCity::kSlotCount; ++slot)
-        garrison += capital->getSlotSoldiers(slot);
-    unit.soldiers = std::max(6000, garrison);
-    unit.exp = 300;
-    unit.morale = 90;
-    force.addArmy(unit);
-    force.food = 200000;
-    enemy->startAttackCityWork(capital, force);
-    CWork* march = enemy->getWork();
-    ASSERT_EQ(march->type, 6) << "the march did not start";
+    CCity* hold = nullptr;
+    for (CCity* city : player->getCities())
+        if (city->getName() == std::string(kMarchedOnCity))
+            hold = city;
+    ASSERT_NE(hold, nullptr) << "the camp holds no " << kMarchedOnCity;
+    // A hold without officers lets a march by without a question: three of the capital's go there first.
+    const std::vector<CGeneral*> moved = journey::moveOfficersOnTheBigMap(j, capital, hold, kOfficersSent, "alert");
+    ASSERT_EQ(moved.size(), static_cast<std::size_t>(kOfficersSent));
 
-    ASSERT_TRUE(journey::endTurnFromTheDesk(j, "alert"));
+    // The months until a march lays siege; what passes a city's fields on the way is let come.
+    const CFightAlertNotifyUI* siege = journey::alertAfterMonths(
+        j, kMonthsToWait, [](const CFightAlertNotifyUI& alert) { return alert.getQueryKind() == 1; });
+    CWork* march = siege ? siege->getFightWork() : nullptr;
+    ASSERT_NE(march, nullptr) << "no siege of a city of the player's in " << kMonthsToWait << " months";
+    CCity* besieged = CFightAlertNotifyUI::existing()->getCity();
+    EXPECT_EQ(besieged, hold);
+    EXPECT_NE(march->getCamp(), player);
 
-    // The questions as they come: an interception while the march passes the capital's fields (let it come),
-    // then the siege at the walls, answered with a force after the dispatch was opened and closed once.
+    // The siege at the walls, answered with a force after the dispatch was opened and closed once; another
+    // interception on the way is let come.
     bool sawSiege = false;
     bool reopened = false;
     bool sentForce = false;
     for (int question = 0; question < 4 && !sentForce; ++question) {
         ASSERT_TRUE(journey::runDaysUntil(j, [] { return alertShown(); }, 900.f, "alert " + std::to_string(question)))
             << "the march is of type " << march->type << " at (" << march->posx / 36 << ", " << march->posy / 36
-            << "), the capital at (" << capital->PosX << ", " << capital->PosY << ")";
+            << "), " << besieged->getName() << " at (" << besieged->PosX << ", " << besieged->PosY << ")";
         j.settle();
         CFightAlertNotifyUI* alert = CFightAlertNotifyUI::existing();
-        ASSERT_EQ(alert->getCity(), capital);
+        ASSERT_EQ(alert->getCity(), besieged);
         ASSERT_EQ(alert->getFightWork(), march);
         const std::string kind = alert->getQueryKind() == 1 ? "siege" : "interception";
         j.shot("alert " + kind);
-        // The capital: two answers, the third parked.
-        EXPECT_FALSE(alert->button(CFightAlertNotifyUI::kAbandon)->isVisible());
         if (alert->getQueryKind() == 0) {
             // Another question may follow at once (the march passing another city's fields).
             ASSERT_TRUE(j.press(alert->button(CFightAlertNotifyUI::kLetCome), "interception let it come"));
@@ -199,14 +178,67 @@ TEST(Journey, ASiegeOfTheCapitalAsksThePlayerAndHisFormationAnswersTheBattle)
     ASSERT_TRUE(j.press(formation->answerButton(CFormationUI::kAutoBattleTag), "formation auto battle"));
     EXPECT_FALSE(formationShown());
 
-    // The automatic battle: its viewer comes up by itself for the player's fight; closed, it comes back with a
-    // click on the fight's versus panel on the big map.
+    // The automatic battle: its viewer comes up by itself for the player's fight.
     ASSERT_TRUE(journey::runDaysUntil(j, [] { return viewerShown(); }, 120.f, "viewer"));
     CAutoBattleMenuUI* viewer = CAutoBattleMenuUI::existing();
     // The fight's own field stands drawn over the viewer's placeholder.
     ASSERT_NE(viewer->fieldCanvas(), nullptr);
     ASSERT_NE(viewer->fieldCanvas()->field(), nullptr) << "the viewer shows no field";
     EXPECT_FALSE(viewer->fieldCanvas()->field()->sprites().live().empty());
+    j.shot("viewer");
+    ASSERT_TRUE(j.press(viewer->panel()->getChildByTag(2), "viewer close"));
+    EXPECT_FALSE(viewerShown());
+    EXPECT_EQ(CAutoBattleUI::getWatchedFightId(), -1);
+
+    // Unwatched, the day is fought at once: the march, four times the hold's garrison, breaks its army; the
+    // statement tells of the defeat, and the month ends with the hold in the marching camp's hands, as the
+    // report log says.
+    ASSERT_TRUE(journey::runDaysUntil(j, journey::statementShown, 60.f, "statement"));
+    CBattleStatementUI* statement = CBattleStatementUI::existing();
+    j.shot("statement of the defeat");
+    EXPECT_EQ(statement->attackerWork(), march);
+    CCamp* attacker = march->getCamp();
+    ASSERT_TRUE(journey::runDaysUntil(j, journey::onTheDesk, 900.f, "the month's end", [&](int& boxes) {
+        if (journey::statementShown())
+            return j.press(j.findText("OK", statement), "statement OK " + std::to_string(boxes++));
+        return false;
+    }));
+    EXPECT_EQ(besieged->getCityOwner(), attacker) << besieged->getName() << " held";
+    EXPECT_EQ(capital->getCityOwner(), player);
+    const std::string taken = journey::fullNameOf(march->getGeneral()) + " took our city of " + besieged->getName();
+    const auto& lines = CReportLog::getInstance()->lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [&](const CReportLog::Line& line) { return line.text.find(taken) != std::string::npos; }))
+        << "the report log does not tell that " << besieged->getName() << " was taken";
+    j.shot("the month after the siege");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+// The player's own siege of the nearest walled city another camp holds, with the ruler's army alone from the
+// desk's troop dispatch (the capital's whole force carries the walls on the first day): the viewer of its
+// automatic battle comes up by itself; closed, the fight goes on over the days and a click on its versus panel
+// on the big map brings the viewer back, whose "End fight" takes the fight to the battle map.
+TEST(Journey, ThePlayersSiegeVersusPanelReopensTheViewerWhoseEndFightGoesToTheBattleMap)
+{
+    journey::Journey j("versus_panel");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(journey::startSampleCampaign(j, "versus"));
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(player, nullptr);
+    CCity* capital = player->getCapital();
+    ASSERT_NE(capital, nullptr);
+    CCity* target = journey::nearestHeldCity(capital, true);
+    ASSERT_NE(target, nullptr) << "no walled city of another camp is held by officers";
+    CWork* march = journey::dispatchFromTheDesk(j, capital, target, 1);
+    ASSERT_NE(march, nullptr);
+    ASSERT_TRUE(journey::endTurnFromTheDesk(j, "versus"));
+    ASSERT_TRUE(journey::runDaysUntil(j, viewerShown, 900.f, "viewer", [&](int& boxes) {
+        if (!formationShown())
+            return false;
+        return j.press(CFormationUI::existing()->answerButton(CFormationUI::kAutoBattleTag),
+                       "formation auto battle " + std::to_string(boxes++));
+    }));
+    CAutoBattleMenuUI* viewer = CAutoBattleMenuUI::existing();
     j.shot("viewer");
     ASSERT_TRUE(j.press(viewer->panel()->getChildByTag(2), "viewer close"));
     EXPECT_FALSE(viewerShown());
@@ -265,3 +297,5 @@ TEST(Journey, ASiegeOfTheCapitalAsksThePlayerAndHisFormationAnswersTheBattle)
     j.shot("battle map after end fight");
     EXPECT_EQ(j.missingTexts(), 0u);
 }
+
+} // namespace alertjourney

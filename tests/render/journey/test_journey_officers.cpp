@@ -94,27 +94,7 @@ TEST(Journey, TheBigMapsMoveEntrySendsTwoOfficersToThePickedCity)
 
     // The first two officers of the capital in the list, the list dragged up while their rows lie below its
     // window (the seasoned governors of the other cities come first).
-    CGeneralListVertical* list = page->list();
-    std::vector<CGeneral*> chosen;
-    for (int drag = 0; drag < 8 && chosen.size() < 2; ++drag) {
-        const cocos2d::Rect window = j.windowRect(list);
-        for (int i = 0; i < list->getItemCount() && chosen.size() < 2; ++i) {
-            auto* officer = static_cast<CGeneral*>(list->getItem(i));
-            if (officer->getCity() != capital ||
-                std::find(chosen.begin(), chosen.end(), officer) != chosen.end())
-                continue;
-            cocos2d::Node* row = j.findText(fullNameOf(officer), list);
-            if (row == nullptr || !window.containsPoint(cocos2d::Vec2(j.windowRect(row).getMidX(),
-                                                                      j.windowRect(row).getMaxY())))
-                break;
-            ASSERT_TRUE(j.press(row, "officer " + fullNameOf(officer)));
-            chosen.push_back(officer);
-        }
-        if (chosen.size() < 2)
-            j.drag({static_cast<int>(window.getMidX()), static_cast<int>(window.getMaxY()) - 30},
-                   {static_cast<int>(window.getMidX()), static_cast<int>(window.getMinY()) + 30},
-                   "officers up " + std::to_string(drag));
-    }
+    const std::vector<CGeneral*> chosen = journey::pressOfficersOf(j, page->list(), capital, 2);
     ASSERT_EQ(chosen.size(), 2u) << "the capital has fewer than two idle officers";
     const int before = CGeneralMoveUI::residentCount(chosen[0]->getCity());
     j.shot("move page with two officers chosen");
