@@ -31,6 +31,7 @@
 #include "gui/duel/CSoloReadyUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CCommonCellList.h"
+#include "gui/elements/RecordCellText.h"
 #include "gui/flow/CArchiveFileUI.h"
 #include "gui/flow/CCampSelectUI.h"
 #include "gui/elements/CGameListVertical3.h"
@@ -245,6 +246,26 @@ std::string itemNameOf(int id)
     char buffer[256] = "";
     const CGameItem* item = CGameItemManager::getInstance()->findItem(id);
     return item ? item->getName(buffer, sizeof buffer) : "";
+}
+
+bool storehouseRowInView(Journey& j, CGameElementList* items, const CGameItem* item)
+{
+    // The items list's name column.
+    constexpr int kNameColumn = 405;
+    char cell[256] = "";
+    const char* name = getItemCellText(const_cast<CGameItem*>(item), kNameColumn, cell, sizeof cell);
+    if (name == nullptr)
+        return false;
+    const auto inView = [&] {
+        const cocos2d::Node* row = j.findText(name, items);
+        if (row == nullptr)
+            return false;
+        const cocos2d::Rect shown = j.windowRect(row);
+        return j.windowRect(items->getInnerList()).containsPoint(cocos2d::Vec2(shown.getMidX(), shown.getMidY()));
+    };
+    for (int drag = 1; drag <= 6 && !inView(); ++drag)
+        j.drag({690, 560}, {690, 320}, "items list up " + std::to_string(drag));
+    return inView();
 }
 
 void clickThroughIllustration(Journey& j)

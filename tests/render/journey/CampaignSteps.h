@@ -12,6 +12,8 @@
 
 class CArmyDetailinfoUI;
 class CCity;
+class CGameElementList;
+class CGameItem;
 class CGeneral;
 class CWork;
 struct BigMapHotspot;
@@ -100,6 +102,9 @@ bool stepHintShown(Journey& j, int step);
 // The outpost plate's intelligence tab: the first officer its table offers spies at 400 a month; the tab's and
 // the outpost's closes lead back to the desk. The spy, or null (with the failure named).
 CGeneral* sendSpyFromTheOutpost(Journey& j, const std::string& tag);
+// The storehouse holds more rows than the open items list shows: the list is dragged up until the item's row is
+// in view. False when it never comes.
+bool storehouseRowInView(Journey& j, CGameElementList* items, const CGameItem* item);
 // Clicks through the illustration an order shows, then lets the window settle.
 void clickThroughIllustration(Journey& j);
 // Right clicks in the middle of the window, as a player leaves a building or a page, until the desk is on top
