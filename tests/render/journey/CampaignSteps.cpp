@@ -561,6 +561,8 @@ bool startSampleCampaignAs(Journey& j, const std::string& seat, const std::vecto
 bool endTurnFromTheDesk(Journey& j, const std::string& tag)
 {
     CTurnBased* turn = CTurnBased::getInstance();
+    // The month's report log may still stand over the desk: read, it is closed before the date box.
+    closeTheMonthsReportLog(j, tag);
     if (!j.pressPath("CMainUI/turnbased", tag + " date box"))
         return false;
     j.runUntil([&] { return turn->phase != 1; }, 10.f);
@@ -662,7 +664,19 @@ bool endMonthFromTheDesk(Journey& j, const std::string& tag, const std::function
     }
     j.settle();
     j.shot(tag + " next turn");
+    closeTheMonthsReportLog(j, tag);
     return true;
+}
+
+bool closeTheMonthsReportLog(Journey& j, const std::string& tag)
+{
+    // The closes that open the court's tournament entrance and ask the horse-show question.
+    constexpr int kTournamentClose = 0;
+    constexpr int kHorseShowClose = 2;
+    const int mode = ReportLogPages::getInstance()->closeMode();
+    if (j.topScreenName() != "CReportLogScreen" || mode == kTournamentClose || mode == kHorseShowClose)
+        return false;
+    return j.pressText("X", tag + " report log closed");
 }
 
 bool runDaysUntil(Journey& j, const std::function<bool()>& done, float limitSeconds, const std::string& what,

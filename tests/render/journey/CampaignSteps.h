@@ -40,14 +40,21 @@ bool startSampleCampaign(Journey& j, const std::string& tag);
 bool startSampleCampaignAs(Journey& j, const std::string& seat, const std::vector<std::pair<int, int>>& levels,
                            const std::string& tag);
 // Ends the player's turn with the desk's date box (the big map's turn button when the turn stays the
-// player's); false (with the failure named) when the turn goes on.
+// player's), the month's report log closed first when it stands over the desk (closeTheMonthsReportLog); false
+// (with the failure named) when the turn goes on.
 bool endTurnFromTheDesk(Journey& j, const std::string& tag);
 // Ends the player's turn with the desk's date box (the big map's turn button when the turn stays the
 // player's) and runs the days until the next turn starts on the desk; `duringDays` runs once while the days
 // are shown, half a second into them. The days run in frames of `frameSeconds` of game time each: a journey of
 // many months takes them in fewer, longer frames.
+// The new month's report log, which opens over the desk while its "Open at the start of each month" holds, is
+// read and closed with its X; one whose closing brings the court's tournament or horse show is left to the
+// journey, and so is a log the player keeps shut.
 bool endMonthFromTheDesk(Journey& j, const std::string& tag, const std::function<void()>& duringDays = {},
                          float frameSeconds = 0.25f);
+// The new month's report log closed with its X, unless its closing opens the tournament's entrance or asks the
+// horse-show question; true when it was closed.
+bool closeTheMonthsReportLog(Journey& j, const std::string& tag);
 // Runs the days until done(), closing on the way the talk boxes and pages the month shows; `step` answers what
 // else the journey meets (true when it pressed something; `boxes` numbers the screenshots). False at the limit,
 // with what stood on top named.
