@@ -442,20 +442,21 @@ public:
         openDuelReady(battleDuelRequest(general, generalNotCommander, opponent, opponentNotCommander),
                       std::move(onResult));
     }
-    // A due tournament or horse show: the report log first when it holds the month's lines (its closing opens
-    // the entrance or asks the horse-show question), else that at once.
+    // Every month that has lines to read opens the report log while its "Open at the start of each month" holds
+    // (and the report switch is on), so what the month end told (an officer who left, a city lost) waits for
+    // the player on his desk; its closing then opens a due tournament's entrance or asks the horse-show
+    // question. With the log kept shut they come at once.
     void openMonthFollowUp() override
     {
         const int followUp = CTurnBased::getInstance()->pickSpecialEvent();
-        if (followUp != kTournamentFollowUp && followUp != kHorseShowFollowUp)
-            return;
-        if (CReportLog::getInstance()->hasLines()) {
-            ReportLogPages::getInstance()->show(followUp);
+        const CReportLog* log = CReportLog::getInstance();
+        if (log->autoShow && reportLogEnabled && log->hasLines()) {
+            ReportLogPages::getInstance()->show(followUp < 0 ? -1 : followUp);
             return;
         }
         if (followUp == kTournamentFollowUp)
             offerTournament();
-        else if (CMainUI* desk = CMainUI::getInstance())
+        else if (CMainUI* desk = CMainUI::getInstance(); desk && followUp == kHorseShowFollowUp)
             desk->askOpenHorseShow();
     }
 

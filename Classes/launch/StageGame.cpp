@@ -2,6 +2,7 @@
 
 #include "ai/CAIManager.h"
 
+#include "common/ReportLog.h"
 #include "common/BgMusicConfigManager.h"
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
@@ -178,6 +179,8 @@ void resetWorldState()
     purgeIconTextures();
     CNameFlag::purgePictures();
     CPortraitManager::recreate();
+    // The report log opens at each month's start: the next campaign's must not show this one's months.
+    CReportLog::getInstance()->clearAll();
     cocos2d::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
     cocos2d::TextureCache::getInstance()->removeUnusedTextures();
 }

@@ -729,6 +729,17 @@ def check_court_games_and_sacred_cities(c):
         c.fail("items.txt", "no item 90140, the token of a sacred city whose relics are all owned")
 
 
+def check_forge_templates(c):
+    """A forge or fusion template makes an item of its own type: its model item is of that type (the smith's
+    sword recipe once made a show horse after the horses took the first weapons' ids)."""
+    items = {r["ID"]: r for r in c.rows("config/world/items.txt")}
+    for r in c.rows("config/world/itemforgattr.txt"):
+        model = items.get(r["ModeItem"])
+        if model is None or model.get("Type") != r["Type"]:
+            c.fail("itemforgattr.txt", "a type %d template of grade %d makes item %d of type %s" %
+                   (r["Type"], r["Lvl"], r["ModeItem"], model.get("Type") if model else "none"))
+
+
 def main():
     repo = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../.."))
     c = Check(repo)
@@ -749,6 +760,7 @@ def main():
     check_battle_sprites(c)
     check_npcs(c)
     check_court_games_and_sacred_cities(c)
+    check_forge_templates(c)
     for e in c.errors:
         print(e)
     if c.errors:

@@ -7,6 +7,9 @@ import marketshop
 TASK_TEXT = 98900  # + 2 * task number (name, description)
 REQUIREMENT_TEXT = 98960  # + requirement kind
 BOARD_TEXT = 98980  # + board id
+# The weapons' item ids, the n-th weapon of type 4 + n: ids 1 to 3 belong to the horse show's substitute horses,
+# so the first three weapons are 13 to 15. The forge's templates make their weapons after these.
+WEAPON_IDS = [13, 14, 15] + list(range(4, 13))
 PERSON_NAMES = ["Old Ferrier", "River Guide", "Salt Merchant", "Hill Shepherd", "Tower Scribe", "Lamp Keeper",
                 "Wandering Monk", "Bridge Warden", "Drover", "Tinker", "Herbalist", "Falconer", "Boatwright",
                 "Charcoal Burner", "Stonecutter", "Ropewalker", "Cooper", "Mapmaker", "Beekeeper", "Glassblower",
@@ -85,6 +88,10 @@ def forge_rule_rows():
     return rows
 
 
+def weapon_id(typ):
+    return WEAPON_IDS[typ - 5]
+
+
 def forge_template_rows(rnd):
     rows = []
     for typ in (5, 6, 7, 8):
@@ -95,7 +102,7 @@ def forge_template_rows(rnd):
                          "AttrVlaue2": "%d,%d" % (1, 1 + level // 3), "Attr3": "5,13,22,25,28",
                          "AttrVlaue3": "%d,%d" % (1, 2 + level // 3), "Skill1": "3,7,11", "Skill2": "2,8,15",
                          "Effect1": "39,41,52", "EffectValue1": 2 + level, "Effect2": "29,42,53",
-                         "EffectValue2": 1 + level // 2, "ModeItem": typ - 4})
+                         "EffectValue2": 1 + level // 2, "ModeItem": weapon_id(typ)})
     return rows
 
 
@@ -199,7 +206,7 @@ def write_all(out, world, texts):
 # (ForgType 1..4), templates of grades 1..10 for each of those types, and the type pictures the page's
 # selector shows that the equipment slots do not already draw. Deterministic, so the draws above stay put.
 WORKSHOP_KINDS = [(1, [7, 8, 9, 10, 12, 14, 16]), (2, [17, 18]), (3, [19])]
-WORKSHOP_MODE_ITEMS = {7: 3, 8: 4, 9: 5, 10: 6, 12: 8, 14: 10, 16: 12, 17: 700, 18: 701, 19: 31}
+WORKSHOP_MODE_ITEMS = {**{typ: weapon_id(typ) for typ in WORKSHOP_KINDS[0][1]}, 17: 700, 18: 701, 19: 31}
 WORKSHOP_LEVELS = [(1, 1, 4, 300), (2, 4, 7, 800), (3, 7, 10, 1500), (4, 10, 10, 4000)]
 # The smith's title (5664) is the word the calling page logs for smiths: visitors.py writes it. The kind names
 # follow the item type table: 6068 the mounts (type 19, as item type 19's own name), 6065 the armour (1 to 4).

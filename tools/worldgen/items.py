@@ -12,6 +12,7 @@ import marketshop
 import recruiting
 
 from common import comma
+from itemeconomy import WEAPON_IDS
 import heroes
 
 # Generator text ids (see texts.py).
@@ -31,8 +32,6 @@ WEAPONS = ["Ashwood Blade", "Ironhook Saber", "Riverstone Blade", "Emberfang Sab
            "Crownbreaker Maul"]
 ARMOUR = [("Hide Jerkin", 1), ("Ring Mail", 2), ("Scale Coat", 3), ("Lamellar Plate", 4), ("Warden Mantle", 1),
           ("Ember Cuirass", 3), ("Tide Hauberk", 2), ("Highcrown Plate", 4)]
-# The first three weapons' ids: ids 1 to 3 belong to the substitute horses.
-WEAPON_IDS = [13, 14, 15] + list(range(4, 13))
 # The horse show puts an entrant who rides no horse of his own on item instance 1, 2 or 3 and writes its race
 # values (7, 3 and 0) into it: those three are plain horses kept for the show, which no storehouse holds.
 SUBSTITUTE_HORSES = [(1, "Show Hack"), (2, "Show Cob"), (3, "Show Palfrey")]

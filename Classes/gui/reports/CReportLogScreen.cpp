@@ -85,6 +85,9 @@ void CReportLogScreen::showOnTop()
     if (getParent() == nullptr)
         CPublicLayer::getInstance()->addChild(this);
     showOrnament();
+    // The box says whether the log opens at a month's start, as the player left it.
+    if (m_autoShow != nullptr)
+        m_autoShow->setSelected(CReportLog::getInstance()->autoShow);
     showScreen(this, this);
 }
 

@@ -52,6 +52,10 @@ void ReportLogPages::show(int closeMode)
         m_screen = CReportLogScreen::create(this);
         if (m_screen == nullptr)
             return;
+        // The rows kept while no screen existed end with the latest month, where every append leaves a shown
+        // log: the new screen opens there too, not at the campaign's first month.
+        for (int tab = 0; tab < CReportLog::kTabCount; ++tab)
+            m_screen->log(tab)->scrollToEnd();
     }
     m_closeMode = closeMode;
     m_screen->showOnTop();

@@ -32,6 +32,7 @@
 #include "gui/duel/CSoloReadyUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CCommonCellList.h"
+#include "gui/elements/RecordCellText.h"
 #include "gui/flow/CArchiveFileUI.h"
 #include "gui/flow/CCampSelectUI.h"
 #include "gui/elements/CGameListVertical3.h"
@@ -308,6 +309,26 @@ std::string itemNameOf(int id)
     char buffer[256] = "";
     const CGameItem* item = CGameItemManager::getInstance()->findItem(id);
     return item ? item->getName(buffer, sizeof buffer) : "";
+}
+
+bool storehouseRowInView(Journey& j, CGameElementList* items, const CGameItem* item)
+{
+    // The items list's name column.
+    constexpr int kNameColumn = 405;
+    char cell[256] = "";
+    const char* name = getItemCellText(const_cast<CGameItem*>(item), kNameColumn, cell, sizeof cell);
+    if (name == nullptr)
+        return false;
+    const auto inView = [&] {
+        const cocos2d::Node* row = j.findText(name, items);
+        if (row == nullptr)
+            return false;
+        const cocos2d::Rect shown = j.windowRect(row);
+        return j.windowRect(items->getInnerList()).containsPoint(cocos2d::Vec2(shown.getMidX(), shown.getMidY()));
+    };
+    for (int drag = 1; drag <= 6 && !inView(); ++drag)
+        j.drag({690, 560}, {690, 320}, "items list up " + std::to_string(drag));
+    return inView();
 }
 
 void clickThroughIllustration(Journey& j)
@@ -642,6 +663,8 @@ bool startSampleCampaignAs(Journey& j, const std::string& seat, const std::vecto
 bool endTurnFromTheDesk(Journey& j, const std::string& tag)
 {
     CTurnBased* turn = CTurnBased::getInstance();
+    // The month's report log may still stand over the desk: read, it is closed before the date box.
+    closeTheMonthsReportLog(j, tag);
     if (!j.pressPath("CMainUI/turnbased", tag + " date box"))
         return false;
     j.runUntil([&] { return turn->phase != 1; }, 10.f);
@@ -743,7 +766,19 @@ bool endMonthFromTheDesk(Journey& j, const std::string& tag, const std::function
     }
     j.settle();
     j.shot(tag + " next turn");
+    closeTheMonthsReportLog(j, tag);
     return true;
+}
+
+bool closeTheMonthsReportLog(Journey& j, const std::string& tag)
+{
+    // The closes that open the court's tournament entrance and ask the horse-show question.
+    constexpr int kTournamentClose = 0;
+    constexpr int kHorseShowClose = 2;
+    const int mode = ReportLogPages::getInstance()->closeMode();
+    if (j.topScreenName() != "CReportLogScreen" || mode == kTournamentClose || mode == kHorseShowClose)
+        return false;
+    return j.pressText("X", tag + " report log closed");
 }
 
 bool runDaysUntil(Journey& j, const std::function<bool()>& done, float limitSeconds, const std::string& what,

@@ -14,6 +14,8 @@
 class CArmyDetailinfoUI;
 class CCity;
 class CFightAlertNotifyUI;
+class CGameElementList;
+class CGameItem;
 class CGeneral;
 class CGeneralListVertical;
 class CWork;
@@ -51,14 +53,21 @@ bool onTheDesk();
 CFightAlertNotifyUI* alertAfterMonths(Journey& j, int months,
                                       const std::function<bool(const CFightAlertNotifyUI&)>& wanted);
 // Ends the player's turn with the desk's date box (the big map's turn button when the turn stays the
-// player's); false (with the failure named) when the turn goes on.
+// player's), the month's report log closed first when it stands over the desk (closeTheMonthsReportLog); false
+// (with the failure named) when the turn goes on.
 bool endTurnFromTheDesk(Journey& j, const std::string& tag);
 // Ends the player's turn with the desk's date box (the big map's turn button when the turn stays the
 // player's) and runs the days until the next turn starts on the desk; `duringDays` runs once while the days
 // are shown, half a second into them. The days run in frames of `frameSeconds` of game time each: a journey of
 // many months takes them in fewer, longer frames.
+// The new month's report log, which opens over the desk while its "Open at the start of each month" holds, is
+// read and closed with its X; one whose closing brings the court's tournament or horse show is left to the
+// journey, and so is a log the player keeps shut.
 bool endMonthFromTheDesk(Journey& j, const std::string& tag, const std::function<void()>& duringDays = {},
                          float frameSeconds = 0.25f);
+// The new month's report log closed with its X, unless its closing opens the tournament's entrance or asks the
+// horse-show question; true when it was closed.
+bool closeTheMonthsReportLog(Journey& j, const std::string& tag);
 // Runs the days until done(), closing on the way the talk boxes and pages the month shows; `step` answers what
 // else the journey meets (true when it pressed something; `boxes` numbers the screenshots). False at the limit,
 // with what stood on top named.
@@ -113,6 +122,9 @@ bool stepHintShown(Journey& j, int step);
 // The outpost plate's intelligence tab: the first officer its table offers spies at 400 a month; the tab's and
 // the outpost's closes lead back to the desk. The spy, or null (with the failure named).
 CGeneral* sendSpyFromTheOutpost(Journey& j, const std::string& tag);
+// The storehouse holds more rows than the open items list shows: the list is dragged up until the item's row is
+// in view. False when it never comes.
+bool storehouseRowInView(Journey& j, CGameElementList* items, const CGameItem* item);
 // Clicks through the illustration an order shows, then lets the window settle.
 void clickThroughIllustration(Journey& j);
 // Right clicks in the middle of the window, as a player leaves a building or a page, until the desk is on top

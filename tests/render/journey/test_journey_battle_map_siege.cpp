@@ -80,6 +80,9 @@ bool answerTheBattle(journey::Journey& j, bool& appointed, int& steps)
         int boxes = 0;
         return journey::answerDayStop(j, step, boxes);
     }
+    // The month's report log opens over the desk when the siege outlasts the month.
+    if (journey::closeTheMonthsReportLog(j, step))
+        return true;
     // A siege may outlast the month: the month asks whether the forces on the field fight on there, and its
     // turn is the player's first.
     if (top == "CAffairsQueryUI")

@@ -15,7 +15,6 @@
 #include "gui/dialogs/CIllustrationsUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/elements/CGameElementList.h"
-#include "gui/elements/RecordCellText.h"
 #include "gui/elements/CCommonCellList.h"
 #include "gui/flow/CArchiveFileUI.h"
 #include "gui/duel/CTournamentEntranceUI.h"
@@ -206,20 +205,8 @@ TEST(Journey, TheHorseShowsQuestionLeadsThroughTheRacesToTheChampionsPrize)
     ASSERT_TRUE(j.pressText("Items", "camp items"));
     CGameElementList* items = CGameElementList::getEquipList();
     ASSERT_TRUE(items && items->isOpen()) << "top " << j.topScreenName();
-    char cell[256] = "";
-    const char* prizeRow = getItemCellText(prize, 405, cell, sizeof cell);
-    ASSERT_NE(prizeRow, nullptr);
-    // The storehouse holds more rows than the list shows: it is dragged up until the prize's row is in view.
-    auto prizeInView = [&] {
-        const cocos2d::Node* row = j.findText(prizeRow, items);
-        if (row == nullptr)
-            return false;
-        const cocos2d::Rect shown = j.windowRect(row);
-        return j.windowRect(items->getInnerList()).containsPoint(cocos2d::Vec2(shown.getMidX(), shown.getMidY()));
-    };
-    for (int drag = 1; drag <= 6 && !prizeInView(); ++drag)
-        j.drag({690, 560}, {690, 320}, "items list up " + std::to_string(drag));
-    EXPECT_TRUE(prizeInView()) << "the items list shows no " << prizeRow;
+    EXPECT_TRUE(journey::storehouseRowInView(j, items, prize))
+        << "the items list shows no " << journey::itemNameOf(prize->id);
     j.shot("the prize among the items");
     EXPECT_EQ(j.missingTexts(), 0u);
 }

@@ -78,6 +78,9 @@ TEST(Journey, NewGameOnTheSampleStageThenThreeMonthsEndedFromTheDesk)
         j.shot("month " + n + " ended");
         j.checkScreens("month " + n + " ended");
         ASSERT_TRUE(desk->isVisible()) << "month " << n << ": the next turn does not start on the desk";
+        // The new month opens the report log over the desk on the month just ended; read, it is closed.
+        EXPECT_EQ(j.topScreenName(), "CReportLogScreen") << "month " << n << ": the report log did not open";
+        journey::closeTheMonthsReportLog(j, "month " + n);
     }
 
     const int months = (campaignInPlay().year - startYear) * 12 + campaignInPlay().month - startMonth;

@@ -248,6 +248,7 @@ TEST(Journey, TheCaptivesTabExecutesAnOfficerCaughtWhenTheCapitalsArmyTookHisHol
         j,
         [] { return CTurnBased::getInstance()->phase == 1 && CMainUI::existing() && CMainUI::existing()->isVisible(); },
         900.f, "back to the desk", [&](int& boxes) { return journey::answerDayStop(j, "back to the desk", boxes); }));
+    journey::closeTheMonthsReportLog(j, "back to the desk");
     ASSERT_EQ(hold->getCityOwner(), camp) << hold->getName() << " was not taken";
     ASSERT_EQ(captive->getPersonalState(), CGeneral::kCaptiveInCity)
         << fullNameOf(captive) << " got away as " << hold->getName() << " fell";

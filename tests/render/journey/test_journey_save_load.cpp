@@ -158,6 +158,10 @@ TEST(Journey, SaveIntoASlotLeaveAndLoadItFromTheTitleMenu)
         30.f))
         << "the loaded campaign does not reach the desk; section " << journey::runningSectionKind() << ", top " << j.topScreenName();
     j.settle();
+    // The loaded month opens its report log, which holds this campaign's months alone.
+    ASSERT_EQ(j.topScreenName(), "CReportLogScreen");
+    EXPECT_EQ(journey::reportLogMonthHeadings(savedYear, savedMonth), 1) << "the loaded month is headed twice";
+    ASSERT_TRUE(journey::closeTheMonthsReportLog(j, "loaded"));
     cocos2d::Image* loadedDesk = j.shot("loaded");
     ASSERT_NE(loadedDesk, nullptr);
     // The loaded desk is drawn as the new one was: the diplomacy button keeps its look after a load.

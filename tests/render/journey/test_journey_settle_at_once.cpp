@@ -124,7 +124,9 @@ TEST(Journey, ALargeForceSettlesItsFightAtOnceAndTakesTheSmallGarrisonsCity)
     EXPECT_NE(target->getCityOwner(), owner);
     EXPECT_EQ(battlereports::all().size(), reports) << "the fight was reported once";
 
-    // The report log, opened from the desk, tells of the taking.
+    // The new month's report log, closed, and opened again from the desk: it tells of the taking.
+    EXPECT_EQ(j.topScreenName(), "CReportLogScreen") << "the report log did not open at the month's start";
+    journey::closeTheMonthsReportLog(j, "month's start");
     ASSERT_TRUE(j.pressText("Events", "desk events"));
     ASSERT_TRUE(j.pressText("Report log", "events report log"));
     EXPECT_EQ(j.topScreenName(), "CReportLogScreen");

@@ -1,7 +1,8 @@
 // The workshop's smith as a player reaches him: the workshop plate opens its frame, whose third tab is the
 // making page; the level arrow picks a recipe, the frame's confirm forges for materials and money, and the
-// fusion tab melts three stored weapons chosen in the item table, its chance button listing the grades; a
-// script's weapon type step waits for its dialog.
+// fusion tab melts three stored weapons chosen in the item table, its chance button listing the grades; what
+// they make is of the chosen type and is listed on the desk's "Items"; a script's weapon type step waits for
+// its dialog.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
@@ -34,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,25 @@ std::vector<int> storedWeapons(const CCamp* camp, std::size_t count)
     if (ids.size() > count)
         ids.erase(ids.begin(), ids.end() - static_cast<std::ptrdiff_t>(count));
     return ids;
+}
+
+std::vector<int> storedIds(const CCamp* camp)
+{
+    std::vector<int> ids;
+    for (const CampItemEntry& entry : camp->getItemList())
+        if (entry.item && entry.count > 0)
+            ids.push_back(entry.item->id);
+    return ids;
+}
+
+// The storehouse's pieces that were not there before.
+std::vector<const CGameItem*> newlyStored(const CCamp* camp, const std::vector<int>& before)
+{
+    std::vector<const CGameItem*> added;
+    for (const CampItemEntry& entry : camp->getItemList())
+        if (entry.item && entry.count > 0 && std::find(before.begin(), before.end(), entry.item->id) == before.end())
+            added.push_back(entry.item);
+    return added;
 }
 
 // The sample world seats a smith in the capital; he serves while the month gave him a task to offer, so the
@@ -113,13 +134,29 @@ TEST(Journey, TheWorkshopPlatesThirdTabForgesAndFusesForTheCapital)
     j.shot("making tab with a recipe");
 
     const int before = capital->getMoney();
+    const int recipeType = page->recipe()->itemType;
+    const std::vector<int> storedBefore = storedIds(camp);
+    cocos2d::Node* gate = j.find("plate2010");
+    ASSERT_NE(gate, nullptr);
+    EXPECT_TRUE(j.windowRect(getFrameButton(0)).intersectsRect(j.windowRect(gate)))
+        << "the OK no longer lies over the gate";
     ASSERT_TRUE(j.press(getFrameButton(0), "forge"));
-    // The OK lies over the gate's plate: the press forges and nothing beneath opens over the page.
+    // The press forges and nothing beneath acts: the frame stays on the making tab and the gate's row (its
+    // Transport tab) does not open over or under the page.
     EXPECT_TRUE(page->isVisible() && j.topScreenName() == "CBaseLayerUI2") << "top " << j.topScreenName();
+    EXPECT_EQ(frame->currentIndex(), 2);
+    EXPECT_EQ(j.findText("Transport"), nullptr) << "the gate's row opened beneath the OK";
     EXPECT_EQ(capital->getMoney(), before - cost);
     EXPECT_EQ(camp->getItemCount(kIngots), 8);
     EXPECT_EQ(camp->getItemCount(kLogs), 9);
+    // The made weapon is in the storehouse, of the recipe's type, and the page's log names it.
+    const std::vector<const CGameItem*> forged = newlyStored(camp, storedBefore);
+    ASSERT_EQ(forged.size(), 1u) << "the forge stored no new piece (or a failed forge was drawn)";
+    EXPECT_EQ(forged[0]->getType(), recipeType) << journey::itemNameOf(forged[0]->id) << " is not of the recipe's type";
+    const std::string forgedName = journey::itemNameOf(forged[0]->id);
     ASSERT_EQ(page->logLines().size(), 1u);
+    EXPECT_NE(page->logLines()[0].find(forgedName), std::string::npos) << page->logLines()[0];
+    EXPECT_NE(j.findText(page->logLines()[0], page), nullptr) << "the log line is not drawn: " << page->logLines()[0];
 
     ASSERT_TRUE(j.press(page->tab(1), "fusion tab"));
     EXPECT_EQ(page->visibleTab(), 1);
@@ -141,15 +178,28 @@ TEST(Journey, TheWorkshopPlatesThirdTabForgesAndFusesForTheCapital)
     ASSERT_TRUE(j.press(page->chancePopup(), "close the chances"));
     EXPECT_FALSE(page->chancePopupShown());
 
+    const std::vector<int> storedBeforeFusion = storedIds(camp);
     ASSERT_TRUE(j.press(getFrameButton(0), "fuse"));
     for (int id : fusionInputs)
         EXPECT_EQ(camp->getItemCount(id), 0) << "input " << id << " was not melted";
+    const std::vector<const CGameItem*> fused = newlyStored(camp, storedBeforeFusion);
+    ASSERT_EQ(fused.size(), 1u) << "the fusion stored no new piece";
+    EXPECT_EQ(fused[0]->getType(), recipeType) << journey::itemNameOf(fused[0]->id) << " is not of the chosen type";
     EXPECT_EQ(page->logLines().size(), 2u);
     EXPECT_EQ(page->fusionSlot(0), -1);
     j.shot("fusion done");
 
     journey::backToTheDesk(j, "leave the workshop");
     EXPECT_EQ(j.topScreenName(), "CMainUI");
+    EXPECT_EQ(journey::deskPanelNumber(j, "money"), capital->getMoney()) << "the desk's gold does not follow the forge";
+    // The desk's "Items" lists the forged and the fused piece.
+    ASSERT_TRUE(j.pressText("Items", "camp items"));
+    CGameElementList* items = CGameElementList::getEquipList();
+    ASSERT_TRUE(items && items->isOpen()) << "top " << j.topScreenName();
+    for (const CGameItem* made : {forged[0], fused[0]})
+        EXPECT_TRUE(journey::storehouseRowInView(j, items, made))
+            << "the items list shows no " << journey::itemNameOf(made->id);
+    j.shot("the made pieces among the items");
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 

@@ -22,6 +22,7 @@
 #include "gui/pages/PageOpener.h"
 #include "common/ReportLog.h"
 #include "game/works/AwayServices.h"
+#include "gui/reports/CReportLogScreen.h"
 #include "gui/reports/ReportLogPages.h"
 #include "launch/CampaignWindowScreens.h"
 #include "platform/CPlatformSdk.h"
@@ -543,33 +544,53 @@ TEST_F(HorseRaceScreensTest, TheRoadFromTheQuestionToTheChampionsCloseByTaps)
     CMainUI::clearGameState();
 }
 
-// The month's follow-up of a horse-show August: the report log with close mode 2 when it holds the month's
-// lines, else the question at once.
-TEST_F(HorseRaceScreensTest, TheHorseShowMonthsFollowUpShowsTheLogOrAsksAtOnce)
+// The month's follow-up: a month with lines opens the report log while its auto-show holds (close mode 2 in a
+// horse-show August, whose close asks the question; none in another month), and the question comes at once
+// when the log stays shut, whether for want of lines or by the player's choice.
+TEST_F(HorseRaceScreensTest, TheMonthsFollowUpShowsTheLogOrAsksAtOnce)
 {
     installCampaignWindowScreens();
     pages::setPageOpener(&gamePageOpener());
     general(9591);
     campaignInPlay().campaignStartYear = 200;
     campaignInPlay().year = 202;
-    campaignInPlay().month = 8;
-    CCampManager::getInstance()->counters.isopenhorserace = 1;
-    ReportLogPages::getInstance();
-    CReportLog::getInstance()->clearAll();
-    CReportLog::getInstance()->addReport(nullptr, 2, "<codelist><code>August</code></codelist>", false);
-    ASSERT_TRUE(CReportLog::getInstance()->hasLines());
-    awayservices::screens()->openMonthFollowUp();
-    EXPECT_EQ(ReportLogPages::getInstance()->closeMode(), 2);
-    ReportLogPages::getInstance()->close();
+    ReportLogPages* log = ReportLogPages::getInstance();
     CQueryMissionUI* query = CQueryMissionUI::getInstance();
-    EXPECT_TRUE(query->isVisible()) << "the log's close asks the question";
-    query->closeQuery();
-
-    CReportLog::getInstance()->clearAll();
-    awayservices::screens()->openMonthFollowUp();
-    EXPECT_TRUE(query->isVisible()) << "without the month's lines the question comes at once";
-    tap(query->button(CQueryMissionUI::kCancelTag));
-    EXPECT_EQ(HorseShowUI::peekInstance(), nullptr) << "no opens nothing";
+    struct Case {
+        const char* what;
+        int month;
+        bool lines;
+        bool autoShow;
+        bool logShown;
+        int closeMode;
+        bool asked;
+    };
+    for (const Case& c : {Case{"show month with lines", 8, true, true, true, 2, false},
+                          Case{"show month without lines", 8, false, true, false, -1, true},
+                          Case{"show month, log kept shut", 8, true, false, false, -1, true},
+                          Case{"another month with lines", 9, true, true, true, -1, false},
+                          Case{"another month, log kept shut", 9, true, false, false, -1, false}}) {
+        SCOPED_TRACE(c.what);
+        campaignInPlay().month = c.month;
+        CCampManager::getInstance()->counters.isopenhorserace = 1;
+        CReportLog::getInstance()->clearAll();
+        CReportLog::getInstance()->autoShow = c.autoShow;
+        if (c.lines)
+            CReportLog::getInstance()->addReport(nullptr, 2, "<codelist><code>A month</code></codelist>", false);
+        awayservices::screens()->openMonthFollowUp();
+        const bool logShown = log->screen() && log->screen()->isVisible();
+        EXPECT_EQ(logShown, c.logShown);
+        EXPECT_EQ(query->isVisible(), c.asked);
+        if (logShown) {
+            EXPECT_EQ(log->closeMode(), c.closeMode);
+            log->close();
+            EXPECT_EQ(query->isVisible(), c.closeMode == 2) << "the log's close asks the question in its month";
+        }
+        if (query->isVisible())
+            tap(query->button(CQueryMissionUI::kCancelTag));
+        EXPECT_EQ(HorseShowUI::peekInstance(), nullptr) << "no opens nothing";
+    }
+    CReportLog::getInstance()->autoShow = true;
     pages::setPageOpener(nullptr);
     removeCampaignWindowScreens();
     CMainUI::clearGameState();

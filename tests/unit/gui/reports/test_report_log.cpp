@@ -192,6 +192,22 @@ TEST_F(ReportLogTest, TheScreenShowsTheTabsRowsAndClosesOnTheRightButton)
     EXPECT_EQ(pages()->closeMode(), -1);
 }
 
+// The box says whether the log opens at a month's start each time it is shown; a click turns that over.
+TEST_F(ReportLogTest, TheAutoShowBoxShowsWhetherTheLogOpensAtAMonthsStart)
+{
+    CPublicLayer::getInstance()->moveToScene(scene);
+    for (bool autoShow : {true, false}) {
+        report()->autoShow = autoShow;
+        pages()->show(-1);
+        CReportLogScreen* screen = pages()->screen();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->autoShowBox()->isSelected(), autoShow);
+        screen->onAutoShowClicked(screen->autoShowBox());
+        EXPECT_EQ(report()->autoShow, !autoShow);
+        screen->hideScreen();
+    }
+}
+
 // The horse show's month: the log shows with close mode 2, and its close puts the main screen's question.
 TEST_F(ReportLogTest, ClosingTheLogOfAHorseShowMonthAsksTheHorseShowQuestion)
 {
