@@ -76,25 +76,28 @@ PlatePlace nearestFreePlace(const MovingPlate& plate, const std::vector<BigMapRe
 std::vector<PlatePlace> placeMovingPlates(const std::vector<BigMapRect>& fixed, const std::vector<MovingPlate>& plates)
 {
     const std::size_t count = plates.size();
-    std::vector<BigMapRect> lastSpans;
+    // Where the others stood, the gap around them included.
+    std::vector<BigMapRect> lastRooms;
     for (const MovingPlate& plate : plates)
-        lastSpans.push_back(plate.last ? placedAt(plate.home, *plate.last) : BigMapRect{});
+        lastRooms.push_back(plate.last ? withPlateGap(placedAt(plate.home, *plate.last)) : BigMapRect{});
     std::vector<PlatePlace> places(count);
     std::vector<bool> placed(count, false);
-    std::vector<BigMapRect> taken = fixed;
+    std::vector<BigMapRect> taken;
+    for (const BigMapRect& r : fixed)
+        taken.push_back(withPlateGap(r));
     // Clear of the towns, of the plates placed and of where the others still to place stood.
     const auto clearFor = [&](std::size_t index, const BigMapRect& r) {
         if (hiddenBy(r, taken) > 0)
             return false;
         for (std::size_t other = 0; other < count; ++other)
-            if (other != index && !placed[other] && plates[other].last && overlapArea(r, lastSpans[other]) > 0)
+            if (other != index && !placed[other] && plates[other].last && overlapArea(r, lastRooms[other]) > 0)
                 return false;
         return true;
     };
     // First the plates nothing covers where they stood: they keep their places, the others make way.
     for (std::size_t index = 0; index < count; ++index) {
         const MovingPlate& plate = plates[index];
-        if (!plate.last || !clearFor(index, lastSpans[index]))
+        if (!plate.last || !clearFor(index, placedAt(plate.home, *plate.last)))
             continue;
         // The step back is shortened as far as a quarter where something stands close.
         const PlatePlace last = *plate.last;
@@ -109,14 +112,14 @@ std::vector<PlatePlace> placeMovingPlates(const std::vector<BigMapRect>& fixed, 
         }
         places[index] = at;
         placed[index] = true;
-        taken.push_back(placedAt(plate.home, at));
+        taken.push_back(withPlateGap(placedAt(plate.home, at)));
     }
     for (std::size_t index = 0; index < count; ++index) {
         if (placed[index])
             continue;
         places[index] = nearestFreePlace(plates[index], taken);
         placed[index] = true;
-        taken.push_back(placedAt(plates[index].home, places[index]));
+        taken.push_back(withPlateGap(placedAt(plates[index].home, places[index])));
     }
     return places;
 }

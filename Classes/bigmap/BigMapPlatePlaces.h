@@ -25,10 +25,19 @@ struct MovingPlate {
     std::optional<PlatePlace> last;
 };
 
+// The least room kept between two plates, so that they read as two.
+constexpr float kMovingPlateGap = 4.f;
+
+inline BigMapRect withPlateGap(const BigMapRect& r)
+{
+    return {r.left - kMovingPlateGap, r.top - kMovingPlateGap, r.right + kMovingPlateGap, r.bottom + kMovingPlateGap};
+}
+
 // How far a plate goes in one frame on its way back to its own place once nothing holds it aside.
 constexpr float kPlateGlideStep = 4.f;
 
-// Where each plate stands this frame, clear of the fixed rectangles (the towns' plates) and of each other. A
+// Where each plate stands this frame, a little apart from the fixed rectangles (the towns' plates) and from each
+// other. A
 // plate that can stay where it stood stays there, or goes a glide step back towards its own place when that is
 // clear too: a march passing a town keeps its plate steady instead of leaping back as soon as the town is behind.
 // Only a plate that something now covers moves at once, to the clear place nearest the one it had (above or to

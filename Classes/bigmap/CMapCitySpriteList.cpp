@@ -122,7 +122,8 @@ void CMapCitySpriteList::standClearOfControls(const std::vector<std::size_t>& in
     }
     // A covered one steps left of the controls over it, then as little further or a row higher or lower as leaves
     // a gap to the controls and to every other plate and spares the towns' middles (a row's height counted as that
-    // many units of a step, its own row first); as far as the view's width, or where it hides the least.
+    // many units of a step, its own row first), or where it hides the least; no further than a plate stands aside
+    // among the towns, not to be taken for another town's.
     for (std::size_t index : covered) {
         CMapCitySprite* sprite = m_sprites[index];
         const float shift = m_places[index].first, lift = m_places[index].second;
@@ -143,7 +144,7 @@ void CMapCitySpriteList::standClearOfControls(const std::vector<std::size_t>& in
         float bestStep = first;
         std::size_t bestRow = 0;
         auto best = rank(first, 0);
-        for (float step = first; step <= first + width; step += kPlateShiftStep) {
+        for (float step = first; step <= first + kMostPlateShift; step += kPlateShiftStep) {
             const bool clear = std::get<0>(best) == 0 && std::get<1>(best) == 0 && std::get<2>(best) == 0;
             if (clear && step - first > std::get<3>(best))
                 break;

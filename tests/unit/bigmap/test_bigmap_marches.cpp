@@ -242,8 +242,8 @@ TEST_F(WorkDrawerListTest, AnNpcVisitorsPlateTakesPartInKeepingPlatesApart)
     visit->type = -1;
 }
 
-// A march walking west to east under a town's plate, three units a frame: its plate never lies on the town's,
-// and it never leaps on the map unless the town's plate came onto where it stood.
+// A march walking west to east under a town's plate, three units a frame: its plate keeps a gap to the town's,
+// and it never leaps on the map unless the town's plate came within that gap of where it stood.
 TEST_F(WorkDrawerListTest, AMarchsPlatePassingATownNeverLeapsUnlessCovered)
 {
     // The ring world's towns stand near the map's west edge: the view takes in the land beyond it too.
@@ -274,11 +274,11 @@ TEST_F(WorkDrawerListTest, AMarchsPlatePassingATownNeverLeapsUnlessCovered)
         walking->curposx += 3;
         list->rebuild(0);
         const BigMapRect now = column->detailsSpan(column->detailsPlace());
-        EXPECT_EQ(hidden(now), 0.f) << "frame " << frame;
+        EXPECT_EQ(hidden(withPlateGap(now)), 0.f) << "frame " << frame;
         if (std::fabs(now.left - shown.left) > 3 + kPlateGlideStep ||
             std::fabs(now.top - shown.top) > kPlateGlideStep) {
             ++leaps;
-            EXPECT_GT(hidden(column->detailsSpan(before)), 0.f) << "frame " << frame;
+            EXPECT_GT(hidden(withPlateGap(column->detailsSpan(before))), 0.f) << "frame " << frame;
         }
         shown = now;
     }
