@@ -186,7 +186,7 @@ void CMapCitySpriteList::collectInView(float dt, bool refresh)
         sprite->getMapPosition(x, y);
         m_drawMap.emplace(std::make_pair(y, x), sprite);
     }
-    standClearOfControls(inView, m_controlAreas ? m_controlAreas() : std::vector<BigMapRect>());
+    standClearOfControls(inView, controlAreas());
 }
 
 void CMapCitySpriteList::draw(CBigMapShader* shader) const

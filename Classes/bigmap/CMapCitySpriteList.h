@@ -36,6 +36,10 @@ public:
     // has it there.
     using ControlAreas = std::function<std::vector<BigMapRect>()>;
     void setControlAreas(ControlAreas areas) { m_controlAreas = std::move(areas); }
+    std::vector<BigMapRect> controlAreas() const
+    {
+        return m_controlAreas ? m_controlAreas() : std::vector<BigMapRect>();
+    }
     // The marks of the month's struck cities; nothing for a city without a sprite.
     void markCity(const CCity* city);
     void clearMarks();
