@@ -13,14 +13,6 @@ constexpr float kMostRise = 140.f;
 constexpr float kShiftStep = 8.f;
 constexpr float kMostShift = 120.f;
 
-float hiddenBy(const BigMapRect& r, const std::vector<BigMapRect>& others)
-{
-    float area = 0;
-    for (const BigMapRect& other : others)
-        area += overlapArea(r, other);
-    return area;
-}
-
 // A glide step from `from` towards 0.
 float towards(float from, float step)
 {
@@ -58,7 +50,7 @@ PlatePlace nearestFreePlace(const MovingPlate& plate, const std::vector<BigMapRe
             rises.push_back(rise);
     }
     const auto rank = [&](PlatePlace at) {
-        return std::tuple{hiddenBy(placedAt(home, at), near), distance(at, last), distance(at, {})};
+        return std::tuple{hiddenArea(placedAt(home, at), near), distance(at, last), distance(at, {})};
     };
     PlatePlace best = last;
     auto bestRank = rank(best);
@@ -87,7 +79,7 @@ std::vector<PlatePlace> placeMovingPlates(const std::vector<BigMapRect>& fixed, 
         taken.push_back(withPlateGap(r));
     // Clear of the towns, of the plates placed and of where the others still to place stood.
     const auto clearFor = [&](std::size_t index, const BigMapRect& r) {
-        if (hiddenBy(r, taken) > 0)
+        if (hiddenArea(r, taken) > 0)
             return false;
         for (std::size_t other = 0; other < count; ++other)
             if (other != index && !placed[other] && plates[other].last && overlapArea(r, lastRooms[other]) > 0)

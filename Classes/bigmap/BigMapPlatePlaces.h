@@ -12,6 +12,15 @@ struct PlatePlace {
     bool operator==(const PlatePlace&) const = default;
 };
 
+// The area of `r` the others cover, counted once for each.
+inline float hiddenArea(const BigMapRect& r, const std::vector<BigMapRect>& others)
+{
+    float area = 0;
+    for (const BigMapRect& other : others)
+        area += overlapArea(r, other);
+    return area;
+}
+
 // The rectangle `home` moved to the place.
 inline BigMapRect placedAt(const BigMapRect& home, PlatePlace at)
 {
@@ -37,9 +46,8 @@ inline BigMapRect withPlateGap(const BigMapRect& r)
 constexpr float kPlateGlideStep = 4.f;
 
 // Where each plate stands this frame, a little apart from the fixed rectangles (the towns' plates) and from each
-// other. A
-// plate that can stay where it stood stays there, or goes a glide step back towards its own place when that is
-// clear too: a march passing a town keeps its plate steady instead of leaping back as soon as the town is behind.
-// Only a plate that something now covers moves at once, to the clear place nearest the one it had (above or to
-// either side), or where it is hidden least.
+// other. A plate that can stay where it stood stays there, or goes a glide step back towards its own place when
+// that is clear too: a march passing a town keeps its plate steady instead of leaping back as soon as the town is
+// behind. Only a plate that something now covers moves at once, to the clear place nearest the one it had (above
+// or to either side), or where it is hidden least.
 std::vector<PlatePlace> placeMovingPlates(const std::vector<BigMapRect>& fixed, const std::vector<MovingPlate>& plates);

@@ -1,5 +1,6 @@
 #include "bigmap/CMapCitySpriteList.h"
 
+#include "bigmap/BigMapPlatePlaces.h"
 #include "bigmap/BigMapView.h"
 #include "bigmap/CMapCitySprite.h"
 #include "world/CCityManager.h"
@@ -97,12 +98,6 @@ void CMapCitySpriteList::standClearOfControls(const std::vector<std::size_t>& in
         const float dx = shift - sprite->plateShift(), dy = sprite->plateLift() - lift;
         return BigMapRect{now.left + dx, now.top + dy, now.right + dx, now.bottom + dy};
     };
-    const auto hiddenBy = [](const BigMapRect& r, const std::vector<BigMapRect>& others) {
-        float area = 0;
-        for (const BigMapRect& other : others)
-            area += overlapArea(r, other);
-        return area;
-    };
     // The plates no control covers stay at their places among the towns.
     std::vector<BigMapRect> plates, middles;
     std::vector<std::size_t> covered;
@@ -113,7 +108,7 @@ void CMapCitySpriteList::standClearOfControls(const std::vector<std::size_t>& in
             continue;
         const auto [shift, lift] = m_places[index];
         const BigMapRect span = spanAt(sprite, shift, lift);
-        if (hiddenBy(span, controls) > 0) {
+        if (hiddenArea(span, controls) > 0) {
             covered.push_back(index);
             continue;
         }
@@ -138,8 +133,8 @@ void CMapCitySpriteList::standClearOfControls(const std::vector<std::size_t>& in
             const BigMapRect at = spanAt(sprite, shift - step, lift + rise);
             const BigMapRect apart{at.left - kPlateGap, at.top - kPlateGap, at.right + kPlateGap,
                                    at.bottom + kPlateGap};
-            return std::tuple{hiddenBy(apart, controls), hiddenBy(apart, plates),
-                              hiddenBy(at, middles) - overlapArea(at, self), step - first + std::fabs(rise), row};
+            return std::tuple{hiddenArea(apart, controls), hiddenArea(apart, plates),
+                              hiddenArea(at, middles) - overlapArea(at, self), step - first + std::fabs(rise), row};
         };
         float bestStep = first;
         std::size_t bestRow = 0;

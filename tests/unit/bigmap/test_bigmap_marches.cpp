@@ -254,12 +254,7 @@ TEST_F(WorkDrawerListTest, AMarchsPlatePassingATownNeverLeapsUnlessCovered)
     for (const CMapCitySprite* sprite : CMapCitySpriteList::getInstance()->drawnSprites())
         if (sprite->detailsShown())
             townPlates.push_back(sprite->plateSpan());
-    const auto hidden = [&townPlates](const BigMapRect& r) {
-        float area = 0;
-        for (const BigMapRect& plate : townPlates)
-            area += overlapArea(r, plate);
-        return area;
-    };
+    const auto hidden = [&townPlates](const BigMapRect& r) { return hiddenArea(r, townPlates); };
     const BigMapRect townPlate = spot->plate;
     const float y = spot->y;
     CWork* walking = march(officer(3), 40000, 1, townPlate.left - 400, y);

@@ -16,14 +16,6 @@ namespace {
 // A plate of 100 x 50 at its own place.
 constexpr BigMapRect kHome{0, 0, 100, 50};
 
-float hiddenBy(const BigMapRect& r, const std::vector<BigMapRect>& others)
-{
-    float area = 0;
-    for (const BigMapRect& other : others)
-        area += overlapArea(r, other);
-    return area;
-}
-
 TEST(MovingPlatePlaces, ACoveredPlateTakesTheClearPlaceNearestWhereItStoodAboveOrToEitherSide)
 {
     struct Case {
@@ -107,12 +99,13 @@ TEST(MovingPlatePlaces, AMarchPassingATownKeepsItsPlateSteady)
             const BigMapRect home = homeAt(path.x0 + frame * path.dx, path.y0 + frame * path.dy);
             const PlatePlace at = placeMovingPlates(town, {{home, last}})[0];
             const BigMapRect now = placedAt(home, at);
-            ASSERT_EQ(hiddenBy(withPlateGap(now), town), 0.f) << path.what << ", frame " << frame;
+            ASSERT_EQ(hiddenArea(withPlateGap(now), town), 0.f) << path.what << ", frame " << frame;
             const bool leap = std::fabs(now.left - shown.left) > std::fabs(path.dx) + kPlateGlideStep ||
                               std::fabs(now.top - shown.top) > std::fabs(path.dy) + kPlateGlideStep;
             if (last && leap) {
                 ++jumps;
-                EXPECT_GT(hiddenBy(withPlateGap(placedAt(home, *last)), town), 0.f) << path.what << ", frame " << frame;
+                EXPECT_GT(hiddenArea(withPlateGap(placedAt(home, *last)), town), 0.f)
+                    << path.what << ", frame " << frame;
             }
             last = at;
             shown = now;
