@@ -120,7 +120,7 @@ void CBattleWorkGeneralDrawer::updateForWork(float dt)
     updateVersusPanel(work);
     CCity* home = work.general ? work.general->getCity() : nullptr;
     buildBadge(home);
-    layDetails(m_rise);
+    layDetails(m_place);
     if (!buildBody(dt))
         return;
     if (m_detailsShown && home && home->getIntelLevel() > 2)

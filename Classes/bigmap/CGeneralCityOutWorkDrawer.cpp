@@ -69,7 +69,7 @@ void CGeneralCityOutWorkDrawer::updateForWork(float dt)
     const bool drawn = buildBody(dt);
     CCity* city = work.general ? work.general->getCity() : nullptr;
     buildBadge(city);
-    layDetails(m_rise);
+    layDetails(m_place);
     if (drawn && city && city->getIntelLevel() > 0)
         addHotSpot(BigMapHotspot::kSpriteSpot, m_bodyRect.left, m_bodyRect.top, m_bodyRect.right, m_bodyRect.bottom, 0);
 }

@@ -59,15 +59,15 @@ void CGeneralSpriteDrawer::bindPlate(const char* shownName)
         m_flag.setText(camp->color, camp->getFlagCharacter());
     else
         m_flag.setText(0, std::string());
-    layDetails(m_rise);
+    layDetails(m_place);
 }
 
-void CGeneralSpriteDrawer::layDetails(float rise)
+void CGeneralSpriteDrawer::layDetails(PlatePlace at)
 {
     if (!m_work)
         return;
-    m_rise = rise;
-    const float x = m_work->curposx, y = m_work->curposy - rise;
+    m_place = at;
+    const float x = m_work->curposx + at.shift, y = m_work->curposy - at.rise;
     // A march moves every frame: the label, icon and flag go with the plate, not where it stood when bound.
     m_label.setText(x, y - 90, m_shownName.c_str());
     m_labelHalf = m_label.getHalfWidth();
@@ -82,13 +82,13 @@ void CGeneralSpriteDrawer::layDetails(float rise)
     m_badge->setVertices(quad, 4);
 }
 
-BigMapRect CGeneralSpriteDrawer::detailsSpan(float rise) const
+BigMapRect CGeneralSpriteDrawer::detailsHome() const
 {
     if (!m_work)
         return {};
     // The plate as layDetails sets it, with the flag's 50 x 55 beside it and the badge before that.
     const float half = m_labelHalf + 25;
-    const float left = m_work->curposx - half, y = m_work->curposy - rise;
+    const float left = m_work->curposx - half, y = m_work->curposy;
     return {left - (m_badgeShown ? 94.f : 75.f), y - 104, left + 2 * half, y - 48};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bigmap/BigMapPlatePlaces.h"
 #include "bigmap/BigMapQuads.h"
 #include "bigmap/CBigMapSprite.h"
 #include "bigmap/CMapTextLabel.h"
@@ -32,18 +33,21 @@ public:
     bool badgeShown() const { return m_badgeShown; }
     const CMapTextLabel& label() const { return m_label; }
 
-    // Whether the drawer shows a name plate this frame (the one the marches keep clear of each other for).
+    // Whether the drawer shows a name plate this frame (the one the generals on the move keep clear of each other
+    // and of the towns' plates for).
     virtual bool platesShown() const { return false; }
-    // Lays the label, plate, icon, flag and badge over the work where it stands now, `rise` above their place.
-    void layDetails(float rise);
-    float detailsRise() const { return m_rise; }
-    // What they take at `rise`: from the badge, or the flag without one, to the plate's right end.
-    BigMapRect detailsSpan(float rise) const;
+    // Lays the label, plate, icon, flag and badge over the work where it stands now, moved to the place.
+    virtual void layDetails(PlatePlace at);
+    PlatePlace detailsPlace() const { return m_place; }
+    // What they take at the place.
+    BigMapRect detailsSpan(PlatePlace at) const { return placedAt(detailsHome(), at); }
 
 protected:
     // The shared list of the ordinary boat, drawn for a work on water.
     static constexpr int kOrdinaryBoat = 2;
 
+    // What the details take at their own place: from the badge, or the flag without one, to the plate's right end.
+    virtual BigMapRect detailsHome() const;
     // The name shown on the plate and the camp flag's colour and character; nothing for no name keeps the last.
     void bindPlate(const char* shownName);
     // The body quad of list m_list (the general's own for -1); false when there is nothing to draw.
@@ -58,7 +62,7 @@ protected:
     CNameFlag m_flag{1};
     float m_labelHalf = 0;
     std::string m_shownName;
-    float m_rise = 0;
+    PlatePlace m_place;
     int m_badgeIcon = 0;
     CWork* m_work = nullptr;
     CEffectTexture* m_texture = nullptr;

@@ -1,10 +1,14 @@
 #include "bigmap/CMapCitySpriteList.h"
 
+#include "bigmap/BigMapPlatePlaces.h"
 #include "bigmap/BigMapView.h"
 #include "bigmap/CMapCitySprite.h"
 #include "world/CCityManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -14,6 +18,8 @@ namespace {
 constexpr float kMostPlateShift = 160.f;
 constexpr float kPlateShiftStep = 8.f;
 constexpr float kPlateRises[] = {0.f, 24.f, -24.f, 48.f, 72.f, -48.f};
+// The least room left between a plate stepped aside of a control and the plates around it.
+constexpr float kPlateGap = 8.f;
 
 } // namespace
 
@@ -77,34 +83,76 @@ void CMapCitySpriteList::placePlates()
     }
 }
 
-void CMapCitySpriteList::keepPlateClearOfControls(std::size_t index, const std::vector<BigMapRect>& controls)
+void CMapCitySpriteList::standClearOfControls(const std::vector<std::size_t>& inView,
+                                              const std::vector<BigMapRect>& shares)
 {
-    CMapCitySprite* sprite = m_sprites[index];
-    if (index >= m_places.size() || !sprite->detailsShown())
-        return;
-    const auto [shift, lift] = m_places[index];
     const BigMapViewRect& view = bigMapViewRect();
     const float width = view.x1 - view.x0, height = view.y1 - view.y0;
-    const BigMapRect span = sprite->plateSpan();
-    float moved = shift;
-    // Stepping left of one control may bring the plate under the one beside it: each is looked at again.
-    for (std::size_t round = 0; round < controls.size(); ++round) {
-        const float offset = moved - sprite->plateShift();
-        const BigMapRect at{span.left + offset, span.top, span.right + offset, span.bottom};
-        bool clear = true;
-        for (const BigMapRect& share : controls) {
-            const BigMapRect area{view.x0 + share.left * width, view.y0 + share.top * height,
-                                  view.x0 + share.right * width, view.y0 + share.bottom * height};
-            if (overlapArea(at, area) > 0) {
-                moved -= at.right - area.left + kPlateShiftStep;
-                clear = false;
-                break;
-            }
+    std::vector<BigMapRect> controls;
+    for (const BigMapRect& share : shares)
+        controls.push_back({view.x0 + share.left * width, view.y0 + share.top * height, view.x0 + share.right * width,
+                            view.y0 + share.bottom * height});
+    // The plate of a sprite at a place, from where it stands now.
+    const auto spanAt = [](const CMapCitySprite* sprite, float shift, float lift) {
+        const BigMapRect now = sprite->plateSpan();
+        const float dx = shift - sprite->plateShift(), dy = sprite->plateLift() - lift;
+        return BigMapRect{now.left + dx, now.top + dy, now.right + dx, now.bottom + dy};
+    };
+    // The plates no control covers stay at their places among the towns.
+    std::vector<BigMapRect> plates, middles;
+    std::vector<std::size_t> covered;
+    for (std::size_t index : inView) {
+        CMapCitySprite* sprite = m_sprites[index];
+        middles.push_back(sprite->pictureMiddle());
+        if (!sprite->detailsShown() || index >= m_places.size())
+            continue;
+        const auto [shift, lift] = m_places[index];
+        const BigMapRect span = spanAt(sprite, shift, lift);
+        if (hiddenArea(span, controls) > 0) {
+            covered.push_back(index);
+            continue;
         }
-        if (clear)
-            break;
+        sprite->setPlatePlace(shift, lift);
+        plates.push_back(span);
     }
-    sprite->setPlatePlace(moved, lift);
+    // A covered one steps left of the controls over it, then as little further or a row higher or lower as leaves
+    // a gap to the controls and to every other plate and spares the towns' middles (a row's height counted as that
+    // many units of a step, its own row first), or where it hides the least; no further than a plate stands aside
+    // among the towns, not to be taken for another town's.
+    for (std::size_t index : covered) {
+        CMapCitySprite* sprite = m_sprites[index];
+        const float shift = m_places[index].first, lift = m_places[index].second;
+        const BigMapRect self = sprite->pictureMiddle();
+        const BigMapRect home = spanAt(sprite, shift, lift);
+        float first = 0;
+        for (const BigMapRect& control : controls)
+            if (overlapArea(home, control) > 0)
+                first = std::max(first, home.right + kPlateGap - control.left);
+        const auto rank = [&](float step, std::size_t row) {
+            const float rise = kPlateRises[row];
+            const BigMapRect at = spanAt(sprite, shift - step, lift + rise);
+            const BigMapRect apart{at.left - kPlateGap, at.top - kPlateGap, at.right + kPlateGap,
+                                   at.bottom + kPlateGap};
+            return std::tuple{hiddenArea(apart, controls), hiddenArea(apart, plates),
+                              hiddenArea(at, middles) - overlapArea(at, self), step - first + std::fabs(rise), row};
+        };
+        float bestStep = first;
+        std::size_t bestRow = 0;
+        auto best = rank(first, 0);
+        for (float step = first; step <= first + kMostPlateShift; step += kPlateShiftStep) {
+            const bool clear = std::get<0>(best) == 0 && std::get<1>(best) == 0 && std::get<2>(best) == 0;
+            if (clear && step - first > std::get<3>(best))
+                break;
+            for (std::size_t row = 0; row < std::size(kPlateRises); ++row)
+                if (const auto r = rank(step, row); r < best) {
+                    best = r;
+                    bestStep = step;
+                    bestRow = row;
+                }
+        }
+        sprite->setPlatePlace(shift - bestStep, lift + kPlateRises[bestRow]);
+        plates.push_back(sprite->plateSpan());
+    }
 }
 
 void CMapCitySpriteList::update(float dt)
@@ -120,7 +168,7 @@ void CMapCitySpriteList::cull()
 void CMapCitySpriteList::collectInView(float dt, bool refresh)
 {
     m_drawMap.clear();
-    const std::vector<BigMapRect> controls = m_controlAreas ? m_controlAreas() : std::vector<BigMapRect>();
+    std::vector<std::size_t> inView;
     for (std::size_t index = 0; index < m_sprites.size(); ++index) {
         CMapCitySprite* sprite = m_sprites[index];
         const BigMapRect& square = sprite->visibleSquare();
@@ -128,11 +176,12 @@ void CMapCitySpriteList::collectInView(float dt, bool refresh)
             continue;
         if (refresh)
             sprite->update(dt);
-        keepPlateClearOfControls(index, controls);
+        inView.push_back(index);
         float x = 0, y = 0;
         sprite->getMapPosition(x, y);
         m_drawMap.emplace(std::make_pair(y, x), sprite);
     }
+    standClearOfControls(inView, controlAreas());
 }
 
 void CMapCitySpriteList::draw(CBigMapShader* shader) const

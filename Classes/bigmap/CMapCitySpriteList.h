@@ -36,6 +36,10 @@ public:
     // has it there.
     using ControlAreas = std::function<std::vector<BigMapRect>()>;
     void setControlAreas(ControlAreas areas) { m_controlAreas = std::move(areas); }
+    std::vector<BigMapRect> controlAreas() const
+    {
+        return m_controlAreas ? m_controlAreas() : std::vector<BigMapRect>();
+    }
     // The marks of the month's struck cities; nothing for a city without a sprite.
     void markCity(const CCity* city);
     void clearMarks();
@@ -57,8 +61,9 @@ private:
     void collectInView(float dt, bool refresh);
     // Stands each plate aside from the pictures of the towns around it.
     void placePlates();
-    // Puts the plate of sprite `index` at its place, or left of the controls over the map that would cover it.
-    void keepPlateClearOfControls(std::size_t index, const std::vector<BigMapRect>& controls);
+    // Puts the plates of the sprites in view at their places, or left of the controls over the map (given as
+    // shares of the window) that would cover them.
+    void standClearOfControls(const std::vector<std::size_t>& inView, const std::vector<BigMapRect>& shares);
 
     std::vector<CMapCitySprite*> m_sprites;
     // Each sprite's plate place among the towns (shift, lift), in sprite order.

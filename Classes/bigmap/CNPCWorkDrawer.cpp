@@ -9,6 +9,8 @@
 #include "render/CBigMapShader.h"
 #include "render/CGeometryRegistry.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isImmortal(int id)
@@ -65,9 +67,8 @@ void CNPCWorkDrawer::bindWork(CWork* work)
     m_portrait = work->general->getPortraitTexture();
     char name[128] = {};
     const char* full = work->general->getFullName(name, sizeof name);
-    const float lift = isImmortal(work->general->id) ? 125.f : 90.f;
-    m_label.setText(work->curposx, work->curposy - lift, full ? full : "");
-    m_labelHalf = m_label.getHalfWidth();
+    m_shownName = full ? full : "";
+    layDetails(m_place);
 }
 
 void CNPCWorkDrawer::updateForWork(float dt)
@@ -76,9 +77,22 @@ void CNPCWorkDrawer::updateForWork(float dt)
     if (!m_work || !m_work->general)
         return;
     CWork& work = *m_work;
-    const int id = work.general->id;
-    const float x = work.curposx, y = work.curposy, offset = plateOffset(id);
-    m_list = isWorkOnWater(work) ? kOrdinaryBoat : npcVisitorFrameList(id, work.general->sex != 0);
+    m_list = isWorkOnWater(work) ? kOrdinaryBoat : npcVisitorFrameList(work.general->id, work.general->sex != 0);
+    // The visitor walks: the name and portrait go with the plate.
+    layDetails(m_place);
+    if (buildBody(dt))
+        addHotSpot(BigMapHotspot::kSpriteSpot, m_bodyRect.left, m_bodyRect.top, m_bodyRect.right, m_bodyRect.bottom, 0);
+}
+
+void CNPCWorkDrawer::layDetails(PlatePlace at)
+{
+    if (!m_work || !m_work->general)
+        return;
+    m_place = at;
+    const float x = m_work->curposx + at.shift, y = m_work->curposy - at.rise,
+                offset = plateOffset(m_work->general->id);
+    m_label.setText(x, y - offset - 13, m_shownName.c_str());
+    m_labelHalf = m_label.getHalfWidth();
     setNamePlate(x, y, offset, 2 * m_labelHalf + 80);
     if (m_portraitQuad) {
         const float cx = x - m_labelHalf - 40, cy = y - offset, h = CGeneralCityInWorkDrawer::kSize / 2;
@@ -86,8 +100,16 @@ void CNPCWorkDrawer::updateForWork(float dt)
         makeBigMapQuad(quad, {cx - h, cy - h, cx + h, cy + h}, {0, 0, 1, 1});
         m_portraitQuad->setVertices(quad, 4);
     }
-    if (buildBody(dt))
-        addHotSpot(BigMapHotspot::kSpriteSpot, m_bodyRect.left, m_bodyRect.top, m_bodyRect.right, m_bodyRect.bottom, 0);
+}
+
+BigMapRect CNPCWorkDrawer::detailsHome() const
+{
+    if (!m_work || !m_work->general)
+        return {};
+    // The plate, with the portrait standing over its left end and above and below it.
+    const float x = m_work->curposx, y = m_work->curposy - plateOffset(m_work->general->id);
+    const float half = m_labelHalf + 40, h = std::max(19.f, CGeneralCityInWorkDrawer::kSize / 2);
+    return {x - half - CGeneralCityInWorkDrawer::kSize / 2, y - h, x + half, y + h};
 }
 
 void CNPCWorkDrawer::draw(CBigMapShader* shader)

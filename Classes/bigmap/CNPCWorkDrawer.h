@@ -21,6 +21,11 @@ public:
     void updateForWork(float dt) override;
     void releaseGeometry() override;
     void draw(CBigMapShader* shader) override;
+    bool platesShown() const override { return true; }
+    void layDetails(PlatePlace at) override;
+
+protected:
+    BigMapRect detailsHome() const override;
 
 private:
     CEffectGeometry* m_portraitQuad = nullptr;

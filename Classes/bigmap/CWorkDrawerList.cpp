@@ -35,10 +35,6 @@ bool isInCityWork(int type)
     return (type >= 0 && type <= 5) || type == kTrainingWork;
 }
 
-// The rises a general's plate may take above its own place, in the order they are tried: a plate's height
-// at a time, up to five plates stacked over one crowded road.
-constexpr float kMarchPlateRises[] = {0.f, 28.f, 56.f, 84.f, 112.f, 140.f};
-
 float idKey(const CWork& work)
 {
     return static_cast<float>(work.generalId) / 10000.f;
@@ -92,28 +88,25 @@ void CWorkDrawerList::rebuild(float dt)
 
 void CWorkDrawerList::placePlates()
 {
-    std::vector<BigMapRect> taken;
+    std::vector<BigMapRect> towns;
     for (const CMapCitySprite* town : CMapCitySpriteList::getInstance()->drawnSprites())
         if (town->detailsShown())
-            taken.push_back(town->plateSpan());
-    for (CGeneralSpriteDrawer* drawer : m_moving) {
-        if (!drawer->platesShown())
-            continue;
-        float bestRise = 0, leastHidden = -1;
-        for (float rise : kMarchPlateRises) {
-            const BigMapRect span = drawer->detailsSpan(rise);
-            float hidden = 0;
-            for (const BigMapRect& other : taken)
-                hidden += overlapArea(span, other);
-            if (leastHidden < 0 || hidden < leastHidden) {
-                leastHidden = hidden;
-                bestRise = rise;
-            }
-            if (hidden == 0)
-                break;
+            towns.push_back(town->plateSpan());
+    // The drawers are handed out again each frame: a plate's last place goes with its work.
+    std::vector<CGeneralSpriteDrawer*> shown;
+    std::vector<MovingPlate> plates;
+    for (CGeneralSpriteDrawer* drawer : m_moving)
+        if (drawer->platesShown()) {
+            shown.push_back(drawer);
+            const auto last = m_platePlaces.find(drawer->getWork());
+            plates.push_back({drawer->detailsSpan({}),
+                              last != m_platePlaces.end() ? std::optional<PlatePlace>(last->second) : std::nullopt});
         }
-        drawer->layDetails(bestRise);
-        taken.push_back(drawer->detailsSpan(bestRise));
+    const std::vector<PlatePlace> places = placeMovingPlates(towns, plates);
+    m_platePlaces.clear();
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        shown[index]->layDetails(places[index]);
+        m_platePlaces[shown[index]->getWork()] = places[index];
     }
 }
 
@@ -226,4 +219,5 @@ void CWorkDrawerList::clear()
     m_outWorks.clear();
     m_npcVisitors.clear();
     m_refugees.clear();
+    m_platePlaces.clear();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "bigmap/BigMapPlatePlaces.h"
+
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <vector>
 
@@ -67,7 +70,7 @@ private:
     void scanMarch(CWork& work, float dt, bool visible);
     void scanCitySeats(CCity& city);
     void insertMoving(CGeneralSpriteDrawer* drawer, CWork& work, float dt);
-    // Raises each plate shown, in scan order, as little as keeps it off the town plates and the plates before it.
+    // Places each plate shown clear of the town plates and of each other, steady from frame to frame.
     void placePlates();
 
     std::vector<CWork*> m_marches;
@@ -75,6 +78,8 @@ private:
     std::vector<CGeneralCityInWorkDrawer*> m_portraitList;
     // The drawers of generals away from a city handed out this frame, in scan order.
     std::vector<CGeneralSpriteDrawer*> m_moving;
+    // Where each work's plate stood the last frame it was shown.
+    std::unordered_map<const CWork*, PlatePlace> m_platePlaces;
     CWorkDrawerStock<CBattleWorkGeneralDrawer> m_march;
     CWorkDrawerStock<CGeneralCityInWorkDrawer> m_portraits;
     CWorkDrawerStock<CGeneralCityOutWorkDrawer> m_outWorks;

@@ -362,6 +362,55 @@ TEST_F(BigMapCitiesRender, AMarchWalksWithItsPlateAndAFightShowsOnlyItsCloud)
     map->release();
 }
 
+// A march walks east along the row under Calder's plate, past a general calling on an NPC visitor at its road's
+// side: in every frame no plate lies on another, and the pictures show the march's plate where it was placed, held
+// aside of the town's and the visitor's plates and back over the march once past them.
+TEST_F(BigMapCitiesRender, AMarchPassingATownAndAVisitorKeepsItsPlateClearOfTheirs)
+{
+    CBigMapBackground::releaseWaterTexture();
+    CEffectTextureCache::getBigMapCache()->clear();
+    CBigMapDrawer* drawer = open(0.5f, 936, 760);
+    const CMapCitySprite* calder = CMapCitySpriteList::getInstance()->findAt(26 * 36, 24 * 36);
+    ASSERT_NE(calder, nullptr);
+    const BigMapRect town = calder->plateSpan();
+    const float y = (town.top + town.bottom) / 2 + 76;
+    CWork* column = march(901, 0, 40000, 1, town.left - 250, y);
+    CWork* visit = march(902, 1, 0, 1, town.right + 120, y + 60);
+    visit->type = 32;
+    show(drawer, 0.5f, 936, 760);
+    CWorkDrawerList* works = CWorkDrawerList::getInstance();
+    ASSERT_EQ(works->marchDrawersInUse(), 1);
+    const CBattleWorkGeneralDrawer* walking = works->marchDrawers()[0].get();
+    const CGeneralSpriteDrawer* visitor = nullptr;
+    for (CBigMapSprite* sprite : works->drawOrder())
+        if (sprite->kind() == CBigMapSprite::kNpcVisitor)
+            visitor = static_cast<const CGeneralSpriteDrawer*>(sprite);
+    ASSERT_NE(visitor, nullptr);
+    const float endX = town.right + 400;
+    int shot = 0;
+    for (int frame = 0; column->curposx < endX; ++frame) {
+        column->curposx += 3;
+        drawer->frameUpdate(0);
+        const BigMapRect plate = walking->detailsSpan(walking->detailsPlace());
+        const BigMapRect other = visitor->detailsSpan(visitor->detailsPlace());
+        ASSERT_EQ(overlapArea(plate, town), 0.f) << "frame " << frame;
+        ASSERT_EQ(overlapArea(plate, other), 0.f) << "frame " << frame;
+        ASSERT_EQ(overlapArea(other, town), 0.f) << "frame " << frame;
+        // Before the town, under it, at the visitor and well past both.
+        if (frame != 60 && frame != 140 && frame != 230 && column->curposx < endX)
+            continue;
+        Image* map = renderharness::renderScene(scene, "bigmap_march_passing_" + std::to_string(shot++));
+        ASSERT_NE(map, nullptr);
+        const PlatePlace place = walking->detailsPlace();
+        const float px = column->curposx + place.shift + walking->plateHalfWidth() - 14, py = y - place.rise - 77;
+        const Color4B dark = at(map, px, py);
+        EXPECT_LT(dark.r + dark.g + dark.b, 250) << "frame " << frame << ": " << describe(dark);
+        map->release();
+    }
+    EXPECT_EQ(shot, 4);
+    EXPECT_EQ(walking->detailsPlace(), PlatePlace{}) << "back over the march once past";
+}
+
 TEST_F(BigMapCitiesRender, CitiesShowTheirPicturePlateFlagAndDisaster)
 {
     CBigMapBackground::releaseWaterTexture();

@@ -274,6 +274,43 @@ TEST_F(MapCitySpriteTest, APlateTheViewBringsUnderAControlStandsLeftOfItAndComes
     list->setControlAreas(nullptr);
 }
 
+// Two towns side by side, the east one's plate under a control: it stands left of the control and keeps a gap to
+// its neighbour's plate, a little further left or a row higher or lower, however near the neighbour stands.
+TEST_F(MapCitySpriteTest, APlateSteppedLeftOfAControlKeepsAGapToItsNeighboursPlate)
+{
+    constexpr float kGap = 8;
+    for (const int apart : {7, 8, 9, 10, 12}) {
+        SCOPED_TRACE(testing::Message() << "towns " << apart << " cells apart");
+        bigMapViewRect() = {0, 0, kBigMapWidth, kBigMapHeight};
+        city(1)->PosX = 30;
+        city(1)->PosY = 30;
+        city(2)->PosX = 30 + apart;
+        city(2)->PosY = 30;
+        CMapCitySpriteList* list = CMapCitySpriteList::getInstance();
+        list->createAll();
+        CMapCitySprite* east = list->findAt(city(2)->PosX * 36.f, city(2)->PosY * 36.f);
+        ASSERT_NE(east, nullptr);
+        // A 1280 x 720 view whose right part, where a control stands, holds the east plate's middle.
+        const BigMapRect plate = east->plateSpan();
+        const float midX = (plate.left + plate.right) / 2, midY = (plate.top + plate.bottom) / 2;
+        bigMapViewRect() = {midX - 1000, midY - 360, midX + 280, midY + 360};
+        const BigMapRect control{1000.f / 1280 - 0.05f, 0.45f, 1000.f / 1280 + 0.05f, 0.55f};
+        list->setControlAreas([control] { return std::vector<BigMapRect>{control}; });
+        list->update(0);
+        const BigMapViewRect& view = bigMapViewRect();
+        const BigMapRect area{view.x0 + control.left * 1280, view.y0 + control.top * 720,
+                              view.x0 + control.right * 1280, view.y0 + control.bottom * 720};
+        const BigMapRect stepped = east->plateSpan();
+        const BigMapRect room{stepped.left - kGap, stepped.top - kGap, stepped.right + kGap, stepped.bottom + kGap};
+        EXPECT_LE(stepped.right + kGap, area.left) << "the plate stands left of the control";
+        for (const CMapCitySprite* other : list->drawnSprites()) {
+            if (other != east && other->detailsShown())
+                EXPECT_EQ(overlapArea(room, other->plateSpan()), 0.f) << "against city " << other->getCity()->getId();
+        }
+        list->setControlAreas(nullptr);
+    }
+}
+
 TEST_F(MapCitySpriteTest, WithoutContentSwitchZeroTheExtraCitiesShowOnlyTheirPictures)
 {
     CCampManager* camps = CCampManager::getInstance();

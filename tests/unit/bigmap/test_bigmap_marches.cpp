@@ -16,6 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+#include <vector>
+
 namespace {
 
 void giveForce(CWork& work, int type, int soldiers)
@@ -85,6 +89,25 @@ protected:
         return w;
     }
 
+    // The town sprites made and laid out for the view; the first drawn with its plate, and the spot under it where
+    // a march's plate would lie on the town's.
+    struct TownSpot {
+        BigMapRect plate;
+        float x = 0, y = 0;
+    };
+    static std::optional<TownSpot> spotUnderATownPlate()
+    {
+        CMapCitySpriteList* towns = CMapCitySpriteList::getInstance();
+        towns->createAll();
+        towns->update(0);
+        for (const CMapCitySprite* sprite : towns->drawnSprites())
+            if (sprite->detailsShown()) {
+                const BigMapRect plate = sprite->plateSpan();
+                return TownSpot{plate, (plate.left + plate.right) / 2, (plate.top + plate.bottom) / 2 + 76};
+            }
+        return std::nullopt;
+    }
+
 private:
     // The flags' shared pictures are read once a process: the known ones go first.
     TempFolder m_folder{"marchflags"};
@@ -123,20 +146,14 @@ TEST_F(WorkDrawerListTest, GarrisonedMarchesAreNeitherDrawnNorListedAndFightsSor
         giveForce(*w, -1, 0);
 }
 
-// Two marches on one spot right under a town's plate: each plate rises as little as leaves the town's plate and
-// the other march's free, and the label and flag go with the march as it moves on.
+// Two marches on one spot right under a town's plate: each plate moves as little as leaves the town's plate and
+// the other march's free, settles there, and the label and flag go with the march as it moves on.
 TEST_F(WorkDrawerListTest, MarchPlatesKeepClearOfEachOtherAndOfTownPlatesAndFollowTheMarch)
 {
-    CMapCitySpriteList* towns = CMapCitySpriteList::getInstance();
-    towns->createAll();
-    towns->update(0);
-    const CMapCitySprite* town = nullptr;
-    for (const CMapCitySprite* sprite : towns->drawnSprites())
-        if (!town && sprite->detailsShown())
-            town = sprite;
-    ASSERT_NE(town, nullptr);
-    const BigMapRect townPlate = town->plateSpan();
-    const float x = (townPlate.left + townPlate.right) / 2, y = (townPlate.top + townPlate.bottom) / 2 + 76;
+    const std::optional<TownSpot> spot = spotUnderATownPlate();
+    ASSERT_TRUE(spot);
+    const BigMapRect townPlate = spot->plate;
+    const float x = spot->x, y = spot->y;
     CWork* first = march(officer(3), 40000, 1, x, y);
     CWork* second = march(officer(4), 40000, 1, x, y);
     CWorkDrawerList* list = CWorkDrawerList::getInstance();
@@ -145,26 +162,123 @@ TEST_F(WorkDrawerListTest, MarchPlatesKeepClearOfEachOtherAndOfTownPlatesAndFoll
     const CBattleWorkGeneralDrawer* a = list->marchDrawers()[0].get();
     const CBattleWorkGeneralDrawer* b = list->marchDrawers()[1].get();
     ASSERT_EQ(a->getWork(), first);
-    const BigMapRect spanA = a->detailsSpan(a->detailsRise()), spanB = b->detailsSpan(b->detailsRise());
-    EXPECT_GT(a->detailsRise(), 0.f);
-    EXPECT_GT(b->detailsRise(), a->detailsRise());
+    EXPECT_FALSE(a->detailsPlace() == PlatePlace{});
+    EXPECT_FALSE(b->detailsPlace() == a->detailsPlace());
+    // Left alone it glides back towards its own place until the town's plate holds it, then stays.
+    for (int frame = 0; frame < 40; ++frame)
+        list->rebuild(0);
+    const PlatePlace place = a->detailsPlace();
+    list->rebuild(0);
+    EXPECT_EQ(a->detailsPlace(), place) << "a settled plate stays";
+    const BigMapRect spanA = a->detailsSpan(place), spanB = b->detailsSpan(b->detailsPlace());
     EXPECT_EQ(overlapArea(spanA, townPlate), 0.f);
     EXPECT_EQ(overlapArea(spanB, townPlate), 0.f);
     EXPECT_EQ(overlapArea(spanA, spanB), 0.f);
-    const float rise = a->detailsRise();
     const float labelX = a->label().glyphQuad(0)[0].x, labelY = a->label().glyphQuad(0)[0].y;
     const int flagX = a->flag().x();
-    list->rebuild(0);
-    EXPECT_EQ(a->detailsSpan(a->detailsRise()).top, spanA.top) << "the same frame again places alike";
     // The drawer keeps its work as it walks on: its label and flag are laid where it now is.
     first->curposx += 300;
     first->curposy += 600;
     list->rebuild(0);
-    EXPECT_FLOAT_EQ(a->label().glyphQuad(0)[0].x, labelX + 300);
-    EXPECT_FLOAT_EQ(a->label().glyphQuad(0)[0].y, labelY + 600 + rise - a->detailsRise());
-    EXPECT_NEAR(a->flag().x(), flagX + 300, 1) << "the flag stands at whole units";
+    const PlatePlace now = a->detailsPlace();
+    EXPECT_FLOAT_EQ(a->label().glyphQuad(0)[0].x, labelX + 300 + now.shift - place.shift);
+    EXPECT_FLOAT_EQ(a->label().glyphQuad(0)[0].y, labelY + 600 + place.rise - now.rise);
+    EXPECT_NEAR(a->flag().x(), flagX + 300 + now.shift - place.shift, 1) << "the flag stands at whole units";
     for (CWork* w : {first, second})
         giveForce(*w, -1, 0);
+}
+
+// The whole of a drawn quad lies inside the span its drawer avoids others with.
+void expectInside(const CEffectGeometry* quad, const BigMapRect& span, const char* what)
+{
+    ASSERT_NE(quad, nullptr) << what;
+    ASSERT_FALSE(quad->vertices().empty()) << what;
+    for (const TEffectVertex& v : quad->vertices()) {
+        EXPECT_GE(v.x, span.left) << what;
+        EXPECT_LE(v.x, span.right) << what;
+        EXPECT_GE(v.y, span.top) << what;
+        EXPECT_LE(v.y, span.bottom) << what;
+    }
+}
+
+// A general calling on an NPC visitor shows a plate with his portrait and name: a march on the same spot and a town
+// plate over it keep clear of it as of any march's, and the name goes with the plate as the visitor walks on.
+TEST_F(WorkDrawerListTest, AnNpcVisitorsPlateTakesPartInKeepingPlatesApart)
+{
+    const std::optional<TownSpot> spot = spotUnderATownPlate();
+    ASSERT_TRUE(spot);
+    const BigMapRect townPlate = spot->plate;
+    const float x = spot->x, y = spot->y;
+    CWork* walking = march(officer(3), 40000, 1, x, y);
+    CWork* visit = officer(4)->getWork();
+    visit->type = 32;
+    visit->curposx = x;
+    visit->curposy = y;
+    CWorkDrawerList* list = CWorkDrawerList::getInstance();
+    list->rebuild(0);
+    const CGeneralSpriteDrawer* npc = nullptr;
+    for (CBigMapSprite* sprite : list->drawOrder())
+        if (sprite->kind() == CBigMapSprite::kNpcVisitor)
+            npc = static_cast<const CGeneralSpriteDrawer*>(sprite);
+    ASSERT_NE(npc, nullptr);
+    ASSERT_EQ(list->marchDrawersInUse(), 1);
+    const CBattleWorkGeneralDrawer* column = list->marchDrawers()[0].get();
+    const BigMapRect npcSpan = npc->detailsSpan(npc->detailsPlace());
+    const BigMapRect marchSpan = column->detailsSpan(column->detailsPlace());
+    expectInside(npc->plateGeometry(), npcSpan, "the visitor's plate");
+    EXPECT_EQ(overlapArea(npcSpan, marchSpan), 0.f);
+    EXPECT_EQ(overlapArea(npcSpan, townPlate), 0.f);
+    EXPECT_EQ(overlapArea(marchSpan, townPlate), 0.f);
+    const PlatePlace place = npc->detailsPlace();
+    const float labelX = npc->label().glyphQuad(0)[0].x, labelY = npc->label().glyphQuad(0)[0].y;
+    visit->curposx += 300;
+    visit->curposy += 600;
+    list->rebuild(0);
+    const PlatePlace now = npc->detailsPlace();
+    EXPECT_FLOAT_EQ(npc->label().glyphQuad(0)[0].x, labelX + 300 + now.shift - place.shift);
+    EXPECT_FLOAT_EQ(npc->label().glyphQuad(0)[0].y, labelY + 600 + place.rise - now.rise);
+    expectInside(npc->plateGeometry(), npc->detailsSpan(now), "the visitor's plate after a walk");
+    giveForce(*walking, -1, 0);
+    visit->type = -1;
+}
+
+// A march walking west to east under a town's plate, three units a frame: its plate keeps a gap to the town's,
+// and it never leaps on the map unless the town's plate came within that gap of where it stood.
+TEST_F(WorkDrawerListTest, AMarchsPlatePassingATownNeverLeapsUnlessCovered)
+{
+    // The ring world's towns stand near the map's west edge: the view takes in the land beyond it too.
+    bigMapViewRect() = {-1000, -1000, kBigMapWidth, kBigMapHeight};
+    const std::optional<TownSpot> spot = spotUnderATownPlate();
+    ASSERT_TRUE(spot);
+    std::vector<BigMapRect> townPlates;
+    for (const CMapCitySprite* sprite : CMapCitySpriteList::getInstance()->drawnSprites())
+        if (sprite->detailsShown())
+            townPlates.push_back(sprite->plateSpan());
+    const auto hidden = [&townPlates](const BigMapRect& r) { return hiddenArea(r, townPlates); };
+    const BigMapRect townPlate = spot->plate;
+    const float y = spot->y;
+    CWork* walking = march(officer(3), 40000, 1, townPlate.left - 400, y);
+    CWorkDrawerList* list = CWorkDrawerList::getInstance();
+    list->rebuild(0);
+    ASSERT_EQ(list->marchDrawersInUse(), 1);
+    const CBattleWorkGeneralDrawer* column = list->marchDrawers()[0].get();
+    BigMapRect shown = column->detailsSpan(column->detailsPlace());
+    int leaps = 0;
+    for (int frame = 1; walking->curposx < townPlate.right + 400; ++frame) {
+        const PlatePlace before = column->detailsPlace();
+        walking->curposx += 3;
+        list->rebuild(0);
+        const BigMapRect now = column->detailsSpan(column->detailsPlace());
+        EXPECT_EQ(hidden(withPlateGap(now)), 0.f) << "frame " << frame;
+        if (std::fabs(now.left - shown.left) > 3 + kPlateGlideStep ||
+            std::fabs(now.top - shown.top) > kPlateGlideStep) {
+            ++leaps;
+            EXPECT_GT(hidden(withPlateGap(column->detailsSpan(before))), 0.f) << "frame " << frame;
+        }
+        shown = now;
+    }
+    EXPECT_GE(leaps, 1) << "the town's plate stood in the way";
+    giveForce(*walking, -1, 0);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "ui/UIScrollView.h"
 #include "ui/UIText.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,41 @@ TEST_F(BigMapPanelsTest, TheRightPanelCollapsesAndExpandsAndTheMenuBarAsksTheMen
     screen->onInfoMenuButton(screen);
     screen->onSystemMenuButton(screen);
     EXPECT_EQ(menu.bars, (std::vector<int>{1, 0}));
+}
+
+// The town plates step aside of every control shown over the map: the turn button, the date, the speed button,
+// and the right panel with the button that folds it, or once folded, the one that unfolds it.
+TEST_F(BigMapPanelsTest, TheTownPlatesStepAsideOfTheRightPanelAndItsButtons)
+{
+    const Size window = Director::getInstance()->getWinSize();
+    // Whether the node's part of the window is one of the areas the plates keep clear of.
+    const auto kept = [&](Node* node) {
+        const Vec2 low = node->convertToWorldSpace(Vec2::ZERO);
+        const Vec2 high = node->convertToWorldSpace(Vec2(node->getContentSize().width, node->getContentSize().height));
+        const BigMapRect share{low.x / window.width, 1.f - high.y / window.height, high.x / window.width,
+                               1.f - low.y / window.height};
+        for (const BigMapRect& area : CMapCitySpriteList::getInstance()->controlAreas())
+            if (std::fabs(area.left - share.left) < 1e-4f && std::fabs(area.top - share.top) < 1e-4f &&
+                std::fabs(area.right - share.right) < 1e-4f && std::fabs(area.bottom - share.bottom) < 1e-4f)
+                return true;
+        return false;
+    };
+    struct Case {
+        const char* what;
+        Node* node;
+        bool unfolded, folded;
+    };
+    const Case cases[] = {
+        {"the right panel", screen->rightBody(), true, false},
+        {"the button that folds it", screen->collapseButton(), true, false},
+        {"the button that unfolds it", screen->expandButton(), false, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kept(c.node), c.unfolded) << c.what << ", unfolded";
+    screen->onCollapseRightPanel(screen);
+    for (const Case& c : cases)
+        EXPECT_EQ(kept(c.node), c.folded) << c.what << ", folded";
+    screen->onExpandRightPanel(screen);
 }
 
 TEST_F(BigMapPanelsTest, TheRecordsWorldNewsReachTheLogAsLiteralTextAndTheLogEmpties)
