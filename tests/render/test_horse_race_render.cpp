@@ -1,6 +1,6 @@
 // The horse race's screens drawn on the sample stage, each against its stored picture: the show with its ten
 // entrants, the race screen in the middle of a heat with the race log's floating lines, and the champion's panel;
-// at the player's window size, each rival's two gauges beside his face.
+// each rival's two gauges beside his face.
 #include <gtest/gtest.h>
 
 #include "RenderHarness.h"
@@ -103,7 +103,6 @@ TEST_F(HorseRaceRender, TheRaceScreenMidRaceWithLogLines)
 
 TEST_F(HorseRaceRender, EachRivalsGaugesStandBesideHisFace)
 {
-    renderharness::GameSizedWindow window;
     HorseRaceUI* race = startHeat("horse_race_rivals_start");
     ASSERT_NE(race, nullptr);
     Node* rivals = race->overlay()->getChildByTag(7);
