@@ -399,8 +399,6 @@ TEST_F(TreasurePage, EveryTagPathOfTheScreenFileResolves)
     EXPECT_NE(root->getChildByName("auto_YLdepute"), nullptr);
 }
 
-} // namespace
-
 TEST_F(TreasurePage, TheStorehouseTablesItemHeaderOrdersTheItemsByName)
 {
     // The shipped items, whose sort numbers the "Item" header orders by.
@@ -446,3 +444,4 @@ TEST_F(TreasurePage, TheStorehouseTablesItemHeaderOrdersTheItemsByName)
         CGameItemManager::getInstance()->deleteItem(item);
 }
 
+} // namespace
