@@ -312,8 +312,9 @@ TEST(RichLogBreaking, AClosingMarkInARunOfItsOwnTakesTheWordItClosesDownWithIt)
         // The runs keep their colours on the row they went down to: the second run is green.
         for (const RichLogLine& line : log.lines())
             for (const RichLogRun& run : line)
-                if (run.style.text == c.runs[1])
+                if (run.style.text == c.runs[1]) {
                     EXPECT_EQ(run.style.colour, Color4B(0, 255, 0, 255)) << run.style.text;
+                }
     }
 }
 
