@@ -1,5 +1,6 @@
 // The horse race's screens drawn on the sample stage, each against its stored picture: the show with its ten
-// entrants, the race screen in the middle of a heat with the race log's floating lines, and the champion's panel.
+// entrants, the race screen in the middle of a heat with the race log's floating lines, and the champion's panel;
+// each rival's two gauges beside his face.
 #include <gtest/gtest.h>
 
 #include "RenderHarness.h"
@@ -19,6 +20,7 @@
 #include "platform/CCImage.h"
 #include "platform/Platform.h"
 
+#include <string>
 #include <vector>
 
 using namespace cocos2d;
@@ -58,6 +60,24 @@ protected:
         renderharness::compareWithReference(shot, name, kTolerance, kAllowedShare);
         shot->release();
     }
+    // A heat of the first five entrants, two seconds after a start on the gauge's good part.
+    HorseRaceUI* startHeat(const std::string& startShot)
+    {
+        std::vector<CGeneral*> riders(show->entrants().begin(), show->entrants().begin() + 5);
+        HorseRaceUI* race = HorseRaceUI::getInstance();
+        if (race == nullptr)
+            return nullptr;
+        race->preloadRace(riders);
+        race->startRace(riders);
+        // The scene is shown once, so that the screen's step and actions run from here on.
+        if (Image* start = renderharness::renderScene(scene, startShot))
+            start->release();
+        race->pointer()->stopAllActions();
+        race->pointer()->setPositionX(340);
+        race->onGaugeClicked();
+        runFrames(2.0f);
+        return race;
+    }
     HorseShowUI* show = nullptr;
 };
 
@@ -69,18 +89,8 @@ TEST_F(HorseRaceRender, TheShowWithTenEntrants)
 
 TEST_F(HorseRaceRender, TheRaceScreenMidRaceWithLogLines)
 {
-    std::vector<CGeneral*> riders(show->entrants().begin(), show->entrants().begin() + 5);
-    HorseRaceUI* race = HorseRaceUI::getInstance();
+    HorseRaceUI* race = startHeat("horse_race_start");
     ASSERT_NE(race, nullptr);
-    race->preloadRace(riders);
-    race->startRace(riders);
-    // The scene is shown once, so that the screen's step and actions run from here on.
-    if (Image* start = renderharness::renderScene(scene, "horse_race_start"))
-        start->release();
-    race->pointer()->stopAllActions();
-    race->pointer()->setPositionX(340);
-    race->onGaugeClicked();
-    runFrames(2.0f);
     // Every rider casts his skill, so the log has a line a rider each.
     for (CHorseRacePlayer* rider : race->raceGround()->GetRiders()) {
         rider->AddMana(CHorseRacePlayer::kMaxMana);
@@ -89,6 +99,34 @@ TEST_F(HorseRaceRender, TheRaceScreenMidRaceWithLogLines)
     runFrames(1.5f);
     ASSERT_GT(race->logHost()->getChildrenCount(), 0u) << "the log's lines float up";
     expectLike("horse_race_mid_race");
+}
+
+TEST_F(HorseRaceRender, EachRivalsGaugesStandBesideHisFace)
+{
+    HorseRaceUI* race = startHeat("horse_race_rivals_start");
+    ASSERT_NE(race, nullptr);
+    Node* rivals = race->overlay()->getChildByTag(7);
+    ASSERT_NE(rivals, nullptr);
+    int panels = 0;
+    for (Node* panel : rivals->getChildren()) {
+        if (!panel->isVisible())
+            continue;
+        ++panels;
+        Node* face = panel->getChildByTag(0)->getChildByTag(1);
+        ASSERT_NE(face, nullptr);
+        const Rect faceBox = renderharness::worldBox(face);
+        for (int gauge : {3, 4}) {
+            Node* bar = panel->getChildByTag(gauge)->getChildByTag(1);
+            ASSERT_NE(bar, nullptr);
+            const Rect barBox = renderharness::worldBox(bar);
+            SCOPED_TRACE(panel->getName() + " gauge " + std::to_string(gauge));
+            EXPECT_GE(barBox.getMinX(), faceBox.getMaxX()) << "the bar starts over the rider's face";
+            EXPECT_LE(barBox.getMaxX(), renderharness::worldBox(panel).getMaxX()) << "the bar runs out of its panel";
+        }
+    }
+    EXPECT_EQ(panels, 4) << "four rivals beside the player";
+    if (Image* shot = renderharness::renderScene(scene, "horse_race_rivals"))
+        shot->release();
 }
 
 TEST_F(HorseRaceRender, TheChampionPanel)

@@ -1,19 +1,28 @@
 // The politics pages drawn in their frames on the sample stage with their previews filled: the resign page
 // with a successor chosen, the union page with a target and its rivals invited, the rumour page with a target
-// city and an agent.
+// city and an agent; and every page of the intrigue frame clear of its tabs' captions.
 #include <gtest/gtest.h>
 
 #include "RenderHarness.h"
 #include "SampleSceneTest.h"
 #include "game/CTurnBased.h"
 #include "general/CGeneral.h"
+#include "gui/diplomacy/CAlienateUI.h"
+#include "gui/diplomacy/CCajoleUI.h"
+#include "gui/diplomacy/CDestoryCityUI.h"
+#include "gui/diplomacy/CIncitesatrapUI.h"
 #include "gui/diplomacy/CResignUI.h"
 #include "gui/diplomacy/CResistanceUnionUI.h"
 #include "gui/diplomacy/CRumourUI.h"
 #include "gui/lists/CGeneralListVertical.h"
+#include "gui/pages/CBaseLayerUI.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/pages/TabPages.h"
 #include "platform/CCImage.h"
+#include "ui/UICheckBox.h"
+#include "ui/UIImageView.h"
+#include "ui/UILayout.h"
+#include "ui/UIText.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
@@ -44,14 +53,26 @@ protected:
         CResignUI::registerPage();
         CResistanceUnionUI::registerPage();
         CRumourUI::registerPage();
+        CAlienateUI::registerPage();
+        CCajoleUI::registerPage();
+        CDestoryCityUI::registerPage();
+        CIncitesatrapUI::registerPage();
     }
     void TearDown() override
     {
         destroyTabFrames();
         resetTabPageDescriptors();
+        CIncitesatrapUI::unregisterPage();
+        CDestoryCityUI::unregisterPage();
+        CCajoleUI::unregisterPage();
+        CAlienateUI::unregisterPage();
         CRumourUI::unregisterPage();
         CResistanceUnionUI::unregisterPage();
         CResignUI::unregisterPage();
+        CIncitesatrapUI::destroyInstance();
+        CDestoryCityUI::destroyInstance();
+        CCajoleUI::destroyInstance();
+        CAlienateUI::destroyInstance();
         CRumourUI::destroyInstance();
         CResistanceUnionUI::destroyInstance();
         CResignUI::destroyInstance();
@@ -124,6 +145,48 @@ TEST_F(PoliticsRender, TheRumourPageWithATargetAndAnAgent)
     ASSERT_NE(page->agent(), nullptr);
     EXPECT_NE(page->lineText(11), "---");
     render("politics_rumour");
+}
+
+// The shown pictures and panels of a page, each with its path of names for the message.
+void collectPanels(Node* node, const std::string& path, std::vector<std::pair<Node*, std::string>>& out)
+{
+    if (!node->isVisible())
+        return;
+    const auto* layout = dynamic_cast<ui::Layout*>(node);
+    if (dynamic_cast<ui::ImageView*>(node) ||
+        (layout && (!layout->getBackGroundImageFile().empty() ||
+                    layout->getBackGroundColorType() != ui::Layout::BackGroundColorType::NONE)))
+        out.emplace_back(node, path);
+    for (Node* child : node->getChildren())
+        collectPanels(child, path + "/" + child->getName(), out);
+}
+
+TEST_F(PoliticsRender, NoPageOfTheIntrigueFrameLiesOverATabsCaption)
+{
+    int kinds[kMaxRowKinds];
+    const int tabs = frameMenuRowKinds(kIntrigueRow, kinds);
+    ASSERT_EQ(tabs, 6);
+    openBaseFrameMenu(kIntrigueRow, capital, 0, 0);
+    CBaseLayerUI* frame = CBaseLayerUI::getInstance();
+    for (int shown = 0; shown < tabs; ++shown) {
+        // Each tab chosen as the player's click chooses it.
+        frame->selectTab(frame->tab(shown), ui::CheckBox::EventType::SELECTED);
+        Node* page = tabPageDescriptor(kinds[shown]).page;
+        ASSERT_TRUE(page && page->isVisible()) << "tab " << shown;
+        std::vector<std::pair<Node*, std::string>> panels;
+        collectPanels(page, page->getName(), panels);
+        ASSERT_FALSE(panels.empty());
+        for (int t = 0; t < tabs; ++t) {
+            ui::CheckBox* tab = frame->tab(t);
+            auto* caption = tab ? dynamic_cast<ui::Text*>(tab->getChildByTag(0)) : nullptr;
+            ASSERT_NE(caption, nullptr) << "tab " << t;
+            const Rect tabBox = renderharness::worldBox(tab);
+            for (const auto& [panel, path] : panels)
+                EXPECT_FALSE(renderharness::worldBox(panel).intersectsRect(tabBox))
+                    << path << " of tab " << shown << " lies over the caption \"" << caption->getString() << "\"";
+        }
+        render(("politics_intrigue_tab" + std::to_string(shown)).c_str());
+    }
 }
 
 } // namespace

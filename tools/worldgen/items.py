@@ -98,6 +98,7 @@ class ItemRows:
         self.rnd = random.Random(world["meta"]["seed"] + 30)
         self.texts = texts
         self.rows = []
+        self.names = []
         self.number = 0
         self.set_of = {piece: sid for sid, _n, pieces, _s in SETS for piece in pieces}
 
@@ -110,7 +111,7 @@ class ItemRows:
         desc_id = ITEM_DESC + k if k < LATE_ITEM_FROM else LATE_ITEM_DESC + k - LATE_ITEM_FROM
         self.texts.add(desc_id, "%s, made in Varkelm." % name)
         r = self.rnd
-        row = {"ID": iid, "Name": name_id, "Sort": iid, "Class": cls, "Type": typ,
+        row = {"ID": iid, "Name": name_id, "Sort": 0, "Class": cls, "Type": typ,
                "Icon": iconart.kind_icon_number(iconart.item_kind(name, cls)),
                "Level": level, "Effect": 0, "EffectParam": 0, "Effect1": 0, "EffectParam1": 0,
                "Ability": -1, "AbilityValue": 0, "Ability1": -1, "AbilityValue1": 0, "Ability2": -1,
@@ -125,6 +126,14 @@ class ItemRows:
                 row["AbilityValue1"] = 1 + level // 2
         row.update(extra)
         self.rows.append(row)
+        self.names.append(name)
+
+    def number_by_name(self):
+        """The sort numbers follow the names: the item tables' "Item" column orders by them, so a click on its
+        header lists the items as a reader looks them up (ties keep the id order)."""
+        order = sorted(range(len(self.rows)), key=lambda k: (self.names[k].casefold(), self.rows[k]["ID"]))
+        for number, k in enumerate(order, 1):
+            self.rows[k]["Sort"] = number
 
 
 def item_rows(world, texts):
@@ -178,6 +187,7 @@ def item_rows(world, texts):
         t.add(iid, name, 1, 19, 1)
     for iid, name in SACRED_CITY_ITEMS + EXTRA_CITY_ITEMS:
         t.add(iid, name, 7, 45, 6)
+    t.number_by_name()
     return t.rows, base
 
 

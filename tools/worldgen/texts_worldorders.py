@@ -11,6 +11,10 @@ WORLD_ORDERS = {
     8580: "%s toward %s",
     8602: "%s sets out to turn %s against %s.",
     8642: "%s was sent to sow discord between %s and %s.",
+    # The page's captions: the camps' distance, the hint under the camp buttons and the forecast's heading.
+    8611: "Road distance to our capital",
+    8612: "Click a camp button to choose both camps on the map",
+    8613: "Relations between the camps, now and after",
     # Striking a city: the two camps line (owner, player), the strike army's caption, the refusal without a
     # garrison of 300, and the caption and report line (general, target).
     71263: "%s against %s",

@@ -55,6 +55,15 @@ constexpr int kDiscordChanceText = 2852;
 constexpr int kPairText = 8580;
 constexpr int kDiscordCaptionText = 8602;
 constexpr int kReportText = 8642;
+constexpr int kDiscordDistanceCaptionText = 8611;
+constexpr int kDiscordHintText = 8612;
+constexpr int kDiscordCostCaptionText = 6671;
+constexpr int kDiscordRelationsCaptionText = 8613;
+constexpr int kFirstCampCaptionTag = 40;
+constexpr int kDistanceCaptionTag = 50;
+constexpr int kHintTag = 51;
+constexpr int kCostCaptionTag = 30;
+constexpr int kRelationsCaptionTag = 31;
 constexpr int kDiscordReportKind = 5;
 constexpr int kDiscordListX = 225;
 constexpr int kDiscordListY = 65;
@@ -197,8 +206,25 @@ void CAlienateUI::clearChoice()
     m_campB = nullptr;
 }
 
+void CAlienateUI::writeCaptions()
+{
+    // Each camp's three figures are named as the camp tables name their columns.
+    for (int side = 0; side < 2; ++side)
+        for (int k = 0; k < 3; ++k)
+            setPageText(pageWidgetAt<ui::Text>(m_root, {kCampPanelTag, kFirstCampCaptionTag + 3 * side + k}),
+                        pagetext::columnCaption(kCampColumns[k]));
+    setPageText(pageWidgetAt<ui::Text>(m_root, {kCampPanelTag, kDistanceCaptionTag}),
+                pagetext::text(kDiscordDistanceCaptionText));
+    setPageText(pageWidgetAt<ui::Text>(m_root, {kCampPanelTag, kHintTag}), pagetext::text(kDiscordHintText));
+    setPageText(pageWidgetAt<ui::Text>(m_root, {kForecastTag, kCostCaptionTag}),
+                pagetext::text(kDiscordCostCaptionText));
+    setPageText(pageWidgetAt<ui::Text>(m_root, {kForecastTag, kRelationsCaptionTag}),
+                pagetext::text(kDiscordRelationsCaptionText));
+}
+
 void CAlienateUI::showPage(int)
 {
+    writeCaptions();
     clearChoice();
     m_list->resetFilters();
     fillAgentList();

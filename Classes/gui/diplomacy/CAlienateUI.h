@@ -76,6 +76,8 @@ private:
     void fillAgentList();
     void refreshForecast();
     void refreshCampPanels();
+    // The captions of the camp and forecast panels, from the language table.
+    void writeCaptions();
     void updateConfirmButton();
     std::vector<CCity*> collectTargetCapitals() const;
     void setLine(int n, const std::string& markup);

@@ -1,6 +1,7 @@
 #include "gui/widgets/RichLogLines.h"
 
 #include <array>
+#include <cstddef>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -133,6 +134,31 @@ bool startsWord(char16_t unit)
     return unit >= 32 && unit <= 47 && unit != '-' && !closesWord(unit);
 }
 
+// Whether a word starts at the unit after the one before it (0 for none): at a blank or an opening mark, and
+// between two wide characters or a wide and a narrow one, unless the unit closes the word before.
+bool wordStartsAt(char16_t before, char16_t unit)
+{
+    return startsWord(unit) || (before != 0 && !closesWord(unit) && (unit >= 256 || before >= 256));
+}
+
+// Where the last word of a run's text starts, or npos when the whole text goes on with a word begun before it.
+std::size_t lastWordStart(const std::u16string& units)
+{
+    std::size_t start = std::u16string::npos;
+    for (std::size_t i = 0; i < units.size(); ++i)
+        if (wordStartsAt(i > 0 ? units[i - 1] : 0, units[i]))
+            start = i;
+    return start;
+}
+
+float textWidth(const std::u16string& units, int fontSize)
+{
+    float width = 0.f;
+    for (char16_t unit : units)
+        width += RichLogLines::glyphWidth(unit, fontSize);
+    return width;
+}
+
 } // namespace
 
 RichLogLines::RichLogLines()
@@ -238,6 +264,55 @@ void RichLogLines::layOut(const std::vector<RichMarkupItem>& items)
     }
 }
 
+RichLogLines::WordCarry RichLogLines::carryWordStart(char16_t next, float& x)
+{
+    if (_lines.empty())
+        return WordCarry::kBetweenWords;
+    RichLogLine& row = _lines.back();
+    // Walked back from the row's end over the runs the word goes on through: runs k on go down whole, and the
+    // run before them from split on when the word starts inside it.
+    std::size_t k = row.size();
+    std::size_t split = std::u16string::npos;
+    while (k > 0) {
+        const std::u16string units = utf8ToUtf16(row[k - 1].style.text);
+        if (!units.empty() && wordStartsAt(units.back(), next))
+            break;
+        const std::size_t start = lastWordStart(units);
+        if (start != std::u16string::npos && start > 0) {
+            split = start;
+            break;
+        }
+        --k;
+        if (start == 0)
+            break;
+        if (!units.empty())
+            next = units.front();
+    }
+    if (split == std::u16string::npos && k == row.size())
+        return WordCarry::kBetweenWords;
+    if (split == std::u16string::npos && k == 0)
+        return WordCarry::kFillsRow;
+    RichLogLine carried;
+    if (split != std::u16string::npos) {
+        RichLogRun& cut = row[k - 1];
+        const std::u16string units = utf8ToUtf16(cut.style.text);
+        carried.push_back(cut);
+        carried.back().style.text = utf16ToUtf8(units.substr(split));
+        cut.style.text = utf16ToUtf8(units.substr(0, split));
+    }
+    carried.insert(carried.end(), row.begin() + static_cast<std::ptrdiff_t>(k), row.end());
+    row.erase(row.begin() + static_cast<std::ptrdiff_t>(k), row.end());
+    newLine();
+    x = leftMargin;
+    for (RichLogRun& run : carried) {
+        run.x = x;
+        x += textWidth(utf8ToUtf16(run.style.text), run.style.fontSize);
+        _lines.back().push_back(std::move(run));
+    }
+    _fresh = false;
+    return WordCarry::kCarried;
+}
+
 void RichLogLines::emit(const std::u16string& line, const RichRunStyle& style, float x)
 {
     RichLogRun run;
@@ -251,7 +326,8 @@ void RichLogLines::emit(const std::u16string& line, const RichRunStyle& style, f
 
 // Breaks at word starts for narrow text and between any two wide characters; a word longer than a whole row
 // is never cut, and a line feed always breaks. A full stop, comma or exclamation mark goes down with the word
-// it closes, wide or narrow.
+// it closes, wide or narrow, also when the mark begins a run of its own (a name in its colour, then its full
+// stop): the word's start on the row goes down with it.
 void RichLogLines::breakRun(const std::string& text, const RichRunStyle& style, float& x)
 {
     const std::u16string units = utf8ToUtf16(text);
@@ -261,15 +337,20 @@ void RichLogLines::breakRun(const std::string& text, const RichRunStyle& style, 
     std::u16string word;
     std::size_t wordStart = 0;
     float s = 0.f;
+    // The row's first word is this run's, its start brought down from the row before.
+    bool opensRow = false;
 
     auto restart = [&]() {
         line.clear();
         word.clear();
         s = 0.f;
         available = wrapWidth;
+        opensRow = false;
     };
     auto emitBreak = [&]() {
-        emit(line, style, x);
+        // A run whose first word went down whole leaves nothing on the row.
+        if (!line.empty())
+            emit(line, style, x);
         x = leftMargin;
         newLine();
         restart();
@@ -292,9 +373,7 @@ void RichLogLines::breakRun(const std::string& text, const RichRunStyle& style, 
             continue;
         }
         s += glyphWidth(c, style.fontSize);
-        if (startsWord(c))
-            word.clear();
-        if (!word.empty() && !closesWord(c) && (c >= 256 || word.back() >= 256))
+        if (wordStartsAt(word.empty() ? 0 : word.back(), c))
             word.clear();
         if (c != '\n') {
             if (word.empty())
@@ -302,19 +381,26 @@ void RichLogLines::breakRun(const std::string& text, const RichRunStyle& style, 
             line += c;
             word += c;
         }
+        if (s >= available && !_fresh && !opensRow && !word.empty() && word.size() == line.size()) {
+            // The word began on the row in a run before this one: its start goes down with it, or, when it
+            // fills the row from the row's start, it stays and overflows as a word alone on its row does.
+            const WordCarry carry = carryWordStart(word.front(), x);
+            if (carry == WordCarry::kCarried)
+                available = wrapWidth - x;
+            opensRow = carry != WordCarry::kBetweenWords;
+        }
         if (s < available && !last && c != '\n') {
             ++i;
             continue;
         }
         const std::size_t v = word.size();
-        if (s >= available && v > 0 && !(v == line.size() && _fresh && c == '\n')) {
-            if (v == line.size() && _fresh) {
-                // One word alone on its row: it overflows rather than being cut.
-                if (!last) {
-                    ++i;
-                    continue;
-                }
-                emitBreak();
+        const bool alone = v == line.size() && (_fresh || opensRow);
+        if (s >= available && v > 0 && !(alone && c == '\n')) {
+            if (alone) {
+                // One word alone on its row: it overflows rather than being cut. At the run's end the row
+                // stays open: what follows breaks at its own first word start, or overflows with the word.
+                if (last)
+                    emitEnd();
                 ++i;
                 continue;
             }

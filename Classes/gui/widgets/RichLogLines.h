@@ -60,6 +60,11 @@ private:
     void layOutWaiting() const;
     void breakRun(const std::string& text, const RichRunStyle& style, float& x);
     void emit(const std::u16string& line, const RichRunStyle& style, float x);
+    enum class WordCarry { kBetweenWords, kCarried, kFillsRow };
+    // Moves the start of the word that a run going on with the unit next leaves on the row to a new row, with
+    // its runs' looks, and sets x after it. Nothing moves when the row ends between words or the word fills
+    // the row from its start.
+    WordCarry carryWordStart(char16_t next, float& x);
 
     // Rows are laid out on reading, so a const reader may still have to break the waiting markup.
     mutable std::deque<RichLogLine> _lines;

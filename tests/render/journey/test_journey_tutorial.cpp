@@ -186,8 +186,17 @@ TEST(JourneyTutorial, ASubCampPageGuidesOnceAndTheWorldScreenHasItsHelp)
 
     ASSERT_TRUE(j.pressText("Map", "world map"));
     ASSERT_EQ(j.topScreenName(), "CWorldUI_0");
-    ASSERT_TRUE(j.press(j.find("CWorldUI_0/188888"), "world help"));
+    // The "?" stands beside the map's Close, not over it: each takes its own press.
+    cocos2d::Node* help = j.findText("?", j.topScreen());
+    cocos2d::Node* close = j.findText("Close", j.topScreen());
+    ASSERT_TRUE(help && close);
+    EXPECT_FALSE(j.windowRect(help).intersectsRect(j.windowRect(close)));
+    ASSERT_TRUE(j.press(help, "world help"));
     EXPECT_EQ(guides->lastGuide, 34);
+    const int helped = guides->guidesAsked;
+    ASSERT_TRUE(j.press(close, "world map closed"));
+    EXPECT_EQ(guides->guidesAsked, helped) << "the press on Close asked for the guide";
+    EXPECT_EQ(j.topScreenName(), "CMainUI");
 }
 
 // The world screen's help asks whether the guide should explain the map: "Tell me" explains it and a click

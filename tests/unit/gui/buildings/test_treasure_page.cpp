@@ -1,17 +1,23 @@
 // The treasure page over the test world (camp 0 the player's, capital city 1, its leader general 1, officer
 // general 11): what the confirm button leads to, the preview's maps, stacks and the number pad, the chosen item
 // held across a gift that returns the old item to the storehouse, treatment mode, the automatic award without
-// candidates, the page kinds and the screen file's tags.
+// candidates, the page kinds and the screen file's tags; the storehouse table's "Item" header over the shipped items.
 #include "../PageFixture.h"
 #include "../ScreenFilePaths.h"
 
 #include "general/CGameItem.h"
+#include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
+#include "general/CItem.h"
+#include "general/CItemManager.h"
 #include "general/ItemTraits.h"
 #include "gui/buildings/CTreasureRewardUI.h"
 #include "gui/dialogs/CNumberInputdlgUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/dialogs/CQueryMissionUI2.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/elements/CGameListVertical3.h"
+#include "gui/lists/CItemListVertical.h"
 #include "gui/elements/ElementRecords.h"
 #include "gui/pages/TabPages.h"
 #include "ui/UIButton.h"
@@ -22,6 +28,8 @@
 #include "world/GameSettings.h"
 #include "general/RelationRules.h"
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -389,6 +397,51 @@ TEST_F(TreasurePage, EveryTagPathOfTheScreenFileResolves)
     ASSERT_NE(root, nullptr);
     EXPECT_NE(root->getChildByName("auto_depute"), nullptr);
     EXPECT_NE(root->getChildByName("auto_YLdepute"), nullptr);
+}
+
+TEST_F(TreasurePage, TheStorehouseTablesItemHeaderOrdersTheItemsByName)
+{
+    // The shipped items, whose sort numbers the "Item" header orders by.
+    CItemManager::getInstance()->loadItems();
+    std::vector<CGameItem*> made;
+    for (const auto& [id, definition] : CItemManager::getInstance()->getDefinitions())
+        if (made.size() < 16 && definition->unique != 0)
+            if (CGameItem* item = CGameItemManager::getInstance()->createItemFromDefinition(id)) {
+                made.push_back(item);
+                camp(0)->addItem(item, 1);
+            }
+    ASSERT_EQ(made.size(), 16u);
+    openOn(kRewardRow, nullptr);
+    page->itemList()->openElementTable();
+    CGameElementList* table = CGameElementList::getItemList();
+    ASSERT_TRUE(table && table->isVisible());
+
+    auto shownNames = [table] {
+        std::vector<void*> rows;
+        table->getInnerList()->getAllItems(rows);
+        std::vector<std::string> names;
+        for (void* row : rows) {
+            char name[128] = "";
+            std::string shown = static_cast<TItemHolderRecord*>(row)->item->getName(name, sizeof name);
+            std::transform(shown.begin(), shown.end(), shown.begin(), [](unsigned char c) { return std::tolower(c); });
+            names.push_back(shown);
+        }
+        return names;
+    };
+    const std::vector<std::string> before = shownNames();
+    ASSERT_EQ(before.size(), 16u);
+    ASSERT_FALSE(std::is_sorted(before.begin(), before.end())) << "the first items already stand in name order";
+    // The first click orders from the top down, the second from the bottom up, as every header does.
+    table->onHeaderClicked(508);
+    const std::vector<std::string> descending = shownNames();
+    EXPECT_TRUE(std::is_sorted(descending.rbegin(), descending.rend())) << ::testing::PrintToString(descending);
+    table->onHeaderClicked(508);
+    const std::vector<std::string> ascending = shownNames();
+    EXPECT_TRUE(std::is_sorted(ascending.begin(), ascending.end())) << ::testing::PrintToString(ascending);
+    table->closeList();
+    camp(0)->getItemList().clear();
+    for (CGameItem* item : made)
+        CGameItemManager::getInstance()->deleteItem(item);
 }
 
 } // namespace

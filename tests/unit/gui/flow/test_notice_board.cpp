@@ -153,8 +153,12 @@ TEST_F(NoticeBoard, ClickingTheSelectedTabChangesNothing)
 TEST_F(NoticeBoard, EmptyLongAndBrokenTextsShow)
 {
     const std::string longText(20000, 'x');
+    // A word longer than any row overflows uncut; the words after it wrap.
+    std::string longBody = longText;
+    for (int i = 0; i < 200; ++i)
+        longBody += " word";
     setNoticeList({{0, "", "", ""},
-                   {1, longText, longText, "<codelist><code ts=\"2\">" + longText + "</code></codelist>"},
+                   {1, longText, longText, "<codelist><code ts=\"2\">" + longBody + "</code></codelist>"},
                    {2, "Broken", "Broken", "<codelist><code ts=\"2\">unclosed"},
                    {3, "Plain", "Plain", "no markup at all"}});
     board->show();

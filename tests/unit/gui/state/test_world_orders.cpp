@@ -10,6 +10,8 @@
 #include "gui/pages/PageOpener.h"
 #include "city/WorldPickSession.h"
 #include "common/Delegate.h"
+#include "common/ElementColumns.h"
+#include "common/LanguageManager.h"
 #include "common/ReportLog.h"
 #include "general/CArmyUnit.h"
 #include "general/CWork.h"
@@ -46,6 +48,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -363,6 +367,31 @@ TEST_F(WorldOrders, SowingDiscordOffersOnlyOtherCampsAndForecastsTheRelationsItT
         EXPECT_EQ(runs[2]->getColor() == runs[0]->getColor(), !m.allowed) << m.money;
     }
     StyleTables::get().clear();
+}
+
+TEST_F(WorldOrders, SowingDiscordsCaptionsReadTheLanguageTableAndNotTheScreenFile)
+{
+    struct Caption {
+        std::initializer_list<int> path;
+        std::string text;
+    };
+    loadElementColumnTable(); // the column captions, which the start-up reads
+    const Caption captions[] = {
+        {{0, 40}, pagetext::columnCaption(310)}, {{0, 41}, pagetext::columnCaption(298)},
+        {{0, 42}, pagetext::columnCaption(297)}, {{0, 43}, pagetext::columnCaption(310)},
+        {{0, 44}, pagetext::columnCaption(298)}, {{0, 45}, pagetext::columnCaption(297)},
+        {{0, 50}, pagetext::text(8611)},         {{0, 51}, pagetext::text(8612)},
+        {{2, 30}, pagetext::text(6671)},         {{2, 31}, pagetext::text(8613)},
+    };
+    CAlienateUI* page = CAlienateUI::getInstance();
+    // Before the page is shown its captions hold what the screen file gives them: nothing.
+    for (const Caption& c : captions)
+        EXPECT_EQ(page->panelText(c.path), "") << *std::next(c.path.begin());
+    page->showPage(0);
+    for (const Caption& c : captions) {
+        EXPECT_FALSE(c.text.empty() || c.text == kNoText) << *std::next(c.path.begin());
+        EXPECT_EQ(page->panelText(c.path), c.text) << *std::next(c.path.begin());
+    }
 }
 
 TEST_F(WorldOrders, SowingDiscordIsLoggedFromTheConfirmEvenWithoutItsIllustration)

@@ -9,6 +9,7 @@
 #include "gui/widgets/MyRichText.h"
 #include "gui/widgets/RichLogLines.h"
 #include "gui/widgets/RichMarkup.h"
+#include "common/TextConvert.h"
 
 using namespace cocos2d;
 
@@ -245,6 +246,75 @@ TEST(RichLogBreaking, AMarkClosingAWordGoesDownWithItAndOneOpeningAWordWithTheWo
         ASSERT_GE(log.lineCount(), 2);
         EXPECT_EQ(log.lines()[0][0].style.text, c.first);
         EXPECT_EQ(log.lines()[1][0].style.text.rfind(c.second, 0), 0u) << log.lines()[1][0].style.text;
+    }
+}
+
+// Each row's texts, its runs joined by "|".
+std::vector<std::string> rowTexts(const RichLogLines& log)
+{
+    std::vector<std::string> rows;
+    for (const RichLogLine& line : log.lines()) {
+        std::string row;
+        for (const RichLogRun& run : line)
+            row += (row.empty() ? "" : "|") + run.style.text;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST(RichLogBreaking, AClosingMarkInARunOfItsOwnTakesTheWordItClosesDownWithIt)
+{
+    const std::string wide = cjk(2);
+    struct Case {
+        std::vector<std::string> runs; // each in a colour of its own
+        std::vector<std::string> rows; // the row is full just before the run that opens with the mark
+    };
+    const Case cases[] = {
+        // The name in its colour goes down with its full stop, the blank before it with them as within a run.
+        {{"The granary of ", "Nysford", ". Send carts"}, {"The granary of", " |Nysford|. Send carts"}},
+        {{"Halt, ", "Harth", "!"}, {"Halt,", " |Harth|!"}},
+        // A word made of three runs goes down whole.
+        {{"Sent to ", "Nys", "ford", ","}, {"Sent to", " |Nys|ford|,"}},
+        // A wide character closed by a full stop goes down with it; the one before it stays.
+        {{"He took " + wide, "."}, {"He took " + cjk(1), cjk(1) + "|."}},
+        // A word alone on its row keeps its mark and overflows.
+        {{"Nysford", "."}, {"Nysford|."}},
+        // A run opening with a blank starts a word: nothing goes down with it.
+        {{"The granary", " is"}, {"The granary", " is"}},
+    };
+    for (const Case& c : cases) {
+        std::string markup = "<codelist>";
+        std::string before;
+        for (std::size_t r = 0; r < c.runs.size(); ++r) {
+            markup += "<code color=\"0xff" + std::string(r % 2 ? "00ff00" : "0000ff") + "\">" + c.runs[r] + "</code>";
+            if (r + 1 < c.runs.size())
+                before += c.runs[r];
+        }
+        markup += "</codelist>";
+        SCOPED_TRACE(markup);
+        // The row ends half a point short of the last run's first unit: everything before it fits.
+        const std::u16string units = utf8ToUtf16(before + c.runs.back().substr(0, 1));
+        float width = 3.f - 0.5f;
+        for (char16_t unit : units)
+            width += RichLogLines::glyphWidth(unit, 24);
+        RichLogLines log = logOf(width);
+        ASSERT_TRUE(log.appendMarkup(markup.c_str()));
+        EXPECT_EQ(rowTexts(log), c.rows);
+        // Each run starts where the one before it on its row ends.
+        for (const RichLogLine& line : log.lines()) {
+            float x = 3.f;
+            for (const RichLogRun& run : line) {
+                EXPECT_FLOAT_EQ(run.x, x) << run.style.text;
+                for (char16_t unit : utf8ToUtf16(run.style.text))
+                    x += RichLogLines::glyphWidth(unit, 24);
+            }
+        }
+        // The runs keep their colours on the row they went down to: the second run is green.
+        for (const RichLogLine& line : log.lines())
+            for (const RichLogRun& run : line)
+                if (run.style.text == c.runs[1]) {
+                    EXPECT_EQ(run.style.colour, Color4B(0, 255, 0, 255)) << run.style.text;
+                }
     }
 }
 
