@@ -194,6 +194,8 @@ TEST(JourneyTutorial, ASubCampPageGuidesOnceAndTheWorldScreenHasItsHelp)
     ASSERT_TRUE(j.press(help, "world help"));
     EXPECT_EQ(guides->lastGuide, 34);
     const int helped = guides->guidesAsked;
+    // The guide's question covers the map until it is answered.
+    ASSERT_TRUE(j.pressText("Not now", "guide declined"));
     ASSERT_TRUE(j.press(close, "world map closed"));
     EXPECT_EQ(guides->guidesAsked, helped) << "the press on Close asked for the guide";
     EXPECT_EQ(j.topScreenName(), "CMainUI");
