@@ -608,7 +608,7 @@ TEST_F(DeskCommands, TheEventsPanelOpensTheMapFrameRowsAndClearsTheNewFlags)
     desk->setDynamicNewFlag(6, 1);
     desk->openPanel(1);
     ASSERT_NE(desk->openPanel(), nullptr);
-    EXPECT_FALSE(panelButton(desk->openPanel(), 11)->isVisible()) << "the platform language is not 6";
+    EXPECT_TRUE(panelButton(desk->openPanel(), 11)->isVisible()) << "the chronicle is offered in every language";
     desk->onEventsItem(panelButton(desk->openPanel(), 7));
     EXPECT_EQ(desk->openPanel(), nullptr) << "the item closes the panel first";
     EXPECT_EQ(s_pageKindsMade[9], 1) << "row 22 holds page 9";
