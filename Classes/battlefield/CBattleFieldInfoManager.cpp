@@ -177,15 +177,16 @@ std::size_t CBattleFieldInfoManager::MarchQuestionHash::operator()(const MarchQu
     h ^= (reinterpret_cast<std::uintptr_t>(q.target) + (h << 6) + (h >> 2)) * 0xC2B2AE3D27D4EB4Full;
     h ^= (static_cast<std::uint64_t>(static_cast<std::uint32_t>(q.column)) << 32 |
           static_cast<std::uint32_t>(q.row)) * 0x165667B19E3779F9ull;
-    return static_cast<std::size_t>(h ^ (h >> 29) ^ static_cast<std::uint64_t>(q.campInPlay));
+    return static_cast<std::size_t>(h ^ (h >> 29));
 }
 
 int CBattleFieldInfoManager::estimateMarchDays(const CCamp* camp, int column, int row, const CCity* target) const
 {
     constexpr std::size_t kMaxKeptEstimates = 65536;
-    CWorldRoad* road = CWorldRoad::getInstance();
-    const bool keep = !road->hasBlockedCells();
-    const MarchQuestion question{camp, CCamp::isValid(camp), column, row, target};
+    // A camp out of play marches on no road: its estimate is cheap and not kept.
+    CWorldRoad* road = CCamp::isValid(camp) ? CWorldRoad::getInstance() : nullptr;
+    const bool keep = road && !road->hasBlockedCells();
+    const MarchQuestion question{camp, column, row, target};
     if (keep) {
         if (m_marchOwners != CCity::ownersStamp() || m_marchGrid != road->generation() ||
             m_marchDays.size() >= kMaxKeptEstimates) {

@@ -62,11 +62,10 @@ private:
     int m_tileRows = 0;
 
     // The camp AI asks the same estimates many times a month, and cities change hands only a few times a
-    // year: the days are kept while no city changes hands, the road grid stays the one they were reckoned on
-    // and no search's blocks lie on it, and are the days a new reckoning gives.
+    // year: the days of a camp in play are kept while no city changes hands, the road grid stays the one they
+    // were reckoned on and no search's blocks lie on it, and are the days a new reckoning gives.
     struct MarchQuestion {
         const CCamp* camp;
-        bool campInPlay;
         int column;
         int row;
         const CCity* target;
