@@ -163,10 +163,8 @@ int aiTransport(int cityId, int targetId, int generalId, int money, int food,
     CGeneral* general = generalById(generalId);
     if (!city || !general || general->isBusy() || !belongsTo(general, city) || city->getEffectiveMoney() < money)
         return kRefused;
-    CCity::RouteList routes;
-    city->collectRoutesToOwnCities(routes);
     CCity* target = cityById(targetId);
-    const int steps = target ? CCity::findRouteDistance(routes, target) : -1;
+    const int steps = target ? city->findRouteToOwnCity(target) : -1;
     if (steps <= 0)
         return kRefused;
     CTroops troops;

@@ -38,7 +38,8 @@ const std::vector<int> kEveryAreaTypes = {9, 17, 7, 4, 18, 6, 16, 15, 27, 5, 19,
 
 bool bordersForeign(CCity* city)
 {
-    std::vector<CCity*> foreign;
+    // Asked of every city and its neighbours each month: the list's room is kept from one question to the next.
+    static std::vector<CCity*> foreign;
     return aiListNeighbourCities(city, ailist::kForeignNeighbours, foreign) > 0;
 }
 
@@ -78,22 +79,24 @@ std::vector<Wanted> wantedTypes(const CityInfo& info, const SubcampInfo& subcamp
 {
     int recruitable[32] = {};
     aiListRecruitableArmyTypes(info.city, recruitable);
-    std::vector<int> order;
-    if (info.area >= 0 && info.area < 7 && !kAreaTypes[info.area].empty()) {
-        order = kAreaTypes[info.area];
-        order.insert(order.end(), kEveryAreaTypes.begin(), kEveryAreaTypes.end());
-    }
     std::vector<Wanted> wanted;
-    for (int type : order) {
+    if (info.area < 0 || info.area >= 7 || kAreaTypes[info.area].empty())
+        return wanted;
+    // The area's own types first, then those of every area.
+    auto consider = [&](int type) {
         if (!recruitable[type])
-            continue;
+            return;
         ArmyUnitInfo probe;
         probe.armyType = type;
         const int typeClass = aiArmyTypeClass(&probe);
         const bool doubled =
             (typeClass == 1 && subcamp.firstseniorsoldier) || (typeClass == 2 && subcamp.firstspecialsoldier);
         wanted.push_back({type, doubled ? 2 : 1});
-    }
+    };
+    for (int type : kAreaTypes[info.area])
+        consider(type);
+    for (int type : kEveryAreaTypes)
+        consider(type);
     return wanted;
 }
 

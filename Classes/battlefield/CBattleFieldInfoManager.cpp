@@ -4,8 +4,10 @@
 #include "common/ConfigTable.h"
 #include "common/FormatText.h"
 #include "general/GeneralTableReader.h"
+#include "world/CCamp.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
+#include "world/CWorldRoad.h"
 
 #include <algorithm>
 
@@ -128,6 +130,7 @@ void CBattleFieldInfoManager::fillMaps(const CConfigTable& table)
 void CBattleFieldInfoManager::indexTileCities()
 {
     constexpr int kMaxIndexedSide = 1024;
+    m_marchDays.clear();
     m_tileCities.clear();
     m_tileColumns = m_tileRows = 0;
     int columns = 0, rows = 0;
@@ -168,13 +171,40 @@ const TBattleFieldMapInfo* CBattleFieldInfoManager::getMapInfo(int index) const
     return index >= 0 && index < mapCount() ? &m_maps[static_cast<std::size_t>(index)] : nullptr;
 }
 
+std::size_t CBattleFieldInfoManager::MarchQuestionHash::operator()(const MarchQuestion& q) const
+{
+    std::uint64_t h = reinterpret_cast<std::uintptr_t>(q.camp) * 0x9E3779B97F4A7C15ull;
+    h ^= (reinterpret_cast<std::uintptr_t>(q.target) + (h << 6) + (h >> 2)) * 0xC2B2AE3D27D4EB4Full;
+    h ^= (static_cast<std::uint64_t>(static_cast<std::uint32_t>(q.column)) << 32 |
+          static_cast<std::uint32_t>(q.row)) * 0x165667B19E3779F9ull;
+    return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
 int CBattleFieldInfoManager::estimateMarchDays(const CCamp* camp, int column, int row, const CCity* target) const
 {
+    constexpr std::size_t kMaxKeptEstimates = 65536;
+    // A camp out of play marches on no road: its estimate is cheap and not kept.
+    CWorldRoad* road = CCamp::isValid(camp) ? CWorldRoad::getInstance() : nullptr;
+    const bool keep = road && !road->hasBlockedCells();
+    const MarchQuestion question{camp, column, row, target};
+    if (keep) {
+        if (m_marchOwners != CCity::ownersStamp() || m_marchGrid != road->generation() ||
+            m_marchDays.size() >= kMaxKeptEstimates) {
+            m_marchDays.clear();
+            m_marchOwners = CCity::ownersStamp();
+            m_marchGrid = road->generation();
+        }
+        if (const auto known = m_marchDays.find(question); known != m_marchDays.end())
+            return known->second;
+    }
     // Asked for many candidate targets a month: the route's room is kept from one estimate to the next.
     static std::vector<std::pair<int, int>> route;
     route.clear();
     CCityManager::getInstance()->findWorldPath(camp, column, row, target, {column, row}, route);
-    return estimateDaysForRoute(camp, route, target);
+    const int days = estimateDaysForRoute(camp, route, target);
+    if (keep)
+        m_marchDays.emplace(question, days);
+    return days;
 }
 
 int CBattleFieldInfoManager::estimateDaysForRoute(const CCamp* camp, const std::vector<std::pair<int, int>>& route,

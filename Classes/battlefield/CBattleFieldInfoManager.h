@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -59,4 +60,21 @@ private:
     std::vector<int> m_tileCities;
     int m_tileColumns = 0;
     int m_tileRows = 0;
+
+    // The camp AI asks the same estimates many times a month, and cities change hands only a few times a
+    // year: the days of a camp in play are kept while no city changes hands, the road grid stays the one they
+    // were reckoned on and no search's blocks lie on it, and are the days a new reckoning gives.
+    struct MarchQuestion {
+        const CCamp* camp;
+        int column;
+        int row;
+        const CCity* target;
+        bool operator==(const MarchQuestion&) const = default;
+    };
+    struct MarchQuestionHash {
+        std::size_t operator()(const MarchQuestion& q) const;
+    };
+    mutable std::unordered_map<MarchQuestion, int, MarchQuestionHash> m_marchDays;
+    mutable std::uint64_t m_marchOwners = 0;
+    mutable std::uint64_t m_marchGrid = 0;
 };

@@ -177,6 +177,9 @@ public:
     int getOfficeAbilityBonus(int index) const;
     int getEquipmentAbilityBonus(int index) const;
     int getTemperingAbilityBonus(int index) const;
+    // The same two bonuses for every ability at once, added to bonus[index].
+    void addEquipmentAbilityBonuses(int (&bonus)[kAbilityCount]) const;
+    void addTemperingAbilityBonuses(int (&bonus)[kAbilityCount]) const;
     // Makes base plus trained part equal v (a total of 0 for any v of 0 or less).
     void setAbilityTotal(int index, int v);
     // Trained part = v - base, at least 0; returns it.

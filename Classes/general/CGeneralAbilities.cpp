@@ -117,42 +117,38 @@ auto getterOf(const CGeneral& g, AbilityGetter get)
     return [&g, get](int i) { return (g.*get)(i); };
 }
 
-int specialAttributeBonus(const TGeneralSpecialAttribute* const* active, int n, int index)
-{
-    int sum = 0;
-    for (int k = 0; k < n; ++k) {
-        if (active[k]->ABILITYNAME0 == index)
-            sum += active[k]->ABILITYVALUE0;
-        if (active[k]->ABILITYNAME1 == index)
-            sum += active[k]->ABILITYVALUE1;
-    }
-    return sum;
-}
-
 int scaledAbility(int sum, int health)
 {
     return std::clamp(static_cast<int>(static_cast<float>(sum) * healthFactor(health)), 0, kAbilityCap);
 }
 
-// Abilities as getAbility gives them, for the aptitudes that read many: the active special attributes are
-// gathered once, and the tempering and equipment terms asked only of a general who can have them.
+// Abilities as getAbility gives them, for the aptitudes that read many: every bonus (the active special
+// attributes, the office, the tempering and the equipment) is gathered once for all thirty abilities, so an
+// ability read is its raw value, its bonus and the health factor. Only abilities 0..29 are read from a sheet.
 class AbilitySheet {
 public:
-    explicit AbilitySheet(const CGeneral& g)
-        : m_general(g), m_count(g.collectActiveSpecialAttributes(m_active)), m_tempered(g.getAnimalSign() > 0),
-          m_equipped(std::any_of(std::begin(g.item), std::end(g.item), [](auto* i) { return i != nullptr; }))
+    explicit AbilitySheet(const CGeneral& g) : m_general(g)
     {
+        const TGeneralSpecialAttribute* active[CGeneral::kSpecialAttrSlots];
+        const int count = g.collectActiveSpecialAttributes(active);
+        for (int k = 0; k < count; ++k) {
+            add(active[k]->ABILITYNAME0, active[k]->ABILITYVALUE0);
+            add(active[k]->ABILITYNAME1, active[k]->ABILITYVALUE1);
+        }
+        if (const COfficial* office = g.getOfficial()) {
+            add(office->Ability0, office->Ability0Value);
+            add(office->Ability1, office->Ability1Value);
+            add(office->Ability2, office->Ability2Value);
+        }
+        if (g.getAnimalSign() > 0)
+            g.addTemperingAbilityBonuses(m_bonus);
+        if (std::any_of(std::begin(g.item), std::end(g.item), [](auto* i) { return i != nullptr; }))
+            g.addEquipmentAbilityBonuses(m_bonus);
     }
 
     int at(int i) const
     {
-        int sum = m_general.getRawAbility(i) + specialAttributeBonus(m_active, m_count, i) +
-                  m_general.getOfficeAbilityBonus(i);
-        if (m_tempered)
-            sum += m_general.getTemperingAbilityBonus(i);
-        if (m_equipped)
-            sum += m_general.getEquipmentAbilityBonus(i);
-        return scaledAbility(sum, m_general.health);
+        return validAbility(i) ? scaledAbility(m_general.getRawAbility(i) + m_bonus[i], m_general.health) : 0;
     }
 
     // The formulas read some abilities twice (the higher and the lower of a pair): each is worked out once.
@@ -172,11 +168,14 @@ public:
     }
 
 private:
+    void add(int index, int value)
+    {
+        if (validAbility(index))
+            m_bonus[index] += value;
+    }
+
     const CGeneral& m_general;
-    const TGeneralSpecialAttribute* m_active[CGeneral::kSpecialAttrSlots];
-    int m_count;
-    bool m_tempered;
-    bool m_equipped;
+    int m_bonus[CGeneral::kAbilityCount] = {};
 };
 
 int gradeOf(int aptitude)

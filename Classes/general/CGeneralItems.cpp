@@ -116,6 +116,37 @@ int CGeneral::getTemperingAbilityBonus(int index) const
     return it->second.ability1 == index ? it->second.abilityValue1 : 0;
 }
 
+void CGeneral::addEquipmentAbilityBonuses(int (&bonus)[kAbilityCount]) const
+{
+    for (const CGameItem* equipped : item) {
+        if (!equipped)
+            continue;
+        for (int row = 0; row < kAbilityRows; ++row)
+            if (const int index = equipped->ability[row]; index >= 0 && index < kAbilityCount)
+                bonus[index] += equipped->getAbilityBonus(row);
+    }
+}
+
+void CGeneral::addTemperingAbilityBonuses(int (&bonus)[kAbilityCount]) const
+{
+    int sign = lilianeinfo[5];
+    if (sign <= 0)
+        return;
+    const auto& hall = CGeneralManager::getInstance()->getLfgGenerals();
+    if (std::find(hall.begin(), hall.end(), this) == hall.end())
+        return;
+    const auto& signs = CGameItemManager::getInstance()->getEquipmentTables().animalSigns;
+    auto it = signs.find(sign);
+    if (it == signs.end())
+        return;
+    // An ability named twice takes the first amount only, as getTemperingAbilityBonus gives it.
+    const auto& row = it->second;
+    if (row.ability >= 0 && row.ability < kAbilityCount)
+        bonus[row.ability] += row.abilityValue;
+    if (row.ability1 != row.ability && row.ability1 >= 0 && row.ability1 < kAbilityCount)
+        bonus[row.ability1] += row.abilityValue1;
+}
+
 bool CGeneral::itemConditionHolds(int itemId) const
 {
     const CGameItem* found = itemId > 0 ? CGameItemManager::getInstance()->findItem(itemId) : nullptr;

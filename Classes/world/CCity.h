@@ -259,6 +259,9 @@ public:
     int collectRoutesToTowns(RouteList& list) const;
     int getRouteCost(const CCity* city) const;
     static int findRouteDistance(const RouteList& list, const CCity* city);
+    // The distance collectRoutesToOwnCities would list for that one city (-1 when it lists none), with only
+    // that city's road searched.
+    int findRouteToOwnCity(const CCity* city) const;
     static int collectForeignNeighbours(const CCity* city, std::vector<CCity*>& list);
     int collectFriendlyForeignNeighbours(std::vector<CCity*>& list) const;
     void openRoadTile() const;

@@ -87,20 +87,21 @@ void CCity::planDevelopmentWorks()
             continue;
         if (ownedByPlayer(city) && (city->isPlayerCapital() || (city->subcampid == 1 && city->policy.depute != 0)))
             continue;
-        std::vector<int> wanted = {kTraining, kConscription};
+        int wanted[7] = {kTraining, kConscription};
+        std::size_t count = 2;
         if (city->getEffectiveAgriculture() < city->getMaxAgriculture())
-            wanted.push_back(kAgricultureWork);
+            wanted[count++] = kAgricultureWork;
         if (city->getEffectiveBusiness() < city->getMaxBusiness())
-            wanted.push_back(kBusinessWork);
+            wanted[count++] = kBusinessWork;
         if (city->getEffectiveIrrigation() < city->getMaxIrrigation())
-            wanted.push_back(kIrrigationWork);
+            wanted[count++] = kIrrigationWork;
         if (city->safety < city->getMaxSafety())
-            wanted.push_back(kSafetyWork);
+            wanted[count++] = kSafetyWork;
         if (city->getEffectiveDefence() < city->getMaxDefence())
-            wanted.push_back(kDefenceWork);
+            wanted[count++] = kDefenceWork;
         std::size_t next = 0;
         for (CGeneral* g : city->officers) {
-            if (next >= wanted.size())
+            if (next >= count)
                 break;
             if (g && g->getPersonalState() == CGeneral::kServing && g->isIdle())
                 city->plannedWorks.emplace_back(g, wanted[next++]);

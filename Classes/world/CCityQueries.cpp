@@ -544,6 +544,17 @@ int CCity::getRouteCost(const CCity* city) const
     return cost;
 }
 
+int CCity::findRouteToOwnCity(const CCity* city) const
+{
+    if (!camp || city == this)
+        return -1;
+    const auto& own = camp->getCities();
+    if (std::find(own.begin(), own.end(), city) == own.end())
+        return -1;
+    const int cost = getRouteCost(city);
+    return cost > 0 ? cost : -1;
+}
+
 int CCity::findRouteDistance(const RouteList& list, const CCity* city)
 {
     for (const auto& entry : list)

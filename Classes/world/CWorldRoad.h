@@ -47,6 +47,8 @@ public:
     void setBlockedCells(const std::vector<Cell>& cells);
     void setBlocked(int x, int y, bool blocked);
     void clearBlockedCells();
+    // Whether any cell is blocked now (a search's own blocks not yet cleared).
+    bool hasBlockedCells() const { return !m_blockedCells.empty(); }
 
     // Appends the route's cells (start first, target last) when path is given and returns its number of
     // steps; 0 when there is no route, the start is the target, or a cell lies outside the grid.

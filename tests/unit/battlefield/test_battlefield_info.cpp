@@ -7,6 +7,7 @@
 #include "common/LanguageManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
+#include "world/CWorldRoad.h"
 
 #include <string>
 #include <vector>
@@ -182,6 +183,35 @@ TEST_F(BattleFieldMarchEstimate, TheRoadSearchEndsOnTheTargetCity)
     ASSERT_FALSE(route.empty());
     EXPECT_EQ(route.back(), std::make_pair(target->PosX, target->PosY));
     EXPECT_EQ(days, std::max(0, static_cast<int>(route.size()) - 2));
+}
+
+// The estimates are kept between questions: one asked again after a city on the way changed hands, or while a
+// search's blocks lie on the road, is the estimate reckoned afresh.
+TEST_F(BattleFieldMarchEstimate, AnEstimateAskedAgainFollowsTheCitiesOwnersAndTheRoadsBlocks)
+{
+    ASSERT_TRUE(loadTinyRoad());
+    CCity* start = city(1);
+    CCity* target = city(4);
+    auto afresh = [&] {
+        std::vector<std::pair<int, int>> route;
+        CCityManager::getInstance()->findWorldPath(camp(0), start->PosX, start->PosY, target, {}, route);
+        return manager.estimateDaysForRoute(camp(0), route, target);
+    };
+    auto asked = [&] { return manager.estimateMarchDays(camp(0), start->PosX, start->PosY, target); };
+    // Camp 1's city 3 stands between: the march goes round it by the lower road.
+    const int around = asked();
+    EXPECT_EQ(around, afresh());
+    EXPECT_EQ(asked(), around);
+    city(3)->setCamp(camp(0));
+    const int straight = asked();
+    EXPECT_EQ(straight, afresh());
+    EXPECT_LT(straight, around);
+    CWorldRoad* road = CWorldRoad::getInstance();
+    road->setBlocked(start->PosX + 4, start->PosY, true);
+    EXPECT_EQ(asked(), afresh());
+    EXPECT_GT(asked(), straight);
+    road->clearBlockedCells();
+    EXPECT_EQ(asked(), straight);
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "common/OfficialManager.h"
 #include "general/AbilityStepTable.h"
 #include "general/CGameItem.h"
+#include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
 #include "general/CSpecialAttributeManager.h"
 #include "general/EffectiveFigures.h"
 
@@ -459,6 +461,21 @@ TEST(GeneralAbilities, ManyAtOnceReadAsOneByOne)
     g.official = &office;
     g.item[2] = &gear;
     g.setAnimalSign(3);
+    // The tempered general sits in the hall; his sign names ability 5 twice, which counts its first amount.
+    TEquipmentTables& tables = CGameItemManager::getInstance()->getEquipmentTables();
+    const auto savedSigns = tables.animalSigns;
+    TChildAnimalSign sign;
+    sign.id = 3;
+    sign.ability = 5;
+    sign.abilityValue = 7;
+    sign.ability1 = 5;
+    sign.abilityValue1 = 9;
+    tables.animalSigns[3] = sign;
+    auto& hall = CGeneralManager::getInstance()->getLfgGenerals();
+    const auto savedHall = hall;
+    hall.fill(nullptr);
+    hall[0] = &g;
+    EXPECT_EQ(g.getTemperingAbilityBonus(5), 7);
     EXPECT_EQ(g.getSpecialAttributeAbilityBonus(3), 9) << "both names count, the unearned attribute does not";
     EXPECT_EQ(g.getSpecialAttributeAbilityBonus(10), 10);
     std::vector<int> all(CGeneral::kAbilityCount);
@@ -486,6 +503,8 @@ TEST(GeneralAbilities, ManyAtOnceReadAsOneByOne)
         for (int i = 0; i < CGeneral::kSkillCount; ++i)
             EXPECT_EQ(skills[i], g.getSkillLevel(i)) << "skill " << i << (worn ? ", the book worn" : "");
     }
+    hall = savedHall;
+    tables.animalSigns = savedSigns;
     g.item[2] = nullptr;
     g.official = nullptr;
 }

@@ -261,6 +261,10 @@ TEST_F(CityRouteTest, RouteDistancesCoverTheOwnersCitiesAndAvoidForeignOnes)
     EXPECT_EQ(city(1)->collectRoutesToOwnCities(list), 2);
     EXPECT_EQ(CCity::findRouteDistance(list, city(5)), cost);
     EXPECT_EQ(CCity::findRouteDistance(list, city(1)), -1); // itself left out
+    // One city's distance alone is the one the list gives it: itself, a foreign city and an own city
+    // reached round the foreign ones.
+    for (int id = 1; id <= 6; ++id)
+        EXPECT_EQ(city(1)->findRouteToOwnCity(city(id)), CCity::findRouteDistance(list, city(id))) << "city " << id;
 
     // The blocks are cleared after every collection.
     EXPECT_EQ(CWorldRoad::getInstance()->findRoute({5, 5}, {17, 5}, nullptr), direct);
