@@ -4,6 +4,7 @@
 #include "common/LanguageManager.h"
 #include "common/TextById.h"
 #include "general/CWork.h"
+#include "math/CCAffineTransform.h"
 #include "gui/dialogs/MissionWindowScreens.h"
 #include "story/CMission.h"
 #include "story/MissionScreens.h"
@@ -137,6 +138,18 @@ TEST_F(MilitaryScreen, TheBannerKeepsAWholeFirstCharacter)
     openAttack(city(3));
     army(0, gen(11), nullptr, 1, 1000);
     EXPECT_EQ(screen->rowText(0, "0"), "\xC5\x81");
+    // The letter stands beside the general's portrait, not under it.
+    cocos2d::Node* row = screen->rowNode(0);
+    cocos2d::Node* banner = row->getChildByTag(0);
+    cocos2d::Node* holder = row->getChildByTag(1);
+    ASSERT_TRUE(banner && holder && !holder->getChildren().empty());
+    // The portrait's place, and the picture itself where it is drawn larger than its place.
+    const cocos2d::Node* head = holder->getChildren().front();
+    const cocos2d::Rect headBox = holder->getBoundingBox().unionWithRect(
+        cocos2d::RectApplyTransform(head->getBoundingBox(), holder->getNodeToParentTransform()));
+    EXPECT_FALSE(banner->getBoundingBox().intersectsRect(headBox))
+        << "banner " << banner->getBoundingBox().origin.x << ".." << banner->getBoundingBox().getMaxX() << ", portrait "
+        << headBox.origin.x << ".." << headBox.getMaxX();
 }
 
 class MilitaryMission : public MilitaryTest {
