@@ -152,6 +152,25 @@ TEST_F(MilitaryScreen, TheBannerKeepsAWholeFirstCharacter)
         << headBox.origin.x << ".." << headBox.getMaxX();
 }
 
+TEST_F(MilitaryScreen, TheArmiesTabsButtonsStandInARowInsideTheFrame)
+{
+    openAttack(city(3));
+    cocos2d::Node* panel = screen->nodeAt("2000");
+    ASSERT_NE(panel, nullptr);
+    // The frame's border: the slices of its picture.
+    const float border = 16.f;
+    float left = panel->getContentSize().width - border;
+    for (const char* path : {"2000/101/6", "2000/101/9", "2000/101/300"}) {
+        cocos2d::Node* button = screen->nodeAt(path);
+        ASSERT_NE(button, nullptr) << path;
+        const cocos2d::Rect box = cocos2d::RectApplyTransform(button->getBoundingBox(),
+                                                              button->getParent()->getNodeToParentTransform());
+        EXPECT_LE(box.getMaxX(), left) << path << " runs over the frame or the button to its right";
+        EXPECT_GE(box.getMinX(), border) << path;
+        left = box.getMinX();
+    }
+}
+
 class MilitaryMission : public MilitaryTest {
 protected:
     void SetUp() override
