@@ -152,6 +152,22 @@ TEST_F(MilitaryScreen, TheBannerKeepsAWholeFirstCharacter)
         << headBox.origin.x << ".." << headBox.getMaxX();
 }
 
+TEST_F(MilitaryScreen, EveryClassSkillsCaptionFitsItsBox)
+{
+    openAttack(city(3));
+    // The class skills' texts: TEXTID(80) TEXTID(81) TEXTID(82) TEXTID(83) TEXTID(84) TEXTID(85).
+    for (int slot : {2, 3}) {
+        cocos2d::Node* skill = screen->rowNode(0)->getChildByTag(7)->getChildByTag(slot);
+        auto* caption = dynamic_cast<cocos2d::ui::Text*>(skill->getChildByTag(0));
+        ASSERT_NE(caption, nullptr);
+        for (int id = 80; id <= 85; ++id) {
+            caption->setString(CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id)));
+            EXPECT_LE(caption->getVirtualRendererSize().width, caption->getContentSize().width)
+                << "\"" << caption->getString() << "\" runs out of its box";
+        }
+    }
+}
+
 TEST_F(MilitaryScreen, TheArmiesTabsButtonsStandInARowInsideTheFrame)
 {
     openAttack(city(3));
