@@ -220,9 +220,16 @@ bool CMilitaryUI::bindNodes()
         return false;
     }
     m_storedSetPanel->setVisible(false);
+    // The fitted buttons grow leftwards: the auto button keeps the right edge the layout gives it, inside the
+    // frame's border, and the view and stored-set buttons stand in a row to its left, the gap apart.
+    const float autoRight = m_autoButton->getBoundingBox().getMaxX();
     fitPanelToChild(m_autoButton, kFittedMinimum, kFittedMargin);
     fitPanelToChild(m_viewButton, kFittedMinimum, kFittedMargin);
-    m_viewButton->setPositionX(m_autoButton->getPositionX() - m_autoButton->getContentSize().width - kViewButtonGap);
+    float right = autoRight;
+    for (ui::Button* button : {m_autoButton, m_viewButton, m_storedSetButton}) {
+        button->setPositionX(button->getPositionX() - (button->getBoundingBox().getMaxX() - right));
+        right = button->getBoundingBox().getMinX() - kViewButtonGap;
+    }
     return true;
 }
 

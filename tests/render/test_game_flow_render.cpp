@@ -122,6 +122,11 @@ TEST_F(GameFlowRender, AnIllustrationPageWithItsCaptionAndMoreMark)
     EXPECT_NEAR(lineBox.getMidY(), stripBox.getMidY(), stripBox.size.height / 8)
         << "the caption's line stands at " << lineBox.getMidY() << " in a strip from " << stripBox.getMinY() << " to "
         << stripBox.getMaxY();
+    // The strip is a framed picture: the line begins inside its border, not on the frame's edge.
+    const float border = strip->convertToWorldSpace(Vec2(16.f, 0.f)).x - stripBox.getMinX();
+    EXPECT_GE(lineBox.getMinX(), stripBox.getMinX() + border)
+        << "the caption's line begins at " << lineBox.getMinX() << " in a strip framed from " << stripBox.getMinX()
+        << " to " << stripBox.getMinX() + border;
     viewer->closeSilently();
 }
 

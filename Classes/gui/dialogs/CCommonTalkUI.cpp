@@ -76,7 +76,8 @@ bool CCommonTalkUI::initBox()
     if (m_portrait == nullptr)
         return false;
     portraitHolder->addChild(m_portrait);
-    m_log = MyRichScrollView2::create(textArea->getContentSize());
+    m_log = MyRichScrollView2::create(MyRichScrollView2::insetSize(
+        textArea->getContentSize(), MyRichScrollView2::kWellInset, MyRichScrollView2::kWellInset));
     if (m_log == nullptr)
         return false;
     m_log->setFontSize(28);

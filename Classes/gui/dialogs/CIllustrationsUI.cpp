@@ -87,7 +87,10 @@ bool CIllustrationsUI::init()
 
     if (auto* textWidget = dynamic_cast<ui::Widget*>(m_textPanel))
         textWidget->setTouchEnabled(false);
-    m_caption = MyRichScrollView2::create(m_textPanel->getContentSize());
+    // The strip's picture is a frame: the caption keeps inside its border, else the first letter of every row
+    // stands on the frame's gold edge.
+    m_caption = MyRichScrollView2::create(
+        MyRichScrollView2::insetSize(m_textPanel->getContentSize(), kCaptionInsetX, kCaptionInsetY));
     if (m_caption == nullptr)
         return false;
     m_caption->setTouchEnabled(false);

@@ -24,6 +24,9 @@ public:
     static constexpr int kPictureHolderTag = 2;
     static constexpr int kMoreMarkerTag = 5;
     static constexpr int kTextPanelTag = 6;
+    // The caption's distance from the strip's edges: the strip's frame border and some air.
+    static constexpr float kCaptionInsetX = 24.f;
+    static constexpr float kCaptionInsetY = 16.f;
     static constexpr const char* kPageTimer = "illustration.page";
     static constexpr const char* kAdvanceTimer = "illustration.advance";
 

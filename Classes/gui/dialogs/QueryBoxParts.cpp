@@ -32,7 +32,8 @@ bool buildQueryBox(Node* box, const char* fileName, QueryBoxParts& parts, int po
     if (holder == nullptr || area == nullptr)
         return false;
     parts.portrait = CGeneralHead::createHead(portraitSize);
-    parts.message = MyRichScrollView2::create(area->getContentSize());
+    parts.message = MyRichScrollView2::create(MyRichScrollView2::insetSize(
+        area->getContentSize(), MyRichScrollView2::kWellInset, MyRichScrollView2::kWellInset));
     if (parts.portrait == nullptr || parts.message == nullptr)
         return false;
     holder->addChild(parts.portrait);

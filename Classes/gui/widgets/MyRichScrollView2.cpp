@@ -19,6 +19,11 @@ MyRichScrollView2* MyRichScrollView2::create(const Size& size)
     return nullptr;
 }
 
+Size MyRichScrollView2::insetSize(const Size& box, float sideways, float upright)
+{
+    return Size(std::max(0.f, box.width - 2 * sideways), std::max(0.f, box.height - 2 * upright));
+}
+
 MyRichScrollView2* MyRichScrollView2::createPanelText(const Size& size, int fontSize)
 {
     MyRichScrollView2* view = create(size);

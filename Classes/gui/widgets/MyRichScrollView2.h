@@ -18,6 +18,11 @@ public:
     static constexpr float kScrollBarColumn = 16.f;
 
     static MyRichScrollView2* create(const cocos2d::Size& size);
+    // The size of a view kept that far from each edge of the box it is centred in: a view on a framed strip
+    // or a sunken well keeps off its edge, where the first letters would stand on the border.
+    static cocos2d::Size insetSize(const cocos2d::Size& box, float sideways, float upright);
+    // The air a text keeps from the edges of a sunken well.
+    static constexpr float kWellInset = 12.f;
     // The panels' text view: of the size, centred in its parent by percent, up to 500 rows 10 apart in dark ink
     // at the font size; null when it cannot be made.
     static MyRichScrollView2* createPanelText(const cocos2d::Size& size, int fontSize);

@@ -4,6 +4,7 @@
 #include "common/LanguageManager.h"
 #include "common/TextById.h"
 #include "general/CWork.h"
+#include "math/CCAffineTransform.h"
 #include "gui/dialogs/MissionWindowScreens.h"
 #include "story/CMission.h"
 #include "story/MissionScreens.h"
@@ -137,6 +138,53 @@ TEST_F(MilitaryScreen, TheBannerKeepsAWholeFirstCharacter)
     openAttack(city(3));
     army(0, gen(11), nullptr, 1, 1000);
     EXPECT_EQ(screen->rowText(0, "0"), "\xC5\x81");
+    // The letter stands beside the general's portrait, not under it.
+    cocos2d::Node* row = screen->rowNode(0);
+    cocos2d::Node* banner = row->getChildByTag(0);
+    cocos2d::Node* holder = row->getChildByTag(1);
+    ASSERT_TRUE(banner && holder && !holder->getChildren().empty());
+    // The portrait's place, and the picture itself where it is drawn larger than its place.
+    const cocos2d::Node* head = holder->getChildren().front();
+    const cocos2d::Rect headBox = holder->getBoundingBox().unionWithRect(
+        cocos2d::RectApplyTransform(head->getBoundingBox(), holder->getNodeToParentTransform()));
+    EXPECT_FALSE(banner->getBoundingBox().intersectsRect(headBox))
+        << "banner " << banner->getBoundingBox().origin.x << ".." << banner->getBoundingBox().getMaxX() << ", portrait "
+        << headBox.origin.x << ".." << headBox.getMaxX();
+}
+
+TEST_F(MilitaryScreen, EveryClassSkillsCaptionFitsItsBox)
+{
+    openAttack(city(3));
+    // The class skills' texts: TEXTID(80) TEXTID(81) TEXTID(82) TEXTID(83) TEXTID(84) TEXTID(85).
+    for (int slot : {2, 3}) {
+        cocos2d::Node* skill = screen->rowNode(0)->getChildByTag(7)->getChildByTag(slot);
+        auto* caption = dynamic_cast<cocos2d::ui::Text*>(skill->getChildByTag(0));
+        ASSERT_NE(caption, nullptr);
+        for (int id = 80; id <= 85; ++id) {
+            caption->setString(CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id)));
+            EXPECT_LE(caption->getVirtualRendererSize().width, caption->getContentSize().width)
+                << "\"" << caption->getString() << "\" runs out of its box";
+        }
+    }
+}
+
+TEST_F(MilitaryScreen, TheArmiesTabsButtonsStandInARowInsideTheFrame)
+{
+    openAttack(city(3));
+    cocos2d::Node* panel = screen->nodeAt("2000");
+    ASSERT_NE(panel, nullptr);
+    // The frame's border: the slices of its picture.
+    const float border = 16.f;
+    float left = panel->getContentSize().width - border;
+    for (const char* path : {"2000/101/6", "2000/101/9", "2000/101/300"}) {
+        cocos2d::Node* button = screen->nodeAt(path);
+        ASSERT_NE(button, nullptr) << path;
+        const cocos2d::Rect box = cocos2d::RectApplyTransform(button->getBoundingBox(),
+                                                              button->getParent()->getNodeToParentTransform());
+        EXPECT_LE(box.getMaxX(), left) << path << " runs over the frame or the button to its right";
+        EXPECT_GE(box.getMinX(), border) << path;
+        left = box.getMinX();
+    }
 }
 
 class MilitaryMission : public MilitaryTest {

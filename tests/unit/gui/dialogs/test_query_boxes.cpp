@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../GuiFixture.h"
+#include "../widgets/RowInset.h"
 #include "gui/framework/CPublicLayer.h"
 #include "general/works/DiplomacyResult.h"
 #include "general/CGeneral.h"
@@ -77,6 +78,15 @@ TEST_F(QueryBoxTest, ShowingRestoresTheDefaultsAndLaterCallsStay)
     ASSERT_NE(topOpenScreen(), nullptr);
     EXPECT_EQ(topOpenScreen()->screen, box);
     EXPECT_EQ(topOpenScreen()->mouse, nullptr);
+}
+
+TEST_F(QueryBoxTest, TheQuestionKeepsOffTheEdgesOfItsWell)
+{
+    box->setText("Busy with other work: Kestrel Hollis, Kestrel Aldric (6 in all). Send them all the same?");
+    box->showQuery();
+    const Vec2 inset = firstRowInset(box->parts().message);
+    EXPECT_GE(inset.x, MyRichScrollView2::kWellInset / 2) << "the question begins on the well's left edge";
+    EXPECT_GE(inset.y, MyRichScrollView2::kWellInset / 2) << "the question stands on the well's upper edge";
 }
 
 TEST_F(QueryBoxTest, AnswersRepeatWhileOpenAndNoneReachesAnAskerThatHasGone)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "../GuiFixture.h"
+#include "../widgets/RowInset.h"
 #include "gui/framework/CPublicLayer.h"
 #include "game/CTurnBased.h"
 #include "general/CGeneral.h"
@@ -204,6 +205,14 @@ TEST_F(TalkBoxTest, TextAndMarkupReplaceTheLog)
     EXPECT_TRUE(box->textLog()->lines().lines()[0][0].style.outline);
     box->setMarkup("not markup");
     EXPECT_EQ(box->textLog()->lines().lineCount(), 0);
+}
+
+TEST_F(TalkBoxTest, TheLinesKeepOffTheEdgesOfTheirWell)
+{
+    box->setText("Your word is the city's rule from this month on.");
+    const Vec2 inset = firstRowInset(box->textLog());
+    EXPECT_GE(inset.x, MyRichScrollView2::kWellInset / 2) << "the line begins on the well's left edge";
+    EXPECT_GE(inset.y, MyRichScrollView2::kWellInset / 2) << "the line stands on the well's upper edge";
 }
 
 TEST_F(TalkBoxTest, TheContextDelegateGetsTheValueWhenTheBoxHides)
