@@ -134,6 +134,12 @@ void CNewGame4EeventUI::onGo(Ref*)
         frame->setCloseOnConfirm(false);
 }
 
+void CNewGame4EeventUI::onMouseRightUp(EventMouse*, int)
+{
+    SoundManager::getInstance()->playUISound(1);
+    close();
+}
+
 void CNewGame4EeventUI::close()
 {
     setVisible(false);

@@ -35,6 +35,8 @@ public:
     void onNext(cocos2d::Ref* sender);
     void onGo(cocos2d::Ref* sender);
     void close();
+    // Escape and the right button close the pages at any page, as they close every other box of the desk.
+    void onMouseRightUp(cocos2d::EventMouse* event, int kind) override;
 
     int page() const { return m_page; }
     int menuRow() const { return m_menuRow; }

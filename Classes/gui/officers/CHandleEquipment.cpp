@@ -44,7 +44,8 @@ constexpr int kEquipHolderTag = 2;
 constexpr int kEquipEffectsTag = 1000;
 constexpr int kEquipTakeAllTag = 1587;
 constexpr int kEquipFirstSlotTag = 6000;
-constexpr int kEquipListShrink = 100;
+// As the other modes' lists, it ends below the row of mode boxes that its filter and table buttons would cover.
+constexpr int kEquipListShrink = 120;
 constexpr int kOwnOfficersText = 71477;
 constexpr int kHeldCaptivesText = 5616;
 constexpr int kEquipKindText = 2853;

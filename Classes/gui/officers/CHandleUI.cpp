@@ -42,7 +42,8 @@ constexpr int kHandleReleaseLines[3][2] = {{304, 305}, {306, 307}, {146, 147}};
 constexpr int kHandleExecuteLines[3][2] = {{308, 309}, {150, 151}, {152, 153}};
 constexpr int kHandleDismissLayout = 43;
 constexpr int kHandleCaptiveLayout = 46;
-constexpr int kHandleListShrink = 100;
+// The lists end below the row of mode boxes: their filter and table buttons stand on the list's top edge.
+constexpr int kHandleListShrink = 120;
 constexpr int kHandleAnyNumber = 10000;
 
 constexpr int kOfficerCountText = 8124;

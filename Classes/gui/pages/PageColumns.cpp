@@ -65,10 +65,12 @@ std::string garrisonRowLine(const CArmyUnit* unit, int line)
                             columnCaption(437), unit->getSoldiers(), unit->getWounded());
     case 1:
         return columnPairs(element, {441, 442});
+    // The figures' room below a row holds two short lines: the four fighting figures with siege, move and
+    // range on one line run past the row's width and lose their last ones.
     case 2:
-        return columnPairs(element, {476, 478, 477, 479});
+        return columnPairs(element, {476, 477, 446});
     case 3:
-        return columnPairs(element, {446, 447, 448});
+        return columnPairs(element, {478, 479, 447, 448});
     default:
         return std::string();
     }

@@ -199,6 +199,18 @@ TEST(Journey, ThePersonnelOfficesCaptivesTabDismissesAnOfficer)
     CHandleUI* page = CHandleUI::getInstance();
     ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
     ASSERT_EQ(page->mode(), CHandleUI::kEquipmentMode) << "the page opens on its first mode";
+    // The lists' filter and table buttons sit below the row of mode boxes, not over them.
+    for (CGeneralListVertical* modeList : {page->equipmentList(), page->dismissList()})
+        for (int tag : {CGameListVertical4::kFilterButtonTag, CGameListVertical4::kExpandButtonTag}) {
+            cocos2d::Node* button = modeList->getParent()->getChildByTag(tag);
+            ASSERT_NE(button, nullptr) << tag;
+            for (int mode = CHandleUI::kEquipmentMode; mode <= CHandleUI::kExecuteMode; ++mode) {
+                if (page->modeBox(mode) == nullptr)
+                    continue;
+                EXPECT_FALSE(j.windowRect(button).intersectsRect(j.windowRect(page->modeBox(mode))))
+                    << "list button " << tag << " over mode box " << mode;
+            }
+        }
     ASSERT_TRUE(j.press(page->modeBox(CHandleUI::kDismissMode), "dismiss box"));
     ASSERT_EQ(page->mode(), CHandleUI::kDismissMode);
     CGeneralListVertical* list = page->dismissList();

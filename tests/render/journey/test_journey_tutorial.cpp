@@ -242,7 +242,7 @@ TEST(JourneyTutorial, TheWorldScreensHelpAsksAndTheAnswersLeadOnOrClose)
 }
 
 // The events panel's chronicle opens the new-game popup; two nexts lead to the appointment page's affair, whose
-// go opens the appointment page for the capital over the popup.
+// go opens the appointment page for the capital over the popup; Escape closes the page, then the popup.
 TEST(JourneyTutorial, TheChronicleLeafsToTheAppointmentPage)
 {
     journey::Journey j("new_game_popup");
@@ -262,6 +262,13 @@ TEST(JourneyTutorial, TheChronicleLeafsToTheAppointmentPage)
     CAppointmentUI* page = CAppointmentUI::getInstance();
     ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
     EXPECT_TRUE(popup->isVisible()) << "the popup stays beneath the page";
+    // Escape closes what lies on top, the page and then the popup at the page it was left on.
+    j.pressKey(SDLK_ESCAPE, "escape the appointment page");
+    EXPECT_FALSE(page->isVisible());
+    EXPECT_TRUE(popup->isVisible());
+    j.pressKey(SDLK_ESCAPE, "escape the popup");
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(j.topScreenName(), "CMainUI");
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 

@@ -22,12 +22,14 @@
 #include "gui/military/CConscriptionUI.h"
 #include "gui/military/CTrainUI.h"
 #include "gui/military/CTransportUI.h"
+#include "gui/widgets/MyRichText.h"
 #include "gui/officers/CRemoveTaskUI.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
 
+#include "2d/CCLabel.h"
 #include "2d/CCNode.h"
 #include "ui/UIButton.h"
 #include "ui/UIScrollView.h"
@@ -36,6 +38,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 using journey::backToTheDesk;
 using journey::fullNameOf;
@@ -211,6 +214,24 @@ TEST(Journey, TheEventsPanelsTrainingItemOpensTheTrainingPageForTheCapital)
     const cocos2d::Rect figuresBox = j.windowRect(figures);
     for (int slot = 5; slot <= 7; ++slot)
         EXPECT_FALSE(figuresBox.intersectsRect(j.windowRect(row->getChildByTag(slot)))) << "slot " << slot;
+    // Every figure is drawn whole within its row: a line too long for the room loses its last figures.
+    auto worldBox = [](const cocos2d::Node* node, const cocos2d::Rect& local) {
+        return cocos2d::RectApplyTransform(local, node->getNodeToWorldTransform());
+    };
+    const float rowRight = worldBox(row, cocos2d::Rect(cocos2d::Vec2::ZERO, row->getContentSize())).getMaxX();
+    std::vector<std::string> captions;
+    for (cocos2d::Node* line : figures->getChildren())
+        for (cocos2d::Node* cell : line->getChildren())
+            if (auto* rich = dynamic_cast<MyRichText*>(cell))
+                for (cocos2d::Label* run : rich->getRunLabels())
+                    if (run->isVisible()) {
+                        EXPECT_LE(worldBox(run, run->getLetterBounds()).getMaxX(), rowRight + 1.f) << run->getString();
+                        std::string caption = run->getString();
+                        caption.erase(caption.find_last_not_of(' ') + 1);
+                        captions.push_back(caption);
+                    }
+    for (const char* figure : {"Melee atk", "Ranged atk", "Siege", "Melee def", "Ranged def", "Move", "Range"})
+        EXPECT_NE(std::find(captions.begin(), captions.end(), figure), captions.end()) << figure;
     backToTheDesk(j, "close the training page");
     EXPECT_EQ(j.topScreenName(), "CMainUI");
     EXPECT_EQ(j.missingTexts(), 0u);
