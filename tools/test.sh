@@ -24,10 +24,11 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Re
   -DVARKELM_SANITIZE=ON -DVARKELM_FUZZ=ON -DVARKELM_WERROR=ON >/dev/null
 phase_done setup
 # The GCC half (tools/gcc_check.sh: the play command's build with warnings as errors, and its campaigns)
-# needs nothing of the sanitizer build, so it starts now beside it at the idle priority: it takes only the
-# time the sanitizer build, the fuzz runs and the tests leave unused (a compile waiting for a precompiled
-# header, a link, a test waiting on a timer, the last tests running alone) and slows none of them. What is
-# left of it is the gcc phase; its report is printed after the tests, so a warning does not hide their results.
+# needs nothing of the sanitizer build, so it starts now beside it at the idle priority: it takes mostly the
+# time the sanitizer build and the tests leave unused (a compile waiting for a precompiled header, a link, a
+# test waiting on a timer, the last tests running alone). The fuzz runs are bounded by time, not by work, so
+# it is held still while they run: they try as many inputs as without it. What is left of it is the gcc
+# phase; its report is printed after the tests, so a warning does not hide their results.
 play_build="$root/build/play-check"
 gcc_log="$root/build/play-check-log.txt"
 gcc_started=$SECONDS
@@ -35,7 +36,7 @@ mkdir -p "$root/build"
 setsid chrt --idle 0 bash "$root/tools/gcc_check.sh" "$play_build" "$jobs" >"$gcc_log" 2>&1 &
 gcc_job=$!
 # A failed step above ends the script: the GCC job ends with it, its build and campaigns alike.
-trap 'kill -- -"$gcc_job" 2>/dev/null || true' EXIT
+trap 'kill -- -"$gcc_job" 2>/dev/null && kill -CONT -- -"$gcc_job" 2>/dev/null || true' EXIT
 cmake --build "$build" -j "$jobs"
 phase_done build
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
@@ -59,7 +60,9 @@ fuzz_seconds=10
 if [ "${CI:-}" = true ]; then
   fuzz_seconds=6
 fi
+kill -STOP -- -"$gcc_job" 2>/dev/null || true
 FUZZ_SECONDS="${FUZZ_SECONDS:-$fuzz_seconds}" FUZZ_BUILD_DIR="$build" "$root/tools/fuzz.sh" >"$fuzz_report" 2>&1 || fuzz_status=$?
+kill -CONT -- -"$gcc_job" 2>/dev/null || true
 cat "$fuzz_report"
 phase_done fuzz
 test_status=0
