@@ -24,7 +24,7 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Re
   -DVARKELM_SANITIZE=ON -DVARKELM_FUZZ=ON -DVARKELM_WERROR=ON >/dev/null
 phase_done setup
 # The GCC half (tools/gcc_check.sh: the play command's build with warnings as errors, and its campaigns)
-# needs nothing of the sanitizer build, so it starts now beside it at the idle priority: it takes mostly the
+# needs nothing of the sanitizer build, so it starts now beside it at the idle priority: it takes only the
 # time the sanitizer build and the tests leave unused (a compile waiting for a precompiled header, a link, a
 # test waiting on a timer, the last tests running alone). The fuzz runs are bounded by time, not by work, so
 # it is held still while they run: they try as many inputs as without it. What is left of it is the gcc
@@ -33,8 +33,13 @@ play_build="$root/build/play-check"
 gcc_log="$root/build/play-check-log.txt"
 gcc_started=$SECONDS
 mkdir -p "$root/build"
-setsid chrt --idle 0 bash "$root/tools/gcc_check.sh" "$play_build" "$jobs" >"$gcc_log" 2>&1 &
+# Job control gives it a process group of its own (a failed step ends it whole) in the same session:
+# where the kernel groups a session's processes for the scheduler, a new session would share the cores with
+# this one half and half, whatever its priority.
+set -m
+chrt --idle 0 bash "$root/tools/gcc_check.sh" "$play_build" "$jobs" >"$gcc_log" 2>&1 &
 gcc_job=$!
+set +m
 # A failed step above ends the script: the GCC job ends with it, its build and campaigns alike.
 trap 'kill -- -"$gcc_job" 2>/dev/null && kill -CONT -- -"$gcc_job" 2>/dev/null || true' EXIT
 cmake --build "$build" -j "$jobs"
