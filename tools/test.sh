@@ -23,6 +23,25 @@ build="$root/build/check"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVARKELM_SANITIZE=ON -DVARKELM_FUZZ=ON -DVARKELM_WERROR=ON >/dev/null
 phase_done setup
+# The GCC half (tools/gcc_check.sh: the play command's build with warnings as errors, and its campaigns)
+# needs nothing of the sanitizer build, so it starts now beside it at the idle priority: it takes only the
+# time the sanitizer build and the tests leave unused (a compile waiting for a precompiled header, a link, a
+# test waiting on a timer, the last tests running alone). The fuzz runs are bounded by time, not by work, so
+# it is held still while they run: they try as many inputs as without it. What is left of it is the gcc
+# phase; its report is printed after the tests, so a warning does not hide their results.
+play_build="$root/build/play-check"
+gcc_log="$root/build/play-check-log.txt"
+gcc_started=$SECONDS
+mkdir -p "$root/build"
+# Job control gives it a process group of its own (a failed step ends it whole) in the same session:
+# where the kernel groups a session's processes for the scheduler, a new session would share the cores with
+# this one half and half, whatever its priority.
+set -m
+chrt --idle 0 bash "$root/tools/gcc_check.sh" "$play_build" "$jobs" >"$gcc_log" 2>&1 &
+gcc_job=$!
+set +m
+# A failed step above ends the script: the GCC job ends with it, its build and campaigns alike.
+trap 'kill -- -"$gcc_job" 2>/dev/null && kill -CONT -- -"$gcc_job" 2>/dev/null || true' EXIT
 cmake --build "$build" -j "$jobs"
 phase_done build
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
@@ -46,7 +65,9 @@ fuzz_seconds=10
 if [ "${CI:-}" = true ]; then
   fuzz_seconds=6
 fi
+kill -STOP -- -"$gcc_job" 2>/dev/null || true
 FUZZ_SECONDS="${FUZZ_SECONDS:-$fuzz_seconds}" FUZZ_BUILD_DIR="$build" "$root/tools/fuzz.sh" >"$fuzz_report" 2>&1 || fuzz_status=$?
+kill -CONT -- -"$gcc_job" 2>/dev/null || true
 cat "$fuzz_report"
 phase_done fuzz
 test_status=0
@@ -58,41 +79,28 @@ if compgen -G "$build/test-shards/*.txt" >/dev/null; then
     END { printf "sharded gtest programs: %d tests, %d passed, %d failed\n", n, ok, bad }'
 fi
 phase_done tests
-# The play command's build (tools/play.sh: GCC, Release, the game alone) in a folder of its own with warnings
-# as errors, so a warning only GCC gives fails CI as well; the player's own build folder keeps warnings as
-# warnings. It runs after the tests so that a warning does not hide their results.
-gcc_status=0
-play_build="$root/build/play-check"
-# The game and the headless campaign program are built in one go: they share every object but their entry
-# files, and the second link no longer waits for the first build to end.
-CC=gcc CXX=g++ cmake -S "$root" -B "$play_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARKELM_WERROR=ON \
-  >/dev/null && cmake --build "$play_build" --target varkelm varkelm-autoplay -j "$jobs" || gcc_status=$?
-# A seed replays the same campaign on the player's compiler too: the reference save the tests check on the
-# clang build must come out of the GCC build byte for byte (C++ leaves some orders to the compiler).
+# The sanitizer build's half of the battle-map replay; then what the GCC job has still to do.
+clang_replay_status=0
+(cd "$root" && "$build/varkelm-autoplay" --stage story/varkelm_first --months 72 --seed 59 --battle-map \
+  --out "$build/replay-battle-seed59.xml" >/dev/null) || clang_replay_status=$?
+wait "$gcc_job" || true
+trap - EXIT
+cat "$gcc_log"
+status_of() { cat "$play_build/$1.status" 2>/dev/null || echo 1; }
+gcc_status=$(status_of build)
 replay_status=0
-if [ "$gcc_status" -eq 0 ]; then
-  (cd "$root" && "$play_build/varkelm-autoplay" --stage story/varkelm_first --months 120 --seed 11 \
-      --out "$play_build/replay-seed11.xml" >/dev/null &&
-    cmp "$play_build/replay-seed11.xml" tests/golden/autoplay-seed11-120months.xml) || replay_status=$?
-  # ... and so do its fights on the battle map, which the reference save does not reach: both builds play
-  # the same seed and must write the same save.
-  if [ "$replay_status" -eq 0 ]; then
-    (cd "$root" && for built in "$build" "$play_build"; do
-      "$built/varkelm-autoplay" --stage story/varkelm_first --months 72 --seed 59 --battle-map \
-        --out "$built/replay-battle-seed59.xml" >/dev/null || exit
-    done && cmp "$build/replay-battle-seed59.xml" "$play_build/replay-battle-seed59.xml") || replay_status=$?
-  fi
-fi
-# A restored game is the game that was saved, far into a campaign: by its 480th month seed 7 has changed camp
-# leaders (loyalty above 100 follows) and seen free generals found camps (development above the level's
-# maximum). On the Release build, saved at five months, each save loads and saves again the same and plays on
-# 12 months as the straight run. Without the battle map only: a long battle-map run does not yet repeat
-# itself run to run on a loaded machine.
 restore_status=0
 if [ "$gcc_status" -eq 0 ]; then
-  AUTOPLAY="$play_build/varkelm-autoplay" JOBS="$jobs" MODES=plain bash "$root/tools/restore_check.sh" 7 \
-    "120 240 361 480 600" || restore_status=$?
+  replay_status=$(status_of replay)
+  if [ "$replay_status" -eq 0 ]; then
+    replay_status=$clang_replay_status
+  fi
+  if [ "$replay_status" -eq 0 ]; then
+    cmp "$build/replay-battle-seed59.xml" "$play_build/replay-battle-seed59.xml" || replay_status=$?
+  fi
+  restore_status=$(status_of restore)
 fi
+gcc_seconds=$((SECONDS - gcc_started))
 phase_done gcc
 if [ "$fuzz_status" -ne 0 ]; then
   echo "fuzzing failed:"
@@ -101,6 +109,7 @@ fi
 tail -1 "$fuzz_report"
 echo "time per phase:"
 printf '  %s\n' "${phases[@]}"
+echo "  (the GCC build and its campaigns ran ${gcc_seconds} s in all, from the end of the setup, beside the other phases)"
 if [ "$gcc_status" -ne 0 ]; then
   echo "the play command's GCC build failed (a warning is an error there)"
 fi

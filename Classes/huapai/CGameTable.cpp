@@ -45,16 +45,61 @@ int CRedRaound::finish()
     return TASK_FINISHED;
 }
 
+void CRedRaound::beginSettling(int first, int pauseMs)
+{
+    if (m_table->matchCount < 2) {
+        sleep(pauseMs);
+        m_state = first + 1;
+    } else {
+        m_table->redChoosing = 1;
+        m_state = first + 2;
+    }
+}
+
+bool CRedRaound::settle(int first, float dt, int checkPauseMs, bool& stops)
+{
+    switch (m_state - first) {
+    case 1:
+        if (!awake())
+            return false;
+        if (m_table->matchCount == 0)
+            m_table->dropToTable();
+        else
+            m_table->redTakeMatch();
+        m_state = first + 2;
+        [[fallthrough]];
+    case 2: {
+        if (m_table->redChoosing != 0)
+            return false;
+        CCardArea* table = m_table->area(AREA_TABLE);
+        table->mark(101, 0);
+        table->mark(201, 0);
+        sleep(checkPauseMs);
+        m_state = first + 4;
+        return false;
+    }
+    case 4:
+        if (!awake())
+            return false;
+        m_table->action = new CRedHuPaiAction(m_table);
+        m_state = first + 5;
+        [[fallthrough]];
+    default:
+        if (!stepAction(dt))
+            return false;
+        stops = static_cast<CRedHuPaiAction*>(m_table->action)->playerStops();
+        dropAction();
+        return true;
+    }
+}
+
 int CRedRaound::Update(float dt)
 {
     CCardArea* hand = m_table->area(AREA_RED_HAND);
-    CCardArea* table = m_table->area(AREA_TABLE);
-    CCardArea* deck = m_table->area(AREA_DECK);
-    CCardArea* match = m_table->area(AREA_MATCH);
     switch (m_state) {
     case 0: {
         postFlowerEvent("104", 1);
-        const CardList without = cardsWithoutMatch(hand->cards(), table->cards());
+        const CardList without = cardsWithoutMatch(hand->cards(), m_table->area(AREA_TABLE)->cards());
         hand->mark(101, 0);
         // A hand with no match at all may play any card; otherwise only a matching one.
         if (static_cast<int>(without.size()) < hand->count())
@@ -71,105 +116,41 @@ int CRedRaound::Update(float dt)
         sleep(200);
         m_state = 2;
         return 0;
-    case 2:
+    case kPlayedSettles:
         if (!awake())
             return 0;
         hand->mark(101, 0);
         postFlowerEvent("104", 2);
-        if (m_table->matchCount < 2) {
-            sleep(1000);
-            m_state = 3;
-        } else {
-            m_table->redChoosing = 1;
-            m_state = 4;
-        }
+        beginSettling(kPlayedSettles, 1000);
         return 0;
-    case 3:
-        if (!awake())
-            return 0;
-        if (m_table->matchCount == 0)
-            m_table->dropToTable();
-        else
-            m_table->redTakeMatch();
-        m_state = 4;
-        [[fallthrough]];
-    case 4:
-        if (m_table->redChoosing != 0)
-            return 0;
-        table->mark(101, 0);
-        table->mark(201, 0);
-        sleep(200);
-        m_state = 6;
-        return 0;
-    case 6:
-        if (!awake())
-            return 0;
-        m_table->action = new CRedHuPaiAction(m_table);
-        m_state = 7;
-        [[fallthrough]];
-    case 7: {
-        if (!stepAction(dt))
-            return 0;
-        const bool stops = static_cast<CRedHuPaiAction*>(m_table->action)->playerStops();
-        dropAction();
-        if (stops) {
-            m_table->result = CGameTable::RESULT_RED;
-            return finish();
-        }
-        sleep(1000);
-        m_state = 8;
-        return 0;
-    }
-    case 8:
+    case kDrawnSettles: {
         if (!awake())
             return 0;
         postFlowerEvent("104", 3);
         m_table->matchCount = 0;
+        CCardArea* deck = m_table->area(AREA_DECK);
         if (CGameCard* drawn = deck->frontCard()) {
             deck->removeCard(drawn);
-            match->addCard(drawn);
+            m_table->area(AREA_MATCH)->addCard(drawn);
             m_table->matchCount = m_table->markMatches(drawn);
         }
-        if (m_table->matchCount < 2) {
-            sleep(1500);
-            m_state = 9;
-        } else {
-            m_table->redChoosing = 1;
-            m_state = 10;
-        }
+        beginSettling(kDrawnSettles, 1500);
         return 0;
-    case 9:
-        if (!awake())
-            return 0;
-        if (m_table->matchCount == 0)
-            m_table->dropToTable();
-        else
-            m_table->redTakeMatch();
-        m_state = 10;
-        [[fallthrough]];
-    case 10:
-        if (m_table->redChoosing != 0)
-            return 0;
-        table->mark(101, 0);
-        table->mark(201, 0);
-        sleep(500);
-        m_state = 12;
+    }
+    default:
+        break;
+    }
+    const bool played = m_state < kDrawnSettles;
+    bool stops = false;
+    if (!settle(played ? kPlayedSettles : kDrawnSettles, dt, played ? 200 : 500, stops))
         return 0;
-    case 12:
-        if (!awake())
-            return 0;
-        m_table->action = new CRedHuPaiAction(m_table);
-        m_state = 13;
-        [[fallthrough]];
-    default: {
-        if (!stepAction(dt))
-            return 0;
-        if (static_cast<CRedHuPaiAction*>(m_table->action)->playerStops())
-            m_table->result = CGameTable::RESULT_RED;
-        dropAction();
+    if (stops)
+        m_table->result = CGameTable::RESULT_RED;
+    if (stops || !played)
         return finish();
-    }
-    }
+    sleep(1000);
+    m_state = kDrawnSettles;
+    return 0;
 }
 
 namespace {
@@ -215,6 +196,31 @@ int CBlueRound::finish()
     return TASK_FINISHED;
 }
 
+bool CBlueRound::captureAndCheck(int first, float dt, bool& stops)
+{
+    switch (m_state - first) {
+    case 0:
+        if (!stepAction(dt))
+            return false;
+        dropAction();
+        sleep(200);
+        m_state = first + 1;
+        return false;
+    case 1:
+        if (!awake())
+            return false;
+        m_table->action = newHuPai(m_table, m_level);
+        m_state = first + 2;
+        [[fallthrough]];
+    default:
+        if (!stepAction(dt))
+            return false;
+        stops = static_cast<CBlueHuPaiAction*>(m_table->action)->wantsToStop();
+        dropAction();
+        return true;
+    }
+}
+
 int CBlueRound::Update(float dt)
 {
     switch (m_state) {
@@ -235,34 +241,8 @@ int CBlueRound::Update(float dt)
         dropAction();
         postFlowerEvent("104", 5);
         m_table->action = newChiPai(m_table, m_level);
-        m_state = 3;
+        m_state = kPlayedCaptures;
         return 0;
-    case 3:
-        if (!stepAction(dt))
-            return 0;
-        dropAction();
-        sleep(200);
-        m_state = 4;
-        return 0;
-    case 4:
-        if (!awake())
-            return 0;
-        m_table->action = newHuPai(m_table, m_level);
-        m_state = 5;
-        [[fallthrough]];
-    case 5: {
-        if (!stepAction(dt))
-            return 0;
-        const bool stops = static_cast<CBlueHuPaiAction*>(m_table->action)->wantsToStop();
-        dropAction();
-        if (stops) {
-            m_table->result = CGameTable::RESULT_BLUE;
-            return finish();
-        }
-        sleep(200);
-        m_state = 6;
-        return 0;
-    }
     case 6:
         if (!awake())
             return 0;
@@ -281,30 +261,22 @@ int CBlueRound::Update(float dt)
         if (!awake())
             return 0;
         m_table->action = newChiPai(m_table, m_level);
-        m_state = 9;
-        [[fallthrough]];
-    case 9:
-        if (!stepAction(dt))
-            return 0;
-        dropAction();
-        sleep(200);
-        m_state = 10;
+        m_state = kDrawnCaptures;
+        break;
+    default:
+        break;
+    }
+    const bool played = m_state < kDrawnCaptures;
+    bool stops = false;
+    if (!captureAndCheck(played ? kPlayedCaptures : kDrawnCaptures, dt, stops))
         return 0;
-    case 10:
-        if (!awake())
-            return 0;
-        m_table->action = newHuPai(m_table, m_level);
-        m_state = 11;
-        [[fallthrough]];
-    default: {
-        if (!stepAction(dt))
-            return 0;
-        if (static_cast<CBlueHuPaiAction*>(m_table->action)->wantsToStop())
-            m_table->result = CGameTable::RESULT_BLUE;
-        dropAction();
+    if (stops)
+        m_table->result = CGameTable::RESULT_BLUE;
+    if (stops || !played)
         return finish();
-    }
-    }
+    sleep(200);
+    m_state = 6;
+    return 0;
 }
 
 // --- table

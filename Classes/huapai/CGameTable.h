@@ -35,6 +35,14 @@ public:
     int Update(float dt) override;
 
 private:
+    // The card the player played, then the one drawn from the deck, each settles in the steps from these on.
+    static constexpr int kPlayedSettles = 2;
+    static constexpr int kDrawnSettles = 8;
+    // With fewer than two matches the card settles by itself after the pause; with more the player chooses.
+    void beginSettling(int first, int pauseMs);
+    // The settling's later steps, then the combination check after its own pause; true once the check is
+    // over, with whether the player stops the game there.
+    bool settle(int first, float dt, int checkPauseMs, bool& stops);
     int finish();
 };
 
@@ -48,6 +56,12 @@ public:
     int level() const { return m_level; }
 
 private:
+    // The capture of the card played, then of the one drawn, each in the steps from these on.
+    static constexpr int kPlayedCaptures = 3;
+    static constexpr int kDrawnCaptures = 9;
+    // The level's capture, a pause, then its combination check; true once the check is over, with whether
+    // the computer stops the game there.
+    bool captureAndCheck(int first, float dt, bool& stops);
     int finish();
     int m_level;
     int m_drawPause;

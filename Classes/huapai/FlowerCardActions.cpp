@@ -87,42 +87,48 @@ int CFaPaiAction::Update(float)
 
 // --- computer's steps
 
-int CBlueDaPaiAction::Update(float)
+template <class Move>
+int CFlowerAction::pausedMove(int beforeMs, Move move)
 {
     switch (m_state) {
     case 0:
-        sleep(500);
-        m_state = 1;
-        return 0;
-    case 1: {
+        if (beforeMs > 0) {
+            sleep(beforeMs);
+            m_state = 1;
+            return 0;
+        }
+        break;
+    case 1:
         if (!awake())
             return 0;
+        break;
+    default:
+        return awake() ? TASK_FINISHED : 0;
+    }
+    if (!move())
+        return TASK_FINISHED;
+    sleep(500);
+    m_state = 2;
+    return 0;
+}
+
+int CBlueDaPaiAction::Update(float)
+{
+    return pausedMove(500, [this] {
         CCardArea* hand = area(AREA_BLUE_HAND);
         chosen = chooseDiscard(m_level, hand->cards(), area(AREA_TABLE)->cards());
         // An empty hand has nothing to play: the step is over at once.
         if (chosen == nullptr)
-            return TASK_FINISHED;
+            return false;
         hand->removeCard(chosen);
         area(AREA_MATCH)->addCard(chosen);
-        sleep(500);
-        m_state = 2;
-        return 0;
-    }
-    default:
-        return awake() ? TASK_FINISHED : 0;
-    }
+        return true;
+    });
 }
 
 int CBlueChiPaiAction::Update(float)
 {
-    switch (m_state) {
-    case 0:
-        sleep(1000);
-        m_state = 1;
-        return 0;
-    case 1: {
-        if (!awake())
-            return 0;
+    return pausedMove(1000, [this] {
         CCardArea* match = area(AREA_MATCH);
         CCardArea* table = area(AREA_TABLE);
         CGameCard* played = match->frontCard();
@@ -136,28 +142,20 @@ int CBlueChiPaiAction::Update(float)
             match->removeCard(played);
             table->addCard(played);
         }
-        sleep(500);
-        m_state = 2;
-        return 0;
-    }
-    default:
-        return awake() ? TASK_FINISHED : 0;
-    }
+        return true;
+    });
 }
 
 int CBlueMoPaiAction::Update(float)
 {
-    if (m_state == 0) {
+    return pausedMove(0, [this] {
         CCardArea* deck = area(AREA_DECK);
         if (CGameCard* c = chooseDraw(m_level, deck->cards(), area(AREA_TABLE)->cards())) {
             deck->removeCard(c);
             area(AREA_MATCH)->addCard(c);
         }
-        sleep(500);
-        m_state = 1;
-        return 0;
-    }
-    return awake() ? TASK_FINISHED : 0;
+        return true;
+    });
 }
 
 // --- combination checks

@@ -12,6 +12,10 @@ public:
 
 protected:
     CCardArea* area(int kind) const { return m_table->area(kind); }
+    // A move of the computer's in three beats: a pause of beforeMs (none at 0), the move, half a second to
+    // show it. A move that returns false had nothing to do, and the step ends at once.
+    template <class Move>
+    int pausedMove(int beforeMs, Move move);
     CGameTable* m_table;
 };
 

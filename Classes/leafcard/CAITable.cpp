@@ -94,12 +94,8 @@ void CAITable::PlayCard()
         m_opponentPlayed->slot = 0;
     }
     ++leafRoundsPlayed;
-    for (CLeafCard* c : m_cards)
-        MoveCardToPlace(*c);
     m_showdown = 1;
-    m_state = TABLE_SHOWDOWN;
-    UpdateHighlights();
-    m_onPlayEnabled(0);
+    showPlayed(TABLE_SHOWDOWN);
 }
 
 void CAITable::Update(float seconds)

@@ -85,6 +85,15 @@ void CTable::stepGameOver(float& timer, float seconds, float wait)
     }
 }
 
+void CTable::showPlayed(int state)
+{
+    for (CLeafCard* c : m_cards)
+        MoveCardToPlace(*c);
+    m_state = state;
+    UpdateHighlights();
+    m_onPlayEnabled(0);
+}
+
 const CLeafCard* CTable::card(int number) const
 {
     if (number < 0 || number >= kLeafCardCount)

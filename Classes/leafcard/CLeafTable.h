@@ -84,6 +84,9 @@ protected:
     void beginChoosing() { m_rememberedIndex = -1; }
     // The game-over wait of either table: once the timer passes the wait, the table idles and reports the match.
     void stepGameOver(float& timer, float seconds, float wait);
+    // Every card flies to its place (the played ones into the battle) and the table waits in the given state
+    // with the hand shut to clicks.
+    void showPlayed(int state);
     // The h-th card in number order among those in a place; null when there are not so many.
     CLeafCard* nthIn(int place, int h);
     CLeafCard* firstIn(int place);

@@ -212,12 +212,8 @@ void CVSTable::onThrowTaken()
     }
     thrown->place = PLACE_BATTLE;
     thrown->slot = 1;
-    for (CLeafCard* c : m_cards)
-        MoveCardToPlace(*c);
     m_showdown = 1;
-    m_state = TABLE_SHOWDOWN;
-    UpdateHighlights();
-    m_onPlayEnabled(0);
+    showPlayed(TABLE_SHOWDOWN);
 }
 
 void CVSTable::onRoundResult(const rapidjson::Value& message)
@@ -250,12 +246,8 @@ void CVSTable::onRoundResult(const rapidjson::Value& message)
     m_opponentPlayed = m_cards[opponent];
     m_opponentPlayed->place = PLACE_BATTLE;
     m_opponentPlayed->slot = 0;
-    for (CLeafCard* c : m_cards)
-        MoveCardToPlace(*c);
     m_timer = 0.f;
-    m_state = TABLE_RESULT;
-    UpdateHighlights();
-    m_onPlayEnabled(0);
+    showPlayed(TABLE_RESULT);
     m_timeLeft = onlineTurnTime();
 }
 

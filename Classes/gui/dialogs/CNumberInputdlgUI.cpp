@@ -118,6 +118,17 @@ void CNumberInputdlgUI::show(int minimum, int maximum, int initial, int iconKind
     showScreen(this, this);
 }
 
+void CNumberInputdlgUI::askNumber(int minimum, int maximum, int initial, int iconKind, std::function<void(int)> entered)
+{
+    CNumberInputdlgUI* pad = getInstance();
+    if (pad == nullptr)
+        return;
+    pad->setResultDelegate(new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>(
+        [entered = std::move(entered)](CNumberInputdlgUI*, int value) { entered(value); }));
+    pad->clearCancelDelegate();
+    pad->showNumberInput(minimum, maximum, initial, iconKind, 0);
+}
+
 void CNumberInputdlgUI::showNumberInput(int minimum, int maximum, int initial, int iconKind, int infoFlag)
 {
     m_amount = false;

@@ -4,6 +4,8 @@
 #include "common/Delegate.h"
 #include "gui/framework/CMouseProtocol.h"
 
+#include <functional>
+
 namespace cocos2d::ui {
 class Button;
 class ImageView;
@@ -31,6 +33,9 @@ public:
     static CNumberInputdlgUI* getInstance();
 
     void showNumberInput(int minimum, int maximum, int initial, int iconKind, int infoFlag);
+    // The pad in number mode for one answer: the confirmed value goes to entered, a cancel changes nothing.
+    // Nothing is shown when the pad cannot be built.
+    static void askNumber(int minimum, int maximum, int initial, int iconKind, std::function<void(int)> entered);
     // The unit must be 1 or more.
     void showAmountInput(int minimum, int maximum, int initial, int baseOffset, int unit, int iconKind, int infoFlag);
     // The food a force takes from a city: the information line shows the days it lasts at the daily need and

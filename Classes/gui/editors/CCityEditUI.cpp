@@ -286,19 +286,12 @@ void CCityEditUI::fillGarrisonList()
 void CCityEditUI::askNumber(int minimum, int maximum, int initial, bool forArmy, int tag)
 {
     SoundManager::getInstance()->playUISound(kCityEditConfirmSound);
-    CNumberInputdlgUI* pad = CNumberInputdlgUI::getInstance();
-    if (pad == nullptr)
-        return;
-    pad->setResultDelegate(new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>(
-        [this, forArmy, tag](CNumberInputdlgUI*, int value) {
-            if (forArmy)
-                onArmyNumberEntered(tag, value);
-            else
-                onValueEntered(tag, value);
-        }));
-    // A cancelled pad changes nothing.
-    pad->clearCancelDelegate();
-    pad->showNumberInput(minimum, maximum, initial, kCityEditNumberIcon, 0);
+    CNumberInputdlgUI::askNumber(minimum, maximum, initial, kCityEditNumberIcon, [this, forArmy, tag](int value) {
+        if (forArmy)
+            onArmyNumberEntered(tag, value);
+        else
+            onValueEntered(tag, value);
+    });
 }
 
 void CCityEditUI::onValueButton(int tag)

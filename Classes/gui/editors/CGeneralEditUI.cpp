@@ -527,18 +527,12 @@ void CGeneralEditUI::refreshSkillBoxes()
 void CGeneralEditUI::askNumber(int minimum, int maximum, int initial, int tag, bool ability)
 {
     SoundManager::getInstance()->playUISound(kGeneralEditConfirmSound);
-    CNumberInputdlgUI* pad = CNumberInputdlgUI::getInstance();
-    if (pad == nullptr)
-        return;
-    pad->setResultDelegate(
-        new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>([this, tag, ability](CNumberInputdlgUI*, int value) {
-            if (ability)
-                onAbilityEntered(tag, value);
-            else
-                onValueEntered(tag, value);
-        }));
-    pad->clearCancelDelegate();
-    pad->showNumberInput(minimum, maximum, initial, kGeneralEditNumberIcon, 0);
+    CNumberInputdlgUI::askNumber(minimum, maximum, initial, kGeneralEditNumberIcon, [this, tag, ability](int value) {
+        if (ability)
+            onAbilityEntered(tag, value);
+        else
+            onValueEntered(tag, value);
+    });
 }
 
 void CGeneralEditUI::onValueButton(int tag)
