@@ -94,8 +94,9 @@ TEST(Journey, AnOfficerWhoLeavesIsToldAtTheMonthsEndAndInTheNextMonthsReportLog)
         for (CGeneral* g : officers)
             if (g->getPersonalState() == CGeneral::kFree)
                 left.push_back(g);
-        if (left.empty())
+        if (left.empty()) {
             ASSERT_TRUE(journey::closeTheMonthsReportLog(j, tag)) << "on top " << j.topScreenName();
+        }
     }
     ASSERT_FALSE(left.empty()) << "no officer left in " << kMostMonths << " months";
     CGeneral* gone = left.front();

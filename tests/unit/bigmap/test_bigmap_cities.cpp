@@ -304,8 +304,9 @@ TEST_F(MapCitySpriteTest, APlateSteppedLeftOfAControlKeepsAGapToItsNeighboursPla
         const BigMapRect room{stepped.left - kGap, stepped.top - kGap, stepped.right + kGap, stepped.bottom + kGap};
         EXPECT_LE(stepped.right + kGap, area.left) << "the plate stands left of the control";
         for (const CMapCitySprite* other : list->drawnSprites()) {
-            if (other != east && other->detailsShown())
+            if (other != east && other->detailsShown()) {
                 EXPECT_EQ(overlapArea(room, other->plateSpan()), 0.f) << "against city " << other->getCity()->getId();
+            }
         }
         list->setControlAreas(nullptr);
     }
