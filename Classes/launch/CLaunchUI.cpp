@@ -259,8 +259,11 @@ void CLaunchUI::refresh()
     } else if (!s_noticesShownOnce) {
         s_noticesShownOnce = true;
         CGameNoticeUI::listenToNoticeReplies();
-        if (CGameNoticeUI* board = CGameNoticeUI::getInstance())
-            board->show();
+        // With no notice server in the settings no notice can ever come: the board would only stand empty
+        // over the title. Its button still opens it.
+        if (!theSetInfo().noticeServer.empty())
+            if (CGameNoticeUI* board = CGameNoticeUI::getInstance())
+                board->show();
     }
 }
 

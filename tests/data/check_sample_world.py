@@ -234,6 +234,20 @@ def check_tables(c, main):
     for r in army:
         if 37 <= r["Type"] <= 45 and r["Class"] != 5:
             c.fail("armytype.txt", "army type %d must be class 5 (a machine or work)" % r["Type"])
+    # A type waits on the technology of what it is made of: the army list names it beside the type, and a
+    # boat that waits on a shield reads as nonsense.
+    tech_names = {r["ID"]: main.get(r["Name"], "") for r in tech}
+    fitting_words = {1: {"Banner", "Saddle"}, 2: {"Saddle"}, 3: {"Bow"}, 4: {"Galley"},
+                     5: {"Bow", "Ram", "Sling", "Palisade", "Gatehouse", "Banner"}}
+    for r in army:
+        for column in ("MustTech1", "MustTech2"):
+            tid = r[column]
+            if tid == 0:
+                continue
+            word = tech_names.get(tid, "").rpartition(" ")[2]
+            if word not in fitting_words.get(r["Class"], set()):
+                c.fail("armytype.txt", "army type %d (class %d) needs technology %d %r, unrelated to it" %
+                       (r["Type"], r["Class"], tid, tech_names.get(tid)))
     offices = c.rows("config/general/official.txt")
     if [r["ID"] for r in offices] != list(range(0, 338)):
         c.fail("official.txt", "offices 0..337 in order expected")

@@ -269,6 +269,23 @@ def army_name(n):
     return BEASTS[n]
 
 
+# The technology a type's men, mounts, hulls or timbers wait on, by name; the plain foot types need none.
+ARMY_TECHNOLOGIES = dict(
+    [(n, "Basic Saddle") for n in range(13, 25)] + [(n, "Basic Bow") for n in range(25, 31)] +
+    [(31, "Basic Banner"), (32, "Improved Galley"), (33, "Improved Galley"), (34, "Master Galley"),
+     (35, "Master Galley"), (36, "Master Galley"), (37, "Improved Bow"), (38, "Improved Ram"), (39, "Master Ram"),
+     (40, "Improved Sling"), (41, "Master Sling"), (42, "Improved Ram"), (43, "Improved Palisade"),
+     (44, "Basic Gatehouse"), (45, "Basic Banner"), (46, "Basic Bow"), (47, "Basic Saddle")] +
+    [(n, "Improved Saddle") for n in (48, 49, 50, 51, 56, 57)] + [(n, "Improved Bow") for n in range(52, 56)])
+
+
+def army_required_technology(n):
+    name = ARMY_TECHNOLOGIES.get(n)
+    if name is None:
+        return 0
+    return next(tid for tid in range(1, 82) if technology_name(tid) == name)
+
+
 def army_rows(world):
     from armydetails import army_detail_columns  # it names the types through this module
 
@@ -287,7 +304,7 @@ def army_rows(world):
             # The shadow lies under the 96-pixel figures; the name flag stands over their heads.
             "Shadow": cls % 3, "Radius": 34 if cls % 3 else 22, "FlagHight": 125,
             "CostMoney": round(1.0 + 0.1 * (n % 10), 1), "CostFood": 0.5, "CityCost": 0.02, "FightCost": 0.01,
-            "CityMoneyCost": 0.01, "MustTech1": (n * 3) % 81 + 1 if n > 12 else 0, "MustTech2": 0,
+            "CityMoneyCost": 0.01, "MustTech1": army_required_technology(n), "MustTech2": 0,
             "MustGeneralDesc": 0, "MustCityDesc": 0, "SpecialSkill": 0, "SpecialSkillDesc": 0,
             "SkillDesc1": 0, "SkillDesc2": 0, "Ncoef": 1.0, "SoloModel": n % 25, "SoloSkill1": 0, "SoloSkill2": 0,
             "CounterSkill": 0, "SoloHP": 100, "AttributeNameID": 0, "CounterNameID": 0, "R_CounterNameID": 0,

@@ -3,6 +3,7 @@ items a general uses at once and the report line of a gift."""
 
 TREASURE = {
     71558: "Treasury",
+    71561: "Treatment of the ill and injured",
     8466: "Weapon",
     5753: "To give:",
     71371: "Equip",

@@ -237,6 +237,11 @@ void CTreasureRewardUI::refreshPage()
     const bool narrow = m_presetGeneral != nullptr || m_treatmentMode;
     m_generalList->setRowButtonsShown(!narrow);
     m_autoAward->setEnabled(!m_treatmentMode);
+    // The frame names the page by its reward caption; treatment lists so much less that, titled so, its two
+    // lists would look broken.
+    if (m_treatmentMode)
+        if (CBaseLayerMapUI* frame = CBaseLayerMapUI::getInstance(); frame && frame->currentDescriptor())
+            frame->setTitle(kTreatmentTitleText);
     m_generalList->setVisible(true);
     m_itemList->setVisible(true);
     m_selectedGeneral = nullptr;

@@ -56,6 +56,8 @@ constexpr int kTreasureFirstSkillRow = 10;
 constexpr int kTreasureFirstEffectRow = 20;
 constexpr int kTreasurePanelHiddenStyle = 23;
 constexpr int kTreasurePanelShownStyle = 24;
+// The frame's title while only the ill and injured and their medicines are listed.
+constexpr int kTreatmentTitleText = 71561;
 
 constexpr int kTreasureStackClass = 13;
 constexpr int kTreasureStackType = 51;

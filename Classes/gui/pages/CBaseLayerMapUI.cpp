@@ -71,9 +71,10 @@ void CBaseLayerMapUI::openPage(int frameValue, int titleText, TabPageDescriptor*
         attachFramePage(*descriptor, m_content, frameValue, city, value2);
         if (descriptor->page)
             descriptor->page->setVisible(true);
+        // Named before the page shows, so that a page opened in a narrower mode can say so in the title.
+        setTitle(descriptor->captionId);
         if (descriptor->pageInterface)
             descriptor->pageInterface->showPage(0);
-        setTitle(descriptor->captionId);
     }
     if (m_content)
         m_content->setPositionX(contentFlag ? kCentredContentX : kShiftedContentX);

@@ -35,6 +35,7 @@ public:
     bool closesOnConfirm() const { return m_closeOnConfirm; }
     TabPageDescriptor* currentDescriptor() const { return m_current; }
     cocos2d::Node* content() const { return m_content; }
+    cocos2d::ui::Text* title() const { return m_title; }
 
 private:
     CBaseLayerMapUI() = default;

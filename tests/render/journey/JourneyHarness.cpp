@@ -207,7 +207,7 @@ struct Journey::Saved {
 };
 
 Journey::Journey(const std::string& name, TutorialOffer offer, const std::string& noticeServer)
-    : m_saved(std::make_unique<Saved>()), m_name(name)
+    : m_saved(std::make_unique<Saved>()), m_name(name), m_noticeServer(noticeServer)
 {
     Saved& s = *m_saved;
     // Saves and settings go to the journey's own folder, never the user's.
@@ -283,8 +283,10 @@ Journey::Journey(const std::string& name, TutorialOffer offer, const std::string
         return;
     }
     settle();
-    // The title's first showing opens the notice board over it; every journey starts at the title itself.
+    // The title's first showing opens the notice board over it when the settings name a notice server, and
+    // only then; every journey starts at the title itself.
     if (CGameNoticeUI* board = CGameNoticeUI::getInstance(); board && board->isVisible()) {
+        EXPECT_FALSE(m_noticeServer.empty()) << "the title opened the notice board with no notice server named";
         const WindowPoint middle{kWindowWidth / 2, kWindowHeight / 2};
         moveTo(middle);
         pushMouse(SDL_MOUSEBUTTONDOWN, middle, SDL_BUTTON_RIGHT);

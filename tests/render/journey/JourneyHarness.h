@@ -167,6 +167,7 @@ private:
     struct Saved;
     std::unique_ptr<Saved> m_saved;
     std::string m_name;
+    std::string m_noticeServer;
     bool m_started = false;
     int m_step = 0;
     cocos2d::Image* m_lastShot = nullptr;

@@ -1,7 +1,7 @@
 // The treasure and tempering pages as a player reaches them: the personnel office's "Rewards" tab opens it for
 // the capital, where a click on an officer and one on a weapon of his group preview the change, and the frame's
-// confirm hands the weapon over (the achievement of handed-out items counts it). The events panel's rewards item
-// opens it in treatment mode, and the equipment change button of the ruler's details opens it on him and that
+// confirm hands the weapon over (the achievement of handed-out items counts it). The events panel's treatment
+// item opens it in treatment mode, and the equipment change button of the ruler's details opens it on him and that
 // slot.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
@@ -171,11 +171,13 @@ TEST(Journey, ThePersonnelOfficesRewardsTabHandsAWeaponToAnOfficer)
     j.shot("weapon given");
     backToTheDesk(j, "close the treasure page");
 
-    // The events panel's rewards item: the page in treatment mode, only the ill listed.
+    // The events panel's treatment item: the page in treatment mode, only the ill listed, and its title says so.
     ASSERT_TRUE(j.pressText("Events", "events button"));
-    ASSERT_TRUE(j.pressPath("qingbao_ui2/rewards", "rewards item"));
+    ASSERT_TRUE(j.pressText("Treatment", "treatment item"));
     ASSERT_TRUE(page->isVisible()) << "top " << j.topScreenName();
     EXPECT_TRUE(page->treatmentMode());
+    EXPECT_NE(j.findText("Treatment of the ill and injured"), nullptr) << "the frame's title names the treatment";
+    EXPECT_EQ(j.findText("Rewards"), nullptr) << "no reward title over a page that lists no reward";
     for (CGeneral* listed : page->listedGenerals())
         EXPECT_NE(listed->getHealthState(), 0) << fullNameOf(listed);
     j.shot("treatment page");

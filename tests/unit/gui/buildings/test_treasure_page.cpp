@@ -5,6 +5,7 @@
 #include "../PageFixture.h"
 #include "../ScreenFilePaths.h"
 
+#include "common/LanguageManager.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
@@ -19,6 +20,7 @@
 #include "gui/elements/CGameListVertical3.h"
 #include "gui/lists/CItemListVertical.h"
 #include "gui/elements/ElementRecords.h"
+#include "gui/pages/CBaseLayerMapUI.h"
 #include "gui/pages/TabPages.h"
 #include "ui/UIButton.h"
 #include "ui/UIText.h"
@@ -374,6 +376,28 @@ TEST_F(TreasurePage, APreselectedOfficerAndSlotNarrowBothLists)
     page->resetPage();
     openOn(kRewardRow, nullptr);
     EXPECT_GT(page->listedGenerals().size(), 1u) << "the frame's close drops the preselection";
+}
+
+// The events panel's item opens the treatment row: its title says it lists the ill and injured, while the
+// reward rows keep their captions.
+TEST_F(TreasurePage, TheFramesTitleNamesTreatmentOnlyOnTheTreatmentRow)
+{
+    CLanguageManager* texts = CLanguageManager::getInstance();
+    const struct {
+        int row;
+        int title;
+        bool treatment;
+    } cases[] = {{kTreatmentRow, 71561, true}, {kRewardRow, 71558, false}, {kTreatmentRow, 71561, true}};
+    for (const auto& c : cases) {
+        openMapFrameMenu(c.row, city(1), 0);
+        CBaseLayerMapUI* frame = CBaseLayerMapUI::getInstance();
+        ASSERT_NE(frame, nullptr);
+        ASSERT_NE(frame->title(), nullptr);
+        EXPECT_EQ(page->treatmentMode(), c.treatment) << "row " << c.row;
+        EXPECT_EQ(frame->title()->getString(), texts->getText(c.title)) << "row " << c.row;
+        frame->closeFrame(nullptr);
+    }
+    EXPECT_NE(std::string(texts->getText(71561)), std::string(texts->getText(15)));
 }
 
 TEST_F(TreasurePage, BothPageKindsGiveThePage)
