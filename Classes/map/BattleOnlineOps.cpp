@@ -133,9 +133,7 @@ RoomEndedNotice& roomEndedNotice()
 
 RoomEndedNotice setRoomEndedNotice(RoomEndedNotice notice)
 {
-    RoomEndedNotice previous = std::move(roomEndedNotice());
-    roomEndedNotice() = std::move(notice);
-    return previous;
+    return std::exchange(roomEndedNotice(), std::move(notice));
 }
 
 void showRoomEndedNotice(int code)

@@ -50,6 +50,7 @@
 #include "world/CCity.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace cocos2d;
 
@@ -137,9 +138,7 @@ bool isPlayable(const CTileManager& tiles, const CMapTile& tile)
 
 DeploymentMaker SetDeploymentMaker(DeploymentMaker maker)
 {
-    DeploymentMaker previous = std::move(deploymentMaker());
-    deploymentMaker() = std::move(maker);
-    return previous;
+    return std::exchange(deploymentMaker(), std::move(maker));
 }
 
 void CMapLayer::SetBattleDate(int month, int day)

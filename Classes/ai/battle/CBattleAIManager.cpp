@@ -1,5 +1,7 @@
 #include "ai/battle/CBattleAIManager.h"
 
+#include <utility>
+
 #include "ai/battle/CBattleGlobal.h"
 #include "ai/battle/CBlueSpriteAIAction.h"
 #include "ai/battle/CSpriteAppointAction.h"
@@ -29,9 +31,7 @@ TreeDecisionObserver& decisionObserver()
 
 TreeDecisionObserver setTreeDecisionObserver(TreeDecisionObserver observer)
 {
-    TreeDecisionObserver previous = std::move(decisionObserver());
-    decisionObserver() = std::move(observer);
-    return previous;
+    return std::exchange(decisionObserver(), std::move(observer));
 }
 
 void notifyTreeDecision(const CBehaverTree& tree)
@@ -42,9 +42,7 @@ void notifyTreeDecision(const CBehaverTree& tree)
 
 BehaverTreeMaker setBehaverTreeMaker(BehaverTreeMaker maker)
 {
-    BehaverTreeMaker previous = std::move(treeMaker());
-    treeMaker() = std::move(maker);
-    return previous;
+    return std::exchange(treeMaker(), std::move(maker));
 }
 
 std::unique_ptr<CBehaverTree> makeBehaverTree(int type)

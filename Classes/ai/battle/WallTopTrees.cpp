@@ -2,6 +2,8 @@
 // as its plan.
 #include "ai/battle/BehaverTrees.h"
 
+#include <utility>
+
 #include "ai/battle/AiTileScoring.h"
 #include "ai/battle/AiUnitDeciders.h"
 
@@ -29,9 +31,7 @@ template <class Decide> void decideOnWorkLists(CBehaverTree& tree, CMapSprite* u
 
 ModuleUnitDecider setModuleUnitDecider(ModuleUnitDecider decider)
 {
-    ModuleUnitDecider previous = std::move(moduleDecider());
-    moduleDecider() = std::move(decider);
-    return previous;
+    return std::exchange(moduleDecider(), std::move(decider));
 }
 
 void CBehaverTree15::Think(CMapSprite* unit)

@@ -1,6 +1,7 @@
 #include "gui/flow/CArchiveFileUI.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "gui/framework/CPublicLayer.h"
 #include "game/CampaignSaveSource.h"
@@ -113,9 +114,7 @@ void CArchiveFileUI::unregisterPages()
 
 std::function<void()> CArchiveFileUI::setLeaveWorld(std::function<void()> leave)
 {
-    std::function<void()> previous = std::move(s_leaveWorld);
-    s_leaveWorld = std::move(leave);
-    return previous;
+    return std::exchange(s_leaveWorld, std::move(leave));
 }
 
 bool CArchiveFileUI::initScreen()

@@ -49,9 +49,7 @@ TNetMatchStarts& starts()
 
 TNetMatchStarts setNetMatchStarts(TNetMatchStarts replacement)
 {
-    TNetMatchStarts previous = std::move(starts());
-    starts() = std::move(replacement);
-    return previous;
+    return std::exchange(starts(), std::move(replacement));
 }
 
 const TNetMatchStarts& netMatchStarts()

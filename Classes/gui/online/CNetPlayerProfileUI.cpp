@@ -68,9 +68,7 @@ void CNetPlayerProfileUI::destroyInstance()
 
 CNetPlayerProfileUI::IconPicker CNetPlayerProfileUI::setIconPicker(IconPicker picker)
 {
-    IconPicker previous = std::move(s_iconPicker);
-    s_iconPicker = std::move(picker);
-    return previous;
+    return std::exchange(s_iconPicker, std::move(picker));
 }
 
 bool CNetPlayerProfileUI::initProfile()

@@ -1,5 +1,7 @@
 #include "gui/pages/TabFrameMenus.h"
 
+#include <utility>
+
 #include "common/SoundManager.h"
 #include "gui/pages/CBaseLayerMapUI.h"
 #include "gui/pages/CBaseLayerUI.h"
@@ -41,9 +43,7 @@ void showFrameTalk(int textId)
 
 std::function<void(int)> setFrameTalkHook(std::function<void(int)> hook)
 {
-    std::function<void(int)> previous = std::move(talkHook());
-    talkHook() = std::move(hook);
-    return previous;
+    return std::exchange(talkHook(), std::move(hook));
 }
 
 std::vector<TabPageDescriptor*> rowDescriptors(int row)
@@ -105,9 +105,7 @@ void playFrameSound(int kind)
 
 std::function<void(int)> setFrameSoundHook(std::function<void(int)> hook)
 {
-    std::function<void(int)> previous = std::move(soundHook());
-    soundHook() = std::move(hook);
-    return previous;
+    return std::exchange(soundHook(), std::move(hook));
 }
 
 void openBaseFrameMenu(int row, CCity* city, int value2, int tabIndex)
