@@ -5,6 +5,8 @@
 // (the sample world's pictures); headless by default, on GL when a view is open.
 #include <benchmark/benchmark.h>
 
+#include "GLDriver.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -157,8 +159,11 @@ void BM_BigMapFrameNull(benchmark::State& state)
 }
 BENCHMARK(BM_BigMapFrameNull)->Unit(benchmark::kMicrosecond);
 
-// On GL, with the draw calls (the driver's CPU share included). Run it alone
-// (--benchmark_filter=BigMapFrameGL): it opens a window of its own when none is open.
+// On GL, with the draw calls (the driver's CPU share included). Run it alone and unpinned
+// (--benchmark_filter=BigMapFrameGL): it opens a window of its own when none is open. On a GPU's driver the goal
+// is the 1 ms above; on a software rasterizer, whose threads fill the pixels while the drawing thread transforms
+// the vertices, under 2 ms of the drawing thread's CPU (the map's own share is BM_BigMapFrameNull's). Pinned to
+// one core, the software rasterizer fills on the drawing thread too and the figure is the fill's, not the map's.
 void BM_BigMapFrameGL(benchmark::State& state)
 {
     cocos2d::Director* director = cocos2d::Director::getInstance();
@@ -172,6 +177,8 @@ void BM_BigMapFrameGL(benchmark::State& state)
         view->setVSync(false);
         director->setOpenGLView(view);
     }
+    const GLDriver driver = currentGLDriver();
+    state.SetLabel(driver.renderer + (driver.software ? ", goal 2 ms" : ", goal 1 ms"));
     runMapFrames(state);
 }
 BENCHMARK(BM_BigMapFrameGL)->Unit(benchmark::kMicrosecond);
