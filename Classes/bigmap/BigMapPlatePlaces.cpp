@@ -2,9 +2,101 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <tuple>
 
 namespace {
+
+// Rectangles filed by the squares of a coarse grid they meet, so that asking what lies near one rectangle reads
+// only its neighbourhood: a crowded map has hundreds of plates, and each asks several times a frame. A rectangle
+// beyond the grid is filed in the squares of its edge, which keeps every overlap findable.
+class RectBuckets {
+public:
+    // A grid over `area` of at most 96 squares a side.
+    explicit RectBuckets(const BigMapRect& area)
+        : m_left(area.left), m_top(area.top),
+          m_square(std::max({64.f, (area.right - area.left) / 96, (area.bottom - area.top) / 96})),
+          m_columns(static_cast<int>((area.right - area.left) / m_square) + 1),
+          m_rows(static_cast<int>((area.bottom - area.top) / m_square) + 1),
+          m_heads(static_cast<std::size_t>(m_columns) * static_cast<std::size_t>(m_rows), -1)
+    {
+    }
+
+    void add(const BigMapRect& r)
+    {
+        const int index = static_cast<int>(m_rects.size());
+        m_rects.push_back(r);
+        const Squares squares = squaresOf(r);
+        for (int y = squares.top; y <= squares.bottom; ++y)
+            for (int x = squares.left; x <= squares.right; ++x) {
+                int& head = m_heads[square(x, y)];
+                m_entries.push_back({index, head});
+                head = static_cast<int>(m_entries.size()) - 1;
+            }
+    }
+
+    // Whether `test` holds for one of the rectangles overlapping `r` (each may be asked more than once).
+    template <class Test>
+    bool anyOverlapping(const BigMapRect& r, Test&& test) const
+    {
+        const Squares squares = squaresOf(r);
+        for (int y = squares.top; y <= squares.bottom; ++y)
+            for (int x = squares.left; x <= squares.right; ++x)
+                for (int entry = m_heads[square(x, y)]; entry >= 0; entry = m_entries[static_cast<std::size_t>(entry)].next) {
+                    const auto index = static_cast<std::size_t>(m_entries[static_cast<std::size_t>(entry)].rect);
+                    if (overlapArea(r, m_rects[index]) > 0 && test(index))
+                        return true;
+                }
+        return false;
+    }
+
+    // The rectangles overlapping `r`, in the order they were added, into `found`.
+    void overlapping(const BigMapRect& r, std::vector<std::size_t>& scratch, std::vector<BigMapRect>& found) const
+    {
+        scratch.clear();
+        anyOverlapping(r, [&](std::size_t index) {
+            scratch.push_back(index);
+            return false;
+        });
+        std::sort(scratch.begin(), scratch.end());
+        scratch.erase(std::unique(scratch.begin(), scratch.end()), scratch.end());
+        found.clear();
+        for (const std::size_t index : scratch)
+            found.push_back(m_rects[index]);
+    }
+
+private:
+    struct Entry {
+        int rect, next;
+    };
+    // The squares a rectangle meets, edges included; none (top past bottom) for an empty one, which overlaps nothing.
+    struct Squares {
+        int left = 0, top = 0, right = -1, bottom = -1;
+    };
+
+    Squares squaresOf(const BigMapRect& r) const
+    {
+        if (!(r.right > r.left && r.bottom > r.top))
+            return {};
+        const auto column = [&](float x) {
+            return std::clamp(static_cast<int>(std::floor((x - m_left) / m_square)), 0, m_columns - 1);
+        };
+        const auto row = [&](float y) {
+            return std::clamp(static_cast<int>(std::floor((y - m_top) / m_square)), 0, m_rows - 1);
+        };
+        return {column(r.left), row(r.top), column(r.right), row(r.bottom)};
+    }
+    std::size_t square(int x, int y) const
+    {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_columns) + static_cast<std::size_t>(x);
+    }
+
+    float m_left, m_top, m_square;
+    int m_columns, m_rows;
+    std::vector<int> m_heads;
+    std::vector<Entry> m_entries;
+    std::vector<BigMapRect> m_rects;
+};
 
 // The places a covered plate may take: a plate's height at a time up to five plates stacked over one crowded
 // road, and at each height up to half a long plate to either side.
@@ -28,16 +120,29 @@ float distance(PlatePlace a, PlatePlace b)
 // then the nearest to its own. Besides the even steps it may stand right against each rectangle within its reach
 // (beside it or over it): a march walking into a town's plate has its plate held there, still on the map, rather
 // than hopping from step to step.
-PlatePlace nearestFreePlace(const MovingPlate& plate, const std::vector<BigMapRect>& taken)
+// What nearestFreePlace works in, kept from one plate to the next.
+struct PlaceScratch {
+    std::vector<std::size_t> indices;
+    std::vector<BigMapRect> near, level;
+    std::vector<float> shifts, rises;
+};
+
+// The rectangle a covered plate may reach from its own place.
+BigMapRect reachOf(const BigMapRect& home)
+{
+    return {home.left - kMostShift, home.top - kMostRise, home.right + kMostShift, home.bottom};
+}
+
+PlatePlace nearestFreePlace(const MovingPlate& plate, const RectBuckets& taken, PlaceScratch& scratch)
 {
     const PlatePlace last = plate.last.value_or(PlatePlace{});
     const BigMapRect& home = plate.home;
-    const BigMapRect reach{home.left - kMostShift, home.top - kMostRise, home.right + kMostShift, home.bottom};
-    std::vector<BigMapRect> near;
-    for (const BigMapRect& other : taken)
-        if (overlapArea(reach, other) > 0)
-            near.push_back(other);
-    std::vector<float> shifts{last.shift}, rises{last.rise};
+    std::vector<BigMapRect>& near = scratch.near;
+    taken.overlapping(reachOf(home), scratch.indices, near);
+    std::vector<float>& shifts = scratch.shifts;
+    std::vector<float>& rises = scratch.rises;
+    shifts.assign(1, last.shift);
+    rises.assign(1, last.rise);
     for (float shift = -kMostShift; shift <= kMostShift; shift += kShiftStep)
         shifts.push_back(shift);
     for (float rise = 0; rise <= kMostRise; rise += kRiseStep)
@@ -49,17 +154,54 @@ PlatePlace nearestFreePlace(const MovingPlate& plate, const std::vector<BigMapRe
         if (const float rise = home.bottom - other.top; rise >= 0 && rise <= kMostRise)
             rises.push_back(rise);
     }
+    // A place asked again ranks as it did the first time and cannot win then.
+    const auto firstOfEach = [](std::vector<float>& values) {
+        for (std::size_t k = 1; k < values.size();)
+            if (std::find(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(k), values[k]) !=
+                values.begin() + static_cast<std::ptrdiff_t>(k))
+                values.erase(values.begin() + static_cast<std::ptrdiff_t>(k));
+            else
+                ++k;
+    };
+    firstOfEach(shifts);
+    firstOfEach(rises);
+    // At one height only the rectangles level with the plate can hide it; the others add nothing to a sum.
+    std::vector<BigMapRect>& level = scratch.level;
+    const auto levelWith = [&](float rise) {
+        const BigMapRect r = placedAt(home, {0, rise});
+        level.clear();
+        for (const BigMapRect& other : near)
+            if (std::min(r.bottom, other.bottom) - std::max(r.top, other.top) > 0)
+                level.push_back(other);
+    };
     const auto rank = [&](PlatePlace at) {
-        return std::tuple{hiddenArea(placedAt(home, at), near), distance(at, last), distance(at, {})};
+        return std::tuple{hiddenArea(placedAt(home, at), level), distance(at, last), distance(at, {})};
+    };
+    // A place already hidden more than the best one cannot rank better: its sum is given up as soon as it is
+    // over (adding areas never makes a sum smaller), which is most places once a clear one is found.
+    const auto hiddenMoreThan = [&](PlatePlace at, float most) {
+        const BigMapRect r = placedAt(home, at);
+        float area = 0;
+        for (const BigMapRect& other : level)
+            if ((area += overlapArea(r, other)) > most)
+                return true;
+        return false;
     };
     PlatePlace best = last;
+    levelWith(best.rise);
     auto bestRank = rank(best);
-    for (float rise : rises)
-        for (float shift : shifts)
-            if (const auto r = rank({shift, rise}); r < bestRank) {
-                best = {shift, rise};
+    for (float rise : rises) {
+        levelWith(rise);
+        for (float shift : shifts) {
+            const PlatePlace at{shift, rise};
+            if (hiddenMoreThan(at, std::get<0>(bestRank)))
+                continue;
+            if (const auto r = rank(at); r < bestRank) {
+                best = at;
                 bestRank = r;
             }
+        }
+    }
     return best;
 }
 
@@ -69,22 +211,34 @@ std::vector<PlatePlace> placeMovingPlates(const std::vector<BigMapRect>& fixed, 
 {
     const std::size_t count = plates.size();
     // Where the others stood, the gap around them included.
-    std::vector<BigMapRect> lastRooms;
+    // Every rectangle this asks about lies in the towns' plates or within a plate's reach of its own place.
+    BigMapRect area{0, 0, 0, 0};
+    bool first = true;
+    const auto cover = [&](const BigMapRect& r) {
+        area = first ? r
+                     : BigMapRect{std::min(area.left, r.left), std::min(area.top, r.top), std::max(area.right, r.right),
+                                  std::max(area.bottom, r.bottom)};
+        first = false;
+    };
+    for (const BigMapRect& r : fixed)
+        cover(withPlateGap(r));
     for (const MovingPlate& plate : plates)
-        lastRooms.push_back(plate.last ? withPlateGap(placedAt(plate.home, *plate.last)) : BigMapRect{});
+        cover(withPlateGap(reachOf(plate.home)));
+    RectBuckets lastRooms(area);
+    for (const MovingPlate& plate : plates)
+        lastRooms.add(plate.last ? withPlateGap(placedAt(plate.home, *plate.last)) : BigMapRect{});
     std::vector<PlatePlace> places(count);
     std::vector<bool> placed(count, false);
-    std::vector<BigMapRect> taken;
+    RectBuckets taken(area);
     for (const BigMapRect& r : fixed)
-        taken.push_back(withPlateGap(r));
+        taken.add(withPlateGap(r));
     // Clear of the towns, of the plates placed and of where the others still to place stood.
     const auto clearFor = [&](std::size_t index, const BigMapRect& r) {
-        if (hiddenArea(r, taken) > 0)
+        if (taken.anyOverlapping(r, [](std::size_t) { return true; }))
             return false;
-        for (std::size_t other = 0; other < count; ++other)
-            if (other != index && !placed[other] && plates[other].last && overlapArea(r, lastRooms[other]) > 0)
-                return false;
-        return true;
+        return !lastRooms.anyOverlapping(r, [&](std::size_t other) {
+            return other != index && !placed[other] && plates[other].last;
+        });
     };
     // First the plates nothing covers where they stood: they keep their places, the others make way.
     for (std::size_t index = 0; index < count; ++index) {
@@ -104,14 +258,15 @@ std::vector<PlatePlace> placeMovingPlates(const std::vector<BigMapRect>& fixed, 
         }
         places[index] = at;
         placed[index] = true;
-        taken.push_back(withPlateGap(placedAt(plate.home, at)));
+        taken.add(withPlateGap(placedAt(plate.home, at)));
     }
+    PlaceScratch scratch;
     for (std::size_t index = 0; index < count; ++index) {
         if (placed[index])
             continue;
-        places[index] = nearestFreePlace(plates[index], taken);
+        places[index] = nearestFreePlace(plates[index], taken, scratch);
         placed[index] = true;
-        taken.push_back(withPlateGap(placedAt(plates[index].home, places[index])));
+        taken.add(withPlateGap(placedAt(plates[index].home, places[index])));
     }
     return places;
 }
