@@ -40,6 +40,7 @@
 #include "2d/CCNode.h"
 #include "2d/CCSprite.h"
 #include "ui/UIButton.h"
+#include "ui/UIText.h"
 
 #include <gtest/gtest.h>
 
@@ -349,6 +350,9 @@ TEST(Journey, TheSeatOfGovernmentsTributariesTabPaysATributeOnceAMonth)
     ASSERT_GT(offerTheMostTribute(j, page, "second tribute"), 0);
     ASSERT_TRUE(talk->isVisible()) << "the court says nothing";
     EXPECT_NE(j.findText(journey::languageTextOf(9952), talk), nullptr) << "the court does not refuse";
+    const CGeneral* herald = CGeneralManager::getInstance()->getGeneral(CCommonTalkUI::kDefaultSpeaker);
+    ASSERT_NE(herald, nullptr);
+    EXPECT_EQ(talk->nameText()->getString(), fullNameOf(herald)) << "the court's herald does not speak";
     EXPECT_EQ(counters.contribute, pointsPaid);
     EXPECT_EQ(capital->getMoney(), moneyPaid);
     ASSERT_TRUE(j.pressPath("CCommonTalkUI/1000", "refusal read"));
