@@ -1,5 +1,6 @@
 #include "gui/pages/PageTalk.h"
 
+#include "general/CGeneralManager.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/framework/PageMarkup.h"
 
@@ -15,7 +16,7 @@ void speakPageRefusal(const CCamp* camp, int office, const std::string& words, b
     if (camp)
         box->setSpeakerByOffice(camp, office);
     else
-        box->setSpeaker(nullptr);
+        box->setSpeaker(CGeneralManager::getInstance()->getGeneral(CCommonTalkUI::kDefaultSpeaker));
     if (markup)
         box->setMarkup(words.c_str());
     else

@@ -41,6 +41,7 @@
 #include "gui/officers/CGeneralMoveUI.h"
 #include "gui/military/CArmyDetailinfoUI.h"
 #include "gui/pages/TabFrameMenus.h"
+#include "gui/reports/CReportLogScreen.h"
 #include "gui/reports/ReportLogPages.h"
 #include "gui/state/CIntelligenceUI.h"
 #include "gui/state/CPolicyUI.h"
@@ -225,13 +226,17 @@ std::vector<CGeneral*> moveOfficersOnTheBigMap(Journey& j, CCity* from, CCity* t
     if (!j.press(getFrameButton(0), tag + " move OK"))
         return {};
     clickThroughIllustration(j);
-    // The map's menu left by its "Back", then back in the city.
+    if (!leaveTheBigMapForTheCity(j, tag))
+        return {};
+    return chosen;
+}
+
+bool leaveTheBigMapForTheCity(Journey& j, const std::string& tag)
+{
     CBigMapUI* map = CBigMapUI::existing();
     for (int back = 0; back < 3 && map && map->isChooserShown(); ++back)
         j.press(j.findText("Back", map->chooserList()->getParent()), tag + " menu back " + std::to_string(back));
-    if (!j.pressText("City", tag + " back to the city"))
-        return {};
-    return chosen;
+    return j.pressText("City", tag + " back to the city");
 }
 
 namespace {
@@ -946,6 +951,36 @@ bool startNewGameWithSettings(Journey& j, const std::function<bool()>& setSettin
     }
     j.settle();
     return j.topScreenName() == "CMainUI";
+}
+
+const char* languageTextOf(int id)
+{
+    return CMainUI::languageText(id);
+}
+
+bool reportLogHolds(const std::string& words)
+{
+    const auto& lines = CReportLog::getInstance()->lines();
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const CReportLog::Line& line) { return line.text.find(words) != std::string::npos; });
+}
+
+bool reportLogShows(Journey& j, const std::string& words, const std::string& tag)
+{
+    if (!j.pressPath("CMainUI/shijian", tag + " events button") || !j.pressText("Report log", tag + " report log"))
+        return false;
+    CReportLogScreen* log = ReportLogPages::getInstance()->screen();
+    if (log == nullptr || j.topScreenName() != "CReportLogScreen") {
+        ADD_FAILURE() << tag << ": the report log did not open; top " << j.topScreenName();
+        return false;
+    }
+    if (!log->tabButton(0)->isSelected() && !j.press(log->tabButton(0), tag + " report log summary"))
+        return false;
+    const std::vector<std::string> rows = j.shownTexts(log->page(0));
+    const bool shown =
+        std::any_of(rows.begin(), rows.end(), [&](const std::string& row) { return row.find(words) != std::string::npos; });
+    j.shot(tag + " report log");
+    return j.pressText("X", tag + " report log closed") && shown;
 }
 
 } // namespace journey

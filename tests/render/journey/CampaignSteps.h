@@ -4,6 +4,8 @@
 // player does, ending the player's month from the desk, leaving for the title from the settings, and clicking
 // through an order's illustration.
 
+#include "common/FormatText.h"
+
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -151,6 +153,9 @@ std::vector<CGeneral*> pressOfficersOf(Journey& j, CGeneralListVertical* list, c
 // named, when a step did not come), the map's menu left and the desk back on top.
 std::vector<CGeneral*> moveOfficersOnTheBigMap(Journey& j, CCity* from, CCity* to, std::size_t count,
                                                const std::string& tag);
+// The big map's menu left by its "Back" while it shows, then its "City": the desk over the capital again (false,
+// with the failure named, when "City" is not drawn).
+bool leaveTheBigMapForTheCity(Journey& j, const std::string& tag);
 // Presses the entry of the big map's open menu that shows the text of that id, the menu's list at its end as
 // the wheel leaves it (the menus hold more entries than the list shows).
 bool pressBigMapMenuEntry(Journey& j, int textId, const std::string& step);
@@ -169,5 +174,18 @@ CArmyDetailinfoUI* openArmyTypeDetailsFromRow(Journey& j, int row);
 // "SET" on the desk opens the save list; a press on the slot's number saves the campaign there. The text of the
 // file written, or empty (with the failure named) when the list did not open or nothing was written.
 std::string saveFromSet(Journey& j, int slot);
+
+// The language text of that id formatted with the arguments, as a rule writes its report line.
+const char* languageTextOf(int id);
+template <class... Args> std::string reportText(int id, const Args&... args)
+{
+    char line[1024];
+    return formatText(line, sizeof line, languageTextOf(id), args...);
+}
+// Whether a line of the report log holds these words.
+bool reportLogHolds(const std::string& words);
+// From the desk, the events panel's "Report log" on its summary: whether a row drawn there holds these words
+// (the failure named when the log did not open). The log is closed again with its X.
+bool reportLogShows(Journey& j, const std::string& words, const std::string& tag);
 
 } // namespace journey

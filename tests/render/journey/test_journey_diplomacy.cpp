@@ -14,6 +14,7 @@
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
 #include "gui/framework/PageMarkup.h"
+#include "gui/state/CCampDetailUI.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"
@@ -34,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -139,6 +141,9 @@ TEST(Journey, AnEnvoyFromTheDiplomacyButtonNegotiatesOnHisArrival)
 
     // A gift of 5,000 typed on the pad.
     const int actions = screen->remainingActions();
+    CCampRelationManager* relations = CCampRelationManager::getInstance();
+    const int moneyBefore = capital->getMoney();
+    const int relationBefore = relations->getRelationValue(player, target);
     ASSERT_TRUE(j.pressText("Set gold", "gift gold pad"));
     ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/5", "pad 5"));
     ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/1000", "pad x1000"));
@@ -150,6 +155,14 @@ TEST(Journey, AnEnvoyFromTheDiplomacyButtonNegotiatesOnHisArrival)
     EXPECT_EQ(screen->currentPage(), 0);
     EXPECT_EQ(screen->pageText(0, {10, 0}), "0");
     j.shot("gift given");
+    // Taken, the gift leaves the capital and warms the relation at once; refused, nothing is paid.
+    const int relationAfter = relations->getRelationValue(player, target);
+    const bool taken = relationAfter > relationBefore;
+    EXPECT_EQ(capital->getMoney(), moneyBefore - (taken ? 5000 : 0)) << (taken ? "taken" : "refused");
+    if (!taken) {
+        EXPECT_EQ(relationAfter, relationBefore);
+    }
+    j.shot(taken ? "the gift taken" : "the gift refused");
 
     // The ransom tab lists our captives in their cells.
     ASSERT_TRUE(j.pressText("Ransom", "ransom tab"));
@@ -178,5 +191,28 @@ TEST(Journey, AnEnvoyFromTheDiplomacyButtonNegotiatesOnHisArrival)
     EXPECT_TRUE(j.runUntil([&] { return envoy->getWork()->getType() != CDiplomacyWork::kType || envoy->getWork()->state == 3; },
                            600.f, 0.1f))
         << "the envoy did not head home";
+
+    // The rest of the month's days; on the next month's desk, "Camps" on its relations tab: the host's row reads
+    // the relation the gift left, as the month has drifted it.
+    ASSERT_TRUE(journey::runDaysUntil(j, [] { return journey::onTheDesk(); }, 900.f, "the month's end"));
+    j.settle();
+    journey::closeTheMonthsReportLog(j, "the month's end");
+    ASSERT_EQ(j.topScreenName(), "CMainUI");
+    if (taken) {
+        EXPECT_GE(relations->getRelationValue(player, target), relationAfter - 1) << "a month drifts a relation by 1";
+    }
+    ASSERT_TRUE(j.pressText("Camps", "camps"));
+    CCampDetailUI* details = CCampDetailUI::getInstance();
+    ASSERT_TRUE(details && details->isVisible()) << "top " << j.topScreenName();
+    ASSERT_TRUE(j.pressText("Relations", "relations tab"));
+    const std::vector<std::string> rows = j.shownTexts(details->relationsList());
+    const auto row = std::find(rows.begin(), rows.end(), std::string(targetName));
+    ASSERT_NE(row, rows.end()) << targetName << " has no row among the relations";
+    const std::string value = "(" + std::to_string(relations->getRelationValue(player, target)) + ")";
+    EXPECT_TRUE(std::next(row) != rows.end() && std::next(row)->size() >= value.size() &&
+                std::next(row)->compare(std::next(row)->size() - value.size(), value.size(), value) == 0)
+        << targetName << "'s row reads " << (std::next(row) != rows.end() ? *std::next(row) : "nothing");
+    j.shot("the host's relation after the gift");
+    ASSERT_TRUE(j.press(j.find("camp_detailUi/close"), "close camp details"));
     EXPECT_EQ(j.missingTexts(), 0u);
 }

@@ -4,14 +4,17 @@
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
+#include "bigmap/CBigMapUI.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/pages/PageOpener.h"
 #include "gui/pages/CBaseLayerMapUI.h"
 #include "gui/pages/TabFrameMenus.h"
+#include "gui/state/CCityDetailInfoUI.h"
 #include "gui/state/CPolicyUI.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
+#include "world/CampaignInPlay.h"
 
 #include "2d/CCNode.h"
 #include "ui/UIButton.h"
@@ -19,7 +22,17 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
+
+namespace {
+
+// The breakdown's line of the revenue a city keeps.
+constexpr int kCityRevenueText = 8725;
+// The big map's city menu entry of the city's details.
+constexpr int kDetailsText = 676;
+
+} // namespace
 
 TEST(Journey, TheCityPolicyIsSetFromTheStateButtonAndFromTheBigMapsCityMenu)
 {
@@ -94,5 +107,35 @@ TEST(Journey, TheCityPolicyIsSetFromTheStateButtonAndFromTheBigMapsCityMenu)
         EXPECT_NE(call.page, "CPolicyUI::open") << "the policy page opened for real";
     ASSERT_TRUE(j.press(getFrameButton(2), "policy close"));
     EXPECT_FALSE(frame->isVisible());
+
+    // The tax is levied with the quarter's revenue: at the end of the quarter's last month the city keeps its
+    // revenue less the tax, and the tax waits for the capital's convoy. Their shares follow the stored rate.
+    ASSERT_TRUE(journey::leaveTheBigMapForTheCity(j, "leave the big map"));
+    const int royalBefore = city->royalmoney;
+    int ended = 0;
+    do {
+        ASSERT_TRUE(journey::endMonthFromTheDesk(j, "tax month " + std::to_string(++ended)));
+    } while (campaignInPlay().month % 3 != 1 && ended < 3);
+    ASSERT_EQ(campaignInPlay().month % 3, 1) << "no quarter ended";
+    const int tax = city->royalmoney - royalBefore;
+    // The month's figures stand until the days of the next month begin: revenue kind 0 is what the city kept.
+    const int kept = city->getMonthStats()[0];
+    ASSERT_GT(tax + kept, 0) << city->getName() << " had no revenue";
+    EXPECT_NEAR(100.0 * tax / (tax + kept), percent, 1.0) << "tax " << tax << ", kept " << kept;
+
+    // The big map's menu of the city, its details: their breakdown of the revenue shows what the city kept.
+    ASSERT_TRUE(journey::openCityMenuOnTheBigMap(j, city, "policy city after the quarter"));
+    // The menu opens on its first entries, the details' among them.
+    ASSERT_TRUE(j.press(j.findText(journey::languageTextOf(kDetailsText), CBigMapUI::existing()->chooserList()),
+                        "the city's details"));
+    CCityDetailInfoUI* details = CCityDetailInfoUI::getInstance();
+    ASSERT_TRUE(details && details->isVisible()) << "top " << j.topScreenName();
+    ASSERT_EQ(details->currentCity(), city);
+    ASSERT_TRUE(j.press(details->page(0)->getChildByTag(CCityDetailInfoUI::kFirstBreakdownTag), "money revenue"));
+    const std::string revenue = std::string(journey::languageTextOf(kCityRevenueText)) + ":   " + std::to_string(kept);
+    EXPECT_NE(j.findText(revenue, details->popup()), nullptr) << "the breakdown does not read \"" << revenue << "\"";
+    j.shot("the quarter's revenue of the policy city");
+    ASSERT_TRUE(j.press(j.findText("Close", details), "details close"));
+    ASSERT_TRUE(journey::leaveTheBigMapForTheCity(j, "details seen"));
     EXPECT_EQ(j.missingTexts(), 0u);
 }

@@ -11,6 +11,7 @@
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/generals/CGernalDetailsUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/diplomacy/CResignUI.h"
 #include "gui/diplomacy/CResistanceUnionUI.h"
@@ -32,11 +33,14 @@
 #include "world/CCamp.h"
 #include "world/GameSettings.h"
 #include "world/CCampManager.h"
+#include "world/CCampRelationManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
 
 #include "2d/CCNode.h"
+#include "2d/CCSprite.h"
 #include "ui/UIButton.h"
+#include "ui/UIText.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +60,8 @@ using journey::viewCities;
 constexpr const char* kFirstCampSeat = "Nysford";
 constexpr int kIntelligenceGain = 23;
 constexpr int kMonthsOfSpying = 12;
+// The months a rumour-monger's walk there and back takes at most.
+constexpr int kMonthsOfTheRumour = 3;
 
 // The player's knowledge of the other camps' capitals as months of intelligence would give it.
 void knowOtherCapitals()
@@ -82,6 +88,37 @@ CCity* nearestTarget()
 CGeneral* firstListed(CGeneralListVertical* list)
 {
     return list->getItemCount() > 0 ? static_cast<CGeneral*>(list->getItem(0)) : nullptr;
+}
+
+// On the tributaries tab: the number pad's maximum key takes the most the capital may pay, the first envoy of
+// the list carries it, and the frame's OK offers it. The money offered, or 0 (with the failure named) when a step
+// did not come.
+int offerTheMostTribute(journey::Journey& j, CTributaryuiUI* page, const std::string& tag)
+{
+    if (!j.press(page->amountButton(CTributaryuiUI::kTribute, 0), tag + " money"))
+        return 0;
+    CNumberInputdlgUI* pad = CNumberInputdlgUI::getInstance();
+    if (!pad || !pad->isVisible()) {
+        ADD_FAILURE() << tag << ": no number pad; top " << j.topScreenName();
+        return 0;
+    }
+    if (!j.pressPath("CNumberInputdlgUI/" + std::to_string(CNumberInputdlgUI::kMaximumKey), tag + " pad maximum") ||
+        !j.pressPath("CNumberInputdlgUI/" + std::to_string(CNumberInputdlgUI::kOkKey), tag + " pad OK"))
+        return 0;
+    const int money = page->money();
+    CGeneral* envoy = firstListed(page->envoyList());
+    if (money <= 0 || envoy == nullptr) {
+        ADD_FAILURE() << tag << ": " << money << " money offered, " << (envoy ? "" : "nobody at home to carry it");
+        return 0;
+    }
+    if (!j.press(j.findText(fullNameOf(envoy), page->envoyList()), tag + " envoy " + fullNameOf(envoy)))
+        return 0;
+    EXPECT_EQ(page->chosenGeneral(), envoy);
+    j.shot(tag + " with an envoy");
+    if (!j.press(getFrameButton(0), tag + " OK"))
+        return 0;
+    j.settle();
+    return money;
 }
 
 } // namespace
@@ -149,6 +186,36 @@ TEST(Journey, ARumourIsSentAndTheUnionExplainsThePeaceFromTheIntrigueButton)
     ASSERT_TRUE(talk && talk->isVisible()) << "the talk box explains";
     EXPECT_FALSE(alliance->session().running()) << "no pick during the peace";
     j.shot("union during the peace");
+    if (talk->isVisible()) {
+        ASSERT_TRUE(j.press(talk->backdrop(), "union talk read"));
+    }
+    ASSERT_TRUE(j.press(getFrameButton(2), "intrigue close"));
+    ASSERT_EQ(j.topScreenName(), "CMainUI");
+
+    // The agent's walk: on his arrival the rumour spreads or is traced back, the report log tells which, and
+    // he walks home.
+    CCamp* targetCamp = target->getCityOwner();
+    ASSERT_TRUE(targetCamp && targetCamp->getLeader());
+    const int standingBefore = target->getSupport() + target->getSafety();
+    const int relationBefore = CCampRelationManager::getInstance()->getRelationValue(targetCamp, player);
+    for (int month = 1; month <= kMonthsOfTheRumour && agent->getWork()->getType() == CRumourUI::kWorkType; ++month)
+        ASSERT_TRUE(journey::endMonthFromTheDesk(j, "rumour month " + std::to_string(month)));
+    EXPECT_NE(agent->getWork()->getType(), CRumourUI::kWorkType) << fullNameOf(agent) << " is still away";
+    const std::string spread = journey::reportText(8647, target->getName(), fullNameOf(targetCamp->getLeader()));
+    const std::string traced = journey::reportText(8648, fullNameOf(targetCamp->getLeader()));
+    const bool spreading = journey::reportLogHolds(spread);
+    ASSERT_TRUE(spreading || journey::reportLogHolds(traced)) << "no word of the rumour in the report log";
+    if (spreading) {
+        // Each falls by a quarter of a hundred and more, far past a month's growth of the support.
+        EXPECT_LT(target->getSupport() + target->getSafety(), standingBefore - 25)
+            << target->getName() << "'s support and safety stand as they were";
+    } else {
+        EXPECT_LT(CCampRelationManager::getInstance()->getRelationValue(targetCamp, player), relationBefore)
+            << "a rumour traced back costs our relation";
+    }
+    EXPECT_TRUE(journey::reportLogShows(j, spreading ? spread : traced, "rumour"));
+    EXPECT_EQ(agent->getCity(), capital) << fullNameOf(agent) << " did not come home";
+    EXPECT_TRUE(journey::reportLogHolds(journey::reportText(1718, fullNameOf(agent))));
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
@@ -204,6 +271,28 @@ TEST(Journey, TheRulerResignsToAnOfficerFromTheSeatOfGovernment)
     EXPECT_EQ(player->getCapital()->getSatrap(), heir);
     EXPECT_EQ(ruler->getLoyalty(), 100);
     j.shot("resign done");
+
+    // A month later the heir still rules: the camp and the capital keep him, the old ruler serves him, and the
+    // desk's capital panel shows the heir's portrait, which opens his details.
+    journey::backToTheDesk(j, "leave the seat of government");
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "the heir's first month"));
+    EXPECT_EQ(player->getLeader(), heir);
+    EXPECT_EQ(player->getCapital()->getSatrap(), heir);
+    EXPECT_EQ(ruler->getCamp(), player) << "the old ruler left the camp";
+    cocos2d::Node* icon = j.find("CMainUI/satrapIcon");
+    ASSERT_TRUE(icon && !icon->getChildren().empty());
+    const auto* portrait = dynamic_cast<const cocos2d::Sprite*>(icon->getChildren().at(0));
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_EQ(portrait->getTexture(), heir->getPortraitTexture()) << "the capital panel shows another portrait";
+    EXPECT_EQ(journey::deskPanelNumber(j, "prestige_num"), heir->getTotalPrestige());
+    ASSERT_TRUE(j.press(icon, "the ruler's portrait"));
+    CGernalDetailsUI* details = CGernalDetailsUI::getInstance();
+    ASSERT_TRUE(details && details->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(details->getGeneral(), heir);
+    char surname[128] = "";
+    const std::string shownName = details->nameText()->getString();
+    EXPECT_EQ(shownName.rfind(heir->getSurnameChar(surname, sizeof surname), 0), 0u) << "the details name " << shownName;
+    ASSERT_TRUE(j.press(j.findText("Close", details), "details close"));
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
@@ -233,21 +322,8 @@ TEST(Journey, TheSeatOfGovernmentsTributariesTabPaysATributeOnceAMonth)
     ASSERT_EQ(page->currentTab(), CTributaryuiUI::kTribute);
     j.shot("tribute tab");
 
-    // The money through the number pad: its maximum key takes the most the capital may pay.
-    ASSERT_TRUE(j.press(page->amountButton(CTributaryuiUI::kTribute, 0), "tribute money"));
-    CNumberInputdlgUI* pad = CNumberInputdlgUI::getInstance();
-    ASSERT_TRUE(pad && pad->isVisible()) << "top " << j.topScreenName();
-    ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/" + std::to_string(CNumberInputdlgUI::kMaximumKey), "pad maximum"));
-    ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/" + std::to_string(CNumberInputdlgUI::kOkKey), "pad OK"));
-    const int paid = page->money();
+    const int paid = offerTheMostTribute(j, page, "tribute");
     ASSERT_GT(paid, 0);
-    CGeneral* envoy = firstListed(page->envoyList());
-    ASSERT_NE(envoy, nullptr) << "nobody at home in the capital to carry the tribute";
-    ASSERT_TRUE(j.press(j.findText(fullNameOf(envoy), page->envoyList()), "envoy " + fullNameOf(envoy)));
-    ASSERT_EQ(page->chosenGeneral(), envoy);
-    j.shot("tribute with an envoy");
-    ASSERT_TRUE(j.press(getFrameButton(0), "tribute OK"));
-    j.settle();
     EXPECT_GT(counters.contribute, points);
     EXPECT_EQ(counters.iscontribute, 1);
     EXPECT_EQ(capital->getMoney(), money - paid);
@@ -264,6 +340,44 @@ TEST(Journey, TheSeatOfGovernmentsTributariesTabPaysATributeOnceAMonth)
         EXPECT_FALSE(getFrameButton(0)->isEnabled()) << tab << ": nothing is chosen yet";
     }
     EXPECT_EQ(page->currentTab(), CTributaryuiUI::kArmistice);
+
+    // A second tribute in the same month: the court says it has had this month's, and nothing is paid.
+    const std::string thanks = journey::reportText(9958, counters.contribute - points);
+    EXPECT_TRUE(journey::reportLogHolds(thanks)) << "no report of the tribute: " << thanks;
+    ASSERT_TRUE(j.press(page->tabBox(CTributaryuiUI::kTribute), "back to the tribute tab"));
+    const int pointsPaid = counters.contribute;
+    const int moneyPaid = capital->getMoney();
+    ASSERT_GT(offerTheMostTribute(j, page, "second tribute"), 0);
+    ASSERT_TRUE(talk->isVisible()) << "the court says nothing";
+    EXPECT_NE(j.findText(journey::languageTextOf(9952), talk), nullptr) << "the court does not refuse";
+    const CGeneral* herald = CGeneralManager::getInstance()->getGeneral(CCommonTalkUI::kDefaultSpeaker);
+    ASSERT_NE(herald, nullptr);
+    EXPECT_EQ(talk->nameText()->getString(), fullNameOf(herald)) << "the court's herald does not speak";
+    EXPECT_EQ(counters.contribute, pointsPaid);
+    EXPECT_EQ(capital->getMoney(), moneyPaid);
+    ASSERT_TRUE(j.pressPath("CCommonTalkUI/1000", "refusal read"));
+    j.runUntil([talk] { return !talk->isVisible(); }, 3.f);
+
+    // The month's end frees the tribute, and the month's summary in the report log tells of the one paid: the
+    // court takes the next month's.
+    journey::backToTheDesk(j, "leave the seat of government");
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "the tribute's month"));
+    EXPECT_EQ(counters.iscontribute, 0) << "the month's end kept the tribute paid";
+    EXPECT_TRUE(journey::reportLogShows(j, thanks, "the tribute's month")) << "the month's summary lacks: " << thanks;
+    const int pointsBefore = counters.contribute;
+    ASSERT_TRUE(j.pressPath("plate2001", "seat of government plate next month"));
+    j.settle();
+    ASSERT_TRUE(j.pressText("Tributaries", "tributaries tab next month"));
+    const int moneyBefore = capital->getMoney();
+    const int paidAgain = offerTheMostTribute(j, page, "next month's tribute");
+    ASSERT_GT(paidAgain, 0);
+    EXPECT_GT(counters.contribute, pointsBefore);
+    EXPECT_EQ(counters.iscontribute, 1);
+    EXPECT_EQ(capital->getMoney(), moneyBefore - paidAgain);
+    ASSERT_TRUE(talk->isVisible()) << "the emperor's thanks";
+    ASSERT_TRUE(j.pressPath("CCommonTalkUI/1000", "next month's thanks read"));
+    j.runUntil([talk] { return !talk->isVisible(); }, 3.f);
+    EXPECT_TRUE(journey::reportLogHolds(journey::reportText(9958, counters.contribute - pointsBefore)));
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 

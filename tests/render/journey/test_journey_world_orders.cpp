@@ -8,6 +8,8 @@
 #include "bigmap/CBigMapDrawer.h"
 #include "bigmap/CBigMapMiniMap.h"
 #include "bigmap/CWorldUI_0.h"
+#include "common/ReportLog.h"
+#include "game/BattleReportList.h"
 #include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "gui/diplomacy/CAlienateUI.h"
@@ -27,6 +29,7 @@
 #include "gui/state/CMoveCapitalUI.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
+#include "world/CCampRelationManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
 #include "world/CampaignInPlay.h"
@@ -89,6 +92,15 @@ bool aGovernedCityIsKnown()
                     return true;
     return false;
 }
+
+// The ruler's work of moving the capital and his party's, and the months a walk between two towns of a camp
+// takes at most.
+constexpr int kRelocationWork = 18;
+constexpr int kRelocationFollowerWork = 22;
+constexpr int kMonthsOfTheMove = 3;
+// The raider's work, and the months the walks of the two intrigues there and back take at most.
+constexpr int kStrikeWork = 36;
+constexpr int kMonthsOfTheIntrigues = 3;
 
 } // namespace
 
@@ -201,10 +213,66 @@ TEST(Journey, SowingDiscordAndAStrikeArePickedOnTheWorldMapFromTheIntrigueButton
     const int soldiers = army->getSoldiers();
     ASSERT_TRUE(j.press(getFrameButton(0), "strike OK"));
     clickThroughIllustration(j);
-    EXPECT_EQ(raider->getWork()->getType(), 36);
+    EXPECT_EQ(raider->getWork()->getType(), kStrikeWork);
     EXPECT_EQ(army->getSoldiers(), soldiers - 300);
     ASSERT_TRUE(j.press(getFrameButton(2), "intrigue close"));
     EXPECT_EQ(j.topScreenName(), "CMainUI");
+
+    // The months of their walks: each tries where he went, the report log tells how it went, and each who is
+    // still free walks home and is told back.
+    CCampRelationManager* relations = CCampRelationManager::getInstance();
+    CCamp* turned = capitals[0]->getCityOwner();
+    CCamp* against = capitals[1]->getCityOwner();
+    const int discordBefore = relations->getRelationValue(turned, against);
+    const int ownBefore = relations->getRelationValue(turned, player);
+    const auto landOf = [](const CCity* c) { return c->getAgriculture() + c->getBusiness() + c->getIrrigation(); };
+    const int landBefore = landOf(target);
+    const auto away = [&] {
+        return agent->getWork()->getType() == CAlienateUI::kWorkType || raider->getWork()->getType() == kStrikeWork;
+    };
+    for (int month = 1; month <= kMonthsOfTheIntrigues && away(); ++month)
+        ASSERT_TRUE(journey::endMonthFromTheDesk(j, "intrigue month " + std::to_string(month)));
+    EXPECT_NE(agent->getWork()->getType(), CAlienateUI::kWorkType) << fullNameOf(agent) << " is still away";
+    EXPECT_NE(raider->getWork()->getType(), kStrikeWork) << fullNameOf(raider) << " is still away";
+
+    char turnedName[256] = "";
+    char againstName[256] = "";
+    turned->getName(turnedName, sizeof turnedName);
+    against->getName(againstName, sizeof againstName);
+    const std::string sown = journey::reportText(8643, turnedName, againstName);
+    const std::string unsown = journey::reportText(8644, turnedName, againstName);
+    const bool discordTookHold = journey::reportLogHolds(sown);
+    ASSERT_TRUE(discordTookHold || journey::reportLogHolds(unsown)) << "no word of the discord in the report log";
+    if (discordTookHold) {
+        EXPECT_LT(relations->getRelationValue(turned, against), discordBefore - 5)
+            << "the two camps' relation fell by the discord's 10 to 15 (and a month's drift at most)";
+    } else {
+        EXPECT_LT(relations->getRelationValue(turned, player), ownBefore) << "a failed discord costs our relation";
+    }
+    EXPECT_TRUE(journey::reportLogShows(j, discordTookHold ? sown : unsown, "discord"));
+    EXPECT_EQ(agent->getCity(), capital);
+    EXPECT_TRUE(journey::reportLogHolds(journey::reportText(1718, fullNameOf(agent))));
+
+    const std::string raiderName = fullNameOf(raider);
+    const std::string laidWaste = journey::reportText(71901, raiderName, target->getName());
+    const std::string drivenOff = journey::reportText(71902);
+    const std::string gotAway = journey::reportText(71903, target->getName(), raiderName);
+    const std::string taken = journey::reportText(71904, target->getName(), raiderName);
+    std::string outcome;
+    for (const std::string* line : {&laidWaste, &drivenOff, &gotAway, &taken})
+        if (outcome.empty() && journey::reportLogHolds(*line))
+            outcome = *line;
+    ASSERT_FALSE(outcome.empty()) << "no word of the raid on " << target->getName() << " in the report log";
+    if (outcome == laidWaste || outcome == drivenOff) {
+        EXPECT_LT(landOf(target), landBefore) << "the raid left " << target->getName() << "'s land as it was";
+    }
+    if (outcome == taken) {
+        EXPECT_EQ(raider->getPersonalState(), 4) << raiderName << " is not held in " << target->getName();
+    } else {
+        EXPECT_EQ(raider->getCity(), capital) << raiderName << " did not come home";
+        EXPECT_TRUE(journey::reportLogHolds(journey::reportText(1718, raiderName)));
+    }
+    EXPECT_TRUE(journey::reportLogShows(j, outcome, "raid"));
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
@@ -253,8 +321,31 @@ TEST(Journey, TheCapitalMovesToATownPickedOnTheWorldMapFromTheStateButton)
     ASSERT_TRUE(j.press(getFrameButton(0), "moving OK"));
     ASSERT_EQ(j.topScreenName(), "CQueryMissionUI");
     ASSERT_TRUE(j.pressPath("CQueryMissionUI/" + std::to_string(CQueryMissionUI::kOkTag), "moving question yes"));
-    EXPECT_EQ(player->getLeader()->getWork()->getType(), 18);
+    CGeneral* ruler = player->getLeader();
+    EXPECT_EQ(ruler->getWork()->getType(), kRelocationWork);
     EXPECT_EQ(capital->getMoney(), money - cost);
+
+    CCommonTalkUI* told = CCommonTalkUI::getInstance();
+    ASSERT_TRUE(told && told->isVisible()) << "the move is not told; top " << j.topScreenName();
+    ASSERT_TRUE(j.press(told->backdrop(), "the move told"));
+    journey::backToTheDesk(j, "leave the state frame");
+
+    // The capital moves on the month's first day; the ruler's walk there ends the move, within the months the
+    // road takes him.
+    for (int month = 1; month <= kMonthsOfTheMove && ruler->getWork()->getType() == kRelocationWork; ++month)
+        ASSERT_TRUE(journey::endMonthFromTheDesk(j, "moving month " + std::to_string(month)));
+    EXPECT_NE(ruler->getWork()->getType(), kRelocationWork) << "the ruler is still on his way";
+    EXPECT_NE(going->getWork()->getType(), kRelocationFollowerWork) << fullNameOf(going) << " is still on his way";
+    ASSERT_EQ(player->getCapital(), town) << "the capital is " << player->getCapital()->getName();
+    EXPECT_EQ(player->getLeader(), ruler);
+    EXPECT_EQ(town->getSatrap(), ruler);
+    EXPECT_EQ(ruler->getCity(), town);
+    EXPECT_EQ(going->getCity(), town);
+    EXPECT_NE(capital->getSatrap(), ruler) << "the old capital keeps the ruler as its governor";
+    // The desk stands over the new capital: its panel names it and counts the officers who came along.
+    EXPECT_EQ(journey::Journey::textOf(j.find("CMainUI/cityname")), town->getName());
+    EXPECT_EQ(journey::deskPanelNumber(j, "general"), static_cast<long long>(town->getOfficerList().size()));
+    j.shot("the new capital on the desk");
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
@@ -320,6 +411,11 @@ namespace {
 
 // From the first January to the end of the third year's July.
 constexpr int kMonthsBeforeTheIntruders = 31;
+// The months from a paid intrusion to its fight at the target at most, and the news of a city razed by the
+// raiders of the wilds or of the hills.
+constexpr int kMonthsOfTheIntruders = 2;
+constexpr int kRaidedByTheWildsText = 72056;
+constexpr int kRaidedByTheHillsText = 72057;
 
 // The node and every node above it are shown.
 bool shownOnScreen(const cocos2d::Node* node)
@@ -451,8 +547,62 @@ TEST(Journey, AnIntruderIsPaidToRaidANeighbourOfItsSeatPickedOnTheWorldMapFromTh
     EXPECT_EQ(page->money(), 0);
     ASSERT_EQ(j.topScreenName(), "CCommonTalkUI") << "the intruder's answer is told";
     j.shot("intrusion answered");
+    // Accepted, the offer empties the page; refused, the intruder and the target stay on it.
+    const bool accepted = page->intruder() == nullptr;
     ASSERT_TRUE(j.press(CCommonTalkUI::getInstance()->backdrop(), "answer read"));
     ASSERT_TRUE(j.press(getFrameButton(2), "intrigue close"));
     EXPECT_EQ(j.topScreenName(), "CMainUI");
+    ASSERT_TRUE(accepted) << "the intruder took the offer but will not march";
+
+    // The intruders march from their seat and fight at the target within the month.
+    const auto foughtAt = [](const CCity* city) {
+        const auto& fights = battlereports::all();
+        return std::any_of(fights.begin(), fights.end(),
+                           [city](const TBattleReport& fight) { return fight.cityId == city->getId(); });
+    };
+    CCamp* targetOwner = target->getCityOwner();
+    ASSERT_NE(targetOwner, nullptr);
+    const auto landOf = [](const CCity* c) { return c->getAgriculture() + c->getBusiness() + c->getIrrigation(); };
+    const int landBefore = landOf(target);
+    ASSERT_FALSE(foughtAt(target));
+    for (int month = 1; month <= kMonthsOfTheIntruders && !foughtAt(target); ++month) {
+        ASSERT_TRUE(journey::endMonthFromTheDesk(j, "the intruders' month " + std::to_string(month), {}, 1.f));
+        answerTheNewMonth(j, kMonthsBeforeTheIntruders + month);
+        if (HasFatalFailure())
+            return;
+    }
+    ASSERT_TRUE(foughtAt(target)) << "no fight at " << target->getName() << " in the battle reports";
+    bool won = false;
+    for (const TBattleReport& fight : battlereports::all())
+        won = won || (fight.cityId == target->getId() && fight.result == 3);
+    if (!won) {
+        EXPECT_EQ(target->getCityOwner(), targetOwner) << target->getName() << " held off the raid and changed hands";
+        EXPECT_EQ(j.missingTexts(), 0u);
+        return;
+    }
+    // The raiders take nothing: the city is razed, left to nobody with half its land and walls, and the big
+    // map's news tells whom they took it from.
+    EXPECT_EQ(target->getCityOwner(), nullptr) << target->getName() << " was not razed";
+    EXPECT_LT(landOf(target), landBefore * 3 / 4) << "the raid left " << target->getName() << "'s land as it was";
+    char loser[256] = "";
+    targetOwner->getName(loser, sizeof loser);
+    ASSERT_TRUE(j.pressText("Leave", "the big map"));
+    // The news break their lines to the box's width: the words are read across the rows.
+    std::string news;
+    for (const std::string& shown : j.shownTexts(j.topScreen()))
+        news += shown + " ";
+    const auto told = [&](int raiders) {
+        std::string words = journey::reportText(raiders, loser, target->getName());
+        std::string drawn;
+        for (char c : news)
+            if (c != ' ')
+                drawn += c;
+        words.erase(std::remove(words.begin(), words.end(), ' '), words.end());
+        return drawn.find(words) != std::string::npos;
+    };
+    EXPECT_TRUE(told(kRaidedByTheWildsText) || told(kRaidedByTheHillsText))
+        << "the big map's news do not tell of the raid on " << target->getName();
+    j.shot("the raid in the big map's news");
+    ASSERT_TRUE(journey::leaveTheBigMapForTheCity(j, "back from the news"));
     EXPECT_EQ(j.missingTexts(), 0u);
 }

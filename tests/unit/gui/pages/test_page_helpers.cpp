@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../PageFixture.h"
+
+#include "ui/UIText.h"
 #include "general/CGeneral.h"
 #include "gui/pages/PageCaptions.h"
 #include "gui/framework/PageMarkup.h"
@@ -127,6 +129,21 @@ TEST_F(PageHelpers, TheRefusalSpeaksInTheTalkBoxAndTheFrameLineToo)
     talk->hide();
     showFrameTalk(141);
     EXPECT_TRUE(talk->isVisible());
+    talk->hide();
+}
+
+// A refusal that names no camp is spoken by the default speaker, with his portrait and name, not by a blank.
+TEST_F(PageHelpers, ARefusalOfNoCampIsSpokenByTheDefaultSpeaker)
+{
+    CGeneral* herald = general(CCommonTalkUI::kDefaultSpeaker);
+    ASSERT_NE(herald, nullptr);
+    char name[128];
+    speakPageRefusalText(nullptr, 0, 141);
+    CCommonTalkUI* talk = CCommonTalkUI::getInstance();
+    ASSERT_NE(talk, nullptr);
+    EXPECT_TRUE(talk->isVisible());
+    EXPECT_EQ(talk->nameText()->getString(), herald->getFullName(name, sizeof name));
+    talk->hide();
 }
 
 TEST_F(PageHelpers, TheSortKeys)

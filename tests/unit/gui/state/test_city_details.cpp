@@ -110,7 +110,8 @@ TEST_F(CityDetails, EachBreakdownButtonEndsItsValueLineAndItsBoxStaysInsideThePa
         ASSERT_NE(button, nullptr);
         ASSERT_NE(line, nullptr);
         EXPECT_FLOAT_EQ(button->getPositionY(), line->getPositionY()) << "button " << k;
-        EXPECT_GT(button->getPositionX(), line->getPositionX()) << "button " << k;
+        EXPECT_GE(button->getPositionX(), line->getPositionX() + line->getContentSize().width)
+            << "button " << k << " lies over the end of its line, where the value ends";
         EXPECT_LE(button->getPositionX() + button->getContentSize().width, values->getContentSize().width);
         screen->showBreakdown(foreign(), button);
         cocos2d::Node* box = screen->popup()->getChildByTag(729);
