@@ -43,6 +43,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -78,6 +79,25 @@ CGameItem* weaponFor(const CCamp* camp, const CGeneral* officer)
             CTreasureRewardUI::sameWeaponGroup(entry.item->getType(), officer->itemmainweapontype))
             return entry.item;
     return nullptr;
+}
+
+// Whether an item's picture shows in a slot: its middle is drawn in more than one colour, as a selection frame
+// drawn over the picture (a plain fill) is not.
+bool pictureSeenInSlot(cocos2d::Image& seen, const cocos2d::Rect& slot)
+{
+    const auto pixel = [&seen](float x, float y) {
+        return seen.getData() + (std::size_t(std::clamp(int(y), 0, seen.getHeight() - 1)) * seen.getWidth() +
+                                 std::size_t(std::clamp(int(x), 0, seen.getWidth() - 1))) * 4;
+    };
+    const unsigned char* middle = pixel(slot.getMidX(), slot.getMidY());
+    int differing = 0;
+    for (int row = -4; row <= 4; ++row)
+        for (int column = -4; column <= 4; ++column) {
+            const unsigned char* p = pixel(slot.getMidX() + column * slot.size.width * 0.08f,
+                                           slot.getMidY() + row * slot.size.height * 0.08f);
+            differing += std::abs(p[0] - middle[0]) + std::abs(p[1] - middle[1]) + std::abs(p[2] - middle[2]) > 60;
+        }
+    return differing > 0;
 }
 
 } // namespace
@@ -257,6 +277,13 @@ TEST(Journey, ThePersonnelOfficesRewardsTabHandsAWeaponToAnOfficer)
     ASSERT_TRUE(details->isVisible()) << "top " << j.topScreenName();
     ASSERT_TRUE(j.press(details->pageTab(4), "equipment tab after the month"));
     EXPECT_EQ(details->itemName()->getString(), nameOfItem(spare));
+    // The selected slot shows the weapon's own picture inside the selection frame, not the frame over it.
+    ASSERT_TRUE(j.press(details->slotIcon(0), "the weapon slot after the month"));
+    EXPECT_EQ(details->itemName()->getString(), nameOfItem(spare));
+    cocos2d::Image* slotSeen = j.lastShot();
+    ASSERT_NE(slotSeen, nullptr);
+    EXPECT_TRUE(pictureSeenInSlot(*slotSeen, j.windowRect(details->slotIcon(0))))
+        << "the selected weapon slot is drawn as its frame alone";
     j.shot("the ruler's weapon after the month");
     EXPECT_EQ(j.missingTexts(), 0u);
 }
