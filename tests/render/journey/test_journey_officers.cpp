@@ -241,8 +241,9 @@ TEST(Journey, ThePersonnelOfficesCaptivesTabDismissesAnOfficer)
     CHandleUI* page = CHandleUI::getInstance();
     ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
     ASSERT_EQ(page->mode(), CHandleUI::kEquipmentMode) << "the page opens on its first mode";
-    // The lists' filter and table buttons sit below the row of mode boxes, not over them.
-    for (CGeneralListVertical* modeList : {page->equipmentList(), page->dismissList()})
+    // Every mode's list has its filter and table buttons below the row of mode boxes, not over them.
+    for (CGameListVertical4* modeList : std::initializer_list<CGameListVertical4*>{
+             page->equipmentList(), page->dismissList(), page->holderList(), page->captiveList()})
         for (int tag : {CGameListVertical4::kFilterButtonTag, CGameListVertical4::kExpandButtonTag}) {
             cocos2d::Node* button = modeList->getParent()->getChildByTag(tag);
             ASSERT_NE(button, nullptr) << tag;
