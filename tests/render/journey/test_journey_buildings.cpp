@@ -116,8 +116,9 @@ TEST(Journey, TheTavernPlateOpensTheTavernSceneAndItsGuestsButtonListsTheGuests)
     EXPECT_TRUE(rumours->rumourGenerals().empty());
     EXPECT_TRUE(scene->headVacant(CSceneTavern::kKeeperHead)) << "no rumour is left this month";
     // A general the camp had not known of, in a city it has news of, knows of us now.
-    if (newAcquaintance)
+    if (newAcquaintance) {
         EXPECT_EQ(heard->getConnectionWithPlayer(), 1) << pagetext::fullName(heard);
+    }
 
     // After the month he still knows of us and the report log keeps the keeper's rumour.
     journey::backToTheDesk(j, "leave the tavern");

@@ -270,9 +270,10 @@ TEST(Journey, ThePersonnelOfficesRewardsTabHandsAWeaponToAnOfficer)
     EXPECT_EQ(ruler->getEquippedItem(0), spare);
     EXPECT_EQ(CAchievementManager::getInstance()->achievements[kHandedOutSlot].value, handedOutNow);
     EXPECT_EQ(officer->getLoyalty(), preview.loyaltyAfter);
-    if (!giftLine.empty())
+    if (!giftLine.empty()) {
         EXPECT_TRUE(journey::reportLogShowsFromTheDesk(j, giftLine, giftKind, "after the gifts"))
             << "the report log does not show \"" << giftLine << "\"";
+    }
     ASSERT_TRUE(j.pressPath("satrapIcon", "the ruler's portrait after the month"));
     ASSERT_TRUE(details->isVisible()) << "top " << j.topScreenName();
     ASSERT_TRUE(j.press(details->pageTab(4), "equipment tab after the month"));
