@@ -103,6 +103,9 @@ class ItemRows:
         self.set_of = {piece: sid for sid, _n, pieces, _s in SETS for piece in pieces}
 
     def add(self, iid, name, cls, typ, level, unique=1, name_id=None, **extra):
+        # The game finds an item by its id: a second row of one id would leave one of the two unreachable.
+        if any(row["ID"] == iid for row in self.rows):
+            raise ValueError("item id %d given twice (%s)" % (iid, name))
         k = self.number
         self.number += 1
         if name_id is None:

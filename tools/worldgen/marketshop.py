@@ -5,7 +5,7 @@ lucky-draw entries and some of the items those can give."""
 # ids that exist, so the ranges need not be full).
 LUCKY_ITEMS = [(642, "Sealed Weapon Casket"), (643, "Sealed Armour Casket"), (663, "Traveller's Grab Bag"),
                (692, "Stable Lottery Token")]
-LUCKY_TARGETS = [(582, "Ashwood Spear", 2, 4), (590, "Gatewarden Halberd", 2, 5), (602, "Tidecutter Sabre", 2, 6),
+LUCKY_TARGETS = [(592, "Ashwood Spear", 2, 4), (590, "Gatewarden Halberd", 2, 5), (602, "Tidecutter Sabre", 2, 6),
                  (583, "Riveted Hauberk", 3, 21), (601, "Lamellar Vest", 3, 22), (623, "Scale Coat", 3, 23),
                  (644, "Pilgrim's Charm", 7, 45), (650, "Reed Flute", 7, 45), (662, "Wayfarer's Compass", 7, 45),
                  (680, "Hill Pony", 1, 19), (685, "Steppe Courser", 1, 19), (691, "Marsh Strider", 1, 19)]

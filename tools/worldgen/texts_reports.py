@@ -160,7 +160,7 @@ WORKS = {
     1802: "%s, searching %s, met %s and learned something of %s.",
     1803: "%s, searching %s, met %s and has mastered %s!",
     1812: "%s searched %s and found the rare %s!",
-    2311: "%s is back from %s.",
+    2311: "%s has arrived in %s.",
     2312: "%s: a convoy from %s delivered %d money.",
     2313: "%s: a convoy from %s delivered %d food.",
     2322: "%s and %s have completed the research of %s.",

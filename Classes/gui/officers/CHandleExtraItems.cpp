@@ -43,7 +43,8 @@ constexpr int kExtraRelationTag = 6;
 constexpr int kExtraLoyaltyTag = 7;
 constexpr int kExtraNoteTag = 319;
 constexpr int kExtraFirstSlotTag = 6000;
-constexpr int kExtraListShrink = 100;
+// As the other modes' lists, it ends below the row of mode boxes, where its filter and table buttons stand.
+constexpr int kExtraListShrink = 120;
 constexpr int kExtraListLayout = 98;
 constexpr int kExtraSortColumn = 508;
 constexpr int kExtraTypeColumn = 406;

@@ -68,6 +68,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -784,6 +785,51 @@ bool closeTheMonthsReportLog(Journey& j, const std::string& tag)
     if (j.topScreenName() != "CReportLogScreen" || mode == kTournamentClose || mode == kHorseShowClose)
         return false;
     return j.pressText("X", tag + " report log closed");
+}
+
+std::string drawnWords(const std::string& markup)
+{
+    std::string words;
+    bool inTag = false;
+    for (char c : markup) {
+        if (c == '<')
+            inTag = true;
+        else if (c == '>')
+            inTag = false;
+        else if (!inTag && !std::isspace(static_cast<unsigned char>(c)))
+            words += c;
+    }
+    return words;
+}
+
+bool reportLogShowsFromTheDesk(Journey& j, const std::string& line, int kind, const std::string& tag)
+{
+    if (!j.pressText("Events", tag + " desk events") || !j.pressText("Report log", tag + " events report log"))
+        return false;
+    CReportLogScreen* log = ReportLogPages::getInstance()->screen();
+    if (j.topScreenName() != "CReportLogScreen" || log == nullptr) {
+        ADD_FAILURE() << tag << ": the report log did not open; top " << j.topScreenName();
+        return false;
+    }
+    if (!j.press(log->tabButton(kind), tag + " report log tab " + std::to_string(kind)))
+        return false;
+    // The tab opens on its latest rows: the log is dragged down, as a player scrolls back, until the line shows.
+    const std::string wanted = drawnWords(line);
+    const cocos2d::Rect box = j.windowRect(log->page(kind));
+    const WindowPoint top{static_cast<int>(box.getMidX()), static_cast<int>(box.getMinY() + box.size.height * 0.2f)};
+    const WindowPoint bottom{top.x, static_cast<int>(box.getMinY() + box.size.height * 0.8f)};
+    bool found = false;
+    for (int drag = 0; drag < 8 && !found; ++drag) {
+        std::string shown;
+        for (const std::string& row : j.shownTexts(log->page(kind)))
+            shown += drawnWords(row);
+        found = shown.find(wanted) != std::string::npos;
+        if (!found)
+            j.drag(top, bottom, tag + " report log back " + std::to_string(drag));
+    }
+    j.shot(tag + " report log");
+    j.pressText("X", tag + " report log closed");
+    return found;
 }
 
 bool runDaysUntil(Journey& j, const std::function<bool()>& done, float limitSeconds, const std::string& what,

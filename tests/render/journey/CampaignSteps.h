@@ -70,6 +70,12 @@ bool endMonthFromTheDesk(Journey& j, const std::string& tag, const std::function
 // The new month's report log closed with its X, unless its closing opens the tournament's entrance or asks the
 // horse-show question; true when it was closed.
 bool closeTheMonthsReportLog(Journey& j, const std::string& tag);
+// A text as the rich texts draw it: the markup's tags and every space left out (they break their rows where they
+// like).
+std::string drawnWords(const std::string& markup);
+// The desk's "Events", its "Report log" and the tab of the line's kind (1..6), dragged back while the line is
+// not in view: whether the tab shows the line's drawn words, the log closed again with its X.
+bool reportLogShowsFromTheDesk(Journey& j, const std::string& line, int kind, const std::string& tag);
 // Runs the days until done(), closing on the way the talk boxes and pages the month shows; `step` answers what
 // else the journey meets (true when it pressed something; `boxes` numbers the screenshots). False at the limit,
 // with what stood on top named.

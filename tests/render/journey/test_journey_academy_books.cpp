@@ -1,6 +1,7 @@
 // The academy's book page as a player reaches it: the academy plate's fifth tab (open while a scholar stays in
 // the capital), the writer chosen through his head and the pick table, a material through its slot and the
-// item table, and the frame's confirm writing the book for one piece of each material.
+// item table, and the frame's confirm writing the book for one piece of each material; the book is the camp's
+// after the month, on the desk's "Items" and in the report log.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,17 @@ namespace {
 
 constexpr int kBrush = 199;
 constexpr int kPaper = 201;
+// The report log's kind of the book's line, on its own tab.
+constexpr int kBookReportKind = 6;
+
+std::vector<const CGameItem*> storedItems(const CCamp* camp)
+{
+    std::vector<const CGameItem*> items;
+    for (const CampItemEntry& entry : camp->getItemList())
+        if (entry.item && entry.count > 0)
+            items.push_back(entry.item);
+    return items;
+}
 
 } // namespace
 
@@ -82,13 +95,36 @@ TEST(Journey, TheAcademysFifthTabWritesABookWithAScholar)
     EXPECT_EQ(page->category(), 1);
     j.shot("book page with a writer and paper");
 
+    const std::vector<const CGameItem*> storedBefore = storedItems(camp);
     ASSERT_TRUE(j.press(getFrameButton(0), "write"));
-    EXPECT_EQ(page->logLines().size(), 1u);
+    ASSERT_EQ(page->logLines().size(), 1u);
     EXPECT_EQ(camp->getItemCount(kPaper), 2);
     EXPECT_EQ(page->slotItem(1), kPaper) << "paper is left";
+    // The writing gives the storehouse one book and tells of it, naming the writer and the book.
+    std::vector<const CGameItem*> books;
+    for (const CGameItem* item : storedItems(camp))
+        if (std::find(storedBefore.begin(), storedBefore.end(), item) == storedBefore.end())
+            books.push_back(item);
+    ASSERT_EQ(books.size(), 1u) << "no book came of the writing: " << page->logLines()[0];
+    const CGameItem* book = books[0];
+    const std::string told = page->logLines()[0];
+    EXPECT_NE(told.find(journey::fullNameOf(first)), std::string::npos) << told;
+    EXPECT_NE(told.find(journey::itemNameOf(book->id)), std::string::npos) << told;
     j.shot("book written");
 
+    // The book is the camp's after the month: still in the storehouse, listed on the desk's "Items", and the
+    // report log keeps the writing's line.
     journey::backToTheDesk(j, "leave the academy");
     EXPECT_EQ(j.topScreenName(), "CMainUI");
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month after the writing"));
+    EXPECT_GE(camp->getItemCountOf(book), 1) << journey::itemNameOf(book->id) << " left the storehouse";
+    ASSERT_TRUE(j.pressText("Items", "camp items"));
+    CGameElementList* stored = CGameElementList::getEquipList();
+    ASSERT_TRUE(stored && stored->isOpen()) << "top " << j.topScreenName();
+    EXPECT_TRUE(journey::storehouseRowInView(j, stored, book)) << "the items list shows no " << journey::itemNameOf(book->id);
+    j.shot("the book among the items");
+    journey::backToTheDesk(j, "close the items");
+    EXPECT_TRUE(journey::reportLogShowsFromTheDesk(j, told, kBookReportKind, "after the writing"))
+        << "the report log does not keep \"" << told << "\"";
     EXPECT_EQ(j.missingTexts(), 0u);
 }

@@ -26,27 +26,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <vector>
 
 namespace {
 
-// A text as the talk box draws it: the markup's tags and every space left out (the box breaks its rows).
-std::string drawnWords(const std::string& text)
-{
-    std::string words;
-    bool inTag = false;
-    for (char c : text) {
-        if (c == '<')
-            inTag = true;
-        else if (c == '>')
-            inTag = false;
-        else if (!inTag && !std::isspace(static_cast<unsigned char>(c)))
-            words += c;
-    }
-    return words;
-}
+using journey::drawnWords;
+
+// The report log's kind of the keeper's rumours, on the log's own tab.
+constexpr int kRumourReportKind = 2;
 
 // What the keeper may tell of each notable free general the month's rumours hold.
 std::vector<std::string> keeperTalks(CCityScence& rumours)
@@ -101,6 +89,7 @@ TEST(Journey, TheTavernPlateOpensTheTavernSceneAndItsGuestsButtonListsTheGuests)
         pagetext::fullName(CGeneralManager::getInstance()->getGeneral(CSceneTavern::kKeeperId));
     EXPECT_NE(j.findText(keeperName, scene), nullptr) << "his name under his seat";
     const std::vector<std::string> talks = keeperTalks(*rumours);
+    const std::vector<CGeneral*> rumoured = rumours->rumourGenerals();
     const std::size_t reportsBefore = CReportLog::getInstance()->lines().size();
     ASSERT_TRUE(j.press(scene->root()->getChildByTag(CSceneTavern::kKeeperHead), "the keeper's seat"));
     CCommonTalkUI* box = CCommonTalkUI::getInstance();
@@ -109,11 +98,15 @@ TEST(Journey, TheTavernPlateOpensTheTavernSceneAndItsGuestsButtonListsTheGuests)
     std::string told;
     for (const std::string& row : j.shownTexts(box->textLog()))
         told += drawnWords(row);
-    EXPECT_TRUE(std::any_of(talks.begin(), talks.end(),
-                            [&told](const std::string& talk) { return told.find(talk) != std::string::npos; }))
-        << "the talk box tells none of the month's rumours: " << told;
+    const auto talked = std::find_if(talks.begin(), talks.end(),
+                                     [&told](const std::string& talk) { return told.find(talk) != std::string::npos; });
+    ASSERT_NE(talked, talks.end()) << "the talk box tells none of the month's rumours: " << told;
+    CGeneral* heard = rumoured[static_cast<std::size_t>(talked - talks.begin())];
+    const bool newAcquaintance = heard->getConnectionWithPlayer() == 0 && heard->getCity() != nullptr &&
+                                 heard->getCity()->getIntelLevel() > 0;
     ASSERT_GT(CReportLog::getInstance()->lines().size(), reportsBefore) << "the rumour goes to the report log";
-    EXPECT_EQ(CReportLog::getInstance()->lines().back().kind, 2);
+    EXPECT_EQ(CReportLog::getInstance()->lines().back().kind, kRumourReportKind);
+    const std::string rumourLine = CReportLog::getInstance()->lines().back().text;
     // Closed, the talk may be followed by the office holder's word that the general knows of us now.
     for (int talk = 0; talk < 2 && box->isVisible(); ++talk) {
         ASSERT_TRUE(j.press(box->backdrop(), "close talk " + std::to_string(talk + 1)));
@@ -122,9 +115,19 @@ TEST(Journey, TheTavernPlateOpensTheTavernSceneAndItsGuestsButtonListsTheGuests)
     EXPECT_FALSE(box->isVisible());
     EXPECT_TRUE(rumours->rumourGenerals().empty());
     EXPECT_TRUE(scene->headVacant(CSceneTavern::kKeeperHead)) << "no rumour is left this month";
+    // A general the camp had not known of, in a city it has news of, knows of us now.
+    if (newAcquaintance) {
+        EXPECT_EQ(heard->getConnectionWithPlayer(), 1) << pagetext::fullName(heard);
+    }
 
+    // After the month he still knows of us and the report log keeps the keeper's rumour.
     journey::backToTheDesk(j, "leave the tavern");
     EXPECT_EQ(j.topScreenName(), "CMainUI");
+    const int acquainted = heard->getConnectionWithPlayer();
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month after the rumour"));
+    EXPECT_EQ(heard->getConnectionWithPlayer(), acquainted) << pagetext::fullName(heard);
+    EXPECT_TRUE(journey::reportLogShowsFromTheDesk(j, rumourLine, kRumourReportKind, "after the rumour"))
+        << "the report log does not show \"" << rumourLine << "\"";
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 

@@ -1,8 +1,10 @@
 // The officer pages as a player reaches them: the big map's menu of the capital opens the move page alone, its
 // destination picked on the world map, where two officers of the capital are chosen where they are drawn and sent;
 // the market's plate gives the same page as a tab of its frame, whose destination button picks anew on the
-// map. The personnel office's "Captives" tab dismisses an officer after its question, and on the same handle
-// page an officer caught when the capital's first army took the garrisoned neighbour in the first month is executed.
+// map, and the officer it sends serves there after the month. The personnel office's "Captives" tab dismisses an
+// officer after its question, and on the same handle page an officer caught when the capital's first army took
+// the garrisoned neighbour in the first month is executed; each order's effect holds after the month and the
+// report log opened from the desk tells of it.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
@@ -58,6 +60,34 @@ CCity* otherOwnCity()
         if (city != camp->getCapital() && city->getMapNode() != nullptr)
             return city;
     return nullptr;
+}
+
+// After the month the report log still tells of the order: a line it got since `from` holds each of the words,
+// and the log opened from the desk shows it on the tab of its kind.
+void expectReported(journey::Journey& j, std::size_t from, const std::vector<std::string>& words, const std::string& tag)
+{
+    const std::vector<CReportLog::Line>& lines = CReportLog::getInstance()->lines();
+    const auto told = std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())), lines.end(),
+                                   [&](const CReportLog::Line& line) {
+                                       return std::all_of(words.begin(), words.end(), [&](const std::string& word) {
+                                           return line.text.find(word) != std::string::npos;
+                                       });
+                                   });
+    ASSERT_NE(told, lines.end()) << tag << ": the report log got no line naming " << words.front();
+    EXPECT_TRUE(journey::reportLogShowsFromTheDesk(j, told->text, told->kind, tag))
+        << "the report log does not show \"" << told->text << "\"";
+}
+
+// The personnel office plate, its "Captives" tab and the handle page's box of the mode: true when the page
+// shows that mode.
+bool openHandlePageInMode(journey::Journey& j, int mode, const std::string& tag)
+{
+    if (!j.pressPath("plate2009", tag + " personnel office plate"))
+        return false;
+    j.settle();
+    CHandleUI* page = CHandleUI::getInstance();
+    return j.pressText("Captives", tag + " captives tab") && page && page->isVisible() &&
+           j.press(page->modeBox(mode), tag + " mode box " + std::to_string(mode)) && page->mode() == mode;
 }
 
 } // namespace
@@ -181,6 +211,18 @@ TEST(Journey, TheMarketsMoveTabPicksItsDestinationOnTheMap)
     j.pressRight({static_cast<int>(pageBox.getMidX()), static_cast<int>(pageBox.getMidY())}, "right click on the page");
     EXPECT_EQ(CCityManager::getInstance()->getMainCityHandler(), mapHandler);
     EXPECT_FALSE(page->isVisible());
+
+    // The month's days take him there: he serves in the new city, the report log tells of his arrival and the
+    // desk counts the capital's officers without him.
+    journey::backToTheDesk(j, "leave the market");
+    const std::size_t reportsBefore = CReportLog::getInstance()->lines().size();
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month of the travel"));
+    EXPECT_EQ(sent->getCity(), other) << fullNameOf(sent) << " has not arrived";
+    EXPECT_NE(sent->getWork()->type, CGeneralMoveUI::kGoToCityWork) << fullNameOf(sent) << " is still on the road";
+    const auto& capitalOfficers = capital->getOfficerList();
+    EXPECT_EQ(std::find(capitalOfficers.begin(), capitalOfficers.end(), sent), capitalOfficers.end());
+    EXPECT_EQ(journey::deskPanelNumber(j, "general"), static_cast<long long>(capitalOfficers.size()));
+    expectReported(j, reportsBefore, {fullNameOf(sent), other->getName()}, "after the travel");
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
@@ -199,8 +241,9 @@ TEST(Journey, ThePersonnelOfficesCaptivesTabDismissesAnOfficer)
     CHandleUI* page = CHandleUI::getInstance();
     ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
     ASSERT_EQ(page->mode(), CHandleUI::kEquipmentMode) << "the page opens on its first mode";
-    // The lists' filter and table buttons sit below the row of mode boxes, not over them.
-    for (CGeneralListVertical* modeList : {page->equipmentList(), page->dismissList()})
+    // Every mode's list has its filter and table buttons below the row of mode boxes, not over them.
+    for (CGameListVertical4* modeList : std::initializer_list<CGameListVertical4*>{
+             page->equipmentList(), page->dismissList(), page->holderList(), page->captiveList()})
         for (int tag : {CGameListVertical4::kFilterButtonTag, CGameListVertical4::kExpandButtonTag}) {
             cocos2d::Node* button = modeList->getParent()->getChildByTag(tag);
             ASSERT_NE(button, nullptr) << tag;
@@ -217,6 +260,8 @@ TEST(Journey, ThePersonnelOfficesCaptivesTabDismissesAnOfficer)
     ASSERT_GE(list->getItemCount(), 1) << "nobody may be dismissed in the sample camp";
     auto* officer = static_cast<CGeneral*>(list->getItem(0));
     CCity* home = officer->getCity();
+    const int regard = officer->getRelationWithPlayerLeader();
+    const std::size_t reportsBefore = CReportLog::getInstance()->lines().size();
     ASSERT_TRUE(j.press(j.findText(fullNameOf(officer), list), "officer " + fullNameOf(officer)));
     j.shot("handle page with an officer to dismiss");
     ASSERT_TRUE(j.press(getFrameButton(0), "dismiss OK"));
@@ -228,7 +273,18 @@ TEST(Journey, ThePersonnelOfficesCaptivesTabDismissesAnOfficer)
     const auto& frees = home->getFreeGeneralList();
     EXPECT_NE(std::find(frees.begin(), frees.end(), officer), frees.end()) << "he stays in his city";
     EXPECT_EQ(camp->getLeader()->getTotalPrestige(), prestige - 50);
+    EXPECT_EQ(officer->getRelationWithPlayerLeader(), regard - 550);
     j.shot("officer dismissed");
+
+    // After the month he is still out of the camp's service, the desk counts the officers without him, and the
+    // report log tells of the dismissal.
+    journey::backToTheDesk(j, "leave the personnel office");
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month after the dismissal"));
+    EXPECT_NE(officer->getCamp(), camp) << fullNameOf(officer) << " serves the camp again";
+    const auto& officers = camp->getCapital()->getOfficerList();
+    EXPECT_EQ(std::find(officers.begin(), officers.end(), officer), officers.end());
+    EXPECT_EQ(journey::deskPanelNumber(j, "general"), static_cast<long long>(officers.size()));
+    expectReported(j, reportsBefore, {fullNameOf(officer)}, "after the dismissal");
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
@@ -267,6 +323,7 @@ TEST(Journey, TheCaptivesTabExecutesAnOfficerCaughtWhenTheCapitalsArmyTookHisHol
     const auto& held = hold->getCaptiveList();
     ASSERT_NE(std::find(held.begin(), held.end(), captive), held.end()) << "he is held in " << hold->getName();
     const int prestige = camp->getLeader()->getTotalPrestige();
+    const std::size_t reportsBefore = CReportLog::getInstance()->lines().size();
 
     ASSERT_TRUE(j.pressPath("plate2009", "personnel office plate"));
     j.settle();
@@ -283,6 +340,17 @@ TEST(Journey, TheCaptivesTabExecutesAnOfficerCaughtWhenTheCapitalsArmyTookHisHol
     EXPECT_EQ(camp->getLeader()->getTotalPrestige(), prestige - 50);
     EXPECT_EQ(page->captiveList()->getItemCount(), 0);
     j.shot("captive executed");
+
+    // After the month he is no longer held, the captives list stays empty and the report log tells of his death.
+    journey::backToTheDesk(j, "leave the personnel office");
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month after the execution"));
+    EXPECT_EQ(captive->getPersonalState(), CGeneral::kDead);
+    const auto& stillHeld = hold->getCaptiveList();
+    EXPECT_EQ(std::find(stillHeld.begin(), stillHeld.end(), captive), stillHeld.end());
+    expectReported(j, reportsBefore, {fullNameOf(captive)}, "after the execution");
+    ASSERT_TRUE(openHandlePageInMode(j, CHandleUI::kExecuteMode, "after the month")) << "top " << j.topScreenName();
+    EXPECT_EQ(j.findText(fullNameOf(captive), page->captiveList()), nullptr) << "the dead captive is still listed";
+    j.shot("captives after the month");
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
@@ -541,6 +609,7 @@ TEST(Journey, TheHandlePagesExtraItemModeTakesBackAnOfficersKeepsake)
     EXPECT_EQ(j.findText(fullNameOf(holder), rewards->rewardGenerals()), nullptr);
     j.shot("honour given");
     const int relation = holder->getRelationWithLeader();
+    const std::size_t reportsBefore = CReportLog::getInstance()->lines().size();
 
     ASSERT_TRUE(j.pressText("Captives", "captives tab"));
     CHandleUI* page = CHandleUI::getInstance();
@@ -557,6 +626,17 @@ TEST(Journey, TheHandlePagesExtraItemModeTakesBackAnOfficersKeepsake)
     EXPECT_EQ(storeCount(camp, honour), 1);
     EXPECT_EQ(holder->getRelationWithLeader(), relation - 120) << "an honour taken back costs 120";
     j.shot("keepsake taken back");
+
+    // After the month the honour is still the storehouse's, the holders' list names him no more, and the report
+    // log tells of the taking back.
+    journey::backToTheDesk(j, "leave the personnel office");
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month after the taking back"));
+    EXPECT_EQ(holder->getExtItem(0), nullptr);
+    EXPECT_EQ(storeCount(camp, honour), 1);
+    expectReported(j, reportsBefore, {fullNameOf(holder)}, "after the taking back");
+    ASSERT_TRUE(openHandlePageInMode(j, CHandleUI::kExtraItemMode, "after the month")) << "top " << j.topScreenName();
+    EXPECT_EQ(j.findText(itemName(honour), page->holderList()), nullptr) << "the honour is still listed as kept";
+    j.shot("keepsakes after the month");
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
@@ -597,12 +677,27 @@ TEST(Journey, TheHandlePagesEquipmentModeConfiscatesAnOfficersItems)
             worn.push_back(item);
     EXPECT_FALSE(page->effectLines().empty());
     j.shot("equipment preview");
+    const std::size_t reportsBefore = CReportLog::getInstance()->lines().size();
     ASSERT_TRUE(j.press(getFrameButton(0), "confiscate OK"));
     j.settle();
+    if (j.topScreenName() == "CCommonTalkUI") {
+        ASSERT_TRUE(j.press(CCommonTalkUI::getInstance()->backdrop(), "his answer"));
+    }
     for (int k = 0; k < CGeneral::kEquipSlots; ++k)
         EXPECT_EQ(officer->getEquippedItem(k), nullptr) << k;
     for (CGameItem* item : worn)
         EXPECT_GE(storeCount(camp, item), 1);
     j.shot("equipment taken");
+
+    // After the month the pieces are still the storehouse's, he wears none of them, and the report log tells of
+    // the confiscation.
+    journey::backToTheDesk(j, "leave the personnel office");
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month after the confiscation"));
+    for (CGameItem* item : worn) {
+        EXPECT_GE(storeCount(camp, item), 1) << itemName(item);
+        for (int k = 0; k < CGeneral::kEquipSlots; ++k)
+            EXPECT_NE(officer->getEquippedItem(k), item) << itemName(item);
+    }
+    expectReported(j, reportsBefore, {fullNameOf(officer)}, "after the confiscation");
     EXPECT_EQ(j.missingTexts(), 0u);
 }

@@ -2,7 +2,7 @@
 // the capital, where a click on an officer and one on a weapon of his group preview the change, and the frame's
 // confirm hands the weapon over (the achievement of handed-out items counts it). The events panel's treatment
 // item opens it in treatment mode, and the equipment change button of the ruler's details opens it on him and that
-// slot.
+// slot; after the month both wear what they were given and the report log tells of the gift.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
@@ -30,6 +30,7 @@
 #include "gui/pages/TabFrameMenus.h"
 #include "launch/CommandPageOpener.h"
 #include "story/CAchievementManager.h"
+#include "common/ReportLog.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
@@ -42,6 +43,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -50,6 +52,8 @@ using journey::backToTheDesk;
 using journey::fullNameOf;
 
 constexpr int kHandedOutSlot = 62;
+// A tempering job's months.
+constexpr int kTemperingMonths = 3;
 
 std::string nameOfItem(const CGameItem* item)
 {
@@ -75,6 +79,25 @@ CGameItem* weaponFor(const CCamp* camp, const CGeneral* officer)
             CTreasureRewardUI::sameWeaponGroup(entry.item->getType(), officer->itemmainweapontype))
             return entry.item;
     return nullptr;
+}
+
+// Whether an item's picture shows in a slot: its middle is drawn in more than one colour, as a selection frame
+// drawn over the picture (a plain fill) is not.
+bool pictureSeenInSlot(cocos2d::Image& seen, const cocos2d::Rect& slot)
+{
+    const auto pixel = [&seen](float x, float y) {
+        return seen.getData() + (std::size_t(std::clamp(int(y), 0, seen.getHeight() - 1)) * seen.getWidth() +
+                                 std::size_t(std::clamp(int(x), 0, seen.getWidth() - 1))) * 4;
+    };
+    const unsigned char* middle = pixel(slot.getMidX(), slot.getMidY());
+    int differing = 0;
+    for (int row = -4; row <= 4; ++row)
+        for (int column = -4; column <= 4; ++column) {
+            const unsigned char* p = pixel(slot.getMidX() + column * slot.size.width * 0.08f,
+                                           slot.getMidY() + row * slot.size.height * 0.08f);
+            differing += std::abs(p[0] - middle[0]) + std::abs(p[1] - middle[1]) + std::abs(p[2] - middle[2]) > 60;
+        }
+    return differing > 0;
 }
 
 } // namespace
@@ -153,7 +176,11 @@ TEST(Journey, ThePersonnelOfficesRewardsTabHandsAWeaponToAnOfficer)
     EXPECT_FALSE(page->summaryText().empty());
     j.shot("weapon preview");
 
+    // What the preview shows is what the gift does: his relation toward the ruler and his loyalty rise.
+    const CTreasureRewardUI::Preview preview = CTreasureRewardUI::previewOf(officer, weapon, 1);
+    EXPECT_NE(page->summaryText().find(std::to_string(preview.loyaltyAfter)), std::string::npos) << page->summaryText();
     const int handedOut = CAchievementManager::getInstance()->achievements[kHandedOutSlot].value;
+    const std::size_t reportsBefore = CReportLog::getInstance()->lines().size();
     ASSERT_TRUE(j.press(getFrameButton(0), "hand over"));
     if (CQueryMissionUI2* box = CQueryMissionUI2::getInstance(); box && box->isVisible()) {
         ASSERT_TRUE(j.press(box->answerButton(1), "equip it"));
@@ -165,6 +192,19 @@ TEST(Journey, ThePersonnelOfficesRewardsTabHandsAWeaponToAnOfficer)
     }
     EXPECT_EQ(officer->getEquippedItem(0), weapon);
     EXPECT_EQ(CAchievementManager::getInstance()->achievements[kHandedOutSlot].value, handedOut + 1);
+    EXPECT_EQ(officer->getRelationWithLeader(), preview.relationAfter);
+    EXPECT_EQ(officer->getLoyalty(), preview.loyaltyAfter);
+    // The gift goes to the month's report log, naming the weapon and him.
+    std::string giftLine;
+    int giftKind = 0;
+    const std::vector<CReportLog::Line>& reports = CReportLog::getInstance()->lines();
+    for (std::size_t n = reportsBefore; n < reports.size(); ++n)
+        if (reports[n].text.find(fullNameOf(officer)) != std::string::npos &&
+            reports[n].text.find(nameOfItem(weapon)) != std::string::npos) {
+            giftLine = reports[n].text;
+            giftKind = reports[n].kind;
+        }
+    EXPECT_FALSE(giftLine.empty()) << "the report log does not tell of the gift";
     EXPECT_EQ(page->selectedItem(), nullptr) << "a single weapon is given whole";
     EXPECT_TRUE(page->isVisible()) << "the page stays for the next gift; top " << j.topScreenName();
     EXPECT_EQ(page->selectedGeneral(), officer);
@@ -220,12 +260,39 @@ TEST(Journey, ThePersonnelOfficesRewardsTabHandsAWeaponToAnOfficer)
     EXPECT_EQ(ruler->getEquippedItem(0), spare);
     EXPECT_EQ(details->itemName()->getString(), nameOfItem(spare)) << "the details were refreshed";
     j.shot("details refreshed");
+
+    // After the month both keep what they were given, the achievement keeps its count, the officer his gains,
+    // and the report log tells of the gift; the ruler's details show the spare in his weapon slot.
+    const int handedOutNow = CAchievementManager::getInstance()->achievements[kHandedOutSlot].value;
+    backToTheDesk(j, "close the treasure page");
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month after the gifts"));
+    EXPECT_EQ(officer->getEquippedItem(0), weapon) << fullNameOf(officer) << " no longer wears the weapon";
+    EXPECT_EQ(ruler->getEquippedItem(0), spare);
+    EXPECT_EQ(CAchievementManager::getInstance()->achievements[kHandedOutSlot].value, handedOutNow);
+    EXPECT_EQ(officer->getLoyalty(), preview.loyaltyAfter);
+    if (!giftLine.empty()) {
+        EXPECT_TRUE(journey::reportLogShowsFromTheDesk(j, giftLine, giftKind, "after the gifts"))
+            << "the report log does not show \"" << giftLine << "\"";
+    }
+    ASSERT_TRUE(j.pressPath("satrapIcon", "the ruler's portrait after the month"));
+    ASSERT_TRUE(details->isVisible()) << "top " << j.topScreenName();
+    ASSERT_TRUE(j.press(details->pageTab(4), "equipment tab after the month"));
+    EXPECT_EQ(details->itemName()->getString(), nameOfItem(spare));
+    // The selected slot shows the weapon's own picture inside the selection frame, not the frame over it.
+    ASSERT_TRUE(j.press(details->slotIcon(0), "the weapon slot after the month"));
+    EXPECT_EQ(details->itemName()->getString(), nameOfItem(spare));
+    cocos2d::Image* slotSeen = j.lastShot();
+    ASSERT_NE(slotSeen, nullptr);
+    EXPECT_TRUE(pictureSeenInSlot(*slotSeen, j.windowRect(details->slotIcon(0))))
+        << "the selected weapon slot is drawn as its frame alone";
+    j.shot("the ruler's weapon after the month");
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
 // The hall plate of the capital (with the hall content on) opens the hall frame; its tempering tab lists a
 // grown child of the ruler, whose first slot takes a job that the capital pays, and its hall tab seats a
-// second child whose items are all tempered.
+// second child whose items are all tempered; after the job's three months the first child holds the item made
+// and the second keeps his seat.
 TEST(Journey, TheHallPlatesTabsTemperOneChildAndSeatAnother)
 {
     journey::Journey j("tempering");
@@ -304,5 +371,33 @@ TEST(Journey, TheHallPlatesTabsTemperOneChildAndSeatAnother)
     EXPECT_EQ(heir->getAnimalSign(), 1);
     j.shot("hall confirmed");
     backToTheDesk(j, "close the hall frame");
+
+    // The job takes three months: they are ended from the desk, and then the child holds the item made for his
+    // first slot and the report log says what he was given; the heir keeps his seat, which the hall tab shows.
+    ASSERT_EQ(CLfg_JiYuanUI::slotItem(child, 0), nullptr) << "the slot was not empty";
+    const std::size_t reportsBefore = CReportLog::getInstance()->lines().size();
+    for (int month = 1; month <= kTemperingMonths; ++month) {
+        ASSERT_TRUE(child->isTempering()) << "the job ended after " << month - 1 << " months";
+        ASSERT_TRUE(journey::endMonthFromTheDesk(j, "tempering month " + std::to_string(month)));
+    }
+    EXPECT_FALSE(child->isTempering()) << "the job runs on after " << kTemperingMonths << " months";
+    CGameItem* made = CLfg_JiYuanUI::slotItem(child, 0);
+    ASSERT_NE(made, nullptr) << "the job made no item for the first slot";
+    const std::vector<CReportLog::Line>& reports = CReportLog::getInstance()->lines();
+    const auto told = std::find_if(reports.begin() + static_cast<std::ptrdiff_t>(reportsBefore), reports.end(),
+                                   [&](const CReportLog::Line& line) {
+                                       return line.text.find(fullNameOf(child)) != std::string::npos &&
+                                              line.text.find(nameOfItem(made)) != std::string::npos;
+                                   });
+    ASSERT_NE(told, reports.end()) << "the report log does not tell of " << nameOfItem(made);
+    EXPECT_TRUE(journey::reportLogShowsFromTheDesk(j, told->text, told->kind, "after the tempering"))
+        << "the report log does not show \"" << told->text << "\"";
+    EXPECT_EQ(CGeneralManager::getInstance()->getLfgGenerals()[0], heir);
+    ASSERT_TRUE(j.pressPath("plate2013", "hall plate after the months"));
+    ASSERT_TRUE(j.press(frame->tab(2), "hall tab after the months"));
+    ASSERT_TRUE(hall->isVisible()) << "top " << j.topScreenName();
+    EXPECT_NE(j.findText(fullNameOf(heir), hall), nullptr) << "the hall does not show " << fullNameOf(heir) << " seated";
+    j.shot("hall after the months");
+    backToTheDesk(j, "close the hall frame after the months");
     EXPECT_EQ(j.missingTexts(), 0u);
 }

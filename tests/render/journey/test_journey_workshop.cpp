@@ -1,7 +1,8 @@
 // The workshop's smith as a player reaches him: the workshop plate opens its frame, whose third tab is the
 // making page; the level arrow picks a recipe, the frame's confirm forges for materials and money, and the
 // fusion tab melts three stored weapons chosen in the item table, its chance button listing the grades; what
-// they make is of the chosen type and is listed on the desk's "Items"; a script's weapon type step waits for
+// they make is of the chosen type, stays in the storehouse through the month and is listed on the desk's
+// "Items"; a script's weapon type step waits for
 // its dialog.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
@@ -192,7 +193,11 @@ TEST(Journey, TheWorkshopPlatesThirdTabForgesAndFusesForTheCapital)
     journey::backToTheDesk(j, "leave the workshop");
     EXPECT_EQ(j.topScreenName(), "CMainUI");
     EXPECT_EQ(journey::deskPanelNumber(j, "money"), capital->getMoney()) << "the desk's gold does not follow the forge";
-    // The desk's "Items" lists the forged and the fused piece.
+    // The made pieces are the camp's to keep: after the month they are still in the storehouse, and the desk's
+    // "Items" lists the forged and the fused piece.
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month after the forge"));
+    for (const CGameItem* made : {forged[0], fused[0]})
+        EXPECT_GE(camp->getItemCountOf(made), 1) << journey::itemNameOf(made->id) << " left the storehouse";
     ASSERT_TRUE(j.pressText("Items", "camp items"));
     CGameElementList* items = CGameElementList::getEquipList();
     ASSERT_TRUE(items && items->isOpen()) << "top " << j.topScreenName();
