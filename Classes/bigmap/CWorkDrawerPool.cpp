@@ -91,10 +91,14 @@ CSpriteRes* CWorkDrawerPool::getGeneralFrameList(int generalId)
         return nullptr;
     CSpriteRes*& slot = m_lists[static_cast<std::size_t>(generalId)];
     if (!slot) {
+        if (m_withoutOwnFile[static_cast<std::size_t>(generalId)])
+            return nullptr;
         char name[64];
         std::snprintf(name, sizeof name, "battlesprite/bigmap_general_%d.txt", generalId);
-        if (!resourceFileExists(name))
+        if (!resourceFileExists(name)) {
+            m_withoutOwnFile.set(static_cast<std::size_t>(generalId));
             return nullptr;
+        }
         slot = acquireForBigMap(name);
         if (!slot)
             return nullptr;
@@ -160,6 +164,7 @@ void CWorkDrawerPool::releaseAll()
     for (CSpriteRes* res : m_lists)
         if (res)
             releaseList(res);
+    m_withoutOwnFile.reset();
     m_frame = kStartFrame;
     resetCounters();
 }
@@ -167,6 +172,7 @@ void CWorkDrawerPool::releaseAll()
 void CWorkDrawerPool::reset()
 {
     m_lists.fill(nullptr);
+    m_withoutOwnFile.reset();
     m_frame = kStartFrame;
     resetCounters();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 
 class CGeneral;
@@ -52,5 +53,8 @@ private:
     // Drawers handed out this frame, by class: out-of-city work, portrait, march, NPC visitor, refugee.
     std::array<std::int32_t, 5> m_useCounters{};
     std::array<CSpriteRes*, kSlots> m_lists{};
+    // The generals found to have no file of their own while the big map is open: asking the file system again
+    // for each one drawn, every frame, was a tenth of the drawer pass.
+    std::bitset<kFirstSharedSlot> m_withoutOwnFile;
     int m_frame = kStartFrame;
 };

@@ -178,6 +178,10 @@ TEST(WorkDrawerPool, AGeneralsOwnListByIdButNeverFromTheSharedSlots)
     EXPECT_EQ(pool->getGeneralFrameList(0), nullptr);
     EXPECT_EQ(pool->getGeneralFrameList(9), nullptr) << "a malformed file is no list";
     EXPECT_EQ(pool->getGeneralFrameList(10), nullptr) << "no file";
+    files.write("battlesprite/bigmap_general_10.txt", listText(4, 3));
+    EXPECT_EQ(pool->getGeneralFrameList(10), nullptr) << "a missing file is looked for once while the map is open";
+    pool->releaseAll();
+    EXPECT_NE(pool->getGeneralFrameList(10), nullptr) << "and again once the map is opened again";
     pool->releaseAll();
     EXPECT_EQ(pool->cachedSlots(), 0);
 }
