@@ -292,6 +292,30 @@ TEST(Journey, ThePersonnelOfficesAppointmentTabLocksAnOfficeInTheOfficeList)
     EXPECT_EQ(free->locked, 1);
     EXPECT_TRUE(list->isIndexMarked(index));
     j.shot("an office locked in the office list");
+
+    // The lock outlasts the month: the office keeps its holder (or its vacancy), and the list, opened again,
+    // shows its box ticked.
+    const CGeneral* holder = camp->findOfficerByOffice(free);
+    journey::backToTheDesk(j, "leave the personnel office");
+    ASSERT_EQ(j.topScreenName(), "CMainUI");
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month of the lock"));
+    EXPECT_EQ(free->locked, 1);
+    EXPECT_EQ(camp->findOfficerByOffice(free), holder);
+    ASSERT_TRUE(j.pressPath("plate2009", "personnel office plate after the month"));
+    j.settle();
+    ASSERT_TRUE(j.pressText("Appointment", "appointment tab after the month"));
+    ASSERT_TRUE(j.press(page->modeTab(CAppointmentUI::kRankMode), "official ranks tab after the month"));
+    list = static_cast<COfficialPositionSelectList*>(page->positionList());
+    freeBox = nullptr;
+    for (cocos2d::Node* row : list->getRowsNode()->getChildren()) {
+        auto* box = dynamic_cast<cocos2d::ui::CheckBox*>(row->getChildByTag(COfficialPositionSelectList::kLockTag));
+        if (box != nullptr && row->isVisible() && box->getUserData() == free)
+            freeBox = box;
+    }
+    ASSERT_NE(freeBox, nullptr) << "the locked office is not drawn after the month";
+    EXPECT_TRUE(freeBox->isSelected());
+    EXPECT_TRUE(list->isIndexMarked(index));
+    j.shot("the office still locked after the month");
     ASSERT_TRUE(j.press(freeBox, "lock box again"));
     EXPECT_EQ(free->locked, 0);
     EXPECT_FALSE(list->isIndexMarked(index));
