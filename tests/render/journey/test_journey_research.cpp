@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -232,6 +233,7 @@ TEST(Journey, TheEventsPanelsSearchItemSendsAnOfficerToSearchAnArea)
                 found = lines[n].text;
     }
     ASSERT_FALSE(found.empty()) << "in " << kMostMonths << " months the search came upon nothing";
+    EXPECT_EQ(found.find(" met ,"), std::string::npos) << "the person met has no name: " << found;
     EXPECT_EQ(searcher->getWork()->type, 13) << "the search stopped";
     // The report log as the player opens it from the events panel: the tab of the line's kind shows it.
     int kind = 0;
@@ -243,7 +245,16 @@ TEST(Journey, TheEventsPanelsSearchItemSendsAnOfficerToSearchAnArea)
     CReportLogScreen* log = ReportLogPages::getInstance()->screen();
     ASSERT_TRUE(log && log->isVisible()) << "top " << j.topScreenName();
     ASSERT_TRUE(j.press(log->tabButton(kind), "the search's tab"));
-    EXPECT_NE(j.findText(found, log->page(kind)), nullptr) << "the report log does not show \"" << found << "\"";
+    // A long line is broken into rows at its blanks: the rows are read one after the other, blanks aside.
+    const auto withoutBlanks = [](std::string text) {
+        text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+        return text;
+    };
+    std::string shown;
+    for (const std::string& row : j.shownTexts(log->page(kind)))
+        shown += row;
+    EXPECT_NE(withoutBlanks(shown).find(withoutBlanks(found)), std::string::npos)
+        << "the report log does not show \"" << found << "\"";
     j.shot("the search's find in the report log");
     ASSERT_TRUE(j.pressText("X", "report log closed"));
     // The search page, opened again, shows him searching on.
