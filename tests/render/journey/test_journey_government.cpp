@@ -41,13 +41,9 @@ bool insideWindow(const cocos2d::Rect& box)
 // work type (agriculture, business, irrigation, safety, defence).
 int developedValue(const CCity* city, int order)
 {
-    switch (order) {
-    case 0: return city->getAgriculture();
-    case 1: return city->getBusiness();
-    case 2: return city->getIrrigation();
-    case 3: return city->getSafety();
-    default: return city->getDefence();
-    }
+    const int values[] = {city->getAgriculture(), city->getBusiness(), city->getIrrigation(), city->getSafety(),
+                          city->getDefence()};
+    return values[order];
 }
 
 const char* valueText(int order)
@@ -164,8 +160,7 @@ TEST(Journey, TheMorePanelLeavesTheTopButtonsFreeAndTheGovernmentPageSendsItsOff
                 line = lines[n].text;
         ASSERT_FALSE(line.empty()) << "the report log does not tell of the order";
         // "... toward <new value>, <gain> gained."
-        EXPECT_NE(line.find(" toward " + std::to_string(developedValue(capital, orders[i])) + ", "),
-                  std::string::npos)
+        EXPECT_NE(line.find(" toward " + std::to_string(developedValue(capital, orders[i])) + ", "), std::string::npos)
             << line;
         told.push_back(line);
     }
@@ -177,7 +172,8 @@ TEST(Journey, TheMorePanelLeavesTheTopButtonsFreeAndTheGovernmentPageSendsItsOff
     constexpr int kEconomyTab = 1;
     ASSERT_TRUE(j.press(log->tabButton(kEconomyTab), "report log economy tab"));
     for (const std::string& line : told)
-        EXPECT_NE(j.findText(line, log->page(kEconomyTab)), nullptr) << "the economy tab does not show \"" << line << "\"";
+        EXPECT_NE(j.findText(line, log->page(kEconomyTab)), nullptr)
+            << "the economy tab does not show \"" << line << "\"";
     j.shot("the month's development in the report log");
     ASSERT_TRUE(j.pressText("X", "report log closed"));
     // The "More" values under the capital panel show the raised values.

@@ -106,9 +106,8 @@ TEST(Journey, TheMarketsLoanTabLendsMoneyAndItsShopSellsTwoItems)
     // Of the lenders who lend, the one whose term is shortest, pressed where his row is drawn.
     int chosen = -1;
     for (int i = 0; i < lenders->getItemCount(); ++i)
-        if (!lenders->isIndexMarked(i) &&
-            (chosen < 0 || lenders->npcOf(lenders->getItem(i))->loanMoneyTime <
-                               lenders->npcOf(lenders->getItem(chosen))->loanMoneyTime))
+        if (!lenders->isIndexMarked(i) && (chosen < 0 || lenders->npcOf(lenders->getItem(i))->loanMoneyTime <
+                                                             lenders->npcOf(lenders->getItem(chosen))->loanMoneyTime))
             chosen = i;
     ASSERT_GE(chosen, 0) << "every lender refuses the leader";
     ASSERT_TRUE(j.press(drawnRow(lenders, chosen), "lender row"));
@@ -205,8 +204,8 @@ TEST(Journey, TheMarketsLoanTabLendsMoneyAndItsShopSellsTwoItems)
     journey::backToTheDesk(j, "leave the market after repaying");
     ASSERT_EQ(j.topScreenName(), "CMainUI");
     EXPECT_EQ(journey::deskPanelNumber(j, "money"), capital->getEffectiveMoney()) << "the desk missed the repayment";
-    const std::string report = journey::fullNameOf(lender->getGeneral()) + " was repaid " + std::to_string(repaid) +
-                               " money.";
+    const std::string report =
+        journey::fullNameOf(lender->getGeneral()) + " was repaid " + std::to_string(repaid) + " money.";
     EXPECT_EQ(CReportLog::getInstance()->lines().back().text, report);
     ASSERT_TRUE(j.pressText("Events", "events for the report log"));
     ASSERT_TRUE(j.pressPath("qingbao_ui2/report", "report log"));
@@ -214,7 +213,8 @@ TEST(Journey, TheMarketsLoanTabLendsMoneyAndItsShopSellsTwoItems)
     ASSERT_TRUE(log && log->isVisible()) << "top " << j.topScreenName();
     constexpr int kEconomyTab = 1;
     ASSERT_TRUE(j.press(log->tabButton(kEconomyTab), "report log economy tab"));
-    EXPECT_NE(j.findText(report, log->page(kEconomyTab)), nullptr) << "the economy tab does not show \"" << report << "\"";
+    EXPECT_NE(j.findText(report, log->page(kEconomyTab)), nullptr)
+        << "the economy tab does not show \"" << report << "\"";
     j.shot("the repayment in the report log");
     ASSERT_TRUE(j.pressText("X", "report log closed"));
     EXPECT_EQ(j.missingTexts(), 0u);
