@@ -45,6 +45,24 @@ COURT_GENERALS = ((FIGUREHEAD_GENERAL, "Emperor", "Aldric", "Aldric, the emperor
                   (HERALD_GENERAL, "Herald", "Tamsin", "Tamsin, the court's herald, who brings word to every camp."))
 
 
+# (id, surname, name, description) of the people a personnel search may meet in its area, one entry of the
+# search's encounter table each; like the court's units they stand in no city.
+SEARCH_ENCOUNTER_GENERALS = (
+    (9069, "Sage", "Odran", "Odran, a sage of Saltreach who shares his learning and his keepsakes."),
+    (9070, "Hermit", "Brannoc", "Brannoc, a hermit of the Ember Coast who teaches whoever finds his cave."),
+    (9071, "Sage", "Ysolde", "Ysolde, a sage of Northmarch, keeper of old drills and stratagems."),
+    (9072, "Warden", "Caddoc", "Caddoc, an old warden of Westvale who hoards the arms of past wars."),
+    (9073, "Seer", "Merewyn", "Merewyn, a seer of Westvale who foretells a man's years."),
+    (9074, "Bard", "Tegid", "Tegid, a wandering bard of Highcrown whose songs spread a lord's name."),
+    (9075, "Oracle", "Sulien", "Sulien, an oracle of Westvale who names a man's years and keeps a relic."),
+    (9076, "Master", "Idris", "Idris, a sword master of Saltreach who trains any who seek him out."),
+    (9077, "Seer", "Gwenith", "Gwenith, a seer of the Heartlands who reads the years left to a man."),
+    (9078, "Scholar", "Anwen", "Anwen, a scholar of the Ember Coast who lends her books and her learning."),
+    (9080, "Elder", "Rhodri", "Rhodri, an elder of Highcrown who remembers every campaign of his youth."),
+    (9082, "Mystic", "Morfudd", "Morfudd, a mystic of Westvale who sees far and says little."))
+SEARCH_ENCOUNTER_WOMEN = (9071, 9073, 9077, 9078, 9082)
+
+
 def court_portrait_generals():
     """The court's units as the portrait painter reads a general: the stage's icon folder holds their faces."""
     return [{"id": gid, "surname": surname, "name": name, "female": gid == HERALD_GENERAL, "camp": -1}
@@ -466,6 +484,9 @@ class Stage:
             out.append(element("npc", self.court_general(gid, surname, name, desc, city, gid == HERALD_GENERAL),
                                "    "))
         out += [element("npc", attrs, "    ") for attrs in horserace.reserve_rider_records(self.meta["seed"])]
+        for gid, surname, name, desc in SEARCH_ENCOUNTER_GENERALS:
+            out.append(element("npc", self.court_general(gid, surname, name, desc, 0, gid in SEARCH_ENCOUNTER_WOMEN),
+                               "    "))
         out.append("  </npcinfo>")
         return out
 

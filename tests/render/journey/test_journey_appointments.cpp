@@ -1,8 +1,10 @@
 // A governor and a teacher appointed as a player reaches their pages: the events panel's appointment page on
 // the single-page frame, a city of the camp and one of the officers offered for it; then the city scene's
 // academy plate, the building frame's teachers tab, a teacher's head, the pick table and the frame's OK. The
-// records change, and every step keeps its screenshot.
+// records change, and every step keeps its screenshot. After the month the governor's city has been developed
+// under him, with his share of its works, and both pages show the appointments still held.
 #include "JourneyHarness.h"
+#include "CampaignSteps.h"
 
 #include "general/CGeneral.h"
 #include "gui/pages/PageOpener.h"
@@ -31,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <utility>
@@ -105,6 +108,27 @@ void expectNoTextOverText(journey::Journey& j, MyListView2* list, const std::str
                 EXPECT_FALSE(texts[a].second.intersectsRect(texts[b].second))
                     << where << ": \"" << texts[a].first << "\" is drawn over \"" << texts[b].first << "\"";
     }
+}
+
+// The words of the shown rich texts below the node, each run followed by a blank.
+std::string richWordsBelow(cocos2d::Node* node)
+{
+    std::string words = " ";
+    for (cocos2d::Node* child : node->getChildren()) {
+        if (!child->isVisible())
+            continue;
+        if (auto* rich = dynamic_cast<MyRichText*>(child))
+            for (cocos2d::Label* run : rich->getRunLabels())
+                words += run->getString() + " ";
+        words += richWordsBelow(child).substr(1);
+    }
+    return words;
+}
+
+// The city's agriculture, business, irrigation, defence and safety.
+std::array<int, 5> developmentValues(const CCity* city)
+{
+    return {city->getAgriculture(), city->getBusiness(), city->getIrrigation(), city->getDefence(), city->getSafety()};
 }
 
 // Every shown column of the pick table has its caption.
@@ -192,6 +216,35 @@ TEST(Journey, AGovernorAndATeacherAppointedThroughTheirPages)
     j.settle();
     EXPECT_EQ(camp->getTeacher(kSlot), teacher);
     j.shot("teacher appointed");
+    journey::backToTheDesk(j, "leave the academy");
+    ASSERT_EQ(j.topScreenName(), "CMainUI");
+    // The month: the city the governor holds is governed through it, its values raised by the works given
+    // there, and he, as its governor, gains a share of each work's experience; the teacher keeps his chair.
+    const int experience = governor->getExp();
+    const std::array<int, 5> values = developmentValues(target);
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month of the appointments"));
+    EXPECT_EQ(target->getSatrap(), governor) << target->getName();
+    const std::array<int, 5> after = developmentValues(target);
+    for (std::size_t kind = 0; kind < values.size(); ++kind)
+        EXPECT_GT(after[kind], values[kind]) << target->getName() << ": value " << kind << " was not raised";
+    EXPECT_GT(governor->getExp(), experience) << "the governor took no share of his city's works";
+    EXPECT_EQ(camp->getTeacher(kSlot), teacher);
+    // The pages as the player opens them again: the governor listed for his city, the teacher in his chair.
+    ASSERT_TRUE(j.pressPath("CMainUI/shijian", "events button after the month"));
+    ASSERT_TRUE(j.pressText("Appointment", "events appointment after the month"));
+    ASSERT_TRUE(page->isVisible()) << "top " << j.topScreenName();
+    ASSERT_TRUE(j.press(j.findText(target->getName(), page->satrapCities()), "the governed city"));
+    EXPECT_NE(richWordsBelow(page->satrapCities()).find(" " + fullName(governor) + " "), std::string::npos)
+        << "the city list does not name the governor " << fullName(governor);
+    j.shot("the governor after the month");
+    ASSERT_TRUE(j.press(getFrameButton(2), "appointment close after the month"));
+    ASSERT_TRUE(j.pressPath("plate2005", "academy plate after the month"));
+    ASSERT_TRUE(j.pressText("Teachers", "teachers tab after the month"));
+    ASSERT_TRUE(academy->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(academy->slot(kSlot).general, teacher);
+    EXPECT_NE(j.findText(fullName(teacher), academy), nullptr) << "the teacher's chair does not name him";
+    j.shot("the teacher after the month");
+    journey::backToTheDesk(j, "leave the academy after the month");
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
@@ -239,6 +292,30 @@ TEST(Journey, ThePersonnelOfficesAppointmentTabLocksAnOfficeInTheOfficeList)
     EXPECT_EQ(free->locked, 1);
     EXPECT_TRUE(list->isIndexMarked(index));
     j.shot("an office locked in the office list");
+
+    // The lock outlasts the month: the office keeps its holder (or its vacancy), and the list, opened again,
+    // shows its box ticked.
+    const CGeneral* holder = camp->findOfficerByOffice(free);
+    journey::backToTheDesk(j, "leave the personnel office");
+    ASSERT_EQ(j.topScreenName(), "CMainUI");
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month of the lock"));
+    EXPECT_EQ(free->locked, 1);
+    EXPECT_EQ(camp->findOfficerByOffice(free), holder);
+    ASSERT_TRUE(j.pressPath("plate2009", "personnel office plate after the month"));
+    j.settle();
+    ASSERT_TRUE(j.pressText("Appointment", "appointment tab after the month"));
+    ASSERT_TRUE(j.press(page->modeTab(CAppointmentUI::kRankMode), "official ranks tab after the month"));
+    list = static_cast<COfficialPositionSelectList*>(page->positionList());
+    freeBox = nullptr;
+    for (cocos2d::Node* row : list->getRowsNode()->getChildren()) {
+        auto* box = dynamic_cast<cocos2d::ui::CheckBox*>(row->getChildByTag(COfficialPositionSelectList::kLockTag));
+        if (box != nullptr && row->isVisible() && box->getUserData() == free)
+            freeBox = box;
+    }
+    ASSERT_NE(freeBox, nullptr) << "the locked office is not drawn after the month";
+    EXPECT_TRUE(freeBox->isSelected());
+    EXPECT_TRUE(list->isIndexMarked(index));
+    j.shot("the office still locked after the month");
     ASSERT_TRUE(j.press(freeBox, "lock box again"));
     EXPECT_EQ(free->locked, 0);
     EXPECT_FALSE(list->isIndexMarked(index));

@@ -2,6 +2,8 @@
 // again with the button, then opens the
 // government page from the desk's first function button: its five development cards lie inside the window,
 // its tabs hold their names, "Assign" puts officers on the cards and the frame's OK sends those officers to work.
+// At the month's end each order has raised its value of the capital: the "More" values show it, and the report
+// log, opened from the events panel, tells who developed what.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
@@ -10,7 +12,10 @@
 #include "gui/dialogs/CIllustrationsUI.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/state/CGovernmentAffairsUI.h"
+#include "gui/reports/CReportLogScreen.h"
+#include "gui/reports/ReportLogPages.h"
 #include "gui/widgets/CGeneralHead.h"
+#include "common/ReportLog.h"
 #include "world/CCity.h"
 
 #include "2d/CCNode.h"
@@ -30,6 +35,21 @@ bool insideWindow(const cocos2d::Rect& box)
 {
     return box.getMinX() >= 0 && box.getMinY() >= 0 && box.getMaxX() <= journey::Journey::kWindowWidth &&
            box.getMaxY() <= journey::Journey::kWindowHeight;
+}
+
+// The city value a development order raises, and the text of the "More" values that shows it, by the order's
+// work type (agriculture, business, irrigation, safety, defence).
+int developedValue(const CCity* city, int order)
+{
+    const int values[] = {city->getAgriculture(), city->getBusiness(), city->getIrrigation(), city->getSafety(),
+                          city->getDefence()};
+    return values[order];
+}
+
+const char* valueText(int order)
+{
+    static const char* const texts[] = {"agriculture", "business", "irrigation", "safety", "defence"};
+    return texts[order];
 }
 
 } // namespace
@@ -117,5 +137,53 @@ TEST(Journey, TheMorePanelLeavesTheTopButtonsFreeAndTheGovernmentPageSendsItsOff
     // The orders' cost shows on the desk's panel behind the page at once.
     ASSERT_LT(capital->getEffectiveMoney(), moneyBefore) << "the orders cost nothing";
     EXPECT_EQ(journey::deskPanelNumber(j, "money"), capital->getEffectiveMoney());
+
+    // The month's thirty days: on the last each order adds its gain to the capital's value.
+    std::vector<int> orders, before;
+    for (CGeneral* officer : assigned) {
+        orders.push_back(officer->getWork()->getType());
+        before.push_back(developedValue(capital, orders.back()));
+    }
+    const std::size_t linesBefore = CReportLog::getInstance()->lines().size();
+    journey::backToTheDesk(j, "close the government page");
+    ASSERT_EQ(j.topScreenName(), "CMainUI");
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month of the orders"));
+    const std::vector<CReportLog::Line>& lines = CReportLog::getInstance()->lines();
+    std::vector<std::string> told;
+    for (std::size_t i = 0; i < assigned.size(); ++i) {
+        const std::string who = journey::fullNameOf(assigned[i]) + " has developed " + capital->getName() + ":";
+        SCOPED_TRACE(who);
+        EXPECT_GT(developedValue(capital, orders[i]), before[i]) << "the order raised nothing";
+        std::string line;
+        for (std::size_t n = linesBefore; n < lines.size(); ++n)
+            if (lines[n].text.rfind(who, 0) == 0)
+                line = lines[n].text;
+        ASSERT_FALSE(line.empty()) << "the report log does not tell of the order";
+        // "... toward <new value>, <gain> gained."
+        EXPECT_NE(line.find(" toward " + std::to_string(developedValue(capital, orders[i])) + ", "), std::string::npos)
+            << line;
+        told.push_back(line);
+    }
+    // The report log as the player opens it from the events panel: its economy tab shows each line.
+    ASSERT_TRUE(j.pressText("Events", "events for the report log"));
+    ASSERT_TRUE(j.pressPath("qingbao_ui2/report", "report log"));
+    CReportLogScreen* log = ReportLogPages::getInstance()->screen();
+    ASSERT_TRUE(log && log->isVisible()) << "top " << j.topScreenName();
+    constexpr int kEconomyTab = 1;
+    ASSERT_TRUE(j.press(log->tabButton(kEconomyTab), "report log economy tab"));
+    for (const std::string& line : told)
+        EXPECT_NE(j.findText(line, log->page(kEconomyTab)), nullptr)
+            << "the economy tab does not show \"" << line << "\"";
+    j.shot("the month's development in the report log");
+    ASSERT_TRUE(j.pressText("X", "report log closed"));
+    // The "More" values under the capital panel show the raised values.
+    ASSERT_TRUE(j.pressText("More", "more after the month"));
+    for (std::size_t i = 0; i < assigned.size(); ++i) {
+        const std::string shown = journey::Journey::textOf(j.find(std::string("CMainUI/") + valueText(orders[i])));
+        EXPECT_EQ(shown.rfind(std::to_string(developedValue(capital, orders[i])), 0), 0u)
+            << valueText(orders[i]) << " shows " << shown;
+    }
+    j.shot("the raised values");
+    ASSERT_TRUE(j.pressText("More", "fold more after the month"));
     EXPECT_EQ(j.missingTexts(), 0u);
 }

@@ -1,20 +1,26 @@
 // The market's loan page as a player reaches it: the market plate's frame on its "Loans" tab, its lenders as a
 // table and sorted by the amount lent, a money loan taken from one of the capital's lenders where his row is
-// drawn, the repay tab naming him, the shop tab with two items bought after the question; a month later the
-// loan is a month nearer its term.
+// drawn, the repay tab naming him, the shop tab with two items bought after the question; each month ended
+// brings the loan a month nearer its term, and when it falls due the repay tab pays it back, which the report
+// log tells.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
+
+#include "common/ReportLog.h"
 
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/buildings/CLoanUI.h"
+#include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/elements/ElementRecords.h"
 #include "gui/lists/CItemListVertical.h"
 #include "gui/lists/CNpcListVertical.h"
 #include "gui/pages/CBaseLayerUI2.h"
 #include "gui/pages/TabFrameMenus.h"
+#include "gui/reports/CReportLogScreen.h"
+#include "gui/reports/ReportLogPages.h"
 #include "gui/widgets/CFliterSortList.h"
 #include "launch/CommandPageOpener.h"
 #include "story/CNpcInfo.h"
@@ -97,10 +103,11 @@ TEST(Journey, TheMarketsLoanTabLendsMoneyAndItsShopSellsTwoItems)
         EXPECT_LE(lenders->npcOf(lenders->getItem(i - 1))->loanMoney, lenders->npcOf(lenders->getItem(i))->loanMoney)
             << "row " << i;
 
-    // The first lender who lends, pressed where his row is drawn.
+    // Of the lenders who lend, the one whose term is shortest, pressed where his row is drawn.
     int chosen = -1;
-    for (int i = 0; i < lenders->getItemCount() && chosen < 0; ++i)
-        if (!lenders->isIndexMarked(i))
+    for (int i = 0; i < lenders->getItemCount(); ++i)
+        if (!lenders->isIndexMarked(i) && (chosen < 0 || lenders->npcOf(lenders->getItem(i))->loanMoneyTime <
+                                                             lenders->npcOf(lenders->getItem(chosen))->loanMoneyTime))
             chosen = i;
     ASSERT_GE(chosen, 0) << "every lender refuses the leader";
     ASSERT_TRUE(j.press(drawnRow(lenders, chosen), "lender row"));
@@ -155,11 +162,60 @@ TEST(Journey, TheMarketsLoanTabLendsMoneyAndItsShopSellsTwoItems)
     // The desk's loan command asks the game's opener, which opens the same page.
     EXPECT_TRUE(gamePageOpenerHandles("CLoanUI::open"));
 
-    // A month ended from the desk brings the loan a month nearer its term.
-    const int monthsLeft = camps->lmc;
-    ASSERT_GT(monthsLeft, 0);
-    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month"));
-    EXPECT_EQ(camps->lmc, monthsLeft - 1);
-    EXPECT_EQ(camps->lmnpcid, lender->generalId) << "the loan is still owed to its lender";
+    // Each month ended from the desk brings the loan a month nearer its term, until it falls due; as the term
+    // comes near, the herald reminds the player at his turn's start, and is read and clicked away.
+    const int term = camps->lmc;
+    ASSERT_EQ(term, lender->loanMoneyTime);
+    const std::string reminder = "A loan of ours falls due within two months. Remember to repay it.";
+    int reminded = 0;
+    for (int month = 1; month <= term; ++month) {
+        const std::string tag = "loan month " + std::to_string(month);
+        ASSERT_TRUE(journey::endMonthFromTheDesk(j, tag));
+        EXPECT_EQ(camps->lmc, term - month);
+        EXPECT_EQ(camps->lmnpcid, lender->generalId) << "the loan is still owed to its lender";
+        if (j.topScreenName() == "CCommonTalkUI") {
+            reminded += j.findText(reminder, j.topScreen()) != nullptr;
+            ASSERT_TRUE(j.press(CCommonTalkUI::getInstance()->backdrop(), tag + " talk read"));
+        }
+        ASSERT_EQ(j.topScreenName(), "CMainUI") << tag;
+    }
+    EXPECT_GT(reminded, 0) << "nobody reminded the player of the loan's term";
+
+    // Due, it is repaid on the repay tab: the capital pays what it owes, the lender's record is cleared, and the
+    // report log tells of the repayment.
+    ASSERT_TRUE(j.pressPath("plate2008", "market plate at the term"));
+    ASSERT_TRUE(j.press(CBaseLayerUI2::getInstance()->tab(CLoanUI::kMenuTab), "loans tab at the term"));
+    ASSERT_TRUE(j.press(page->tab(CLoanUI::kRepayMoney), "repay money tab at the term"));
+    ASSERT_EQ(page->lenderList()->getItemCount(), 1);
+    ASSERT_TRUE(j.press(drawnRow(page->lenderList(), 0), "creditor row at the term"));
+    ASSERT_EQ(page->selectedNpc(), lender);
+    j.shot("the loan due");
+    ASSERT_TRUE(getFrameButton(0)->isEnabled()) << "the capital cannot repay";
+    const int beforeRepaying = capital->getMoney();
+    ASSERT_TRUE(j.press(getFrameButton(0), "repay OK"));
+    journey::clickThroughIllustration(j);
+    const int repaid = beforeRepaying - capital->getMoney();
+    EXPECT_GT(repaid, lent) << "the loan was repaid without its interest";
+    EXPECT_EQ(camps->lmnpcid, -1) << "the loan is still owed";
+    EXPECT_EQ(camps->lm, 0);
+    EXPECT_GE(lender->intimacy, 50) << "the lender's goodwill was not lifted";
+    EXPECT_EQ(page->lenderList()->getItemCount(), 0) << "the repay tab still lists a creditor";
+    j.shot("the loan repaid");
+    journey::backToTheDesk(j, "leave the market after repaying");
+    ASSERT_EQ(j.topScreenName(), "CMainUI");
+    EXPECT_EQ(journey::deskPanelNumber(j, "money"), capital->getEffectiveMoney()) << "the desk missed the repayment";
+    const std::string report =
+        journey::fullNameOf(lender->getGeneral()) + " was repaid " + std::to_string(repaid) + " money.";
+    EXPECT_EQ(CReportLog::getInstance()->lines().back().text, report);
+    ASSERT_TRUE(j.pressText("Events", "events for the report log"));
+    ASSERT_TRUE(j.pressPath("qingbao_ui2/report", "report log"));
+    CReportLogScreen* log = ReportLogPages::getInstance()->screen();
+    ASSERT_TRUE(log && log->isVisible()) << "top " << j.topScreenName();
+    constexpr int kEconomyTab = 1;
+    ASSERT_TRUE(j.press(log->tabButton(kEconomyTab), "report log economy tab"));
+    EXPECT_NE(j.findText(report, log->page(kEconomyTab)), nullptr)
+        << "the economy tab does not show \"" << report << "\"";
+    j.shot("the repayment in the report log");
+    ASSERT_TRUE(j.pressText("X", "report log closed"));
     EXPECT_EQ(j.missingTexts(), 0u);
 }

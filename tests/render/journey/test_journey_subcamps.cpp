@@ -1,7 +1,8 @@
 // A player forms and sets up a sub-camp: the state button's frame has the sub-camp tab; its first tab picks
 // cities of the main sub-camp on the world map (the legend's "Done" ends the pick), a seat and a leader from
 // their tables, and the frame's OK forms it; the second tab shows it among the six slots, the third sets its
-// policy. The desk's command 507 then opens the same page in the state frame.
+// policy. The desk's command 507 then opens the same page in the state frame. After the month the sub-camp's AI
+// has run its city toward the plan, which the sub-camps' details show.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
@@ -119,6 +120,25 @@ CSubcamp* formSubcampOnTheStatePage(journey::Journey& j, CCamp* player, CCity* c
     return formed;
 }
 
+// The news menu's sub-camps table, and a click on the player's camp: the detail screen on the camp's
+// sub-camps, or null (with the failure named).
+CSubCampDetailUI* openSubcampDetails(journey::Journey& j, CCamp* player)
+{
+    if (!j.pressText("News", "news") || !j.pressPath("qingbao_ui/2000/2/13", "sub-camps table"))
+        return nullptr;
+    auto* table = dynamic_cast<CGameElementList*>(j.topScreen());
+    EXPECT_NE(table, nullptr) << "the top screen is " << j.topScreenName();
+    char name[128] = "";
+    if (table == nullptr || !j.press(j.findText(player->getName(name, sizeof name), table), "the player's camp"))
+        return nullptr;
+    CSubCampDetailUI* screen = CSubCampDetailUI::existingInstance();
+    EXPECT_TRUE(screen && screen->isVisible()) << "top " << j.topScreenName();
+    if (screen == nullptr || !screen->isVisible())
+        return nullptr;
+    EXPECT_EQ(screen->currentCamp(), player);
+    return screen;
+}
+
 } // namespace
 
 TEST(Journey, ASubcampIsFormedFromTheStateButtonAndItsPolicySet)
@@ -177,12 +197,33 @@ TEST(Journey, ASubcampIsFormedFromTheStateButtonAndItsPolicySet)
 
     // The sub-camp outlasts the month with its seat, leader and policy.
     ASSERT_TRUE(j.press(getFrameButton(2), "state frame closed again"));
+    const int agriculture = city->getAgriculture();
+    const int business = city->getBusiness();
     ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month of the sub-camp"));
     ASSERT_EQ(player->findSubcamp(2), formed);
     EXPECT_EQ(formed->getSeat(), city);
     EXPECT_EQ(formed->getSubcampOfficer(0), leader);
     EXPECT_EQ(formed->getSubcampPolicy(), 2);
     EXPECT_EQ(city->subcampid, 2);
+    // Its AI ran its city through the month: the city's policy holds the targets the sub-camp plans, and the
+    // works its officers were given raised the city toward them.
+    EXPECT_GT(city->getPolicy().agriculture, 0) << "the sub-camp planned no agriculture target";
+    EXPECT_GT(city->getAgriculture(), agriculture) << "nothing developed the sub-camp's agriculture";
+    EXPECT_GT(city->getBusiness(), business) << "nothing developed the sub-camp's business";
+    const int gained = formed->getDevelopmentGain(0);
+    EXPECT_EQ(gained, city->getAgriculture() - agriculture);
+    // The sub-camps' details, as the news menu opens them, show what the month did against the plan.
+    CSubCampDetailUI* screen = openSubcampDetails(j, player);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(j.press(screen->tab(1), "second tab after the month"));
+    ASSERT_EQ(screen->currentSubcamp(), formed);
+    const std::vector<std::string> plan = screen->drawnPlanCells();
+    // Five cells a row, the development rows first, agriculture the first of them: what, kind, planned, done,
+    // the share done.
+    ASSERT_GE(plan.size(), 5u);
+    EXPECT_EQ(plan[3], std::to_string(gained)) << "the plan's agriculture row shows " << plan[3] << " done";
+    j.shot("the sub-camp's month against its plan");
+    ASSERT_TRUE(j.press(j.find("CSubCampDetailUI/close"), "detail close after the month"));
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
@@ -204,15 +245,8 @@ TEST(Journey, TheSubcampsTableOpensTheDetailScreenOnTheCampsSubcamps)
     ASSERT_NE(formed, nullptr);
     ASSERT_TRUE(j.press(getFrameButton(2), "state frame close"));
 
-    ASSERT_TRUE(j.pressText("News", "news"));
-    ASSERT_TRUE(j.pressPath("qingbao_ui/2000/2/13", "sub-camps table"));
-    auto* table = dynamic_cast<CGameElementList*>(j.topScreen());
-    ASSERT_NE(table, nullptr) << "the top screen is " << j.topScreenName();
-    char name[128] = "";
-    ASSERT_TRUE(j.press(j.findText(player->getName(name, sizeof name), table), "the player's camp"));
-    CSubCampDetailUI* screen = CSubCampDetailUI::existingInstance();
-    ASSERT_TRUE(screen && screen->isVisible()) << "top " << j.topScreenName();
-    EXPECT_EQ(screen->currentCamp(), player);
+    CSubCampDetailUI* screen = openSubcampDetails(j, player);
+    ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->tab(0)->isSelected());
     EXPECT_EQ(screen->drawnPlanCells().front(), "---") << "the player's own main sub-camp plans nothing here";
     j.shot("main sub-camp details");

@@ -70,10 +70,11 @@ TEST_F(StageGame, TheSampleStageFillsCampsCitiesAndGeneralsAndSetsTheClock)
     int generals = 0;
     for (CGeneral* general : CGeneralManager::getInstance()->getSlots())
         generals += general != nullptr;
-    EXPECT_EQ(generals, 255) << "the 120 generals, a house of nine in each of the seven camps, the ten people of "
+    EXPECT_EQ(generals, 267) << "the 120 generals, a house of nine in each of the seven camps, the ten people of "
                                 "the intruder camp, the six free generals of the first capital, the 30 system "
                                 "units who play the NPCs, the tavern's card visitor, the emperor, the host of "
-                                "the court's games and its herald, and the 22 reserve riders of the court's games";
+                                "the court's games and its herald, the 22 reserve riders of the court's games "
+                                "and the twelve people a personnel search may meet";
     EXPECT_NE(CGeneralManager::getInstance()->getGeneral(9000), nullptr) << "the talk box's default speaker";
     // The intruder camp holds the special cities 108..114 from its seat 110, out of play; the seat borders a
     // city of a camp in play, which the intrusion page's raid needs.
