@@ -13,6 +13,7 @@
 #include "2d/CCSpriteFrameCache.h"
 #include "RenderHarness.h"
 #include "gui/framework/OpenScreenStack.h"
+#include "gui/widgets/MyRichText.h"
 #include "journey/ScreenCheck.h"
 #include "platform/CCImage.h"
 #include "ui/UIButton.h"
@@ -42,6 +43,31 @@ ui::Text* plantText(Node* parent, const std::string& name, const std::string& te
     label->setPosition(at);
     parent->addChild(label);
     return label;
+}
+
+// A rich text of one plain run in a box of the given size: its run is drawn whole, past the box if longer.
+MyRichText* plantRichText(Node* parent, const std::string& name, const std::string& text, Vec2 at, Size box)
+{
+    MyRichText* rich = MyRichText::create();
+    rich->setName(name);
+    rich->defaultFontSize = 12;
+    rich->setAnchorPoint(Vec2(0, 0));
+    rich->setContentSize(box);
+    rich->setPosition(at);
+    rich->setText(text.c_str());
+    parent->addChild(rich);
+    return rich;
+}
+
+// A list's or a column's clipping box: what it holds shows only inside it.
+ui::Layout* plantClip(Node* parent, Vec2 at, Size size)
+{
+    ui::Layout* clip = ui::Layout::create();
+    clip->setClippingEnabled(true);
+    clip->setContentSize(size);
+    clip->setPosition(at);
+    parent->addChild(clip);
+    return clip;
 }
 
 ui::ImageView* plantFrame(Node* parent, const std::string& name, Vec2 at, Size size)
@@ -82,13 +108,17 @@ protected:
     void TearDown() override { resetOpenScreenStack(); }
 };
 
-// The last path segment of each fault's node with its rule.
+// The last path segment of each fault's node with its rule; a rich text's run goes by its rich text's name.
 std::multimap<std::string, std::string> plantedFaultsByNode(const std::vector<journey::ScreenFault>& faults)
 {
+    static const std::string kRun = "/Node/Label";
     std::multimap<std::string, std::string> out;
     for (const journey::ScreenFault& fault : faults) {
-        const std::size_t slash = fault.node.rfind('/');
-        out.emplace(slash == std::string::npos ? fault.node : fault.node.substr(slash + 1), fault.rule);
+        std::string node = fault.node;
+        if (node.size() > kRun.size() && node.compare(node.size() - kRun.size(), kRun.size(), kRun) == 0)
+            node.erase(node.size() - kRun.size());
+        const std::size_t slash = node.rfind('/');
+        out.emplace(slash == std::string::npos ? node : node.substr(slash + 1), fault.rule);
     }
     return out;
 }
@@ -116,19 +146,11 @@ TEST_F(ScreenCheckRender, EachPlantedFaultIsNamedWithItsNodeAndNothingDrawnRight
     plantButton(frame, "close", "Close", Vec2(260, 200), Size(60, 24));
     plantText(frame, "caption", "Gold", Vec2(10, 196), Size(60, 20));
     plantText(frame, "value", "---", Vec2(80, 196));
-    ui::Layout* list = ui::Layout::create();
-    list->setClippingEnabled(true);
-    list->setContentSize(Size(80, 20));
-    list->setPosition(Vec2(200, 150));
-    frame->addChild(list);
+    ui::Layout* list = plantClip(frame, Vec2(200, 150), Size(80, 20));
     plantText(list, "halfScrolled", "Half out", Vec2(0, -8));
     plantText(frame, "hidden", "49999999 and a line that runs well out of the frame", Vec2(280, 100))->setVisible(false);
     // A table's columns on a strip that a drag moves sideways: a column cut at its edge is in reach.
-    ui::Layout* strip = ui::Layout::create();
-    strip->setClippingEnabled(true);
-    strip->setContentSize(Size(50, 20));
-    strip->setPosition(Vec2(150, 150));
-    frame->addChild(strip);
+    ui::Layout* strip = plantClip(frame, Vec2(150, 150), Size(50, 20));
     Node* scrolling = Node::create();
     scrolling->setName("scrolling");
     strip->addChild(scrolling);
@@ -138,11 +160,7 @@ TEST_F(ScreenCheckRender, EachPlantedFaultIsNamedWithItsNodeAndNothingDrawnRight
     plantText(frame, "outOfBox", "Steady course of the realm", Vec2(10, 170), Size(40, 20));
     plantButton(frame, "outOfButton", "Call siege weapon", Vec2(150, 200), Size(40, 24));
     plantText(frame, "outOfFrame", "Year 190 Month 10", Vec2(210, 125));
-    ui::Layout* column = ui::Layout::create();
-    column->setClippingEnabled(true);
-    column->setContentSize(Size(50, 20));
-    column->setPosition(Vec2(100, 100));
-    frame->addChild(column);
+    ui::Layout* column = plantClip(frame, Vec2(100, 100), Size(50, 20));
     plantText(column, "cutAtSide", "Steady course", Vec2(0, 2));
     plantText(frame, "firstOverlap", "Dastmor", Vec2(10, 120));
     plantText(frame, "secondOverlap", "Yannic", Vec2(20, 122));
@@ -159,6 +177,12 @@ TEST_F(ScreenCheckRender, EachPlantedFaultIsNamedWithItsNodeAndNothingDrawnRight
     plantText(frame, "joinedRun", "22045001543349", Vec2(10, 80));
     plantText(frame, "joinedBracket", "21790(21790)1000", Vec2(130, 80));
     plantText(frame, "joinedWord", "Yannic1133", Vec2(10, 60));
+    // A rich text's line runs past its box, as a list row's does at the text scale: over the text beside it,
+    // and cut at the side of the list it lies in.
+    plantRichText(frame, "richOverlap", "Standing Officer", Vec2(120, 60), Size(30, 16));
+    plantText(frame, "besideRich", "Gold", Vec2(200, 62));
+    ui::Layout* richColumn = plantClip(frame, Vec2(160, 100), Size(50, 20));
+    plantRichText(richColumn, "richCutAtSide", "Standing Officer", Vec2(0, 2), Size(40, 16));
 
     // Another screen: a panel whose fold-out opens below it on a backing of its own that takes its presses,
     // as the desk's "More" does. It lies outside the panel by design; without presses of its own it would be a
@@ -195,6 +219,8 @@ TEST_F(ScreenCheckRender, EachPlantedFaultIsNamedWithItsNodeAndNothingDrawnRight
         {"joinedRun", journey::kRuleNumbersJoined},
         {"joinedBracket", journey::kRuleNumbersJoined},
         {"joinedWord", journey::kRuleNumbersJoined},
+        {"richOverlap", journey::kRuleTextsOverlap},
+        {"richCutAtSide", journey::kRuleTextOutOfFrame},
     };
     for (const auto& plant : planted) {
         const std::string& node = plant.first;
@@ -215,6 +241,11 @@ TEST_F(ScreenCheckRender, EachPlantedFaultIsNamedWithItsNodeAndNothingDrawnRight
                                       [](const auto& f) { return f.rule == journey::kRuleTextsOverlap; });
     ASSERT_NE(overlap, faults.end());
     EXPECT_NE(overlap->where.find("secondOverlap"), std::string::npos) << overlap->where;
+    const auto richOverlap = std::find_if(faults.begin(), faults.end(), [](const auto& f) {
+        return f.rule == journey::kRuleTextsOverlap && f.node.find("richOverlap/") != std::string::npos;
+    });
+    ASSERT_NE(richOverlap, faults.end()) << plantedList(faults);
+    EXPECT_NE(richOverlap->where.find("besideRich"), std::string::npos) << richOverlap->where;
 }
 
 TEST_F(ScreenCheckRender, AClosedScreenLeftShownIsNamedAndAHiddenOneIsNot)
@@ -261,6 +292,8 @@ TEST(ScreenCheckTexts, EmptyBracketsRepeatedCaptionsAndRunTogetherWordsAgainstTe
         {"Capital:Nysford", journey::kRuleWordsJoined},
         {"Year 190 Month 1       Capital:Nysford", journey::kRuleWordsJoined},
         {"City Nysford(2 days)", ""},
+        {"***(***)", ""},
+        {"(***)", ""},
         {"City Nysford", ""},
         {"Health: Healthy", ""},
         {"Pell Nerys, Harth Edrin (5 in all)", ""},

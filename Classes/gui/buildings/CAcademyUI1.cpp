@@ -51,7 +51,7 @@ constexpr int kListHolderTag = 0;
 constexpr int kStudentPanelTag = 2;
 constexpr int kSkillGroupTag = 10;
 constexpr int kAbilityViewTag = 11;
-constexpr int kPupilListWidth = 440;
+constexpr float kPupilListWidth = 440.f;
 constexpr int kFirstSkillTag = 100;
 constexpr int kRowBoxTag = 100;
 constexpr int kRowCaptionTag = 0;
@@ -163,12 +163,22 @@ bool CAcademyUI1::findWidgets()
 void CAcademyUI1::buildList()
 {
     // The list fills its holder on the frame's left side, beside the pupil's portrait and chart rather than
-    // under them.
+    // under them. Its rows are laid out for a page list's width: in the narrower column the list is drawn
+    // smaller so that whole rows show, not their left part, with its filter and table buttons at the
+    // column's top right.
     const Rect rect = getPageListRect(0);
-    m_list = CGeneralListVertical::create(0, static_cast<int>(rect.origin.y), kPupilListWidth, static_cast<int>(rect.size.height) - 5,
-                                          this, m_root->getChildByTag(kListHolderTag));
+    const float scale = kPupilListWidth / rect.size.width;
+    const float height = rect.size.height - 5.f;
+    m_list = CGeneralListVertical::create(0, static_cast<int>(rect.origin.y), static_cast<int>(rect.size.width),
+                                          static_cast<int>(height / scale), this,
+                                          m_root->getChildByTag(kListHolderTag));
     if (m_list == nullptr)
         return;
+    m_list->setScale(scale);
+    const Vec2 shift(kPupilListWidth - rect.size.width, height - height / scale);
+    for (Node* button : {static_cast<Node*>(m_list->getExpandButton()), static_cast<Node*>(m_list->getFilterButton())})
+        if (button != nullptr)
+            button->setPosition(button->getPosition() + shift);
     m_list->resetFilters();
     m_list->setFilterDelegate(new galehold::CFunctionDelegate<int, void*>([this](int, void*) { onListChanged(); }));
     m_list->setItemToggledDelegate(new galehold::CFunctionDelegate<void*>(

@@ -26,21 +26,28 @@ constexpr float kNameGap = 12.f;
 constexpr float kNarrowestScale = 0.6f;
 
 // A long first line (a page's caption and value, right-aligned in cell 3) takes the name's room: the name
-// gives way, never below what a crowded row can still read.
+// gives way, never below what a crowded row can still read. Where even that is not enough and the row's lowest
+// line is free, the first line goes down there, as the lines below the name stand, and the name keeps its box.
 void makeRoomForFirstLine(const Vector<Node*>& children)
 {
     Node* name = nullptr;
     Node* line = nullptr;
+    Node* lowest = nullptr;
     for (Node* cell : children) {
         if (cell->getTag() == CGeneralListVertical::kNameCell)
             name = cell;
         else if (cell->getTag() == 3)
             line = cell;
+        else if (cell->getTag() == 5)
+            lowest = cell;
     }
     auto* rich = line ? dynamic_cast<MyRichText*>(line->getChildByTag(0)) : nullptr;
     auto* text = dynamic_cast<ui::Text*>(name);
     if (rich == nullptr || text == nullptr)
         return;
+    // Rows are reused: a first line moved down goes back beside the name first.
+    rich->setPosition(Vec2::ZERO);
+    rich->setAlignment(2, 1);
     const float lineLeft = line->getPositionX() + line->getContentSize().width - float(rich->getTextWidth());
     // Rows are reused: a name moved or shrunk for a long line gets its own box back first; in it the name
     // stands centred.
@@ -57,8 +64,16 @@ void makeRoomForFirstLine(const Vector<Node*>& children)
     // Nor below the smallest size of the text scale where the page is drawn smaller than its design.
     const float narrowest =
         std::max(kNarrowestScale, float(readableFontSize(text, 1)) / std::max(1.f, text->getFontSize()));
-    if (left + width > right)
-        text->setScale(std::max(std::min(narrowest, 1.f), (right - left) / width));
+    if (left + width <= right)
+        return;
+    auto* below = lowest ? dynamic_cast<MyRichText*>(lowest->getChildByTag(0)) : nullptr;
+    if (left + width * std::min(narrowest, 1.f) > right && below != nullptr && below->getTextWidth() == 0) {
+        text->ignoreContentAdaptWithSize(false);
+        rich->setAlignment(0, 1);
+        rich->setPosition(lowest->getPosition() - line->getPosition());
+        return;
+    }
+    text->setScale(std::max(std::min(narrowest, 1.f), (right - left) / width));
 }
 
 } // namespace

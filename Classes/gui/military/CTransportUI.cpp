@@ -476,7 +476,12 @@ void CTransportUI::fillGeneralList()
 
 void CTransportUI::writeRowText(void* general, int line, std::vector<RichTextSegment>& out) const
 {
-    const std::string markup = line == 1 ? pagetext::columnPairs(general, {58, 72, 17}) : std::string();
+    // Two pairs fill a narrow row's line at the text scale; the officer's standing takes the line below.
+    std::string markup;
+    if (line == 1)
+        markup = pagetext::columnPairs(general, {58, 72});
+    else if (line == 4)
+        markup = pagetext::columnPairs(general, {17});
     if (!markup.empty())
         out.push_back(RichTextSegment{markup, 0, true});
 }

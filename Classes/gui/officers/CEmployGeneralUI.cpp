@@ -314,7 +314,7 @@ void CEmployGeneralUI::writeCandidateCell(void* element, int line, std::vector<R
 void CEmployGeneralUI::writeRecruiterCell(void* element, int line, std::vector<RichTextSegment>& out) const
 {
     auto* g = static_cast<CGeneral*>(element);
-    if (g == nullptr || (line != 0 && line != 1))
+    if (g == nullptr || (line != 0 && line != 1 && line != 4))
         return;
     // Without a chosen candidate an officer has no chance and no relation to show: "---" stands for nothing.
     const bool valued = m_recruiterValues.count(g->getId()) != 0;
@@ -323,13 +323,17 @@ void CEmployGeneralUI::writeRecruiterCell(void* element, int line, std::vector<R
         markup = pagetext::formatMarkup("<codelist><code ts=\"13\">%s </code><code ts=\"5\">%s</code></codelist>",
                                         pagetext::text(kChanceCaption),
                                         valued ? pagetext::formatPlain("%.1f%%", recruiterRate(g) * 100.0f) : "---");
-    else
+    else if (line == 1)
         markup = pagetext::formatMarkup(
             "<codelist><code ts=\"1\">%s </code><code ts=\"2\">%s  </code><code ts=\"1\">%s </code><code "
-            "ts=\"2\">%s   </code><code ts=\"1\">%s </code><code ts=\"2\">%s</code></codelist>",
+            "ts=\"2\">%s</code></codelist>",
             pagetext::columnCaption(79), pagetext::cellText(g, 79), pagetext::columnCaption(75),
-            pagetext::cellText(g, 75), pagetext::text(kOwnRelationCaption),
-            valued ? pagetext::formatPlain("%d", recruiterRelation(g)) : "---");
+            pagetext::cellText(g, 75));
+    // His relation to the candidate would run past a narrow row's edge after the two abilities.
+    else if (line == 4)
+        markup = pagetext::formatMarkup("<codelist><code ts=\"1\">%s </code><code ts=\"2\">%s</code></codelist>",
+                                        pagetext::text(kOwnRelationCaption),
+                                        valued ? pagetext::formatPlain("%d", recruiterRelation(g)) : "---");
     out.push_back(RichTextSegment{markup, 0, true});
 }
 

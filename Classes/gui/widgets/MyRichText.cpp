@@ -158,7 +158,10 @@ void MyRichText::addRun(const char* text, const RichRunStyle& style)
     label->setString(text);
     label->setColor(Color3B(style.colour.r, style.colour.g, style.colour.b));
     label->setVisible(true);
-    styleRichRunLabel(label, style);
+    // A line drawn smaller than its design (a list row's, a page's on a small window) keeps to the text scale.
+    RichRunStyle drawn = style;
+    drawn.fontSize = readableFontSize(this, drawn.fontSize);
+    styleRichRunLabel(label, drawn);
     label->setPosition(Vec2(_bounds.size.width, 0.f));
     const Size size = label->getContentSize();
     _bounds.size.width += size.width;

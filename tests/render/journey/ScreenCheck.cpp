@@ -1,6 +1,7 @@
 #include "ScreenCheck.h"
 
 #include "gui/framework/OpenScreenStack.h"
+#include "gui/widgets/MyRichText.h"
 #include "gui/widgets/RichMarkup.h"
 
 #include "2d/CCClippingNode.h"
@@ -78,6 +79,9 @@ const KnownFault kKnownFaults[] = {
     // fails.
     {"CCampSelectUI", "CWorldMapUI/WorldMap#999/cities#1/", kRuleTextTooSmall, "",
      "the camp choice shows the world map at half its design"},
+    // The transport page's unit count is the line its rules give, "Units:(0/6)", with no space after the colon.
+    {"", "CTransportUI/internal_transport/loadPanel#0/unitCount#5043/", kRuleWordsJoined, "Units:(",
+     "the transport page's unit count is written as its rules give it"},
 };
 
 // Window pixels a letter may stray over a box before it counts: anti-aliasing and rounding.
@@ -278,6 +282,10 @@ std::vector<Shown> shownNodes(Node* screen)
         for (; i < count; ++i)
             if (!cutAway)
                 walk(children.at(i), forChildren);
+        // A rich text keeps its runs under a child of its own that the plain walk does not reach: a list
+        // row's or a detail line's letters are read like any label's.
+        if (auto* rich = dynamic_cast<MyRichText*>(node); rich && !cutAway && rich->getTextNode())
+            walk(rich->getTextNode(), forChildren);
     };
     Shown start;
     start.clip = Rect(-1e6f, -1e6f, 2e6f, 2e6f);
@@ -459,7 +467,9 @@ std::string readStandInText(const std::string& text, bool heading, bool name, st
     static const std::regex kLowerSentence(R"(^[a-z][a-z']* [A-Za-z]+)");
     static const std::regex kSentenceEnd(R"([.!?]\s*$)");
     // A bracket left with nothing in it, or only the marks for nothing: the value it was made for is missing.
-    static const std::regex kEmptyBracket(R"(\(\s*(-{2,}|\*{2,})?\s*\))");
+    // Stars in it are a value the player's information does not reach ("***(***)" for a rival's gold and its
+    // change), as they are anywhere else.
+    static const std::regex kEmptyBracket(R"(\(\s*(-{2,})?\s*\))");
     // A caption and its value that read the same ("Healthy: Healthy"): the caption's word was meant.
     static const std::regex kRepeatedCaption(R"(^\s*([A-Za-z][A-Za-z ]*[A-Za-z])\s*:\s*\1\s*$)");
     // Names or words run together at a comma or a colon ("Pell Nerys,Harth Edrin", "Capital:Nysford"); figures
