@@ -41,6 +41,7 @@
 #include "ui/UIText.h"
 
 #include <cstdio>
+#include <string_view>
 
 using namespace cocos2d;
 
@@ -287,6 +288,10 @@ void CCampSelectUI::updateButtons()
     for (int tag : {kCityListTag, kOfficerListTag, kStartTag})
         if (ui::Button* b = button(tag))
             b->setEnabled(m_candidate != nullptr);
+    // The camp's hint asks for a click until one is made; the editor's asks for its city while it waits, a camp
+    // chosen or not.
+    if (Node* line = hint())
+        line->setVisible(m_candidate == nullptr || m_editorHint);
 }
 
 void CCampSelectUI::startFactors(float& resources, float& troops)
@@ -622,12 +627,14 @@ void CCampSelectUI::showHint(const char* pictureName)
     Node* node = hint();
     if (node == nullptr)
         return;
+    m_editorHint = std::string_view(pictureName) == kEditorPickHint;
     node->removeAllComponents();
     setExtensionData(node, pictureName);
     const std::string frame = std::string("elements/a1/") + pictureName + ".png";
     if (auto* image = dynamic_cast<ui::ImageView*>(node);
         image && SpriteFrameCache::getInstance()->getSpriteFrameByName(frame))
         image->loadTexture(frame, ui::Widget::TextureResType::PLIST);
+    updateButtons();
 }
 
 void CCampSelectUI::onContentSelect(Ref*)
