@@ -207,17 +207,6 @@ void CCampSelectUI::takeWorldMap()
     if (map == nullptr)
         return;
     map->moveUnder(m_mapHolder, 0);
-    // The big map's view last placed the map's screen file: here it stands as designed, fitted to the window.
-    if (Node* root = map->mapRoot()) {
-        root->setPosition(Vec2::ZERO);
-        root->setScale(1.f);
-        CWorldMapNodes* nodes = CWorldMapNodes::getInstance();
-        nodes->unbindWorldMap();
-        createCityMapNodes(root);
-        nodes->setIconLayers(root);
-        nodes->collectBorderSegments(root);
-        nodes->setLayerNode(root);
-    }
     float fit = 1.f, cover = 1.f;
     getWindowScales(fit, cover);
     Size design;
@@ -228,6 +217,19 @@ void CCampSelectUI::takeWorldMap()
     const float y = (win.height - design.height * fit) / 2;
     m_mapHolder->setScale(fit * kMapShare);
     m_mapHolder->setPosition(Vec2(x, y + kMapBottom * fit));
+    // The big map's view last placed the map's screen file: here it stands as designed, fitted to the window.
+    // Drawn smaller than on the world screen, its names are written larger to stay readable, and their plates
+    // stand apart.
+    if (Node* root = map->mapRoot()) {
+        root->setPosition(Vec2::ZERO);
+        root->setScale(1.f);
+        CWorldMapNodes* nodes = CWorldMapNodes::getInstance();
+        nodes->unbindWorldMap();
+        createCityMapNodes(root, static_cast<float>(readableFontSize(root, static_cast<int>(kCityNameSize))), true);
+        nodes->setIconLayers(root);
+        nodes->collectBorderSegments(root);
+        nodes->setLayerNode(root);
+    }
     map->scheduleUpdate();
 }
 

@@ -73,11 +73,6 @@ struct KnownFault {
 
 const KnownFault kKnownFaults[] = {
     {"", "", "", "", ""}, // none known: an entry with an empty rule matches no fault
-    // The camp choice shows the world map at half its design size: its 130 city names would cover each other at
-    // the text scale's smallest size. A small text on any other node or screen, and a faint text on any screen,
-    // fails.
-    {"CCampSelectUI", "CWorldMapUI/WorldMap#999/cities#1/", kRuleTextTooSmall, "",
-     "the camp choice shows the world map at half its design"},
 };
 
 // Window pixels a letter may stray over a box before it counts: anti-aliasing and rounding.
