@@ -493,11 +493,13 @@ TEST_F(BigMapCitiesRender, NoPlateLiesOverAnotherTownsStatusIcons)
             continue;
         ++struck;
         const BigMapRect icons = town->statusIconRow();
-        for (const CMapCitySprite* other : sprites)
-            if (other != town && other->detailsShown())
+        for (const CMapCitySprite* other : sprites) {
+            if (other != town && other->detailsShown()) {
                 EXPECT_EQ(overlapArea(icons, other->plateSpan()), 0.f)
                     << "the plate of city " << other->getCity()->getId() << " lies over the icons of city "
                     << town->getCity()->getId();
+            }
+        }
     }
     EXPECT_GE(struck, 100);
     show(drawer, 0.75f, 22 * 36, 22 * 36);

@@ -155,8 +155,9 @@ TEST_F(NewGameRender, TheCampSelectionOverTheWorldMap)
     std::vector<journey::ScreenFault> faults = journey::screenFaults(camps);
     const std::vector<journey::ScreenFault> look = journey::textLookFaults(camps);
     faults.insert(faults.end(), look.begin(), look.end());
-    for (const journey::ScreenFault& fault : faults)
+    for (const journey::ScreenFault& fault : faults) {
         ADD_FAILURE() << fault.rule << ": " << fault.where;
+    }
     shot->release();
     closeCampSelection();
 }
