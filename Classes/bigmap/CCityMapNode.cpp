@@ -3,6 +3,8 @@
 // node as its map area and asks it to redraw when its owner or the map's mode changes.
 #include "bigmap/CCityMapNode.h"
 
+#include "bigmap/BigMapPlatePlaces.h"
+
 #include "2d/CCActionInterval.h"
 #include "2d/CCLabel.h"
 #include "2d/CCSprite.h"
@@ -21,7 +23,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 using cocos2d::Vec2;
 using cocos2d::ui::ImageView;
@@ -124,9 +129,36 @@ private:
 
 // Design pixels left free at each end of a city's plate beside its name.
 constexpr float kPlateNameMargin = 4.f;
-// The city's name in design pixels: the world screen draws the map at two thirds, so a name reads at the
-// text scale's smallest size there.
-constexpr float kPlateNameSize = 18.f;
+
+// Where the screen file put a city's plate and how wide, kept from the first binding: each binding lays the
+// plate out again from there, at its own name size.
+struct PlateHome {
+    const cocos2d::Node* button = nullptr;
+    Vec2 position;
+    float width = 0;
+};
+
+std::map<int, PlateHome>& plateHomes()
+{
+    static std::map<int, PlateHome> homes;
+    return homes;
+}
+
+void returnPlateHome(int id, cocos2d::ui::Button* button)
+{
+    PlateHome& home = plateHomes()[id];
+    if (home.button != button) {
+        home = {button, button->getPosition(), button->getContentSize().width};
+        return;
+    }
+    button->setPosition(home.position);
+    const float grown = button->getContentSize().width - home.width;
+    if (grown == 0)
+        return;
+    button->setContentSize(cocos2d::Size(home.width, button->getContentSize().height));
+    for (cocos2d::Node* child : button->getChildren())
+        child->setPositionX(child->getPositionX() - grown / 2);
+}
 
 // A name wider than its plate would run over the plate's ends: the plate grows to hold it, about its centre,
 // and what stands on the plate (its flag, its markers) keeps its place over the city.
@@ -175,7 +207,7 @@ int cityMapIconCategory(int id)
     }
 }
 
-void createCityMapNode(CCity& city, cocos2d::Node* buttonRoot, cocos2d::Node* areaRoot)
+void createCityMapNode(CCity& city, cocos2d::Node* buttonRoot, cocos2d::Node* areaRoot, float nameSize)
 {
     if (!city.cityArea)
         city.cityArea.reset(new CCityMapNode());
@@ -183,8 +215,9 @@ void createCityMapNode(CCity& city, cocos2d::Node* buttonRoot, cocos2d::Node* ar
     auto* button = buttonRoot ? dynamic_cast<cocos2d::ui::Button*>(buttonRoot->getChildByTag(id)) : nullptr;
     city.cityArea->setMapButton(button);
     if (button != nullptr) {
+        returnPlateHome(id, button);
         applyButtonSkin(button);
-        button->setTitleFontSize(kPlateNameSize);
+        button->setTitleFontSize(nameSize);
         // The map's screen file leaves the titles empty: the name comes in the language of the moment.
         if (button->getTitleText().empty()) {
             char name[256];
@@ -222,7 +255,36 @@ void createCityMapNode(CCity& city, cocos2d::Node* buttonRoot, cocos2d::Node* ar
     city.showHintMarker(false);
 }
 
-void createCityMapNodes(cocos2d::Node* root)
+namespace {
+
+// The plate's box in its parent's space, with the owner's flag over it (a map coordinate system upright: y down).
+BigMapRect plateRoom(cocos2d::ui::Button* button, bool flagged)
+{
+    cocos2d::Rect box = button->getBoundingBox();
+    if (cocos2d::Node* flag = button->getChildByTag(kFlagPictureTag); flagged && flag && flag->isVisible())
+        box = box.unionWithRect(cocos2d::RectApplyTransform(flag->getBoundingBox(), button->getNodeToParentTransform()));
+    return {box.getMinX(), -box.getMaxY(), box.getMaxX(), -box.getMinY()};
+}
+
+void standPlatesApart(cocos2d::Node* buttonRoot)
+{
+    std::vector<cocos2d::ui::Button*> buttons;
+    std::vector<MovingPlate> plates;
+    for (int id = 1; id <= CCityManager::kMaxCityId; ++id)
+        if (auto* button = dynamic_cast<cocos2d::ui::Button*>(buttonRoot->getChildByTag(id));
+            button && button->isVisible()) {
+            buttons.push_back(button);
+            plates.push_back({plateRoom(button, id <= kLastFlaggedCity), std::nullopt});
+        }
+    // The first plates keep their places; a later one that would cover one of them makes way, up or aside.
+    const std::vector<PlatePlace> places = placeMovingPlates({}, plates);
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        buttons[i]->setPosition(buttons[i]->getPosition() + Vec2(places[i].shift, places[i].rise));
+}
+
+} // namespace
+
+void createCityMapNodes(cocos2d::Node* root, float nameSize, bool standApart)
 {
     if (root == nullptr)
         return;
@@ -231,7 +293,9 @@ void createCityMapNodes(cocos2d::Node* root)
     cocos2d::Node* areas = root->getChildByTag(kAreaRootTag);
     for (int id = 1; id <= CCityManager::kMaxCityId; ++id)
         if (CCity* city = cities->findCity(id))
-            createCityMapNode(*city, buttons, areas);
+            createCityMapNode(*city, buttons, areas, nameSize);
+    if (standApart && buttons != nullptr)
+        standPlatesApart(buttons);
 }
 
 void CCityMapNode::showOwner(CCity& city)

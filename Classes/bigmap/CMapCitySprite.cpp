@@ -311,13 +311,36 @@ void CMapCitySprite::setPlatePlace(float shift, float lift)
     m_labelY = m_y - m_plateLift - 15;
     layOutName(true);
     buildPlateIcon();
+    layIcons();
 }
 
 BigMapRect CMapCitySprite::plateSpan() const
 {
-    // From the badge before the flag to the marks after the plate's right end.
+    // From the badge before the flag to the marks after the plate's right end, and down over the row of status
+    // icons under it: a plate that stands aside of this one leaves them free too.
     const float px = plateCentreX(), half = plateHalfWidth();
-    return {px - half - 94, m_y - m_plateLift - 25, px + half + 30, m_y - m_plateLift + 26};
+    BigMapRect span{px - half - 94, m_y - m_plateLift - 25, px + half + 30, m_y - m_plateLift + 26};
+    if (!m_icons.empty()) {
+        const BigMapRect icons = statusIconRow();
+        span.left = std::min(span.left, icons.left);
+        span.right = std::max(span.right, icons.right);
+        span.bottom = std::max(span.bottom, icons.bottom);
+    }
+    return span;
+}
+
+BigMapRect CMapCitySprite::statusIconRow() const
+{
+    if (m_icons.empty())
+        return {};
+    const float top = iconRowTop();
+    return {m_icons.front().first - kIconHalf, top, m_icons.back().first + kIconHalf, top + 2 * kIconHalf};
+}
+
+float CMapCitySprite::iconRowTop() const
+{
+    // 115 above the city while the plate stands at its own place, and with the plate where it stands aside.
+    return m_y - (m_plateLift - kPlateLift) - 115;
 }
 
 BigMapRect CMapCitySprite::pictureMiddle() const
@@ -366,13 +389,22 @@ void CMapCitySprite::refreshIcons()
     // Six vertices an icon; the buffer holds what fits.
     rows.resize(std::min<std::size_t>(rows.size(), kMaxIconVertices / 6));
     m_icons.clear();
+    for (int row : rows)
+        m_icons.emplace_back(0.f, row);
+    layIcons();
+}
+
+void CMapCitySprite::layIcons()
+{
+    // The row goes with the plate: a plate stood aside would otherwise leave its icons under its neighbour's.
     m_iconVertexCount = 0;
-    const float count = static_cast<float>(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const float cx = m_x - 15 * count + 30 * static_cast<float>(i);
-        m_icons.emplace_back(cx, rows[i]);
+    const float count = static_cast<float>(m_icons.size()), top = iconRowTop();
+    for (std::size_t i = 0; i < m_icons.size(); ++i) {
+        const float cx = plateCentreX() - kIconHalf * count + 2 * kIconHalf * static_cast<float>(i);
+        m_icons[i].first = cx;
         makeBigMapRectangle(&m_iconVertices[static_cast<std::size_t>(m_iconVertexCount)],
-                            {cx - 15, m_y - 115, cx + 15, m_y - 85}, bigMapStatusIconRect(rows[i]));
+                            {cx - kIconHalf, top, cx + kIconHalf, top + 2 * kIconHalf},
+                            bigMapStatusIconRect(m_icons[i].second));
         m_iconVertexCount += 6;
     }
     if (m_iconGeometry)

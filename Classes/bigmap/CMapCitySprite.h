@@ -57,6 +57,8 @@ public:
     BigMapRect pictureMiddle() const;
     // Status icons as (centre x, icon row), left to right.
     const std::vector<std::pair<float, int>>& statusIcons() const { return m_icons; }
+    // The map rectangle the status icons are drawn in; empty without icons.
+    BigMapRect statusIconRow() const;
     bool notDelegatedShown() const { return m_notDelegated != 0; }
     bool figureheadShown() const { return m_figurehead != 0; }
     bool badgeShown() const { return m_badgeShown; }
@@ -71,7 +73,13 @@ private:
     void buildPlateIcon();
     void layOutName(bool always);
     void refreshIcons();
+    // The status icons' rectangles along the plate where it stands.
+    void layIcons();
+    float iconRowTop() const;
     void refreshFlag();
+
+    // Half a status icon's side.
+    static constexpr float kIconHalf = 15.f;
 
     std::array<TEffectVertex, kMaxIconVertices> m_iconVertices{};
     int m_iconVertexCount = 0;

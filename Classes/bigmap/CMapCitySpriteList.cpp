@@ -81,6 +81,9 @@ void CMapCitySpriteList::placePlates()
         sprite->setPlatePlace(bestShift, CMapCitySprite::kPlateLift + bestRise);
         m_places[index] = {bestShift, CMapCitySprite::kPlateLift + bestRise};
     }
+    m_placedIcons.clear();
+    for (const CMapCitySprite* sprite : m_sprites)
+        m_placedIcons.push_back(sprite->statusIcons().size());
 }
 
 void CMapCitySpriteList::standClearOfControls(const std::vector<std::size_t>& inView,
@@ -169,6 +172,7 @@ void CMapCitySpriteList::collectInView(float dt, bool refresh)
 {
     m_drawMap.clear();
     std::vector<std::size_t> inView;
+    bool iconsChanged = false;
     for (std::size_t index = 0; index < m_sprites.size(); ++index) {
         CMapCitySprite* sprite = m_sprites[index];
         const BigMapRect& square = sprite->visibleSquare();
@@ -176,11 +180,16 @@ void CMapCitySpriteList::collectInView(float dt, bool refresh)
             continue;
         if (refresh)
             sprite->update(dt);
+        iconsChanged = iconsChanged || index >= m_placedIcons.size() ||
+                       sprite->statusIcons().size() != m_placedIcons[index];
         inView.push_back(index);
         float x = 0, y = 0;
         sprite->getMapPosition(x, y);
         m_drawMap.emplace(std::make_pair(y, x), sprite);
     }
+    // A row of status icons come or gone widens or narrows its plate's room: the plates make way again.
+    if (iconsChanged)
+        placePlates();
     standClearOfControls(inView, controlAreas());
 }
 
@@ -205,6 +214,7 @@ void CMapCitySpriteList::releaseAll()
         delete sprite;
     m_sprites.clear();
     m_places.clear();
+    m_placedIcons.clear();
 }
 
 void CMapCitySpriteList::refreshAll()

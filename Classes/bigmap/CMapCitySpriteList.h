@@ -68,6 +68,8 @@ private:
     std::vector<CMapCitySprite*> m_sprites;
     // Each sprite's plate place among the towns (shift, lift), in sprite order.
     std::vector<std::pair<float, float>> m_places;
+    // How many status icons each sprite had when the plates were placed.
+    std::vector<std::size_t> m_placedIcons;
     ControlAreas m_controlAreas;
     std::map<std::pair<float, float>, CMapCitySprite*> m_drawMap;
 };

@@ -153,6 +153,10 @@ void CMainUI::setCityInfoPanel(CCity* city)
         panelText("prestige_num")->setString("");
         panelText("notoriety_num")->setString("");
     }
+    // The figures are the satrap's: without one their captions would name nothing.
+    for (const char* caption : {"cap_prestige", "cap_notoriety"})
+        if (Node* shown = m_cityPanel->getChildByName(caption))
+            shown->setVisible(satrap != nullptr);
     panelText("cityname")->setString(city ? city->getName() : "");
     mainscreen::bigMap().setSatrapPanel(city);
     fillPanelTexts(city);

@@ -471,6 +471,43 @@ TEST_F(BigMapCitiesRender, NoNamePlateCoversTheMiddleOfAnotherTownsPicture)
     }
 }
 
+// Every town struck by two disasters: each plate's room reaches down over its row of icons, and a plate standing
+// aside of its neighbours leaves their icons free as well as their names.
+TEST_F(BigMapCitiesRender, NoPlateLiesOverAnotherTownsStatusIcons)
+{
+    CBigMapBackground::releaseWaterTexture();
+    CEffectTextureCache::getBigMapCache()->clear();
+    CCityManager* cities = CCityManager::getInstance();
+    for (int id = 1; id <= CMapCitySpriteList::kLastCityIndex; ++id)
+        if (CCity* city = cities->findCity(id))
+            city->disaster[2] = city->disaster[7] = 1;
+    // The view goes over the whole land, so that every town reads its icons.
+    CBigMapDrawer* drawer = open(1.5f, 0, 0);
+    for (float y = 0; y <= kBigMapHeight; y += 1000)
+        for (float x = 0; x <= kBigMapWidth; x += 1500)
+            show(drawer, 1.5f, x, y);
+    const std::vector<CMapCitySprite*>& sprites = CMapCitySpriteList::getInstance()->sprites();
+    int struck = 0;
+    for (const CMapCitySprite* town : sprites) {
+        if (!town->detailsShown() || town->statusIcons().empty())
+            continue;
+        ++struck;
+        const BigMapRect icons = town->statusIconRow();
+        for (const CMapCitySprite* other : sprites) {
+            if (other != town && other->detailsShown()) {
+                EXPECT_EQ(overlapArea(icons, other->plateSpan()), 0.f)
+                    << "the plate of city " << other->getCity()->getId() << " lies over the icons of city "
+                    << town->getCity()->getId();
+            }
+        }
+    }
+    EXPECT_GE(struck, 100);
+    show(drawer, 0.75f, 22 * 36, 22 * 36);
+    Image* map = renderharness::renderScene(scene, "bigmap_struck_towns");
+    ASSERT_NE(map, nullptr);
+    map->release();
+}
+
 // The minimap in the window's top-right corner: a minimap unit is the minimap scale of window pixels.
 class BigMapMiniMapRender : public BigMapCitiesRender {
 protected:

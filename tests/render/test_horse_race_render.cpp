@@ -19,7 +19,9 @@
 #include "horserace/CRaceGround.h"
 #include "platform/CCImage.h"
 #include "platform/Platform.h"
+#include "ui/UIImageView.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -99,6 +101,31 @@ TEST_F(HorseRaceRender, TheRaceScreenMidRaceWithLogLines)
     runFrames(1.5f);
     ASSERT_GT(race->logHost()->getChildrenCount(), 0u) << "the log's lines float up";
     expectLike("horse_race_mid_race");
+    // The buttons and the riders' marks on the distance line, like every picture over the race, are drawn at
+    // their pictures' shape or sliced to their size, never a picture stretched out of shape.
+    std::function<void(Node*)> look = [&look](Node* node) {
+        if (!node->isVisible())
+            return;
+        if (auto* image = dynamic_cast<ui::ImageView*>(node); image && !image->isScale9Enabled()) {
+            const Size drawn = image->getContentSize(), picture = image->getVirtualRendererSize();
+            if (drawn.height > 0 && picture.height > 0 && picture.width > 0) {
+                const float shape = (drawn.width / drawn.height) / (picture.width / picture.height);
+                EXPECT_NEAR(shape, 1.f, 0.05f) << image->getName() << " is drawn at " << drawn.width << " x "
+                                               << drawn.height << " from a picture of " << picture.width << " x "
+                                               << picture.height;
+            }
+        }
+        for (Node* child : node->getChildren())
+            look(child);
+    };
+    look(race->overlay());
+    // The two buttons a player presses through the race show their pictures at their own size, not blown up.
+    for (ui::Widget* button : {race->skillButton(), race->sprintButton()}) {
+        auto* image = dynamic_cast<ui::ImageView*>(button);
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->getContentSize().width, image->getVirtualRendererSize().width) << image->getName();
+        EXPECT_EQ(image->getContentSize().height, image->getVirtualRendererSize().height) << image->getName();
+    }
 }
 
 TEST_F(HorseRaceRender, EachRivalsGaugesStandBesideHisFace)

@@ -104,6 +104,17 @@ TEST_F(MainScreenRender, TheCapitalsPanelWithTwoRingedButtons)
     EXPECT_EQ(desk->panelText("cityname")->getString(), capital->getName());
     EXPECT_FALSE(desk->panelText("money")->getString().empty());
     EXPECT_FALSE(desk->yearText()->getString().empty());
+    // The satrap's figures are bare numbers without the caption on their row that says what they count.
+    for (const auto& [figure, caption] : {std::pair{"prestige_num", "cap_prestige"}, {"notoriety_num", "cap_notoriety"}}) {
+        Node* value = desk->panelText(figure);
+        Node* label = desk->cityPanel()->getChildByName(caption);
+        ASSERT_TRUE(value && label) << figure;
+        EXPECT_FALSE(desk->panelText(figure)->getString().empty()) << figure;
+        EXPECT_TRUE(label->isVisible()) << caption;
+        const Rect v = value->getBoundingBox(), l = label->getBoundingBox();
+        EXPECT_NEAR(v.getMidY(), l.getMidY(), 2.f) << caption << " is not on the row of " << figure;
+        EXPECT_LT(l.getMaxX(), v.getMinX()) << caption << " runs into " << figure;
+    }
 
     Image* shot = renderharness::renderScene(scene, "main_screen");
     ASSERT_NE(shot, nullptr);

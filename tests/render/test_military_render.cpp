@@ -37,7 +37,10 @@ protected:
     // The shot's pixel under the centre of a node.
     static Color4B pixelUnder(Image* shot, Node* node)
     {
-        const Vec2 centre = node->convertToWorldSpace(Vec2(node->getContentSize() / 2));
+        return pixelAtWorld(shot, node->convertToWorldSpace(Vec2(node->getContentSize() / 2)));
+    }
+    static Color4B pixelAtWorld(Image* shot, const Vec2& centre)
+    {
         const Size design = Director::getInstance()->getWinSize();
         const int x = static_cast<int>(centre.x / design.width * static_cast<float>(shot->getWidth()));
         const int y = static_cast<int>(centre.y / design.height * static_cast<float>(shot->getHeight()));
@@ -84,6 +87,16 @@ TEST_F(MilitaryRender, TheLeaderButtonSitsInsideThePanelBelowTheSlots)
     }
     Image* shot = renderharness::renderScene(scene, "military_leader_button");
     ASSERT_NE(shot, nullptr);
+    // The frame's title is written on the frame, over its line, not on a button's face: beside its words the
+    // frame's own colour shows.
+    Node* title = screen->nodeAt("2000/1/0/20");
+    ASSERT_NE(title, nullptr);
+    const Rect words = worldBox(title);
+    const Color4B backing = pixelAtWorld(shot, Vec2(words.getMinX() - 6, words.getMidY()));
+    const Color4B body = pixelUnder(shot, panel);
+    EXPECT_TRUE(std::abs(backing.r - body.r) < 24 && std::abs(backing.g - body.g) < 24 &&
+                std::abs(backing.b - body.b) < 24)
+        << "under the title " << describe(backing) << ", the frame " << describe(body);
     shot->release();
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderHarness.h"
+#include "journey/ScreenCheck.h"
 #include "editor/CustomGenerals.h"
 #include "gui/editors/CNewEditorUI.h"
 #include "gui/elements/CGameElementList.h"
@@ -149,6 +150,14 @@ TEST_F(NewGameRender, TheCampSelectionOverTheWorldMap)
     EXPECT_TRUE(insideWindow(camps->summary()));
     EXPECT_GT(drawnIn(shot, camps->summaryText(11)), 20) << "the money figure";
     EXPECT_TRUE(insideWindow(camps->button(CCampSelectUI::kStartTag)));
+    // The map is drawn at half its design size, yet its city names read at the text scale's smallest size and
+    // none covers another.
+    std::vector<journey::ScreenFault> faults = journey::screenFaults(camps);
+    const std::vector<journey::ScreenFault> look = journey::textLookFaults(camps);
+    faults.insert(faults.end(), look.begin(), look.end());
+    for (const journey::ScreenFault& fault : faults) {
+        ADD_FAILURE() << fault.rule << ": " << fault.where;
+    }
     shot->release();
     closeCampSelection();
 }

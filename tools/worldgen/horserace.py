@@ -84,6 +84,10 @@ LOG_TEXTS = {
 # pictures with detail: stretched, their stripes and spectators would blur, so they are drawn at the size the
 # race screen shows them (the track's furrows run along its length, which stretches them without a blur).
 SCREEN_CELL = 64
+# The race screen's pictures drawn at the size its screen file draws them rather than in a cell stretched out of
+# shape: the skill and sprint buttons, and the riders' marks on the distance line (a panel the screen slices to
+# a name's width).
+DRAWN_SIZES = {"skill": (130, 130), "sprint": (130, 130), "marker": (64, 30)}
 TRACK_SIZE = (64, 680)
 CROWD_SIZE = (320, 160)
 FINISH_SIZE = (60, 640)
@@ -223,16 +227,17 @@ def screen_picture(name, colour):
              "crowd": crowd_picture, "gate": gate_picture, "gauge": gauge_picture}
     if name in drawn:
         return drawn[name]()
-    pic = Canvas(SCREEN_CELL, SCREEN_CELL, (0, 0, 0, 0))
+    width, height = DRAWN_SIZES.get(name, (SCREEN_CELL, SCREEN_CELL))
+    pic = Canvas(width, height, (0, 0, 0, 0))
     if name == "turf":
         # The turf is stretched over the whole ground: one even green, which no stretch can blur.
-        pic.fill_rect(0, 0, 64, 64, colour + (255,))
+        pic.fill_rect(0, 0, width, height, colour + (255,))
         return pic
-    pic.fill_rect(2, 2, 60, 60, colour + (255,))
-    pic.fill_rect(2, 2, 60, 4, (255, 255, 255, 90))
-    pic.fill_rect(2, 58, 60, 4, (0, 0, 0, 90))
+    pic.fill_rect(2, 2, width - 4, height - 4, colour + (255,))
+    pic.fill_rect(2, 2, width - 4, 4, (255, 255, 255, 90))
+    pic.fill_rect(2, height - 6, width - 4, 4, (0, 0, 0, 90))
     if name in ("hr_head", "skill", "sprint"):
-        pic.disc(32, 32, 14, (250, 240, 210, 255))
+        pic.disc(width // 2, height // 2, width * 7 // 32, (250, 240, 210, 255))
     return pic
 
 

@@ -41,6 +41,7 @@
 #include "ui/UIText.h"
 
 #include <cstdio>
+#include <string_view>
 
 using namespace cocos2d;
 
@@ -206,17 +207,6 @@ void CCampSelectUI::takeWorldMap()
     if (map == nullptr)
         return;
     map->moveUnder(m_mapHolder, 0);
-    // The big map's view last placed the map's screen file: here it stands as designed, fitted to the window.
-    if (Node* root = map->mapRoot()) {
-        root->setPosition(Vec2::ZERO);
-        root->setScale(1.f);
-        CWorldMapNodes* nodes = CWorldMapNodes::getInstance();
-        nodes->unbindWorldMap();
-        createCityMapNodes(root);
-        nodes->setIconLayers(root);
-        nodes->collectBorderSegments(root);
-        nodes->setLayerNode(root);
-    }
     float fit = 1.f, cover = 1.f;
     getWindowScales(fit, cover);
     Size design;
@@ -227,6 +217,19 @@ void CCampSelectUI::takeWorldMap()
     const float y = (win.height - design.height * fit) / 2;
     m_mapHolder->setScale(fit * kMapShare);
     m_mapHolder->setPosition(Vec2(x, y + kMapBottom * fit));
+    // The big map's view last placed the map's screen file: here it stands as designed, fitted to the window.
+    // Drawn smaller than on the world screen, its names are written larger to stay readable, and their plates
+    // stand apart.
+    if (Node* root = map->mapRoot()) {
+        root->setPosition(Vec2::ZERO);
+        root->setScale(1.f);
+        CWorldMapNodes* nodes = CWorldMapNodes::getInstance();
+        nodes->unbindWorldMap();
+        createCityMapNodes(root, static_cast<float>(readableFontSize(root, static_cast<int>(kCityNameSize))), true);
+        nodes->setIconLayers(root);
+        nodes->collectBorderSegments(root);
+        nodes->setLayerNode(root);
+    }
     map->scheduleUpdate();
 }
 
@@ -287,6 +290,10 @@ void CCampSelectUI::updateButtons()
     for (int tag : {kCityListTag, kOfficerListTag, kStartTag})
         if (ui::Button* b = button(tag))
             b->setEnabled(m_candidate != nullptr);
+    // The camp's hint asks for a click until one is made; the editor's asks for its city while it waits, a camp
+    // chosen or not.
+    if (Node* line = hint())
+        line->setVisible(m_candidate == nullptr || m_editorHint);
 }
 
 void CCampSelectUI::startFactors(float& resources, float& troops)
@@ -622,12 +629,14 @@ void CCampSelectUI::showHint(const char* pictureName)
     Node* node = hint();
     if (node == nullptr)
         return;
+    m_editorHint = std::string_view(pictureName) == kEditorPickHint;
     node->removeAllComponents();
     setExtensionData(node, pictureName);
     const std::string frame = std::string("elements/a1/") + pictureName + ".png";
     if (auto* image = dynamic_cast<ui::ImageView*>(node);
         image && SpriteFrameCache::getInstance()->getSpriteFrameByName(frame))
         image->loadTexture(frame, ui::Widget::TextureResType::PLIST);
+    updateButtons();
 }
 
 void CCampSelectUI::onContentSelect(Ref*)

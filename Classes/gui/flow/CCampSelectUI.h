@@ -112,6 +112,8 @@ private:
     CGeneralHead* m_head = nullptr;
     CCampFlagIcon* m_flag = nullptr;
     CCamp* m_candidate = nullptr;
+    // The hint asks for the editor's city rather than for the camp to lead.
+    bool m_editorHint = false;
     std::string m_folder;
     std::vector<CGameItem*> m_items;
 };

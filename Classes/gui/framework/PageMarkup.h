@@ -80,6 +80,12 @@ void appendCode(std::string& markup, int style, std::string_view text);
 // "<codelist>" + runs + "</codelist>".
 std::string codelist(const std::string& runs);
 
+// The minus written before a figure spent (money, food): none before a nothing, which "-0" would show as a loss.
+inline const char* minusBefore(std::string_view figure)
+{
+    return figure == "0" ? "" : "-";
+}
+
 // The full name of a general, or "---" for none.
 std::string fullName(const CGeneral* general);
 // The first two names of the list: "A, B" or "A".

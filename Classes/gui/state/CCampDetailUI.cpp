@@ -412,8 +412,11 @@ void CCampDetailUI::fillEconomy()
                                        campCell(m_camp, changes[n])));
     setEconomyLine(2, formatMarkup("<codelist><code ts = \"18\">+%s</code></codelist>", campCell(m_camp, 314)));
     setEconomyLine(3, formatMarkup("<codelist><code ts = \"18\">+%s</code></codelist>", campCell(m_camp, 317)));
-    setEconomyLine(4, formatMarkup("<codelist><code ts = \"21\">-%s</code></codelist>", campCell(m_camp, 315)));
-    setEconomyLine(5, formatMarkup("<codelist><code ts = \"21\">-%s</code></codelist>", campCell(m_camp, 318)));
+    for (int n : {4, 5}) {
+        const std::string spent = campCell(m_camp, n == 4 ? 315 : 318);
+        setEconomyLine(n, formatMarkup("<codelist><code ts = \"21\">%s%s</code></codelist>",
+                                       pagetext::minusBefore(spent), spent));
+    }
 }
 
 void CCampDetailUI::setEconomyLine(int n, const std::string& markup)

@@ -342,11 +342,13 @@ void CCityDetailInfoUI::fillValueLines(CCity* city, int level)
                                                  "<code>)</code></codelist>",
                                        cell(city, columns[k]), net < 0 ? " -" : " +", std::abs(net)));
         }
-        for (int k = 2; k < 6; ++k)
+        for (int k = 2; k < 6; ++k) {
+            const std::string flow = cell(city, columns[k]);
             setPageMarkup(m_lines[static_cast<std::size_t>(6 + k)],
-                          formatMarkup(k < 4 ? "<codelist><code ts = \"18\">+%s</code></codelist>"
-                                             : "<codelist><code ts = \"21\">-%s</code></codelist>",
-                                       cell(city, columns[k])));
+                          k < 4 ? formatMarkup("<codelist><code ts = \"18\">+%s</code></codelist>", flow)
+                                : formatMarkup("<codelist><code ts = \"21\">%s%s</code></codelist>",
+                                               pagetext::minusBefore(flow), flow));
+        }
     } else {
         for (int k = 0; k < 6; ++k)
             setPageMarkup(m_lines[static_cast<std::size_t>(6 + k)],

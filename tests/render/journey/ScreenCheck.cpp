@@ -74,11 +74,6 @@ struct KnownFault {
 
 const KnownFault kKnownFaults[] = {
     {"", "", "", "", ""}, // none known: an entry with an empty rule matches no fault
-    // The camp choice shows the world map at half its design size: its 130 city names would cover each other at
-    // the text scale's smallest size. A small text on any other node or screen, and a faint text on any screen,
-    // fails.
-    {"CCampSelectUI", "CWorldMapUI/WorldMap#999/cities#1/", kRuleTextTooSmall, "",
-     "the camp choice shows the world map at half its design"},
     // The transport page's unit count is the line its rules give, "Units:(0/6)", with no space after the colon.
     {"", "CTransportUI/internal_transport/loadPanel#0/unitCount#5043/", kRuleWordsJoined, "Units:(",
      "the transport page's unit count is written as its rules give it"},

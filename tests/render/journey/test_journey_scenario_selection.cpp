@@ -88,6 +88,8 @@ TEST(Journey, TheScenarioSelectionsTabsHelpAndFilterThenACampFromTheCampListInto
     ASSERT_EQ(j.topScreenName(), "CCampSelectUI");
     CCampSelectUI* camps = CCampSelectUI::existing();
     ASSERT_NE(camps, nullptr);
+    ASSERT_NE(camps->hint(), nullptr);
+    EXPECT_TRUE(camps->hint()->isVisible()) << "no hint says what a click on the map does";
 
     // A city is chosen by its owner's flag above its plate as well as by its plate: the flag's camp comes.
     const std::vector<CCamp*>& inPlay = CCampManager::getInstance()->getCampsInPlay();
@@ -97,6 +99,7 @@ TEST(Journey, TheScenarioSelectionsTabsHelpAndFilterThenACampFromTheCampListInto
     ASSERT_NE(flagged->getMapNode(), nullptr);
     ASSERT_TRUE(j.press(flagged->getMapNode()->getChildByTag(1), "camp selection capital flag"));
     EXPECT_EQ(camps->candidate(), inPlay[2]) << "the flag of " << flagged->getName() << " chose no camp";
+    EXPECT_FALSE(camps->hint()->isVisible()) << "the hint still asks for a camp once one is chosen";
 
     // The camp list: the second camp in play, by its name.
     CCamp* chosen = inPlay[1];

@@ -154,6 +154,29 @@ TEST_F(CityMapTest, EachCityButtonShowsTheCitysName)
     EXPECT_EQ(button(20)->getTitleText(), "Harbour");
 }
 
+// A screen that draws the map smaller writes the names larger and stands the grown plates apart; the world
+// screen's binding afterwards finds every plate where the screen file put it, at its width.
+TEST_F(CityMapTest, PlatesStoodApartForLargerNamesComeHomeAtTheWorldScreensSize)
+{
+    std::vector<std::pair<Vec2, float>> homes;
+    for (int id : mapCityIds)
+        homes.emplace_back(button(id)->getPosition(), button(id)->getContentSize().width);
+    createCityMapNodes(root, 3 * kCityNameSize, true);
+    bool grown = false;
+    for (std::size_t i = 0; i < mapCityIds.size(); ++i) {
+        grown = grown || button(mapCityIds[i])->getContentSize().width > homes[i].second;
+        for (std::size_t j = i + 1; j < mapCityIds.size(); ++j)
+            EXPECT_FALSE(button(mapCityIds[i])->getBoundingBox().intersectsRect(button(mapCityIds[j])->getBoundingBox()))
+                << "the plates of cities " << mapCityIds[i] << " and " << mapCityIds[j];
+    }
+    EXPECT_TRUE(grown) << "no name outgrew its plate";
+    createCityMapNodes(root);
+    for (std::size_t i = 0; i < mapCityIds.size(); ++i) {
+        EXPECT_EQ(button(mapCityIds[i])->getPosition(), homes[i].first) << mapCityIds[i];
+        EXPECT_FLOAT_EQ(button(mapCityIds[i])->getContentSize().width, homes[i].second) << mapCityIds[i];
+    }
+}
+
 TEST_F(CityMapTest, AColourPastThePaletteTintsWithItsLastEntry)
 {
     std::uint8_t last[4];

@@ -214,6 +214,8 @@ TEST_F(CampDetails, TheBalanceLinesSignTheBalanceAndHideBelowLevelTwoAlsoWithout
         EXPECT_EQ(screen->economyMarkup(2), "<codelist><code ts = \"18\">+300</code></codelist>");
         EXPECT_EQ(screen->economyMarkup(4), "<codelist><code ts = \"21\">-550</code></codelist>");
         EXPECT_EQ(screen->economyText(4), "-550");
+        EXPECT_EQ(screen->economyMarkup(5), "<codelist><code ts = \"21\">0</code></codelist>")
+            << "nothing spent is no loss";
     }
     // A camp that lost its capital is known no better than level 0.
     CCity* seat = camp(1)->getCapital();

@@ -78,6 +78,9 @@ TEST_F(CityDetails, DevelopmentLinesShowTheBonusSignAndTheMaximum)
     const std::string agriculture = screen->lineText(0);
     EXPECT_EQ(agriculture.rfind("500+0 /", 0), 0u) << agriculture;
     EXPECT_NE(screen->lineText(6).find("+"), std::string::npos) << "money with its monthly net";
+    // Nothing spent this month: the money and food out read 0, not a loss of "-0".
+    for (int n : {10, 11})
+        EXPECT_EQ(screen->lineText(n), "0") << "line " << n;
 }
 
 TEST_F(CityDetails, TheBreakdownListsItsItemsAndHidesTheirValuesBelowLevelTwo)
