@@ -78,6 +78,9 @@ const KnownFault kKnownFaults[] = {
     // fails.
     {"CCampSelectUI", "CWorldMapUI/WorldMap#999/cities#1/", kRuleTextTooSmall, "",
      "the camp choice shows the world map at half its design"},
+    // The training order's caption lists its trainers joined by a bare comma, as the order's text is given.
+    {"CIllustrationsUI", "panel#2000/caption#6/", kRuleWordsJoined, " began training the ",
+     "the training caption joins its trainers with a bare comma"},
 };
 
 // Window pixels a letter may stray over a box before it counts: anti-aliasing and rounding.

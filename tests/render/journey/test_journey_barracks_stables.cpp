@@ -1,0 +1,154 @@
+// The barracks' training and fortify pages and the stables' ranch, as a new player gives their orders: two
+// officers are sent to drill the capital's least drilled unit, the smallest unit is sent home to the city's
+// people, and the ranch buys a hundred points of experience with the capital's money. The month ends from the
+// desk: the drilled unit has gained drill and its morale is held to training's cap, the men sent home are gone
+// from the garrison the training page lists, and the ranch keeps its experience.
+#include "CampaignSteps.h"
+#include "JourneyHarness.h"
+
+#include "general/CArmyUnit.h"
+#include "general/CGeneral.h"
+#include "general/CWork.h"
+#include "gui/buildings/CBreedingHourse.h"
+#include "gui/buildings/CHorseRanchUI.h"
+#include "gui/dialogs/CQueryMissionUI.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/lists/CArmyListVertical.h"
+#include "gui/lists/CGeneralListVertical.h"
+#include "gui/military/CIntegrationUI.h"
+#include "gui/military/CTrainUI.h"
+#include "gui/pages/TabFrameMenus.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+
+#include "2d/CCNode.h"
+#include "ui/UIButton.h"
+#include "ui/UIImageView.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using journey::fullNameOf;
+
+namespace {
+
+constexpr int kTrainers = 2;
+constexpr int kTrainingWork = 16;
+constexpr int kRanchStep = 100;
+
+std::string unitName(const CArmyUnit* unit)
+{
+    const CArmyType* type = unit->getArmyType();
+    return type && type->getName() ? type->getName() : "";
+}
+
+// The listed unit that a rule of the page picks: the least drilled, or the smallest.
+CArmyUnit* listedUnit(CArmyListVertical* list, bool leastDrilled)
+{
+    CArmyUnit* found = nullptr;
+    for (int i = 0; i < list->getItemCount(); ++i) {
+        auto* unit = static_cast<CArmyUnit*>(list->getItem(i));
+        if (found == nullptr || (leastDrilled ? unit->exp < found->exp : unit->getTotalSoldiers() < found->getTotalSoldiers()))
+            found = unit;
+    }
+    return found;
+}
+
+} // namespace
+
+TEST(Journey, TheBarracksDrillsAndDismissesAUnitAndTheStablesRanchGrowsWithinTheMonth)
+{
+    journey::Journey j("barracks_stables");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_TRUE(camp && camp->getCapital());
+    CCity* capital = camp->getCapital();
+
+    // Training: the least drilled unit, then two officers the page offers for it, and the frame's OK.
+    ASSERT_TRUE(j.pressPath("plate2000", "barracks plate"));
+    ASSERT_TRUE(j.pressText("Train troops", "training tab"));
+    CTrainUI* training = CTrainUI::getInstance();
+    ASSERT_TRUE(training && training->isVisible()) << "top " << j.topScreenName();
+    CArmyUnit* drilled = listedUnit(training->unitList(), true);
+    ASSERT_NE(drilled, nullptr) << "the capital has no unit to drill";
+    ASSERT_FALSE(CTrainUI::fullyTrained(drilled));
+    ASSERT_TRUE(j.press(j.findText(unitName(drilled), training->unitList()), "unit " + unitName(drilled)));
+    ASSERT_EQ(training->trainedUnit(), drilled);
+    CGeneralListVertical* officers = training->generalList();
+    ASSERT_GE(officers->getItemCount(), kTrainers);
+    std::vector<CGeneral*> trainers;
+    for (int i = 0; i < kTrainers; ++i) {
+        auto* officer = static_cast<CGeneral*>(officers->getItem(i));
+        ASSERT_TRUE(j.press(j.findText(fullNameOf(officer), officers), "trainer " + fullNameOf(officer)));
+        trainers.push_back(officer);
+    }
+    j.shot("a unit and two trainers");
+    const int drill = drilled->exp;
+    const int morale = drilled->morale;
+    ASSERT_TRUE(j.press(getFrameButton(0), "training OK"));
+    journey::clickThroughIllustration(j);
+    for (CGeneral* trainer : trainers)
+        EXPECT_EQ(trainer->getWork()->type, kTrainingWork) << fullNameOf(trainer);
+
+    // Fortify: the smallest unit, all of it, and the question's OK.
+    ASSERT_TRUE(j.pressText("Fortify", "fortify tab"));
+    CIntegrationUI* fortify = CIntegrationUI::getInstance();
+    ASSERT_TRUE(fortify && fortify->isVisible()) << "top " << j.topScreenName();
+    CArmyUnit* released = listedUnit(fortify->list(), false);
+    ASSERT_NE(released, nullptr);
+    ASSERT_NE(released, drilled) << "the smallest unit is the least drilled one";
+    const int men = released->getTotalSoldiers();
+    const std::string releasedName = unitName(released);
+    ASSERT_TRUE(j.press(j.findText(releasedName, fortify->list()), "unit " + releasedName));
+    ASSERT_TRUE(j.press(fortify->button(CIntegrationUI::kWholeUnitTag), "whole unit"));
+    EXPECT_EQ(fortify->amount(), men);
+    const int people = capital->people;
+    const int soldiers = capital->getTotalTroops();
+    ASSERT_TRUE(j.press(getFrameButton(0), "fortify OK"));
+    ASSERT_EQ(j.topScreenName(), "CQueryMissionUI");
+    ASSERT_TRUE(j.press(CQueryMissionUI::getInstance()->button(CQueryMissionUI::kOkTag), "send the men home"));
+    EXPECT_EQ(capital->getTotalTroops(), soldiers - men);
+    EXPECT_EQ(capital->people, people + men);
+    journey::backToTheDesk(j, "leave the barracks");
+
+    // The ranch: a hundred points of experience for the capital's money.
+    ASSERT_TRUE(j.pressPath("plate2012", "stables plate"));
+    ASSERT_TRUE(j.pressText("Horses", "horses tab"));
+    CHorseRanchUI* ranch = CHorseRanchUI::getInstance();
+    ASSERT_TRUE(ranch && ranch->isVisible()) << "top " << j.topScreenName();
+    const int experience = CHorseRanchUI::ranchExperience();
+    ASSERT_TRUE(j.press(ranch->button(CHorseRanchUI::kBuyHundredTag), "plus a hundred"));
+    ASSERT_EQ(j.topScreenName(), "CQueryMissionUI");
+    const int money = capital->getMoney();
+    const int cost = ranch->pendingCost();
+    ASSERT_TRUE(j.press(CQueryMissionUI::getInstance()->button(CQueryMissionUI::kOkTag), "pay for the ranch"));
+    EXPECT_EQ(CHorseRanchUI::ranchExperience(), experience + kRanchStep);
+    EXPECT_EQ(capital->getMoney(), money - cost);
+    // Breeding: the free stall opens the breeding screen, whose parent slot lists the storehouse's horses.
+    ASSERT_TRUE(j.press(ranch->stallPicture(0), "free stall"));
+    CBreedingHourse* breeding = CBreedingHourse::getInstance();
+    ASSERT_TRUE(breeding && breeding->isVisible()) << "top " << j.topScreenName();
+    ASSERT_TRUE(j.press(breeding->slotPicture(0), "first parent slot"));
+    EXPECT_TRUE(CGameElementList::getEquipList()->isOpen() || CGameElementList::getItemList()->isOpen() ||
+                CGameElementList::getMain()->isOpen())
+        << "the parent slot opens no table; top " << j.topScreenName();
+    journey::backToTheDesk(j, "leave the stables");
+
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "the month of the orders"));
+    EXPECT_GT(drilled->exp, drill) << unitName(drilled) << " gained no drill";
+    // Training holds morale within its cap: a morale below it grows, one above it is brought down to it.
+    EXPECT_EQ(drilled->morale >= morale, morale < CArmyUnit::kMaxTrainedMorale) << unitName(drilled);
+    EXPECT_LE(drilled->morale, CArmyUnit::kMaxTrainedMorale) << unitName(drilled);
+    EXPECT_EQ(CHorseRanchUI::ranchExperience(), experience + kRanchStep);
+    ASSERT_TRUE(j.pressPath("plate2000", "barracks after the month"));
+    ASSERT_TRUE(j.pressText("Train troops", "training tab after the month"));
+    EXPECT_NE(j.findText(unitName(drilled), training->unitList()), nullptr);
+    EXPECT_EQ(j.findText(releasedName, training->unitList()), nullptr) << releasedName << " is still in the garrison";
+    journey::backToTheDesk(j, "leave the barracks after the month");
+    EXPECT_EQ(j.topScreenName(), "CMainUI");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
