@@ -24,6 +24,7 @@
 
 #include "2d/CCNode.h"
 #include "ui/UIButton.h"
+#include "ui/UIImageView.h"
 
 #include <gtest/gtest.h>
 

@@ -21,6 +21,7 @@
 #include "world/CCampManager.h"
 #include "world/CCity.h"
 
+#include "2d/CCLabel.h"
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"
 #include "ui/UIScrollView.h"
