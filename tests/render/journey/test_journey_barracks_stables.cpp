@@ -1,11 +1,13 @@
 // The barracks' training and fortify pages and the stables' ranch, as a new player gives their orders: two
 // officers are sent to drill the capital's least drilled unit, the smallest unit is sent home to the city's
-// people, and the ranch buys a hundred points of experience with the capital's money. The month ends from the
-// desk: the drilled unit has gained drill and its morale is held to training's cap, the men sent home are gone
-// from the garrison the training page lists, and the ranch keeps its experience.
+// people, the ranch buys a hundred points of experience with the capital's money and the storehouse's mare and
+// stallion are paired in its free stall. The month ends from the desk: the drilled unit has gained drill and its
+// morale is held to training's cap, the men sent home are gone from the garrison the training page lists, the
+// ranch keeps its experience and the foal's stall counts its first month of the 24.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
+#include "common/TextById.h"
 #include "general/CArmyUnit.h"
 #include "general/CGeneral.h"
 #include "general/CWork.h"
@@ -13,6 +15,8 @@
 #include "gui/buildings/CHorseRanchUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/elements/CGameElementList.h"
+#include "gui/elements/CGameListVertical3.h"
+#include "general/CGameItem.h"
 #include "gui/lists/CArmyListVertical.h"
 #include "gui/lists/CGeneralListVertical.h"
 #include "gui/military/CIntegrationUI.h"
@@ -21,6 +25,7 @@
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
+#include "world/CampaignCounters.h"
 
 #include "2d/CCNode.h"
 #include "ui/UIButton.h"
@@ -38,6 +43,7 @@ namespace {
 constexpr int kTrainers = 2;
 constexpr int kTrainingWork = 16;
 constexpr int kRanchStep = 100;
+constexpr int kNoCareText = 71683;
 
 std::string unitName(const CArmyUnit* unit)
 {
@@ -59,7 +65,7 @@ CArmyUnit* listedUnit(CArmyListVertical* list, bool leastDrilled)
 
 } // namespace
 
-TEST(Journey, TheBarracksDrillsAndDismissesAUnitAndTheStablesRanchGrowsWithinTheMonth)
+TEST(Journey, TheBarracksDrillsAndDismissesAUnitAndTheStablesBreedAFoalWithinTheMonth)
 {
     journey::Journey j("barracks_stables");
     ASSERT_TRUE(j.started());
@@ -128,14 +134,33 @@ TEST(Journey, TheBarracksDrillsAndDismissesAUnitAndTheStablesRanchGrowsWithinThe
     ASSERT_TRUE(j.press(CQueryMissionUI::getInstance()->button(CQueryMissionUI::kOkTag), "pay for the ranch"));
     EXPECT_EQ(CHorseRanchUI::ranchExperience(), experience + kRanchStep);
     EXPECT_EQ(capital->getMoney(), money - cost);
-    // Breeding: the free stall opens the breeding screen, whose parent slot lists the storehouse's horses.
+    // Breeding: the free stall opens the breeding screen; each parent slot takes a horse of the storehouse
+    // from its table, the breed button fills the stall and the care question is answered without paying.
     ASSERT_TRUE(j.press(ranch->stallPicture(0), "free stall"));
     CBreedingHourse* breeding = CBreedingHourse::getInstance();
     ASSERT_TRUE(breeding && breeding->isVisible()) << "top " << j.topScreenName();
-    ASSERT_TRUE(j.press(breeding->slotPicture(0), "first parent slot"));
-    EXPECT_TRUE(CGameElementList::getEquipList()->isOpen() || CGameElementList::getItemList()->isOpen() ||
-                CGameElementList::getMain()->isOpen())
-        << "the parent slot opens no table; top " << j.topScreenName();
+    for (int slot = 0; slot < 2; ++slot) {
+        const std::string tag = "parent slot " + std::to_string(slot + 1);
+        ASSERT_TRUE(j.press(breeding->slotPicture(slot), tag));
+        CGameElementList* horses = CGameElementList::getEquipList();
+        ASSERT_TRUE(horses && horses->isOpen()) << tag << ": no horse table; top " << j.topScreenName();
+        ASSERT_GE(horses->getInnerList()->getItemCount(), 1) << tag << ": the storehouse holds no horse";
+        const auto* horse = static_cast<const CGameItem*>(horses->getInnerList()->getItem(0));
+        ASSERT_TRUE(j.press(j.findText(journey::itemNameOf(horse->id), horses), tag + " horse"));
+        if (horses->isOpen())
+            ASSERT_TRUE(j.press(horses->getConfirmButton(), tag + " table OK"));
+        ASSERT_NE(breeding->parent(slot), nullptr) << tag;
+    }
+    const int first = breeding->parent(0)->id;
+    const int second = breeding->parent(1)->id;
+    ASSERT_NE(first, second);
+    j.shot("two horses paired");
+    ASSERT_TRUE(j.press(j.find("CBreedingHourse/" + std::to_string(CBreedingHourse::kBreedTag)), "breed"));
+    EXPECT_EQ(camp->getItemCount(first), 0) << "the mare is not used up";
+    EXPECT_EQ(camp->getItemCount(second), 0) << "the stallion is not used up";
+    ASSERT_TRUE(j.pressText(textById(kNoCareText), "no more care"));
+    EXPECT_GT(CHorseRanchUI::stall(0).modeid, 0) << "the first stall holds no foal";
+    EXPECT_EQ(CHorseRanchUI::stall(0).time, 0);
     journey::backToTheDesk(j, "leave the stables");
 
     ASSERT_TRUE(journey::endMonthFromTheDesk(j, "the month of the orders"));
@@ -144,6 +169,13 @@ TEST(Journey, TheBarracksDrillsAndDismissesAUnitAndTheStablesRanchGrowsWithinThe
     EXPECT_EQ(drilled->morale >= morale, morale < CArmyUnit::kMaxTrainedMorale) << unitName(drilled);
     EXPECT_LE(drilled->morale, CArmyUnit::kMaxTrainedMorale) << unitName(drilled);
     EXPECT_EQ(CHorseRanchUI::ranchExperience(), experience + kRanchStep);
+    // The foal's first month in the stall, as its months line on the ranch page says.
+    EXPECT_EQ(CHorseRanchUI::stall(0).time, 1);
+    ASSERT_TRUE(j.pressPath("plate2012", "stables after the month"));
+    ASSERT_TRUE(j.pressText("Horses", "horses tab after the month"));
+    EXPECT_NE(journey::Journey::textOf(ranch->stallText(0, 4)).find("1/24"), std::string::npos)
+        << journey::Journey::textOf(ranch->stallText(0, 4));
+    journey::backToTheDesk(j, "leave the stables after the month");
     ASSERT_TRUE(j.pressPath("plate2000", "barracks after the month"));
     ASSERT_TRUE(j.pressText("Train troops", "training tab after the month"));
     EXPECT_NE(j.findText(unitName(drilled), training->unitList()), nullptr);
