@@ -98,6 +98,9 @@ CGeneral* chooseTargetAndAgent(journey::Journey& j, CGiftOrderPage* page, const 
             return nullptr;
     }
     EXPECT_GT(page->gift(), 0) << tag << ": no gift was taken";
+    // The gift's figures each read once beside their caption.
+    for (const std::string& text : j.shownTexts(page))
+        EXPECT_EQ(text.find("Grade Grade"), std::string::npos) << tag << ": " << text;
     return agent;
 }
 
