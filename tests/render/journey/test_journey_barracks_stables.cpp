@@ -147,8 +147,9 @@ TEST(Journey, TheBarracksDrillsAndDismissesAUnitAndTheStablesBreedAFoalWithinThe
         ASSERT_GE(horses->getInnerList()->getItemCount(), 1) << tag << ": the storehouse holds no horse";
         const auto* horse = static_cast<const CGameItem*>(horses->getInnerList()->getItem(0));
         ASSERT_TRUE(j.press(j.findText(journey::itemNameOf(horse->id), horses), tag + " horse"));
-        if (horses->isOpen())
+        if (horses->isOpen()) {
             ASSERT_TRUE(j.press(horses->getConfirmButton(), tag + " table OK"));
+        }
         ASSERT_NE(breeding->parent(slot), nullptr) << tag;
     }
     const int first = breeding->parent(0)->id;
