@@ -81,7 +81,7 @@ void decemberCampStep();
 void tenthYearEvent();
 // The children of the player's camp come closer to its teachers and leader.
 void childrenRelations();
-// The camp manager's four monthly item counters start again from 0.
+// The camp manager's monthly item counters start again from 0; the banquet counter carries over.
 void resetMonthlyCounters();
 // From the nineteenth month on: satraps rise at their camp's wish and ownerless cities become independent.
 void rebellions();

@@ -63,7 +63,8 @@ void resetMonthlyCounters()
 {
     CCampaignCounters& counters = CCampManager::getInstance()->counters;
     counters.itemtype1 = 0;
-    counters.itemtype2 = 0;
+    // The banquet counter is not one of them: the quarter's settlement raises it and each banquet spends one, so
+    // a reset here would leave the banquet page with none to hold.
     counters.itemtype4 = 0;
     counters.itemtype5 = 0;
 }

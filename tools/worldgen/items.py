@@ -389,7 +389,7 @@ TYPE_NAMES = {1: "Light Armour", 2: "Mail", 3: "Heavy Armour", 4: "Plate", 5: "B
               15: "Mace", 16: "Maul", 19: "Horse", 21: "Book of War", 30: "Draught", 31: "Balm", 32: "Tonic",
               34: "Seal", 35: "Mirror", 36: "Goods", 37: "Feast", 38: "Banner", 39: "Ring", 44: "Tally", 45: "Writ", 46: "Gift"}
 TYPE_EXCEPTIONS = {20: (71862, "Treatise"), 22: (71863, "Ledger"), 23: (71864, "Chronicle"),
-                   24: (71865, "Manual"), 25: (71866, "Atlas")}
+                   24: (71865, "Manual"), 25: (71866, "Atlas"), 56: (71655, "Breeding Horse")}
 EFFECTS = {1561: "Strikes first", 1562: "Pierces armour", 1563: "Breaks shields", 1564: "Wounds deeply",
            1565: "Never dulls", 1566: "Strikes twice", 1567: "Turns arrows", 1568: "Turns blades",
            1569: "Resists fire", 1570: "Heals light wounds", 1571: "Heals wounds", 1576: "Heals grave wounds",

@@ -84,6 +84,8 @@ START_SUMMONS = 2
 VETERAN_EXPERIENCE = 32000
 # The gifts of the contacts page, a dish for sworn brothers and a crown for a wedding, two of each.
 CONTACT_GIFTS = ((3006, 2), (3103, 2))
+# A mare and a stallion of the ranch's breeding horses, so the stables' first stall can be filled.
+BREEDING_PAIR = (696, 697)
 
 # The special skills the stage's generals hold (1..7 by id, 0 for none).
 SKILL_NAMES = skillnames.STAGE_NAMES
@@ -515,8 +517,9 @@ class Stage:
         """What the player's camp owns on the first day besides its cities, drawn from a generator of its own
         after everything else, so every earlier value stays as it was: the storehouse (two weapons of every
         weapon group that has several, an armour, a treasure, medicines, special produce, the academy's and the
-        workshop's materials and two honours to reward officers with), the items the capital's officers wear (the
-        ruler a horse, the others an armour) and friendships between pairs of officers of each camp who are of one sex."""
+        workshop's materials, a pair of breeding horses and two honours to reward officers with), the items the
+        capital's officers wear (the ruler a horse, the others an armour) and friendships between pairs of officers
+        of each camp who are of one sex."""
         rnd = random.Random(self.meta["seed"] + 173)
         camp = self.world["camps"][0]
         stored = []
@@ -548,6 +551,7 @@ class Stage:
         three = sorted(rnd.sample(men, 3))
         friends += [(three[0], three[1]), (three[0], three[2]), (three[1], three[2])]
         stored += [item for item, count in CONTACT_GIFTS for _ in range(count)]
+        stored += list(BREEDING_PAIR)
         return {"camp": camp["id"], "stored": stored + list(STORED_HONOURS),
                 "worn": worn, "friends": friends}
 

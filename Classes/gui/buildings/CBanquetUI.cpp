@@ -268,6 +268,7 @@ void CBanquetUI::refreshEffects()
     if (m_item != nullptr && n > 0) {
         char name[256] = "";
         setPageText(m_itemName, m_item->getName(name, sizeof name));
+        fitItemName();
         const banquet::Preview p = banquet::preview(banquet::grade(n, m_item->getLevel()));
         const char* range = "<codelist><code ts=\"18\">+(%d~%d)</code></codelist>";
         setPageMarkup(m_lines[3], pagetext::formatMarkup(range, p.relationLow, p.relationHigh));
@@ -278,6 +279,21 @@ void CBanquetUI::refreshEffects()
     setPageMarkup(m_lines[4], kDashes);
     char name[256] = "";
     setPageText(m_itemName, m_item ? m_item->getName(name, sizeof name) : pagetext::text(kNoItemText));
+    fitItemName();
+}
+
+void CBanquetUI::fitItemName()
+{
+    // A dish's name has the room left of the Choose button; a longer one takes a second line there.
+    constexpr float kGap = 6.f;
+    if (m_itemName == nullptr || m_itemButton == nullptr)
+        return;
+    const float anchor = m_itemName->getAnchorPoint().x;
+    const float left = m_itemName->getPositionX() - anchor * m_itemName->getContentSize().width * m_itemName->getScaleX();
+    const float buttonLeft = m_itemButton->getPositionX() -
+                             m_itemButton->getAnchorPoint().x * m_itemButton->getContentSize().width * m_itemButton->getScaleX();
+    wrapTextToWidth(m_itemName, buttonLeft - left - kGap);
+    m_itemName->setPositionX(left + anchor * m_itemName->getContentSize().width * m_itemName->getScaleX());
 }
 
 void CBanquetUI::refreshCounter()

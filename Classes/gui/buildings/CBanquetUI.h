@@ -71,6 +71,7 @@ private:
     void buildList();
     void refreshCosts();
     void refreshEffects();
+    void fitItemName();
     void refreshCounter();
     void updateConfirmButton();
     void clearSelection();

@@ -353,8 +353,11 @@ void CGiftOrderPage::refreshPanel()
 {
     m_head->setGeneral(m_agent, 0);
     const bool both = m_agent != nullptr && m_target != nullptr;
-    // Every value beside the caption of what it is, "---" before there is one.
+    // Every value beside the caption of what it is, "---" before there is one; a value that already names
+    // itself (an item's grade reads "Grade 4") stands alone.
     auto captioned = [](const std::string& caption, const std::string& value) {
+        if (!caption.empty() && value.compare(0, caption.size(), caption) == 0)
+            return value;
         return pagetext::formatPlain("%s %s", caption.c_str(), value.c_str());
     };
     setPageText(m_agentTexts[0], m_agent ? pagetext::fullName(m_agent) : kMissing);

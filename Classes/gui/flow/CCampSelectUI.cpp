@@ -64,23 +64,6 @@ constexpr float kLeaderTextWidth = 380.f;
 
 CCampSelectUI* s_campSelect = nullptr;
 
-// At most two lines at the text's own size; narrower when even two lines are too wide.
-void wrapTextToWidth(ui::Text* text, float width)
-{
-    if (text == nullptr)
-        return;
-    text->setScale(1.f);
-    text->setTextAreaSize(Size::ZERO);
-    const float drawn = text->getVirtualRendererSize().width;
-    if (drawn <= width)
-        return;
-    text->setTextAreaSize(Size(width, 0.f));
-    const float lineHeight = text->getFontSize() * 1.3f;
-    const float height = text->getVirtualRendererSize().height;
-    if (height > 2.f * lineHeight)
-        text->setScale(2.f * lineHeight / height);
-}
-
 void note(const char* step)
 {
     newGameHookCalls().emplace_back(step);

@@ -221,6 +221,22 @@ void fitTextToWidth(cocos2d::ui::Text* text, float width)
         text->setScale(width / drawn);
 }
 
+void wrapTextToWidth(cocos2d::ui::Text* text, float width)
+{
+    if (text == nullptr)
+        return;
+    text->setScale(1.f);
+    text->setTextAreaSize(cocos2d::Size::ZERO);
+    const float drawn = text->getVirtualRendererSize().width;
+    if (drawn <= width)
+        return;
+    text->setTextAreaSize(cocos2d::Size(width, 0.f));
+    const float lineHeight = text->getFontSize() * 1.3f;
+    const float height = text->getVirtualRendererSize().height;
+    if (height > 2.f * lineHeight)
+        text->setScale(2.f * lineHeight / height);
+}
+
 int readableFontSize(const cocos2d::Node* node, int fontSize)
 {
     cocos2d::GLView* view = cocos2d::Director::getInstance()->getOpenGLView();

@@ -64,6 +64,8 @@ void centerChildHorizontally(cocos2d::Node* node);
 void fitLabelBackground(cocos2d::ui::ImageView* image);
 // A text whose words are wider than the room is written smaller; one that fits keeps its own size.
 void fitTextToWidth(cocos2d::ui::Text* text, float width);
+// At most two lines at the text's own size; narrower when even two lines are too wide.
+void wrapTextToWidth(cocos2d::ui::Text* text, float width);
 // The smallest size of the text scale, in window pixels at 1280 x 720.
 inline constexpr float kSmallestTextPixels = 12.f;
 inline constexpr float kTextScaleWindowHeight = 720.f;

@@ -77,6 +77,9 @@ const KnownFault kKnownFaults[] = {
     // The transport page's unit count is the line its rules give, "Units:(0/6)", with no space after the colon.
     {"", "CTransportUI/internal_transport/loadPanel#0/unitCount#5043/", kRuleWordsJoined, "Units:(",
      "the transport page's unit count is written as its rules give it"},
+    // The training order's caption lists its trainers joined by a bare comma, as the order's text is given.
+    {"CIllustrationsUI", "panel#2000/caption#6/", kRuleWordsJoined, " began training the ",
+     "the training caption joins its trainers with a bare comma"},
 };
 
 // Window pixels a letter may stray over a box before it counts: anti-aliasing and rounding.

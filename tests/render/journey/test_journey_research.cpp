@@ -27,6 +27,7 @@
 #include "world/CCity.h"
 #include "world/TechnologyTable.h"
 
+#include "2d/CCLabel.h"
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"
 #include "ui/UIScrollView.h"

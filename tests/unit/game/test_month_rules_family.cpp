@@ -310,6 +310,21 @@ TEST_F(MonthRulesFamilyTest, EachFamilyEventIsShownOnceAndTheListEmpties)
     EXPECT_EQ(announcements::shownLog().front().first, 38);
 }
 
+// The month's counters start again from 0, but the banquets the quarters brought wait for the banquet page.
+TEST_F(MonthRulesFamilyTest, TheMonthlyCountersEmptyButTheBanquetsCarryOver)
+{
+    CCampaignCounters& counters = CCampManager::getInstance()->counters;
+    counters.itemtype1 = 4;
+    counters.itemtype2 = 2;
+    counters.itemtype4 = 5;
+    counters.itemtype5 = 6;
+    monthrules::resetMonthlyCounters();
+    EXPECT_EQ(counters.itemtype1, 0);
+    EXPECT_EQ(counters.itemtype2, 2);
+    EXPECT_EQ(counters.itemtype4, 0);
+    EXPECT_EQ(counters.itemtype5, 0);
+}
+
 TEST_F(MonthRulesFamilyTest, NewAdultsAreShownTogetherAndANotableOneEntersTheHistory)
 {
     CGeneral* notable = child(3100, city(1), camp(0), 16);
