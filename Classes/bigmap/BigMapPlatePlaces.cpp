@@ -155,13 +155,22 @@ PlatePlace nearestFreePlace(const MovingPlate& plate, const RectBuckets& taken, 
             rises.push_back(rise);
     }
     // A place asked again ranks as it did the first time and cannot win then.
-    const auto firstOfEach = [](std::vector<float>& values) {
-        for (std::size_t k = 1; k < values.size();)
-            if (std::find(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(k), values[k]) !=
-                values.begin() + static_cast<std::ptrdiff_t>(k))
-                values.erase(values.begin() + static_cast<std::ptrdiff_t>(k));
-            else
-                ++k;
+    std::vector<std::size_t>& order = scratch.indices;
+    const auto firstOfEach = [&order](std::vector<float>& values) {
+        order.resize(values.size());
+        for (std::size_t k = 0; k < order.size(); ++k)
+            order[k] = k;
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return values[a] < values[b]; });
+        // Of each run of equal values the first asked stays: mark the others, then close the gaps in order.
+        std::vector<bool> again(values.size(), false);
+        for (std::size_t k = 1; k < order.size(); ++k)
+            if (values[order[k]] == values[order[k - 1]])
+                again[order[k]] = true;
+        std::size_t kept = 0;
+        for (std::size_t k = 0; k < values.size(); ++k)
+            if (!again[k])
+                values[kept++] = values[k];
+        values.resize(kept);
     };
     firstOfEach(shifts);
     firstOfEach(rises);
@@ -194,6 +203,9 @@ PlatePlace nearestFreePlace(const MovingPlate& plate, const RectBuckets& taken, 
         levelWith(rise);
         for (float shift : shifts) {
             const PlatePlace at{shift, rise};
+            // Once a clear place is found, only a clear place at least as near to where it stood can beat it.
+            if (std::get<0>(bestRank) == 0 && distance(at, last) > std::get<1>(bestRank))
+                continue;
             if (hiddenMoreThan(at, std::get<0>(bestRank)))
                 continue;
             if (const auto r = rank(at); r < bestRank) {
