@@ -919,7 +919,8 @@ CArmyDetailinfoUI* openArmyTypeDetailsFromRow(Journey& j, int row)
     return details;
 }
 
-bool startNewGameWithSettings(Journey& j, const std::function<bool()>& setSettings)
+bool startNewGameWithSettings(Journey& j, const std::function<bool()>& setSettings,
+                              const std::function<bool()>& answerConfirm)
 {
     if (!j.pressText("New game", "title new game") ||
         !j.pressPath("CScriptselectUI/lower_area/start", "scenario selection start"))
@@ -930,7 +931,7 @@ bool startNewGameWithSettings(Journey& j, const std::function<bool()>& setSettin
         !j.pressPath("CCampSelectUI/summary/start", "camp selection start"))
         return false;
     if (CSetSystemUI::existingInstance() == nullptr || !setSettings() ||
-        !j.pressPath("CSetSystemUI/panel/confirm", "new game settings confirm"))
+        !j.pressPath("CSetSystemUI/panel/confirm", "new game settings confirm") || (answerConfirm && !answerConfirm()))
         return false;
     if (!j.runUntil([&j] { return j.find("CGameStartUI/3") != nullptr; }, 20.f)) {
         ADD_FAILURE() << "no opening; top " << j.topScreenName();

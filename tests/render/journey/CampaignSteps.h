@@ -131,9 +131,10 @@ void clickThroughIllustration(Journey& j);
 // again (a few at most).
 void backToTheDesk(Journey& j, const std::string& step);
 // A new game of the sample scenario's first camp whose new-game settings are set by the presses given (the
-// settings screen is on top when they run; they return false on a failure), then confirmed, and the opening
-// skipped to the desk.
-bool startNewGameWithSettings(Journey& j, const std::function<bool()>& setSettings);
+// settings screen is on top when they run; they return false on a failure), then confirmed (`answerConfirm`
+// answers what the confirm asks), and the opening skipped to the desk.
+bool startNewGameWithSettings(Journey& j, const std::function<bool()>& setSettings,
+                              const std::function<bool()>& answerConfirm = {});
 // Where several sprites of the big map lay under a click, the map asks which was meant: presses the first
 // entry whose hit is the wanted one. False (with the failure named) when the list holds none; true when the
 // map asked nothing.

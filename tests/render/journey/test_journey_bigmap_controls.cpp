@@ -1,12 +1,22 @@
-// A new player leaves the desk for the big map and moves its view every way the map offers: W, A, S, D and the
-// arrows pan, the keypad's plus and minus and the wheel zoom, a drag pans, a press on the minimap moves the view
-// there, and "List" names the player's cities and centres the map on the one pressed; "City" leads back.
+// A new player, who switched saving off on the new game's campaign settings, leaves the desk for the big map
+// and moves its view every way the map offers: W, A, S, D and the arrows pan, the keypad's plus and minus and
+// the wheel zoom, a drag pans, a press on the minimap moves the view there, and "List" names the player's
+// cities and centres the map on the one pressed; "City" leads back. His month's end writes its autosave into
+// "Auto 2", the slot of campaigns without saving, and the save list loads it from there.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
 #include "bigmap/CBigMapDrawer.h"
 #include "bigmap/CBigMapMiniMap.h"
 #include "bigmap/CBigMapUI.h"
+#include "city/CMainUI.h"
+#include "game/CTurnBased.h"
+#include "gui/dialogs/CQueryMissionUI2.h"
+#include "gui/flow/CArchiveFileUI.h"
+#include "gui/elements/CCommonCellList.h"
+#include "gui/setsystemui/CSetSystemUI.h"
+#include "launch/CSection.h"
+#include "world/CampaignInPlay.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
@@ -100,7 +110,17 @@ TEST(Journey, TheBigMapsKeysWheelDragMinimapAndListMoveItsView)
 {
     journey::Journey j("bigmap_controls");
     ASSERT_TRUE(j.started());
-    ASSERT_TRUE(j.startNewGame());
+    // Saving off: the confirm warns that the campaign keeps only its automatic save, and goes on.
+    ASSERT_TRUE(journey::startNewGameWithSettings(
+        j,
+        [&j] {
+            return j.press(CSetSystemUI::existingInstance()->tabBox(1), "campaign settings") &&
+                   j.pressPath("CSetSystemUI/page1/content/row13/box3", "saving off");
+        },
+        [&j] {
+            CQueryMissionUI2* notice = CQueryMissionUI2::getInstance();
+            return notice && notice->isVisible() && j.press(notice->answerButton(2), "saving off notice");
+        }));
     CCamp* player = CCampManager::getInstance()->getPlayerCamp();
     ASSERT_NE(player, nullptr);
     ASSERT_TRUE(j.pressText("Leave", "leave for the big map"));
@@ -203,5 +223,33 @@ TEST(Journey, TheBigMapsKeysWheelDragMinimapAndListMoveItsView)
 
     ASSERT_TRUE(j.pressText("City", "back to the city"));
     EXPECT_EQ(j.topScreenName(), "CMainUI");
+
+    // ---- the month's end: its autosave goes into "Auto 2", and loads from there
+    const int year = campaignInPlay().year;
+    const int month = campaignInPlay().month;
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "first month"));
+    ASSERT_TRUE(j.pressPath("CMainUI/func295/0", "desk save button"));
+    CArchiveFileUI* list = CArchiveFileUI::getInstance();
+    ASSERT_TRUE(list && list->isVisible()) << "top " << j.topScreenName();
+    ASSERT_TRUE(j.pressText("Load", "load tab"));
+    ASSERT_EQ(list->isLoadMode, 1);
+    EXPECT_TRUE(list->getAutoRow().fileName.empty()) << "a campaign without saving wrote Auto 1";
+    EXPECT_FALSE(list->getHardAutoRow().fileName.empty()) << "the month's end wrote no Auto 2";
+    ASSERT_TRUE(j.press(j.findText("Auto 2", list->list()), "the autosave's row"));
+    ASSERT_TRUE(list->confirmPanel()->isVisible()) << "choosing the autosave asks first";
+    ASSERT_TRUE(j.press(list->confirmPanel()->getChildByTag(CArchiveFileUI::kOkTag), "load the autosave"));
+    ASSERT_TRUE(j.runUntil(
+        [] {
+            // A load makes the turn's driver anew.
+            return journey::runningSectionKind() == CSection::kWorld && CTurnBased::getInstance()->phase == 1 &&
+                   CMainUI::existing() && CMainUI::existing()->isVisible();
+        },
+        30.f))
+        << "the autosave does not reach the desk; top " << j.topScreenName();
+    j.settle();
+    journey::closeTheMonthsReportLog(j, "autosave loaded");
+    // The autosave holds the turn that was ended, from its start.
+    EXPECT_EQ(campaignInPlay().year, year);
+    EXPECT_EQ(campaignInPlay().month, month);
     EXPECT_EQ(j.missingTexts(), 0u);
 }
