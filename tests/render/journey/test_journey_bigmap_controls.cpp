@@ -58,9 +58,9 @@ int changedInTheMiddle(cocos2d::Image* before, cocos2d::Image* after)
     return journey::changedInBox(before, after, cocos2d::Rect(280, 200, 560, 320));
 }
 
-// A window point on the minimap, and the map pixel it stands for, far from the view's frame and away from the minimap's edges (the view stops
-// half a window short of the land's edge): of those, the one whose map point lies farthest from the centre the
-// view has now. False when the minimap takes no press anywhere.
+// A window point on the minimap, and the map pixel it stands for, far from the view's frame and away from the minimap's
+// edges (the view stops half a window short of the land's edge): of those, the one whose map point lies farthest from
+// the centre the view has now. False when the minimap takes no press anywhere.
 bool minimapPoint(journey::WindowPoint& point, float& mapX, float& mapY)
 {
     const CBigMapMiniMap* mini = CBigMapMiniMap::getInstance();
@@ -134,9 +134,8 @@ TEST(Journey, TheBigMapsKeysWheelDragMinimapAndListMoveItsView)
         int dx, dy;
     };
     const KeyCase keys[] = {
-        {SDLK_d, "D", 1, 0},         {SDLK_a, "A", -1, 0},         {SDLK_s, "S", 0, 1},
-        {SDLK_w, "W", 0, -1},        {SDLK_RIGHT, "right", 1, 0}, {SDLK_LEFT, "left", -1, 0},
-        {SDLK_DOWN, "down", 0, 1},   {SDLK_UP, "up", 0, -1},
+        {SDLK_d, "D", 1, 0},         {SDLK_a, "A", -1, 0},       {SDLK_s, "S", 0, 1},       {SDLK_w, "W", 0, -1},
+        {SDLK_RIGHT, "right", 1, 0}, {SDLK_LEFT, "left", -1, 0}, {SDLK_DOWN, "down", 0, 1}, {SDLK_UP, "up", 0, -1},
     };
     for (const KeyCase& k : keys) {
         SCOPED_TRACE(k.name);
