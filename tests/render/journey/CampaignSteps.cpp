@@ -162,15 +162,28 @@ bool openCityMenuOnTheBigMap(Journey& j, const CCity* city, const std::string& t
     return true;
 }
 
-bool pressBigMapMenuEntry(Journey& j, int textId, const std::string& step)
+bool wheelBigMapMenuToItsEnd(Journey& j, const std::string& step)
 {
     CBigMapUI* map = CBigMapUI::existing();
     if (!(map && map->isChooserShown())) {
         ADD_FAILURE() << step << ": no menu of the big map is open";
         return false;
     }
-    map->chooserList()->jumpToBottom();
-    j.settle();
+    cocos2d::ui::ScrollView* list = map->chooserList();
+    // The inner container stands at its lowest (the list's end in view) when its bottom is at the list's.
+    const auto atTheEnd = [list] { return list->getInnerContainerPosition().y >= -0.5f; };
+    for (int notch = 0; notch < 12 && !atTheEnd(); ++notch)
+        j.turnWheel(j.centreOf(list), -1, step + " wheel " + std::to_string(notch));
+    if (!atTheEnd())
+        ADD_FAILURE() << step << ": the wheel does not bring the menu's end into view";
+    return atTheEnd();
+}
+
+bool pressBigMapMenuEntry(Journey& j, int textId, const std::string& step)
+{
+    if (!wheelBigMapMenuToItsEnd(j, step))
+        return false;
+    CBigMapUI* map = CBigMapUI::existing();
     return j.press(j.findText(CLanguageManager::getInstance()->getText(textId), map->chooserList()), step);
 }
 

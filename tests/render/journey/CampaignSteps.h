@@ -152,8 +152,10 @@ std::vector<CGeneral*> pressOfficersOf(Journey& j, CGeneralListVertical* list, c
 // named, when a step did not come), the map's menu left and the desk back on top.
 std::vector<CGeneral*> moveOfficersOnTheBigMap(Journey& j, CCity* from, CCity* to, std::size_t count,
                                                const std::string& tag);
-// Presses the entry of the big map's open menu that shows the text of that id, the menu's list at its end as
-// the wheel leaves it (the menus hold more entries than the list shows).
+// The wheel turned towards the player over the big map's open menu until its list's end is in view (the menus
+// hold more entries than the list shows); false (with the failure named) when it does not come.
+bool wheelBigMapMenuToItsEnd(Journey& j, const std::string& step);
+// Presses the entry of the big map's open menu that shows the text of that id, the menu's list wheeled to its end.
 bool pressBigMapMenuEntry(Journey& j, int textId, const std::string& step);
 
 // How many rows of the report log's summary tab read as the heading of that month (the heading's markup broken
