@@ -1,18 +1,21 @@
 // A new player stores the force the troop dispatch chose for him in the first of its ten troop sets and loads it
 // again on the next opening; ends the month, holding the days with space and changing the day's length with
 // the button beside the turn button; loads the month's autosave from the save list's "Auto 1", where the
-// troop set is still stored; and at last hands his camp over to the computer from the settings' "Hand over".
+// troop set is still stored; hands his camp over to the computer from the settings' "Hand over" and watches a
+// month go by; and takes his camp over again from the big map's "System" menu, back on its desk.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
 #include "bigmap/CBigMapUI.h"
 #include "city/CMainUI.h"
 #include "city/CMilitaryUI.h"
+#include "common/LanguageManager.h"
 #include "game/CTurnBased.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/flow/CArchiveFileUI.h"
 #include "gui/elements/CCommonCellList.h"
+#include "gui/elements/CGameElementList.h"
 #include "launch/CSection.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -182,5 +185,30 @@ TEST(Journey, ATroopSetIsStoredTheDaysHeldAndHastenedTheAutosaveLoadedAndTheCamp
     j.runUntil([&] { return campaignInPlay().getMonthsElapsed() > handedMonth; }, 300.f, 0.25f);
     j.shot("after the hand over");
     EXPECT_GT(campaignInPlay().getMonthsElapsed(), handedMonth) << "top " << j.topScreenName();
+
+    // ---- the onlooker takes a camp over from the big map's "System" menu, his own again, and plays on; the
+    // menus open while the days run, not while the camps plan
+    ASSERT_TRUE(j.runUntil([] { return CTurnBased::getInstance()->phase == 3; }, 120.f, 0.25f));
+    ASSERT_TRUE(j.pressText("System", "system menu"));
+    const CLanguageManager* texts = CLanguageManager::getInstance();
+    constexpr int kTakeOverText = 25145;
+    ASSERT_TRUE(j.pressText(texts->getText(kTakeOverText), "take over a camp"));
+    ASSERT_EQ(j.topScreenName(), "CQueryMissionUI");
+    ASSERT_TRUE(j.press(CQueryMissionUI::getInstance()->button(CQueryMissionUI::kOkTag), "take over OK"));
+    CGameElementList* camps = CGameElementList::getCampList();
+    ASSERT_TRUE(camps && camps->isOpen()) << "top " << j.topScreenName();
+    char campName[256] = "";
+    ASSERT_TRUE(j.press(j.findText(player->getName(campName, sizeof campName), camps), "the camp's row"));
+    ASSERT_TRUE(j.press(camps->getConfirmButton(), "the camp's OK"));
+    EXPECT_EQ(CCampManager::getInstance()->getPlayerCamp(), player);
+    // The menu held the days: space lets them run on to the camp's next turn.
+    if (CTurnBased::getInstance()->isPaused())
+        j.pressKey(SDLK_SPACE, "space releases the days");
+    ASSERT_TRUE(j.runUntil([] { return journey::onTheDesk(); }, 300.f, 0.25f))
+        << "the taken camp's turn does not come; top " << j.topScreenName();
+    j.settle();
+    journey::closeTheMonthsReportLog(j, "taken over");
+    EXPECT_EQ(CCampManager::getInstance()->getPlayerCamp(), player);
+    EXPECT_NE(j.findText(capital->getName(), CMainUI::existing()), nullptr) << "the desk shows another city";
     EXPECT_EQ(j.missingTexts(), 0u);
 }
