@@ -172,8 +172,8 @@ bool wheelBigMapMenuToItsEnd(Journey& j, const std::string& step)
     cocos2d::ui::ScrollView* list = map->chooserList();
     // The inner container stands at its lowest (the list's end in view) when its bottom is at the list's.
     const auto atTheEnd = [list] { return list->getInnerContainerPosition().y >= -0.5f; };
-    for (int notch = 0; notch < 12 && !atTheEnd(); ++notch)
-        j.turnWheel(j.centreOf(list), -1, step + " wheel " + std::to_string(notch));
+    for (int turn = 0; turn < 3 && !atTheEnd(); ++turn)
+        j.turnWheel(j.centreOf(list), -6, step + " wheel " + std::to_string(turn));
     if (!atTheEnd())
         ADD_FAILURE() << step << ": the wheel does not bring the menu's end into view";
     return atTheEnd();

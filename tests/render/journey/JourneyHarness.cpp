@@ -789,13 +789,16 @@ void Journey::turnWheel(WindowPoint point, int clicks, const std::string& step)
     event.type = SDL_MOUSEWHEEL;
     auto* view = dynamic_cast<GLViewImpl*>(Director::getInstance()->getOpenGLView());
     event.wheel.windowID = view && view->getWindow() ? SDL_GetWindowID(view->getWindow()) : 0;
-    event.wheel.y = clicks;
-    event.wheel.preciseY = static_cast<float>(clicks);
+    // One event a notch, a frame after each, as a wheel turned by hand delivers them.
+    event.wheel.y = clicks > 0 ? 1 : -1;
+    event.wheel.preciseY = static_cast<float>(event.wheel.y);
     event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
     event.wheel.mouseX = point.x;
     event.wheel.mouseY = point.y;
-    SDL_PushEvent(&event);
-    Director::getInstance()->mainLoop(kFrameSeconds);
+    for (int notch = 0; notch < std::abs(clicks); ++notch) {
+        SDL_PushEvent(&event);
+        Director::getInstance()->mainLoop(kFrameSeconds);
+    }
     settle();
     afterStep(step);
 }
