@@ -454,10 +454,10 @@ void GLViewImpl::handleEvent(const SDL_Event& e)
         break;
     }
     case SDL_MOUSEWHEEL: {
-        int x = 0, y = 0;
-        SDL_GetMouseState(&x, &y);
+        // Where the pointer stood when the wheel turned: the event's own place, not the state at the time it
+        // is read, which later motion in the queue has already moved.
         EventMouse event(EventMouse::MouseEventType::MOUSE_SCROLL);
-        Vec2 scene = Director::getInstance()->convertToGL(toViewPoint(x, y));
+        Vec2 scene = Director::getInstance()->convertToGL(toViewPoint(e.wheel.mouseX, e.wheel.mouseY));
         event.setCursorPosition(scene.x, scene.y);
         float dy = float(e.wheel.y), dx = float(e.wheel.x);
         if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {

@@ -40,7 +40,7 @@ ARRANGING = {
 }
 
 # The start steps: what comes after the first of them is play.
-START = re.compile(r"\b(startNewGame|startSampleCampaign|startSampleCampaignAs|continueFromTheTitle)\s*\(")
+START = re.compile(r"\b(startNewGame|startNewGameWithSettings|startSampleCampaign|startSampleCampaignAs|continueFromTheTitle)\s*\(")
 TAG = re.compile(r"journey::Journey\s+\w+\s*\(\s*\"([^\"]+)\"")
 TEST_START = re.compile(r"^TEST(_F)?\s*\(")
 

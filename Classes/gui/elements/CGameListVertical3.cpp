@@ -11,6 +11,7 @@
 #include "gui/framework/ListFeedback.h"
 #include "gui/framework/LayoutHelpers.h"
 #include "gui/framework/StyleCodes.h"
+#include "gui/framework/StyleTables.h"
 #include "ui/UICheckBox.h"
 #include "ui/UILayout.h"
 #include "ui/UIText.h"
@@ -297,8 +298,17 @@ void CGameListVertical3::onRowStateChanged(bool selected, Node* row, bool marked
         if (health != 0)
             style = isUnwell(health) ? kUnwellTextStyle : kPlainTextStyle;
         applyTextStyle(label, style);
-        // The chosen look writes larger: the cell's text is fitted again.
+        // The chosen look writes larger: the cell's text is fitted again. Where the larger size does not fit
+        // and would be written under the plain one, the chosen row keeps the plain size in its own colour: a
+        // long title wrapped into one more line and shrunk fell under the smallest size of the text scale.
         fitIntoCell(label, label->getMaxLineWidth(), cellTextHeight());
+        if (style == kSelectedTextStyle && label->getScale() < 1.f) {
+            applyTextStyle(label, kPlainTextStyle);
+            const std::vector<TextStyleRow>& styles = StyleTables::get().textStyles;
+            if (static_cast<std::size_t>(kSelectedTextStyle) < styles.size())
+                applyTextColor(label, styles[kSelectedTextStyle].colour);
+            fitIntoCell(label, label->getMaxLineWidth(), cellTextHeight());
+        }
     }
 }
 

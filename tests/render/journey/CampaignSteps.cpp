@@ -164,15 +164,28 @@ bool openCityMenuOnTheBigMap(Journey& j, const CCity* city, const std::string& t
     return true;
 }
 
-bool pressBigMapMenuEntry(Journey& j, int textId, const std::string& step)
+bool wheelBigMapMenuToItsEnd(Journey& j, const std::string& step)
 {
     CBigMapUI* map = CBigMapUI::existing();
     if (!(map && map->isChooserShown())) {
         ADD_FAILURE() << step << ": no menu of the big map is open";
         return false;
     }
-    map->chooserList()->jumpToBottom();
-    j.settle();
+    cocos2d::ui::ScrollView* list = map->chooserList();
+    // The inner container stands at its lowest (the list's end in view) when its bottom is at the list's.
+    const auto atTheEnd = [list] { return list->getInnerContainerPosition().y >= -0.5f; };
+    for (int turn = 0; turn < 3 && !atTheEnd(); ++turn)
+        j.turnWheel(j.centreOf(list), -6, step + " wheel " + std::to_string(turn));
+    if (!atTheEnd())
+        ADD_FAILURE() << step << ": the wheel does not bring the menu's end into view";
+    return atTheEnd();
+}
+
+bool pressBigMapMenuEntry(Journey& j, int textId, const std::string& step)
+{
+    if (!wheelBigMapMenuToItsEnd(j, step))
+        return false;
+    CBigMapUI* map = CBigMapUI::existing();
     return j.press(j.findText(CLanguageManager::getInstance()->getText(textId), map->chooserList()), step);
 }
 
@@ -970,7 +983,8 @@ CArmyDetailinfoUI* openArmyTypeDetailsFromRow(Journey& j, int row)
     return details;
 }
 
-bool startNewGameWithSettings(Journey& j, const std::function<bool()>& setSettings)
+bool startNewGameWithSettings(Journey& j, const std::function<bool()>& setSettings,
+                              const std::function<bool()>& answerConfirm)
 {
     if (!j.pressText("New game", "title new game") ||
         !j.pressPath("CScriptselectUI/lower_area/start", "scenario selection start"))
@@ -981,7 +995,7 @@ bool startNewGameWithSettings(Journey& j, const std::function<bool()>& setSettin
         !j.pressPath("CCampSelectUI/summary/start", "camp selection start"))
         return false;
     if (CSetSystemUI::existingInstance() == nullptr || !setSettings() ||
-        !j.pressPath("CSetSystemUI/panel/confirm", "new game settings confirm"))
+        !j.pressPath("CSetSystemUI/panel/confirm", "new game settings confirm") || (answerConfirm && !answerConfirm()))
         return false;
     if (!j.runUntil([&j] { return j.find("CGameStartUI/3") != nullptr; }, 20.f)) {
         ADD_FAILURE() << "no opening; top " << j.topScreenName();

@@ -139,9 +139,10 @@ void clickThroughIllustration(Journey& j);
 // again (a few at most).
 void backToTheDesk(Journey& j, const std::string& step);
 // A new game of the sample scenario's first camp whose new-game settings are set by the presses given (the
-// settings screen is on top when they run; they return false on a failure), then confirmed, and the opening
-// skipped to the desk.
-bool startNewGameWithSettings(Journey& j, const std::function<bool()>& setSettings);
+// settings screen is on top when they run; they return false on a failure), then confirmed (`answerConfirm`
+// answers what the confirm asks), and the opening skipped to the desk.
+bool startNewGameWithSettings(Journey& j, const std::function<bool()>& setSettings,
+                              const std::function<bool()>& answerConfirm = {});
 // Where several sprites of the big map lay under a click, the map asks which was meant: presses the first
 // entry whose hit is the wanted one. False (with the failure named) when the list holds none; true when the
 // map asked nothing.
@@ -162,8 +163,10 @@ std::vector<CGeneral*> moveOfficersOnTheBigMap(Journey& j, CCity* from, CCity* t
 // The big map's menu left by its "Back" while it shows, then its "City": the desk over the capital again (false,
 // with the failure named, when "City" is not drawn).
 bool leaveTheBigMapForTheCity(Journey& j, const std::string& tag);
-// Presses the entry of the big map's open menu that shows the text of that id, the menu's list at its end as
-// the wheel leaves it (the menus hold more entries than the list shows).
+// The wheel turned towards the player over the big map's open menu until its list's end is in view (the menus
+// hold more entries than the list shows); false (with the failure named) when it does not come.
+bool wheelBigMapMenuToItsEnd(Journey& j, const std::string& step);
+// Presses the entry of the big map's open menu that shows the text of that id, the menu's list wheeled to its end.
 bool pressBigMapMenuEntry(Journey& j, int textId, const std::string& step);
 
 // How many rows of the report log's summary tab read as the heading of that month (the heading's markup broken

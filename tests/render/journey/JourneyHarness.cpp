@@ -761,17 +761,44 @@ void Journey::pressRight(WindowPoint point, const std::string& step)
 
 void Journey::pressKey(SDL_Keycode key, const std::string& step)
 {
+    holdKey(key, kFrameSeconds, step);
+}
+
+void Journey::holdKey(SDL_Keycode key, float seconds, const std::string& step)
+{
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
     event.key.state = SDL_PRESSED;
     event.key.keysym.sym = key;
     event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
     SDL_PushEvent(&event);
-    Director::getInstance()->mainLoop(kFrameSeconds);
+    for (float held = 0.f; held < seconds; held += kFrameSeconds)
+        Director::getInstance()->mainLoop(kFrameSeconds);
     event.type = SDL_KEYUP;
     event.key.state = SDL_RELEASED;
     SDL_PushEvent(&event);
     Director::getInstance()->mainLoop(kFrameSeconds);
+    settle();
+    afterStep(step);
+}
+
+void Journey::turnWheel(WindowPoint point, int clicks, const std::string& step)
+{
+    moveTo(point);
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    auto* view = dynamic_cast<GLViewImpl*>(Director::getInstance()->getOpenGLView());
+    event.wheel.windowID = view && view->getWindow() ? SDL_GetWindowID(view->getWindow()) : 0;
+    // One event a notch, a frame after each, as a wheel turned by hand delivers them.
+    event.wheel.y = clicks > 0 ? 1 : -1;
+    event.wheel.preciseY = static_cast<float>(event.wheel.y);
+    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    event.wheel.mouseX = point.x;
+    event.wheel.mouseY = point.y;
+    for (int notch = 0; notch < std::abs(clicks); ++notch) {
+        SDL_PushEvent(&event);
+        Director::getInstance()->mainLoop(kFrameSeconds);
+    }
     settle();
     afterStep(step);
 }

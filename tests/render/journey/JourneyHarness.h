@@ -132,6 +132,12 @@ public:
     void pressRight(WindowPoint point, const std::string& step);
     // A key pressed and released, then a settle, a shot and the checks.
     void pressKey(SDL_Keycode key, const std::string& step);
+    // A key held down for `seconds` of game time while the game runs, then released; a settle, a shot and the
+    // checks.
+    void holdKey(SDL_Keycode key, float seconds, const std::string& step);
+    // The pointer moved to the point and the wheel turned there by `clicks` notches (positive: away from the
+    // player), then a settle, a shot and the checks.
+    void turnWheel(WindowPoint point, int clicks, const std::string& step);
 
     // ---- reading
     // The text a text, label or button shows; empty for other nodes.

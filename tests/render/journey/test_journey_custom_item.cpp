@@ -1,4 +1,6 @@
-// A custom item from its making to its use: the title's "Editor tools" and "Item editor" make a template with
+// The title's "Editor tools" first open the face editor: a new face, one of its components stepped with the
+// row's arrows, the list saved and the editor closed; opened again, it reads the face back as saved.
+// Then a custom item from its making to its use: the title's "Editor tools" and "Item editor" make a template with
 // a bonus and save it into the data folder's newitemlist.xml; a new game's camp selection imports it for the
 // player's camp with editing switched on; the desk's "Items" list it, and "System", "New items" and its row
 // open the game item editor, whose level change and "Close" are kept, mark the campaign as edited and reach
@@ -9,6 +11,8 @@
 #include "general/CGameItem.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
+#include "editor/FaceListEdit.h"
+#include "gui/editors/CEditorFaceUI.h"
 #include "gui/editors/CEditorGameItemUI.h"
 #include "gui/editors/CEditorItemUI.h"
 #include "gui/editors/CItemImportUI.h"
@@ -62,12 +66,82 @@ bool pickInTable(journey::Journey& j, CGameElementList* table, const std::string
     return j.press(j.findText(text, table), step + " row") && j.press(table->getConfirmButton(), step + " OK");
 }
 
+// The face editor's buttons and the arrows of a component's row, as its layout tags them.
+constexpr int kNewFaceButton = 92;
+constexpr int kSaveFacesButton = 93;
+constexpr int kCloseFacesButton = 97;
+// The eyes' row on the first page, by name: its arrows carry the slot's number as their tag.
+constexpr int kEyesSlot = 2;
+const std::string kEyesRow = "CEditorFaceUI/panel/page101/slot" + std::to_string(kEyesSlot);
+
+// The face editor's close: no second save, then leaving.
+bool closeTheFaceEditor(journey::Journey& j, const std::string& tag)
+{
+    CEditorFaceUI* editor = CEditorFaceUI::existing();
+    return editor && j.press(editor->panelButton(kCloseFacesButton), tag + " close") &&
+           j.press(CQueryMissionUI::getInstance()->button(CQueryMissionUI::kCancelTag), tag + " no save") &&
+           j.press(CQueryMissionUI::getInstance()->button(CQueryMissionUI::kOkTag), tag + " leave");
+}
+
 } // namespace
 
 TEST(Journey, ACustomItemIsMadeImportedAndEditedInTheCampaign)
 {
     journey::Journey j("custom_item");
     ASSERT_TRUE(j.started());
+
+    // ---- the face editor: a new face, its eyes stepped on and back with the row's arrows, saved
+    ASSERT_TRUE(j.pressText("Editor tools", "title editor tools"));
+    ASSERT_TRUE(j.pressText("Face editor", "face editor"));
+    ASSERT_EQ(j.topScreenName(), "CEditorFaceUI");
+    CEditorFaceUI* faces = CEditorFaceUI::existing();
+    ASSERT_NE(faces, nullptr);
+    ASSERT_TRUE(faces->faces().empty()) << "a fresh data folder holds faces";
+    EXPECT_FALSE(faces->isSlotEnabled(kEyesSlot)) << "the arrows work with no face to edit";
+    ASSERT_TRUE(j.press(faces->panelButton(kNewFaceButton), "new face"));
+    ASSERT_EQ(faces->faces().size(), 1u);
+    ASSERT_NE(faces->currentFace(), nullptr);
+    const int faceId = faces->currentFace()->id;
+    EXPECT_EQ(faces->faceIdText(), std::to_string(faceId));
+    ASSERT_TRUE(faces->isSlotEnabled(kEyesSlot));
+    const int firstEyes = faces->slotIndex(kEyesSlot);
+    const std::string firstEyesText = faces->slotValueText(kEyesSlot);
+    ASSERT_NE(j.lastShot(), nullptr);
+    cocos2d::Image* plain = j.lastShot();
+    plain->retain();
+    ASSERT_TRUE(j.pressPath(kEyesRow + "/next", "next eyes"));
+    const int nextEyes = faces->slotIndex(kEyesSlot);
+    EXPECT_NE(nextEyes, firstEyes);
+    EXPECT_EQ(faces->currentFace()->choice[kEyesSlot], nextEyes) << "the face keeps other eyes";
+    EXPECT_EQ(journey::Journey::textOf(j.find(kEyesRow + "/value")), faces->slotValueText(kEyesSlot));
+    EXPECT_NE(faces->slotValueText(kEyesSlot), firstEyesText);
+    EXPECT_GT(journey::changedInBox(plain, j.lastShot(), j.windowRect(j.find("CEditorFaceUI/panel/preview"))), 0)
+        << "the preview looks the same with other eyes";
+    plain->release();
+    ASSERT_TRUE(j.pressPath(kEyesRow + "/prev", "eyes back"));
+    EXPECT_EQ(faces->slotIndex(kEyesSlot), firstEyes);
+    EXPECT_EQ(journey::Journey::textOf(j.find(kEyesRow + "/value")), firstEyesText);
+    ASSERT_TRUE(j.pressPath(kEyesRow + "/next", "next eyes again"));
+    ASSERT_EQ(faces->slotIndex(kEyesSlot), nextEyes);
+    ASSERT_TRUE(j.press(faces->panelButton(kSaveFacesButton), "save faces"));
+    ASSERT_TRUE(j.press(CQueryMissionUI::getInstance()->button(CQueryMissionUI::kOkTag), "save faces OK"));
+    EXPECT_EQ(faces->lastFailureText(), 0);
+    const std::string faceList = foundBelow(j.dataFolder(), face_edit::kFaceListFile);
+    ASSERT_FALSE(faceList.empty()) << "no " << face_edit::kFaceListFile << " below " << j.dataFolder();
+    EXPECT_NE(customItemFileText(faceList).find(std::to_string(faceId)), std::string::npos);
+    ASSERT_TRUE(closeTheFaceEditor(j, "face editor"));
+    ASSERT_EQ(j.topScreenName(), "CLaunchUI");
+    // Opened again, the editor reads the saved list: the face with its stepped eyes.
+    ASSERT_TRUE(j.pressText("Editor tools", "title editor tools again"));
+    ASSERT_TRUE(j.pressText("Face editor", "face editor again"));
+    faces = CEditorFaceUI::existing();
+    ASSERT_NE(faces, nullptr);
+    ASSERT_EQ(faces->faces().size(), 1u);
+    EXPECT_EQ(faces->faces().front().id, faceId);
+    EXPECT_EQ(faces->faceIdText(), std::to_string(faceId));
+    EXPECT_EQ(faces->slotIndex(kEyesSlot), nextEyes);
+    ASSERT_TRUE(closeTheFaceEditor(j, "face editor again"));
+    ASSERT_EQ(j.topScreenName(), "CLaunchUI");
 
     // The item editor: a new template, its first ability chosen, saved after the question.
     ASSERT_TRUE(j.pressText("Editor tools", "title editor tools"));

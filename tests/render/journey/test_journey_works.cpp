@@ -269,12 +269,10 @@ TEST(Journey, TheBigMapsCityMenuOpensTheCapitalsTaskListAndItsConscription)
     const CLanguageManager* texts = CLanguageManager::getInstance();
     constexpr int kSubmenuText = 2138;
     constexpr int kCallOffText = 201;
-    // The menu holds more entries than its list shows: scrolled to its end, as the wheel takes it.
-    map->chooserList()->jumpToBottom();
-    j.settle();
+    // The menu holds more entries than its list shows: the wheel takes it to its end.
+    ASSERT_TRUE(journey::wheelBigMapMenuToItsEnd(j, "the capital's menu"));
     ASSERT_TRUE(j.pressText(texts->getText(kSubmenuText), "the capital's submenu"));
-    map->chooserList()->jumpToBottom();
-    j.settle();
+    ASSERT_TRUE(journey::wheelBigMapMenuToItsEnd(j, "the capital's submenu"));
     ASSERT_TRUE(j.pressText(texts->getText(kCallOffText), "call off tasks"));
     j.runUntil([] { return CRemoveTaskUI::getInstance()->isVisible(); }, 3.f);
     CRemoveTaskUI* tasks = CRemoveTaskUI::getInstance();
@@ -291,8 +289,7 @@ TEST(Journey, TheBigMapsCityMenuOpensTheCapitalsTaskListAndItsConscription)
         j, [capital](const BigMapHotspot& hit) { return hit.sprite && hit.sprite->getCity() == capital; }, "capital"));
     constexpr int kAbilitiesText = 7004;
     constexpr int kConscriptText = 18;
-    map->chooserList()->jumpToBottom();
-    j.settle();
+    ASSERT_TRUE(journey::wheelBigMapMenuToItsEnd(j, "the capital's menu again"));
     ASSERT_TRUE(j.pressText(texts->getText(kAbilitiesText), "the capital's abilities"));
     ASSERT_TRUE(j.pressText(texts->getText(kConscriptText), "conscript"));
     CConscriptionUI* conscription = CConscriptionUI::getInstance();
