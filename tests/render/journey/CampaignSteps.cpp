@@ -606,21 +606,24 @@ bool pressLandBeside(Journey& j, CCity* city, const std::string& step)
 {
     constexpr int kMapPictureTag = 405;
     const WindowPoint at = j.centreOf(city->getMapNode());
-    for (const WindowPoint offset : {WindowPoint{0, 14}, WindowPoint{0, -14}, WindowPoint{-24, 0}, WindowPoint{24, 0}}) {
+    // The nearest first: the names' plates, stood apart at the readable size, may cover the land right beside it.
+    std::vector<WindowPoint> offsets;
+    for (const int reach : {14, 24, 36})
+        for (const WindowPoint step : {WindowPoint{0, 1}, WindowPoint{0, -1}, WindowPoint{-1, 0}, WindowPoint{1, 0},
+                                       WindowPoint{-1, 1}, WindowPoint{1, 1}, WindowPoint{-1, -1}, WindowPoint{1, -1}})
+            offsets.push_back({step.x * reach, step.y * reach});
+    for (const WindowPoint offset : offsets) {
         const WindowPoint land{at.x + offset.x, at.y + offset.y};
         cocos2d::ui::Widget* under = j.widgetAt(land);
         if (under == nullptr || under->getTag() != kMapPictureTag)
             continue;
         j.clickAt(land);
         const CCampSelectUI* select = CCampSelectUI::existing();
-        if (select == nullptr || select->candidate() != city->getCityOwner()) {
-            ADD_FAILURE() << step << ": a press on the land beside " << city->getName() << " chose "
-                          << (select && select->candidate() ? "another camp" : "no camp");
-            return false;
-        }
-        return true;
+        if (select != nullptr && select->candidate() == city->getCityOwner())
+            return true;
+        // Land a little farther may be a neighbour's: the next place is pressed in its turn.
     }
-    ADD_FAILURE() << step << ": no bare land beside " << city->getName();
+    ADD_FAILURE() << step << ": no bare land of its camp beside " << city->getName();
     return false;
 }
 
