@@ -27,7 +27,7 @@ using renderharness::pixelAt;
 
 namespace {
 
-// The sample sheet has no feature row or mark pictures yet: they borrow sheet frames of known colours.
+// The sample sheet has no inactive mark picture yet: it borrows a sheet frame of a known colour.
 Vec2 worldPoint(Node* node, float x, float y)
 {
     return node->convertToWorldSpace(Vec2(x, y));
@@ -43,7 +43,6 @@ protected:
         SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/elements/a1.plist");
         loadStyleTables();
         resetOpenScreenStack();
-        borrowElementFrame(CNineSliceRowList::kRowFrame, "new_login_32");
         borrowElementFrame("elements/a1/test_inactive_mark.png", "new_personnel_08_2");
         CSpecialAttributeManager::getInstance()->loadFromText(
             R"({"rows": [{"ID": 5, "NAME": 38451, "Class": 2}, {"ID": 6, "NAME": 38452, "EXPCONDITION": 5000}]})");
@@ -100,6 +99,10 @@ TEST_F(FeatureListRender, NineSliceRowsSpanTheTemplateAndMarkTheInactiveAttribut
     Vec2 rightEnd = worldPoint(active, cell.width - 20.f, 8.f);
     Vec2 outside = worldPoint(active, cell.width + 30.f, 8.f);
     Color4B inside = pixelAt(image, int(middle.x), int(middle.y));
+    // The sheet's own row picture, dark under the rows' light texts: without it the rows showed what lay
+    // beneath, pale, and the texts could not be read.
+    EXPECT_NE(SpriteFrameCache::getInstance()->getSpriteFrameByName(CNineSliceRowList::kRowFrame), nullptr);
+    EXPECT_LT(inside.r + inside.g + inside.b, 3 * 128) << describe(inside);
     EXPECT_EQ(describe(pixelAt(image, int(rightEnd.x), int(rightEnd.y))), describe(inside));
     EXPECT_NE(describe(pixelAt(image, int(outside.x), int(outside.y))), describe(inside)) << "nothing past the cell";
     // Only the row whose attribute does not count shows the mark.

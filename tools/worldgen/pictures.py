@@ -173,6 +173,8 @@ def element_pictures():
              ("new_public_49", 28, 28, "MAX", (200, 60, 40, 255))]
     # The ranch: an empty stall.
     pics += [("public_42", 96, 96, "STALL", PANEL)]
+    # The feature lists' rows (a general's, a city's), stretched under light text.
+    pics += [("public_4_15", 48, 32, "", WARM)]
     # Ability grade frames, lowest (public_29_5) to highest (public_29).
     pics += [("public_29" + suffix, 60, 36, "", colour) for suffix, colour in
              (("_5", (90, 90, 90, 255)), ("_4", (60, 140, 60, 255)), ("_3", (60, 110, 170, 255)),

@@ -483,19 +483,27 @@ void CFormationUI::close()
     closeScreen(this);
 }
 
+CTroops* CFormationUI::shownTroops(bool attackerSide)
+{
+    CWork* work = attackerSide ? m_attacker : m_defender;
+    if (work == nullptr)
+        return nullptr;
+    const CCity* city = work->getGeneral() ? work->getGeneral()->getCity() : nullptr;
+    if (attackerSide || m_kind != 1 || city == nullptr)
+        return &work->troops;
+    m_siegeDefenders = work->troops;
+    m_siegeDefenders.money = city->getEffectiveMoney();
+    m_siegeDefenders.food = city->getEffectiveFood();
+    return &m_siegeDefenders;
+}
+
 void CFormationUI::refreshSidePanels()
 {
     for (bool attackerSide : {true, false}) {
         Node* panel = sideNode(attackerSide);
-        CWork* work = attackerSide ? m_attacker : m_defender;
-        const CTroops* troops = work ? &work->troops : nullptr;
-        int money = troops ? troops->money : 0;
-        int food = troops ? troops->food : 0;
-        const CCity* city = work && work->getGeneral() ? work->getGeneral()->getCity() : nullptr;
-        if (!attackerSide && m_kind == 1 && city) {
-            money = city->getEffectiveMoney();
-            food = city->getEffectiveFood();
-        }
+        const CTroops* troops = shownTroops(attackerSide);
+        const int money = troops ? troops->money : 0;
+        const int food = troops ? troops->food : 0;
         char line[1024] = "";
         setTextOf(panel, 7, std::to_string(money));
         setTextOf(panel, 8, formatText(line, sizeof line, formationText(8588), food, troops ? foodDays(*troops, food) : 0));
@@ -781,18 +789,21 @@ void CFormationUI::onScoutAnswer(int answer)
     scoutButton()->setEnabled(false);
 }
 
-void CFormationUI::onPlayerTroops(Ref*)
+void CFormationUI::openTroopsDetails(bool attackerSide)
 {
     SoundManager::getInstance()->playUISound(0);
-    if (m_attacker)
-        troopsdetails::open(&m_attacker->troops, {&m_attacker->troops});
+    if (CTroops* troops = shownTroops(attackerSide))
+        troopsdetails::open(troops, {});
+}
+
+void CFormationUI::onPlayerTroops(Ref*)
+{
+    openTroopsDetails(true);
 }
 
 void CFormationUI::onEnemyTroops(Ref*)
 {
-    SoundManager::getInstance()->playUISound(0);
-    if (m_defender)
-        troopsdetails::open(&m_defender->troops, {&m_defender->troops});
+    openTroopsDetails(false);
 }
 
 void CFormationUI::answer(int code, bool autoBattle)

@@ -2,6 +2,7 @@
 
 #include "2d/CCLayer.h"
 #include "common/Delegate.h"
+#include "general/CTroops.h"
 #include "gui/framework/CMouseProtocol.h"
 #include "ui/UIWidget.h"
 
@@ -16,7 +17,6 @@ class Text;
 } // namespace cocos2d::ui
 
 class CArmyUnit;
-class CTroops;
 class CWork;
 
 // The formation screen before a field battle or a siege in which the player's camp fights: the player sets
@@ -131,6 +131,10 @@ private:
     void highlightPanel(int slot, bool on);
     void placeEnemy(bool withUnits);
     int scoutMoney() const;
+    // A side's force as the screen shows it: a siege's defenders live off their city's stores, so their money
+    // and food are the city's. Null without a force.
+    CTroops* shownTroops(bool attackerSide);
+    void openTroopsDetails(bool attackerSide);
     void publishPlacement() const;
 
     galehold::COwnedDelegate<int> m_result;
@@ -150,6 +154,8 @@ private:
     int m_ownNote = kOwnSideNote;
     std::array<FormationSlot, kSlots> m_playerSlots{};
     std::array<FormationSlot, kSlots> m_enemySlots{};
+    // The siege's defenders with their city's stores, for the side panel and the troop details alike.
+    CTroops m_siegeDefenders{};
 
     cocos2d::Node* m_root = nullptr;
     cocos2d::Node* m_title = nullptr;

@@ -1,15 +1,20 @@
 // Every control of the title menu, of the desk's top and bottom rows and of the capital's building plates,
 // pressed where it is drawn: each opens a screen whose body shows something, or, where its page is not built
 // yet, the README's list of what the game does not do names it with a marker <!-- opens: NAME -->.
+#include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
 #include "gui/pages/PageOpener.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
 
 #include "2d/CCNode.h"
 #include "platform/CCImage.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -163,5 +168,19 @@ TEST(Journey, EveryDeskButtonAndBuildingPlateOpensAShownScreenOrIsNamedInTheRead
     };
     for (const ControlRow& row : rows)
         checkRow(j, row, "CMainUI");
+
+    // The desk's "Map": a city clicked there takes the side panel, and "View" opens that city's details.
+    const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(player, nullptr);
+    const CCity* neighbour = journey::neighbourTarget(player->getCapital());
+    ASSERT_NE(neighbour, nullptr);
+    const std::string name = neighbour->getName();
+    ASSERT_TRUE(j.pressText("Map", "desk map"));
+    ASSERT_EQ(j.topScreenName(), "CWorldUI_0");
+    ASSERT_TRUE(j.pressText(name, "map city " + name));
+    ASSERT_TRUE(j.pressText("View", "map city view"));
+    ASSERT_EQ(j.topScreenName(), "CCityDetailInfoUI");
+    const std::vector<std::string> shown = j.shownTexts(j.topScreen());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), name), shown.end()) << "the details are not of " << name;
     EXPECT_EQ(j.missingTexts(), 0u);
 }

@@ -170,7 +170,9 @@ TEST(Journey, ASiegeOfAHoldAsksThePlayerAndHisFormationAnswersTheBattle)
         ASSERT_TRUE(j.pressText(side.caption, std::string("formation ") + side.caption));
         CTroopsDetailinfoUI* details = CTroopsDetailinfoUI::getInstance();
         ASSERT_TRUE(details->isVisible()) << side.caption << " opened no troop details";
-        EXPECT_EQ(details->currentTroops(), side.troops) << side.caption;
+        // The city's defenders are shown with the city's stores, so the force is told by its leader and units.
+        EXPECT_EQ(details->currentTroops()->getLeader(), side.troops->getLeader()) << side.caption;
+        EXPECT_EQ(details->currentTroops()->getSoldierTotal(), side.troops->getSoldierTotal()) << side.caption;
         ASSERT_TRUE(j.press(details->button(4), std::string("troop details close ") + side.caption));
         EXPECT_FALSE(details->isVisible());
         EXPECT_TRUE(formationShown());

@@ -17,6 +17,7 @@
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/elements/CGameListVertical5.h"
 #include "gui/military/CAutoBattleMenuUI.h"
+#include "gui/military/CTroopsDetailinfoUI.h"
 #include "gui/state/CPolicyUI.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -145,6 +146,23 @@ TEST(Journey, TheFormationScreenTakesAFormatScoutsMovesAUnitAndFightsTheSiegeAut
     j.shot("scouted");
     if (j.topScreenName() == "CCommonTalkUI") {
         ASSERT_TRUE(j.press(CCommonTalkUI::getInstance()->backdrop(), "scouts' report"));
+    }
+    ASSERT_TRUE(CFormationUI::isShown());
+
+    // ---- the defenders' details say what their side panel says: a hold's garrison lives off the hold's stores
+    ASSERT_TRUE(j.pressText("Defenders", "defenders' details"));
+    {
+        CTroopsDetailinfoUI* details = CTroopsDetailinfoUI::getInstance();
+        ASSERT_TRUE(details->isVisible());
+        j.shot("defenders' details");
+        const cocos2d::Node* defenders = screen->sideNode(false);
+        EXPECT_EQ(details->currentTroops()->getLeader(), screen->enemyWork()->troops.getLeader());
+        EXPECT_EQ(details->totalLabel(11)->getString(), std::to_string(target->getEffectiveMoney()));
+        EXPECT_EQ(CFormationUI::textOf(defenders, 7), std::to_string(target->getEffectiveMoney()));
+        const std::string food = std::to_string(target->getEffectiveFood());
+        EXPECT_EQ(details->totalLabel(2)->getString(), food);
+        EXPECT_NE(CFormationUI::textOf(defenders, 8).find(food), std::string::npos) << CFormationUI::textOf(defenders, 8);
+        ASSERT_TRUE(j.press(details->button(4), "defenders' details close"));
     }
     ASSERT_TRUE(CFormationUI::isShown());
 
