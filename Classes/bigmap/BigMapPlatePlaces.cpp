@@ -125,6 +125,7 @@ struct PlaceScratch {
     std::vector<std::size_t> indices;
     std::vector<BigMapRect> near, level;
     std::vector<float> shifts, rises;
+    std::vector<bool> again;
 };
 
 // The rectangle a covered plate may reach from its own place.
@@ -139,6 +140,25 @@ PlatePlace nearestFreePlace(const MovingPlate& plate, const RectBuckets& taken, 
     const BigMapRect& home = plate.home;
     std::vector<BigMapRect>& near = scratch.near;
     taken.overlapping(reachOf(home), scratch.indices, near);
+    // At one height only the rectangles level with the plate can hide it; the others add nothing to a sum.
+    std::vector<BigMapRect>& level = scratch.level;
+    const auto levelWith = [&](float rise) {
+        const BigMapRect r = placedAt(home, {0, rise});
+        level.clear();
+        for (const BigMapRect& other : near)
+            if (std::min(r.bottom, other.bottom) - std::max(r.top, other.top) > 0)
+                level.push_back(other);
+    };
+    const auto rank = [&](PlatePlace at) {
+        return std::tuple{hiddenArea(placedAt(home, at), level), distance(at, last), distance(at, {})};
+    };
+    PlatePlace best = last;
+    levelWith(best.rise);
+    auto bestRank = rank(best);
+    // Clear where it stood (the others' old places are not asked here): no place is nearer.
+    if (std::get<0>(bestRank) == 0)
+        return best;
+
     std::vector<float>& shifts = scratch.shifts;
     std::vector<float>& rises = scratch.rises;
     shifts.assign(1, last.shift);
@@ -154,15 +174,16 @@ PlatePlace nearestFreePlace(const MovingPlate& plate, const RectBuckets& taken, 
         if (const float rise = home.bottom - other.top; rise >= 0 && rise <= kMostRise)
             rises.push_back(rise);
     }
-    // A place asked again ranks as it did the first time and cannot win then.
+    // A place asked again ranks as it did the first time and cannot win then: each is asked once.
     std::vector<std::size_t>& order = scratch.indices;
-    const auto firstOfEach = [&order](std::vector<float>& values) {
+    std::vector<bool>& again = scratch.again;
+    const auto firstOfEach = [&](std::vector<float>& values) {
         order.resize(values.size());
         for (std::size_t k = 0; k < order.size(); ++k)
             order[k] = k;
         std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return values[a] < values[b]; });
         // Of each run of equal values the first asked stays: mark the others, then close the gaps in order.
-        std::vector<bool> again(values.size(), false);
+        again.assign(values.size(), false);
         for (std::size_t k = 1; k < order.size(); ++k)
             if (values[order[k]] == values[order[k - 1]])
                 again[order[k]] = true;
@@ -174,18 +195,7 @@ PlatePlace nearestFreePlace(const MovingPlate& plate, const RectBuckets& taken, 
     };
     firstOfEach(shifts);
     firstOfEach(rises);
-    // At one height only the rectangles level with the plate can hide it; the others add nothing to a sum.
-    std::vector<BigMapRect>& level = scratch.level;
-    const auto levelWith = [&](float rise) {
-        const BigMapRect r = placedAt(home, {0, rise});
-        level.clear();
-        for (const BigMapRect& other : near)
-            if (std::min(r.bottom, other.bottom) - std::max(r.top, other.top) > 0)
-                level.push_back(other);
-    };
-    const auto rank = [&](PlatePlace at) {
-        return std::tuple{hiddenArea(placedAt(home, at), level), distance(at, last), distance(at, {})};
-    };
+
     // A place already hidden more than the best one cannot rank better: its sum is given up as soon as it is
     // over (adding areas never makes a sum smaller), which is most places once a clear one is found.
     const auto hiddenMoreThan = [&](PlatePlace at, float most) {
@@ -196,9 +206,6 @@ PlatePlace nearestFreePlace(const MovingPlate& plate, const RectBuckets& taken, 
                 return true;
         return false;
     };
-    PlatePlace best = last;
-    levelWith(best.rise);
-    auto bestRank = rank(best);
     for (float rise : rises) {
         levelWith(rise);
         for (float shift : shifts) {
@@ -222,7 +229,6 @@ PlatePlace nearestFreePlace(const MovingPlate& plate, const RectBuckets& taken, 
 std::vector<PlatePlace> placeMovingPlates(const std::vector<BigMapRect>& fixed, const std::vector<MovingPlate>& plates)
 {
     const std::size_t count = plates.size();
-    // Where the others stood, the gap around them included.
     // Every rectangle this asks about lies in the towns' plates or within a plate's reach of its own place.
     BigMapRect area{0, 0, 0, 0};
     bool first = true;
@@ -236,6 +242,7 @@ std::vector<PlatePlace> placeMovingPlates(const std::vector<BigMapRect>& fixed, 
         cover(withPlateGap(r));
     for (const MovingPlate& plate : plates)
         cover(withPlateGap(reachOf(plate.home)));
+    // Where the others stood, the gap around them included.
     RectBuckets lastRooms(area);
     for (const MovingPlate& plate : plates)
         lastRooms.add(plate.last ? withPlateGap(placedAt(plate.home, *plate.last)) : BigMapRect{});
