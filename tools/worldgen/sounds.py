@@ -14,6 +14,8 @@ RATE = 22050
 MENU = {"sound/menu/buttonok.ogg": (880, 0.12), "sound/menu/buttoncancel.ogg": (440, 0.12),
         "sound/menu/checkboxclick1.ogg": (1320, 0.06), "sound/menu/checkboxclick2.ogg": (990, 0.06)}
 ENVIRONMENT = {"sound/environment/environment_%d.ogg" % k: (110 * (k + 2), 1.0) for k in range(3)}
+# The defeat screen's ambient loop, low and slow.
+ENVIRONMENT["sound/environment/slmw.ogg"] = (147, 2.0)
 # One-shot effects: the horse race's calming skill plays a falling pair of tones.
 EFFECTS = {"sound/newbattlemusiccalmdown.ogg": ([523, 392], 0.5)}
 # The horse race's result: the cheer for a player who rides in first or second, a rising triad.

@@ -1000,6 +1000,23 @@ bool startNewGameWithSettings(Journey& j, const std::function<bool()>& setSettin
     if (CSetSystemUI::existingInstance() == nullptr || !setSettings() ||
         !j.pressPath("CSetSystemUI/panel/confirm", "new game settings confirm") || (answerConfirm && !answerConfirm()))
         return false;
+    return skipTheOpening(j);
+}
+
+bool startChosenCampWithEditing(Journey& j)
+{
+    if (!j.pressPath("CCampSelectUI/summary/start", "camp selection start"))
+        return false;
+    CSetSystemUI* settings = CSetSystemUI::existingInstance();
+    if (settings == nullptr || !j.press(settings->tabBox(1), "campaign settings") ||
+        !j.pressPath("CSetSystemUI/page1/content/row12/box2", "editing on") ||
+        !j.pressPath("CSetSystemUI/panel/confirm", "new game settings confirm"))
+        return false;
+    return skipTheOpening(j);
+}
+
+bool skipTheOpening(Journey& j)
+{
     if (!j.runUntil([&j] { return j.find("CGameStartUI/3") != nullptr; }, 20.f)) {
         ADD_FAILURE() << "no opening; top " << j.topScreenName();
         return false;

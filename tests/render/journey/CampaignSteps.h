@@ -27,6 +27,21 @@ namespace journey {
 
 class Journey;
 
+// The general editor's list in the data folder with two adults of the sample stage's start year 190, Corwen Vell
+// and Maelin Tarrow, as the editor writes it.
+inline constexpr const char* kCustomGeneralList =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<peopleinfo>\n"
+    "<people id=\"2000\" surname=\"Corwen\" name=\"Vell\" word=\"\" sex=\"1\" birth=\"160\" deathyear=\"250\" "
+    "debutyear=\"176\" icon=\"3\" solores1=\"\" official=\"-1\" loyalty=\"100\" mainweapontype=\"1\" itemmainweapontype=\"1\">"
+    "<ability>80,75,60,55,50,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40</ability>"
+    "</people>\n"
+    "<people id=\"2001\" surname=\"Maelin\" name=\"Tarrow\" word=\"\" sex=\"1\" birth=\"165\" deathyear=\"250\" "
+    "debutyear=\"181\" icon=\"4\" solores1=\"\" official=\"-1\" loyalty=\"100\" mainweapontype=\"1\" itemmainweapontype=\"1\">"
+    "<ability>50,60,80,70,65,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40</ability>"
+    "</people>\n"
+    "</peopleinfo>\n";
+
 // What may stop the days until the player answers it: a talk box or a picture page is clicked on; a duel's
 // preparation screen gets random rounds and is fought without being watched, and the quick duel's playback
 // is clicked away when it ends; a garrisoned city's policy page
@@ -143,6 +158,12 @@ void backToTheDesk(Journey& j, const std::string& step);
 // answers what the confirm asks), and the opening skipped to the desk.
 bool startNewGameWithSettings(Journey& j, const std::function<bool()>& setSettings,
                               const std::function<bool()>& answerConfirm = {});
+// After the new game's settings are confirmed: the opening, when it comes, skipped until the player's turn
+// starts on the desk.
+bool skipTheOpening(Journey& j);
+// The camp selection's "Start" for the camp chosen on it, the campaign settings' editing switched on, the
+// settings confirmed and the opening skipped to the desk.
+bool startChosenCampWithEditing(Journey& j);
 // Where several sprites of the big map lay under a click, the map asks which was meant: presses the first
 // entry whose hit is the wanted one. False (with the failure named) when the list holds none; true when the
 // map asked nothing.

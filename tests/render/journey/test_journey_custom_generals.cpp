@@ -6,7 +6,6 @@
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
-#include "game/CTurnBased.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "gui/editors/CNewEditorUI.h"
@@ -16,7 +15,6 @@
 #include "gui/elements/CCommonCellList.h"
 #include "story/CAchievementManager.h"
 #include "gui/flow/NewGameSteps.h"
-#include "launch/CSection.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
@@ -28,29 +26,11 @@
 #include <filesystem>
 #include <string>
 
-namespace {
-
-// Two adults of the sample stage's start year 190, as the general editor writes its list.
-constexpr const char* kCustomGeneralList =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<peopleinfo>\n"
-    "<people id=\"2000\" surname=\"Corwen\" name=\"Vell\" word=\"\" sex=\"1\" birth=\"160\" deathyear=\"250\" "
-    "debutyear=\"176\" icon=\"3\" solores1=\"\" official=\"-1\" loyalty=\"100\" mainweapontype=\"1\" itemmainweapontype=\"1\">"
-    "<ability>80,75,60,55,50,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40</ability>"
-    "</people>\n"
-    "<people id=\"2001\" surname=\"Maelin\" name=\"Tarrow\" word=\"\" sex=\"1\" birth=\"165\" deathyear=\"250\" "
-    "debutyear=\"181\" icon=\"4\" solores1=\"\" official=\"-1\" loyalty=\"100\" mainweapontype=\"1\" itemmainweapontype=\"1\">"
-    "<ability>50,60,80,70,65,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40,40</ability>"
-    "</people>\n"
-    "</peopleinfo>\n";
-
-} // namespace
-
 TEST(Journey, ACustomGeneralPlacedInTheChosenCapitalServesThereWhenTheCampaignStarts)
 {
     journey::Journey j("custom_generals");
     ASSERT_TRUE(j.started());
-    std::ofstream(j.dataFolder() + "newgenerallist.xml") << kCustomGeneralList;
+    std::ofstream(j.dataFolder() + "newgenerallist.xml") << journey::kCustomGeneralList;
     newGameHookCalls().clear();
 
     ASSERT_TRUE(j.pressText("New game", "title new game"));
@@ -98,14 +78,7 @@ TEST(Journey, ACustomGeneralPlacedInTheChosenCapitalServesThereWhenTheCampaignSt
     EXPECT_EQ(select->candidate(), chosen) << "the camp he joined is the camp chosen";
     ASSERT_TRUE(j.pressPath("CCampSelectUI/summary/start", "camp selection start"));
     ASSERT_TRUE(j.pressPath("CSetSystemUI/panel/confirm", "new game settings confirm"));
-    ASSERT_TRUE(j.runUntil([&j] { return j.find("CGameStartUI/3") != nullptr; }, 20.f)) << "top " << j.topScreenName();
-    j.settle();
-    ASSERT_TRUE(j.pressPath("CGameStartUI/3", "opening skip"));
-    const CTurnBased* turn = CTurnBased::getInstance();
-    ASSERT_TRUE(j.runUntil([turn] { return journey::runningSectionKind() == CSection::kWorld && turn->phase == 1; },
-                           20.f))
-        << "top " << j.topScreenName();
-    j.settle();
+    ASSERT_TRUE(journey::skipTheOpening(j)) << "top " << j.topScreenName();
 
     EXPECT_EQ(placed->getPersonalState(), CGeneral::kServing);
     EXPECT_EQ(placed->getCity(), capital);

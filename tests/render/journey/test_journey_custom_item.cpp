@@ -7,7 +7,6 @@
 // the save written from the desk.
 #include "JourneyHarness.h"
 
-#include "game/CTurnBased.h"
 #include "general/CGameItem.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
@@ -20,8 +19,6 @@
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
 #include "gui/elements/RecordCellText.h"
-#include "gui/setsystemui/CSetSystemUI.h"
-#include "launch/CSection.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
@@ -206,19 +203,7 @@ TEST(Journey, ACustomItemIsMadeImportedAndEditedInTheCampaign)
     EXPECT_EQ(import->allotmentRowCount(), 1);
     ASSERT_TRUE(j.pressPath("CItemImportUI/panel/ok", "import OK"));
     ASSERT_EQ(j.topScreenName(), "CCampSelectUI");
-    ASSERT_TRUE(j.pressPath("CCampSelectUI/summary/start", "camp selection start"));
-    CSetSystemUI* settings = CSetSystemUI::existingInstance();
-    ASSERT_NE(settings, nullptr);
-    ASSERT_TRUE(j.press(settings->tabBox(1), "campaign settings"));
-    ASSERT_TRUE(j.pressPath("CSetSystemUI/page1/content/row12/box2", "editing on"));
-    ASSERT_TRUE(j.pressPath("CSetSystemUI/panel/confirm", "new game settings confirm"));
-    ASSERT_TRUE(j.runUntil([&j] { return j.find("CGameStartUI/3") != nullptr; }, 20.f)) << j.topScreenName();
-    j.settle();
-    ASSERT_TRUE(j.pressPath("CGameStartUI/3", "opening skip"));
-    const CTurnBased* turn = CTurnBased::getInstance();
-    ASSERT_TRUE(j.runUntil([turn] { return journey::runningSectionKind() == CSection::kWorld && turn->phase == 1; },
-                           20.f));
-    j.settle();
+    ASSERT_TRUE(journey::startChosenCampWithEditing(j));
     ASSERT_EQ(j.topScreenName(), "CMainUI");
     EXPECT_EQ(achievementsOff(), 0) << "a new game starts unedited";
 
