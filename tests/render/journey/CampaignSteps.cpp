@@ -1045,22 +1045,4 @@ bool reportLogHolds(const std::string& words)
                        [&](const CReportLog::Line& line) { return line.text.find(words) != std::string::npos; });
 }
 
-bool reportLogShows(Journey& j, const std::string& words, const std::string& tag)
-{
-    if (!j.pressPath("CMainUI/shijian", tag + " events button") || !j.pressText("Report log", tag + " report log"))
-        return false;
-    CReportLogScreen* log = ReportLogPages::getInstance()->screen();
-    if (log == nullptr || j.topScreenName() != "CReportLogScreen") {
-        ADD_FAILURE() << tag << ": the report log did not open; top " << j.topScreenName();
-        return false;
-    }
-    if (!log->tabButton(0)->isSelected() && !j.press(log->tabButton(0), tag + " report log summary"))
-        return false;
-    const std::vector<std::string> rows = j.shownTexts(log->page(0));
-    const bool shown =
-        std::any_of(rows.begin(), rows.end(), [&](const std::string& row) { return row.find(words) != std::string::npos; });
-    j.shot(tag + " report log");
-    return j.pressText("X", tag + " report log closed") && shown;
-}
-
 } // namespace journey

@@ -88,8 +88,10 @@ bool closeTheMonthsReportLog(Journey& j, const std::string& tag);
 // A text as the rich texts draw it: the markup's tags and every space left out (they break their rows where they
 // like).
 std::string drawnWords(const std::string& markup);
-// The desk's "Events", its "Report log" and the tab of the line's kind (1..6), dragged back while the line is
-// not in view: whether the tab shows the line's drawn words, the log closed again with its X.
+// The report log's first tab: the month's summary.
+constexpr int kReportSummaryTab = 0;
+// The desk's "Events", its "Report log" and the tab of the line's kind (1..6, or the summary), dragged back while
+// the line is not in view: whether the tab shows the line's drawn words, the log closed again with its X.
 bool reportLogShowsFromTheDesk(Journey& j, const std::string& line, int kind, const std::string& tag);
 // Runs the days until done(), closing on the way the talk boxes and pages the month shows; `step` answers what
 // else the journey meets (true when it pressed something; `boxes` numbers the screenshots). False at the limit,
@@ -214,8 +216,5 @@ template <class... Args> std::string reportText(int id, const Args&... args)
 }
 // Whether a line of the report log holds these words.
 bool reportLogHolds(const std::string& words);
-// From the desk, the events panel's "Report log" on its summary: whether a row drawn there holds these words
-// (the failure named when the log did not open). The log is closed again with its X.
-bool reportLogShows(Journey& j, const std::string& words, const std::string& tag);
 
 } // namespace journey

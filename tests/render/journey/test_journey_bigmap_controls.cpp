@@ -237,13 +237,7 @@ TEST(Journey, TheBigMapsKeysWheelDragMinimapAndListMoveItsView)
     ASSERT_TRUE(j.press(j.findText("Auto 2", list->list()), "the autosave's row"));
     ASSERT_TRUE(list->confirmPanel()->isVisible()) << "choosing the autosave asks first";
     ASSERT_TRUE(j.press(list->confirmPanel()->getChildByTag(CArchiveFileUI::kOkTag), "load the autosave"));
-    ASSERT_TRUE(j.runUntil(
-        [] {
-            // A load makes the turn's driver anew.
-            return journey::runningSectionKind() == CSection::kWorld && CTurnBased::getInstance()->phase == 1 &&
-                   CMainUI::existing() && CMainUI::existing()->isVisible();
-        },
-        30.f))
+    ASSERT_TRUE(j.runUntil(journey::onTheDesk, 30.f))
         << "the autosave does not reach the desk; top " << j.topScreenName();
     j.settle();
     journey::closeTheMonthsReportLog(j, "autosave loaded");

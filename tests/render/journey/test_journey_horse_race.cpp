@@ -127,12 +127,7 @@ TEST(Journey, TheHorseShowsQuestionLeadsThroughTheRacesToTheChampionsPrize)
     ASSERT_TRUE(j.pressText("Load game", "title load game"));
     ASSERT_TRUE(j.press(j.findText(std::to_string(horseracejourney::kSlot), saves->list()), "load the slot"));
     ASSERT_TRUE(j.press(saves->confirmPanel()->getChildByTag(CArchiveFileUI::kOkTag), "load question ok"));
-    ASSERT_TRUE(j.runUntil(
-        [] {
-            return journey::runningSectionKind() == CSection::kWorld && CTurnBased::getInstance()->phase == 1 &&
-                   CMainUI::existing() && CMainUI::existing()->isVisible();
-        },
-        30.f))
+    ASSERT_TRUE(j.runUntil(journey::onTheDesk, 30.f))
         << "the loaded campaign does not reach the desk; top " << j.topScreenName();
     j.settle();
     ASSERT_EQ(campaignInPlay().month, horseracejourney::kShowMonth - 1);

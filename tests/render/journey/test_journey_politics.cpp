@@ -213,7 +213,7 @@ TEST(Journey, ARumourIsSentAndTheUnionExplainsThePeaceFromTheIntrigueButton)
         EXPECT_LT(CCampRelationManager::getInstance()->getRelationValue(targetCamp, player), relationBefore)
             << "a rumour traced back costs our relation";
     }
-    EXPECT_TRUE(journey::reportLogShows(j, spreading ? spread : traced, "rumour"));
+    EXPECT_TRUE(journey::reportLogShowsFromTheDesk(j, spreading ? spread : traced, journey::kReportSummaryTab, "rumour"));
     EXPECT_EQ(agent->getCity(), capital) << fullNameOf(agent) << " did not come home";
     EXPECT_TRUE(journey::reportLogHolds(journey::reportText(1718, fullNameOf(agent))));
     EXPECT_EQ(j.missingTexts(), 0u);
@@ -363,7 +363,7 @@ TEST(Journey, TheSeatOfGovernmentsTributariesTabPaysATributeOnceAMonth)
     journey::backToTheDesk(j, "leave the seat of government");
     ASSERT_TRUE(journey::endMonthFromTheDesk(j, "the tribute's month"));
     EXPECT_EQ(counters.iscontribute, 0) << "the month's end kept the tribute paid";
-    EXPECT_TRUE(journey::reportLogShows(j, thanks, "the tribute's month")) << "the month's summary lacks: " << thanks;
+    EXPECT_TRUE(journey::reportLogShowsFromTheDesk(j, thanks, journey::kReportSummaryTab, "the tribute's month")) << "the month's summary lacks: " << thanks;
     const int pointsBefore = counters.contribute;
     ASSERT_TRUE(j.pressPath("plate2001", "seat of government plate next month"));
     j.settle();

@@ -150,12 +150,7 @@ TEST(Journey, SaveIntoASlotLeaveAndLoadItFromTheTitleMenu)
     EXPECT_EQ(journey::Journey::textOf(list->confirmText()), "Load the game in slot 1?");
     expectQuestionOverTheFrame(j, list);
     ASSERT_TRUE(j.press(list->confirmPanel()->getChildByTag(CArchiveFileUI::kOkTag), "load question ok"));
-    ASSERT_TRUE(j.runUntil(
-        [&] {
-            return journey::runningSectionKind() == CSection::kWorld && CTurnBased::getInstance()->phase == 1 &&
-                   CMainUI::existing() && CMainUI::existing()->isVisible();
-        },
-        30.f))
+    ASSERT_TRUE(j.runUntil(journey::onTheDesk, 30.f))
         << "the loaded campaign does not reach the desk; section " << journey::runningSectionKind() << ", top " << j.topScreenName();
     j.settle();
     // The loaded month opens its report log, which holds this campaign's months alone.

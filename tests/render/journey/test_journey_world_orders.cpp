@@ -249,7 +249,7 @@ TEST(Journey, SowingDiscordAndAStrikeArePickedOnTheWorldMapFromTheIntrigueButton
     } else {
         EXPECT_LT(relations->getRelationValue(turned, player), ownBefore) << "a failed discord costs our relation";
     }
-    EXPECT_TRUE(journey::reportLogShows(j, discordTookHold ? sown : unsown, "discord"));
+    EXPECT_TRUE(journey::reportLogShowsFromTheDesk(j, discordTookHold ? sown : unsown, journey::kReportSummaryTab, "discord"));
     EXPECT_EQ(agent->getCity(), capital);
     EXPECT_TRUE(journey::reportLogHolds(journey::reportText(1718, fullNameOf(agent))));
 
@@ -272,7 +272,7 @@ TEST(Journey, SowingDiscordAndAStrikeArePickedOnTheWorldMapFromTheIntrigueButton
         EXPECT_EQ(raider->getCity(), capital) << raiderName << " did not come home";
         EXPECT_TRUE(journey::reportLogHolds(journey::reportText(1718, raiderName)));
     }
-    EXPECT_TRUE(journey::reportLogShows(j, outcome, "raid"));
+    EXPECT_TRUE(journey::reportLogShowsFromTheDesk(j, outcome, journey::kReportSummaryTab, "raid"));
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
