@@ -818,6 +818,26 @@ std::string drawnWords(const std::string& markup)
     return words;
 }
 
+bool loadTheRowOfTheLoadTab(Journey& j, const std::string& row, const std::string& tag)
+{
+    CArchiveFileUI* list = CArchiveFileUI::getInstance();
+    if (!list || !j.press(j.findText(row, list->list()), tag + " row " + row))
+        return false;
+    if (!list->confirmPanel()->isVisible()) {
+        ADD_FAILURE() << tag << ": choosing " << row << " asks nothing first";
+        return false;
+    }
+    if (!j.press(list->confirmPanel()->getChildByTag(CArchiveFileUI::kOkTag), tag + " load question OK"))
+        return false;
+    if (!j.runUntil(onTheDesk, 30.f)) {
+        ADD_FAILURE() << tag << ": the loaded campaign does not reach the desk; top " << j.topScreenName();
+        return false;
+    }
+    j.settle();
+    closeTheMonthsReportLog(j, tag + " loaded");
+    return true;
+}
+
 bool reportLogShowsFromTheDesk(Journey& j, const std::string& line, int kind, const std::string& tag)
 {
     if (!j.pressText("Events", tag + " desk events") || !j.pressText("Report log", tag + " events report log"))

@@ -85,6 +85,9 @@ bool endMonthFromTheDesk(Journey& j, const std::string& tag, const std::function
 // The new month's report log closed with its X, unless its closing opens the tournament's entrance or asks the
 // horse-show question; true when it was closed.
 bool closeTheMonthsReportLog(Journey& j, const std::string& tag);
+// On the save list's load tab: the row showing that text pressed, its question answered OK, and the loaded
+// campaign's desk awaited with its month's report log closed; false (with the failure named) when it does not come.
+bool loadTheRowOfTheLoadTab(Journey& j, const std::string& row, const std::string& tag);
 // A text as the rich texts draw it: the markup's tags and every space left out (they break their rows where they
 // like).
 std::string drawnWords(const std::string& markup);

@@ -234,13 +234,7 @@ TEST(Journey, TheBigMapsKeysWheelDragMinimapAndListMoveItsView)
     ASSERT_EQ(list->isLoadMode, 1);
     EXPECT_TRUE(list->getAutoRow().fileName.empty()) << "a campaign without saving wrote Auto 1";
     EXPECT_FALSE(list->getHardAutoRow().fileName.empty()) << "the month's end wrote no Auto 2";
-    ASSERT_TRUE(j.press(j.findText("Auto 2", list->list()), "the autosave's row"));
-    ASSERT_TRUE(list->confirmPanel()->isVisible()) << "choosing the autosave asks first";
-    ASSERT_TRUE(j.press(list->confirmPanel()->getChildByTag(CArchiveFileUI::kOkTag), "load the autosave"));
-    ASSERT_TRUE(j.runUntil(journey::onTheDesk, 30.f))
-        << "the autosave does not reach the desk; top " << j.topScreenName();
-    j.settle();
-    journey::closeTheMonthsReportLog(j, "autosave loaded");
+    ASSERT_TRUE(journey::loadTheRowOfTheLoadTab(j, "Auto 2", "the autosave"));
     // The autosave holds the turn that was ended, from its start.
     EXPECT_EQ(campaignInPlay().year, year);
     EXPECT_EQ(campaignInPlay().month, month);

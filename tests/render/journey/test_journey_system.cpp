@@ -149,13 +149,7 @@ TEST(Journey, ATroopSetIsStoredTheDaysHeldAndHastenedTheAutosaveLoadedAndTheCamp
     ASSERT_TRUE(j.pressText("Load", "load tab"));
     ASSERT_EQ(list->isLoadMode, 1);
     EXPECT_FALSE(list->getAutoRow().fileName.empty()) << "the month's end wrote no autosave";
-    ASSERT_TRUE(j.press(j.findText("Auto 1", list->list()), "the autosave's row"));
-    ASSERT_TRUE(list->confirmPanel()->isVisible()) << "choosing the autosave asks first";
-    ASSERT_TRUE(j.press(list->confirmPanel()->getChildByTag(CArchiveFileUI::kOkTag), "load the autosave"));
-    ASSERT_TRUE(j.runUntil(journey::onTheDesk, 30.f))
-        << "the autosave does not reach the desk; top " << j.topScreenName();
-    j.settle();
-    journey::closeTheMonthsReportLog(j, "autosave loaded");
+    ASSERT_TRUE(journey::loadTheRowOfTheLoadTab(j, "Auto 1", "the autosave"));
     EXPECT_EQ(campaignInPlay().year, year);
     EXPECT_EQ(campaignInPlay().month, month);
     // The troop set went into the save with the campaign (the load made the world's records anew).
