@@ -48,22 +48,37 @@ void CMapCitySpriteList::placePlates()
     for (CMapCitySprite* sprite : m_sprites)
         sprite->setPlatePlace(0, CMapCitySprite::kPlateLift);
     m_places.assign(m_sprites.size(), {0.f, CMapCitySprite::kPlateLift});
+    std::vector<BigMapRect> middles;
+    middles.reserve(m_sprites.size());
+    for (const CMapCitySprite* sprite : m_sprites)
+        middles.push_back(sprite->pictureMiddle());
+    const auto [lowestRise, highestRise] = std::minmax_element(std::begin(kPlateRises), std::end(kPlateRises));
+    std::vector<BigMapRect> nearMiddles, nearPlates;
     for (std::size_t index = 0; index < m_sprites.size(); ++index) {
         CMapCitySprite* sprite = m_sprites[index];
         if (!sprite->detailsShown())
             continue;
         const BigMapRect span = sprite->plateSpan();
+        // Only the towns and plates within the plate's reach can be hidden by one of its places: the hundred and
+        // more others, each asked again for every place tried, made the month's end slow. The plates placed
+        // before this one stand where they were placed.
+        const BigMapRect reach{span.left - kMostPlateShift, span.top - *highestRise, span.right + kMostPlateShift,
+                               span.bottom - *lowestRise};
+        nearMiddles.clear();
+        nearPlates.clear();
+        for (std::size_t other = 0; other < m_sprites.size(); ++other) {
+            if (other == index)
+                continue;
+            if (overlapArea(reach, middles[other]) > 0)
+                nearMiddles.push_back(middles[other]);
+            if (m_sprites[other]->detailsShown())
+                if (const BigMapRect plate = m_sprites[other]->plateSpan(); overlapArea(reach, plate) > 0)
+                    nearPlates.push_back(plate);
+        }
         // What a place hides: first the towns' middles, then the other plates.
         auto hidden = [&](float shift, float rise) {
             const BigMapRect moved{span.left + shift, span.top - rise, span.right + shift, span.bottom - rise};
-            std::pair<float, float> area{0.f, 0.f};
-            for (const CMapCitySprite* other : m_sprites)
-                if (other != sprite) {
-                    area.first += overlapArea(moved, other->pictureMiddle());
-                    if (other->detailsShown())
-                        area.second += overlapArea(moved, other->plateSpan());
-                }
-            return area;
+            return std::pair<float, float>{hiddenArea(moved, nearMiddles), hiddenArea(moved, nearPlates)};
         };
         const std::pair<float, float> nothing{0.f, 0.f};
         float bestShift = 0, bestRise = 0;
