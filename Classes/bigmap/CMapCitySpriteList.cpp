@@ -143,13 +143,34 @@ void CMapCitySpriteList::standClearOfControls(const std::vector<std::size_t>& in
         for (const BigMapRect& control : controls)
             if (overlapArea(home, control) > 0)
                 first = std::max(first, home.right + kPlateGap - control.left);
-        const auto rank = [&](float step, std::size_t row) {
-            const float rise = kPlateRises[row];
-            const BigMapRect at = spanAt(sprite, shift - step, lift + rise);
+        const auto placeAt = [&](float step, std::size_t row) {
+            const BigMapRect at = spanAt(sprite, shift - step, lift + kPlateRises[row]);
             const BigMapRect apart{at.left - kPlateGap, at.top - kPlateGap, at.right + kPlateGap,
                                    at.bottom + kPlateGap};
-            return std::tuple{hiddenArea(apart, controls), hiddenArea(apart, plates),
-                              hiddenArea(at, middles) - overlapArea(at, self), step - first + std::fabs(rise), row};
+            return std::pair{at, apart};
+        };
+        // Only what lies within the places tried can be hidden by one of them: this runs on every frame of the
+        // map, and asking every control, plate and town in view for each place tried made it slow.
+        BigMapRect reach = placeAt(first, 0).second;
+        for (float step = first; step <= first + kMostPlateShift; step += kPlateShiftStep)
+            for (std::size_t row = 0; row < std::size(kPlateRises); ++row) {
+                const BigMapRect apart = placeAt(step, row).second;
+                reach = {std::min(reach.left, apart.left), std::min(reach.top, apart.top),
+                         std::max(reach.right, apart.right), std::max(reach.bottom, apart.bottom)};
+            }
+        const auto within = [&reach](const std::vector<BigMapRect>& all) {
+            std::vector<BigMapRect> near;
+            std::copy_if(all.begin(), all.end(), std::back_inserter(near),
+                         [&reach](const BigMapRect& r) { return overlapArea(reach, r) > 0; });
+            return near;
+        };
+        const std::vector<BigMapRect> nearControls = within(controls), nearPlates = within(plates),
+                                      nearMiddles = within(middles);
+        const auto rank = [&](float step, std::size_t row) {
+            const auto [at, apart] = placeAt(step, row);
+            return std::tuple{hiddenArea(apart, nearControls), hiddenArea(apart, nearPlates),
+                              hiddenArea(at, nearMiddles) - overlapArea(at, self), step - first +
+                              std::fabs(kPlateRises[row]), row};
         };
         float bestStep = first;
         std::size_t bestRow = 0;
