@@ -122,22 +122,6 @@ bool writeShot(Image& image, const std::string& path)
     return std::fclose(file) == 0;
 }
 
-// What reading the written file back gives: the colours multiplied by their alpha, as every picture the
-// checks compare (the stored references too) is read.
-void premultiplyAsRead(Image& image)
-{
-    unsigned char* p = image.getData();
-    const std::size_t count = std::size_t(image.getWidth()) * image.getHeight();
-    for (std::size_t i = 0; i < count; ++i, p += 4) {
-        const unsigned a = p[3];
-        if (a == 255)
-            continue;
-        p[0] = static_cast<unsigned char>((p[0] * a + 127) / 255);
-        p[1] = static_cast<unsigned char>((p[1] * a + 127) / 255);
-        p[2] = static_cast<unsigned char>((p[2] * a + 127) / 255);
-    }
-}
-
 } // namespace
 
 Image* captureFrame(const std::string& name)
@@ -159,8 +143,9 @@ Image* captureFrame(const std::string& name)
         image->release();
         return nullptr;
     }
+    // As the file reads back, which is how every picture the checks compare (the stored references too) is read.
     if (Image::isPNGPremultipliedAlphaEnabled())
-        premultiplyAsRead(*image);
+        image->premultiplyAlpha();
     return image;
 }
 
