@@ -48,22 +48,37 @@ void CMapCitySpriteList::placePlates()
     for (CMapCitySprite* sprite : m_sprites)
         sprite->setPlatePlace(0, CMapCitySprite::kPlateLift);
     m_places.assign(m_sprites.size(), {0.f, CMapCitySprite::kPlateLift});
+    std::vector<BigMapRect> middles;
+    middles.reserve(m_sprites.size());
+    for (const CMapCitySprite* sprite : m_sprites)
+        middles.push_back(sprite->pictureMiddle());
+    const auto [lowestRise, highestRise] = std::minmax_element(std::begin(kPlateRises), std::end(kPlateRises));
+    std::vector<BigMapRect> nearMiddles, nearPlates;
     for (std::size_t index = 0; index < m_sprites.size(); ++index) {
         CMapCitySprite* sprite = m_sprites[index];
         if (!sprite->detailsShown())
             continue;
         const BigMapRect span = sprite->plateSpan();
+        // Only the towns and plates within the plate's reach can be hidden by one of its places: the hundred and
+        // more others, each asked again for every place tried, made the month's end slow. The plates placed
+        // before this one stand where they were placed.
+        const BigMapRect reach{span.left - kMostPlateShift, span.top - *highestRise, span.right + kMostPlateShift,
+                               span.bottom - *lowestRise};
+        nearMiddles.clear();
+        nearPlates.clear();
+        for (std::size_t other = 0; other < m_sprites.size(); ++other) {
+            if (other == index)
+                continue;
+            if (overlapArea(reach, middles[other]) > 0)
+                nearMiddles.push_back(middles[other]);
+            if (m_sprites[other]->detailsShown())
+                if (const BigMapRect plate = m_sprites[other]->plateSpan(); overlapArea(reach, plate) > 0)
+                    nearPlates.push_back(plate);
+        }
         // What a place hides: first the towns' middles, then the other plates.
         auto hidden = [&](float shift, float rise) {
             const BigMapRect moved{span.left + shift, span.top - rise, span.right + shift, span.bottom - rise};
-            std::pair<float, float> area{0.f, 0.f};
-            for (const CMapCitySprite* other : m_sprites)
-                if (other != sprite) {
-                    area.first += overlapArea(moved, other->pictureMiddle());
-                    if (other->detailsShown())
-                        area.second += overlapArea(moved, other->plateSpan());
-                }
-            return area;
+            return std::pair<float, float>{hiddenArea(moved, nearMiddles), hiddenArea(moved, nearPlates)};
         };
         const std::pair<float, float> nothing{0.f, 0.f};
         float bestShift = 0, bestRise = 0;
@@ -131,13 +146,34 @@ void CMapCitySpriteList::standClearOfControls(const std::vector<std::size_t>& in
         for (const BigMapRect& control : controls)
             if (overlapArea(home, control) > 0)
                 first = std::max(first, home.right + kPlateGap - control.left);
-        const auto rank = [&](float step, std::size_t row) {
-            const float rise = kPlateRises[row];
-            const BigMapRect at = spanAt(sprite, shift - step, lift + rise);
+        const auto placeAt = [&](float step, std::size_t row) {
+            const BigMapRect at = spanAt(sprite, shift - step, lift + kPlateRises[row]);
             const BigMapRect apart{at.left - kPlateGap, at.top - kPlateGap, at.right + kPlateGap,
                                    at.bottom + kPlateGap};
-            return std::tuple{hiddenArea(apart, controls), hiddenArea(apart, plates),
-                              hiddenArea(at, middles) - overlapArea(at, self), step - first + std::fabs(rise), row};
+            return std::pair{at, apart};
+        };
+        // Only what lies within the places tried can be hidden by one of them: this runs on every frame of the
+        // map, and asking every control, plate and town in view for each place tried made it slow.
+        BigMapRect reach = placeAt(first, 0).second;
+        for (float step = first; step <= first + kMostPlateShift; step += kPlateShiftStep)
+            for (std::size_t row = 0; row < std::size(kPlateRises); ++row) {
+                const BigMapRect apart = placeAt(step, row).second;
+                reach = {std::min(reach.left, apart.left), std::min(reach.top, apart.top),
+                         std::max(reach.right, apart.right), std::max(reach.bottom, apart.bottom)};
+            }
+        const auto within = [&reach](const std::vector<BigMapRect>& all) {
+            std::vector<BigMapRect> near;
+            std::copy_if(all.begin(), all.end(), std::back_inserter(near),
+                         [&reach](const BigMapRect& r) { return overlapArea(reach, r) > 0; });
+            return near;
+        };
+        const std::vector<BigMapRect> nearControls = within(controls), nearPlates = within(plates),
+                                      nearMiddles = within(middles);
+        const auto rank = [&](float step, std::size_t row) {
+            const auto [at, apart] = placeAt(step, row);
+            return std::tuple{hiddenArea(apart, nearControls), hiddenArea(apart, nearPlates),
+                              hiddenArea(at, nearMiddles) - overlapArea(at, self), step - first +
+                              std::fabs(kPlateRises[row]), row};
         };
         float bestStep = first;
         std::size_t bestRow = 0;

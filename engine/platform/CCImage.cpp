@@ -405,13 +405,19 @@ bool Image::decodeWithSdl(const unsigned char* data, ssize_t dataLen)
         SDL_UnlockSurface(rgba);
         _hasAlpha = alpha;
         _hasPremultipliedAlpha = false;
-        if (alpha && _fileType == Format::PNG && g_pngPremultiply) {
-            premultiply(_data, size_t(_width) * _height);
-            _hasPremultipliedAlpha = true;
-        }
+        if (alpha && _fileType == Format::PNG && g_pngPremultiply)
+            premultiplyAlpha();
     }
     SDL_FreeSurface(rgba);
     return ok;
+}
+
+void Image::premultiplyAlpha()
+{
+    if (_hasPremultipliedAlpha || !_data)
+        return;
+    premultiply(_data, size_t(_width) * _height);
+    _hasPremultipliedAlpha = true;
 }
 
 bool Image::initWithRawData(const unsigned char* data, ssize_t dataLen, int width, int height, int bitsPerComponent,

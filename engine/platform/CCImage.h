@@ -58,6 +58,9 @@ public:
     int getBitPerPixel() const { return 32; }
     const std::string& getFilePath() const { return _filePath; }
 
+    // Multiplies the colour of each pixel by its alpha, as a decoded PNG's with alpha is (once only).
+    void premultiplyAlpha();
+
     // Writes PNG (RGBA, or RGB when isToRGB) or JPEG, chosen by the extension.
     bool saveToFile(const std::string& filename, bool isToRGB = true);
 

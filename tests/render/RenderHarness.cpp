@@ -1,9 +1,12 @@
 #include "RenderHarness.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -27,6 +30,7 @@
 #include "platform/CCGLViewImpl.h"
 #include "platform/CCImage.h"
 #include "renderer/CCCaptureScreen.h"
+#include "renderer/CCCustomCommand.h"
 #include "renderer/CCRenderer.h"
 #include "renderer/CCTextureCache.h"
 #include "BuildPaths.h"
@@ -87,19 +91,61 @@ Image* renderScene(Scene* scene, const std::string& name)
     return captureFrame(name);
 }
 
+namespace {
+
+// The shots are for reading, by a person and by the checks, not for keeping small: the fastest compression
+// that still keeps them a few hundred kilobytes. Writing them at the library's default level took a good
+// part of a journey's time.
+bool writeShot(Image& image, const std::string& path)
+{
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info || setjmp(png_jmpbuf(png)) != 0) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(file);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, png_uint_32(image.getWidth()), png_uint_32(image.getHeight()), 8, PNG_COLOR_TYPE_RGBA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_write_info(png, info);
+    const std::size_t row = std::size_t(image.getWidth()) * 4;
+    for (int y = 0; y < image.getHeight(); ++y)
+        png_write_row(png, image.getData() + std::size_t(y) * row);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(file) == 0;
+}
+
+} // namespace
+
 Image* captureFrame(const std::string& name)
 {
     const std::string path = std::string(VARKELM_SCREENSHOT_DIR) + "/" + name + ".png";
-    bool captured = false;
-    utils::captureScreen([&](bool ok, const std::string&) { captured = ok; }, path);
+    // The frame buffer is read at the end of a demanded frame, as the engine's screen capture reads it; the
+    // picture read is the one handed back, and the file is written from it.
+    static CustomCommand command;
+    command.init(FLT_MAX);
+    Image* image = nullptr;
+    command.func = [&image] { image = utils::captureFrameBuffer(); };
+    Director::getInstance()->demandFrame();
+    Director::getInstance()->getRenderer()->addCommand(&command);
     Director::getInstance()->mainLoop(1.0f / 60);
-    if (!captured)
+    command.func = nullptr;
+    if (!image)
         return nullptr;
-    auto* image = new Image();
-    if (!image->initWithImageFile(path)) {
+    if (!writeShot(*image, path)) {
         image->release();
         return nullptr;
     }
+    // As the file reads back, which is how every picture the checks compare (the stored references too) is read.
+    if (Image::isPNGPremultipliedAlphaEnabled())
+        image->premultiplyAlpha();
     return image;
 }
 
