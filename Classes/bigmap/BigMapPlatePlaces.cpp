@@ -229,6 +229,9 @@ PlatePlace nearestFreePlace(const MovingPlate& plate, const RectBuckets& taken, 
 std::vector<PlatePlace> placeMovingPlates(const std::vector<BigMapRect>& fixed, const std::vector<MovingPlate>& plates)
 {
     const std::size_t count = plates.size();
+    // A frame with no plate to place asks nothing of the heap.
+    if (count == 0)
+        return {};
     // Every rectangle this asks about lies in the towns' plates or within a plate's reach of its own place.
     BigMapRect area{0, 0, 0, 0};
     bool first = true;
