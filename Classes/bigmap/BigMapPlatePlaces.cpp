@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -120,11 +122,18 @@ float distance(PlatePlace a, PlatePlace b)
 // then the nearest to its own. Besides the even steps it may stand right against each rectangle within its reach
 // (beside it or over it): a march walking into a town's plate has its plate held there, still on the map, rather
 // than hopping from step to step.
+// A rectangle level with a plate at one height: its sides and the height it shares with the plate.
+struct LevelRect {
+    float left, right, height;
+};
+
 // What nearestFreePlace works in, kept from one plate to the next.
 struct PlaceScratch {
     std::vector<std::size_t> indices;
-    std::vector<BigMapRect> near, level;
+    std::vector<BigMapRect> near;
+    std::vector<LevelRect> level;
     std::vector<float> shifts, rises;
+    std::vector<std::pair<float, std::size_t>> order;
     std::vector<bool> again;
 };
 
@@ -140,17 +149,29 @@ PlatePlace nearestFreePlace(const MovingPlate& plate, const RectBuckets& taken, 
     const BigMapRect& home = plate.home;
     std::vector<BigMapRect>& near = scratch.near;
     taken.overlapping(reachOf(home), scratch.indices, near);
-    // At one height only the rectangles level with the plate can hide it; the others add nothing to a sum.
-    std::vector<BigMapRect>& level = scratch.level;
+    // At one height only the rectangles level with the plate can hide it, each by the height they share, which
+    // no shift changes; the others add nothing to a sum.
+    std::vector<LevelRect>& level = scratch.level;
     const auto levelWith = [&](float rise) {
         const BigMapRect r = placedAt(home, {0, rise});
         level.clear();
         for (const BigMapRect& other : near)
-            if (std::min(r.bottom, other.bottom) - std::max(r.top, other.top) > 0)
-                level.push_back(other);
+            if (const float h = std::min(r.bottom, other.bottom) - std::max(r.top, other.top); h > 0)
+                level.push_back({other.left, other.right, h});
     };
+    // The area hidden at a place of the height last asked, given up (and more than `most` then) once over it.
+    const auto hiddenAt = [&](PlatePlace at, float most) {
+        const BigMapRect r = placedAt(home, at);
+        float area = 0;
+        for (const LevelRect& other : level)
+            if (const float w = std::min(r.right, other.right) - std::max(r.left, other.left); w > 0)
+                if ((area += w * other.height) > most)
+                    return area;
+        return area;
+    };
+    constexpr float kWhole = std::numeric_limits<float>::infinity();
     const auto rank = [&](PlatePlace at) {
-        return std::tuple{hiddenArea(placedAt(home, at), level), distance(at, last), distance(at, {})};
+        return std::tuple{hiddenAt(at, kWhole), distance(at, last), distance(at, {})};
     };
     PlatePlace best = last;
     levelWith(best.rise);
@@ -175,18 +196,18 @@ PlatePlace nearestFreePlace(const MovingPlate& plate, const RectBuckets& taken, 
             rises.push_back(rise);
     }
     // A place asked again ranks as it did the first time and cannot win then: each is asked once.
-    std::vector<std::size_t>& order = scratch.indices;
+    std::vector<std::pair<float, std::size_t>>& order = scratch.order;
     std::vector<bool>& again = scratch.again;
     const auto firstOfEach = [&](std::vector<float>& values) {
-        order.resize(values.size());
-        for (std::size_t k = 0; k < order.size(); ++k)
-            order[k] = k;
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return values[a] < values[b]; });
+        order.clear();
+        for (std::size_t k = 0; k < values.size(); ++k)
+            order.emplace_back(values[k], k);
+        std::sort(order.begin(), order.end());
         // Of each run of equal values the first asked stays: mark the others, then close the gaps in order.
         again.assign(values.size(), false);
         for (std::size_t k = 1; k < order.size(); ++k)
-            if (values[order[k]] == values[order[k - 1]])
-                again[order[k]] = true;
+            if (order[k].first == order[k - 1].first)
+                again[order[k].second] = true;
         std::size_t kept = 0;
         for (std::size_t k = 0; k < values.size(); ++k)
             if (!again[k])
@@ -198,14 +219,6 @@ PlatePlace nearestFreePlace(const MovingPlate& plate, const RectBuckets& taken, 
 
     // A place already hidden more than the best one cannot rank better: its sum is given up as soon as it is
     // over (adding areas never makes a sum smaller), which is most places once a clear one is found.
-    const auto hiddenMoreThan = [&](PlatePlace at, float most) {
-        const BigMapRect r = placedAt(home, at);
-        float area = 0;
-        for (const BigMapRect& other : level)
-            if ((area += overlapArea(r, other)) > most)
-                return true;
-        return false;
-    };
     for (float rise : rises) {
         levelWith(rise);
         for (float shift : shifts) {
@@ -213,7 +226,7 @@ PlatePlace nearestFreePlace(const MovingPlate& plate, const RectBuckets& taken, 
             // Once a clear place is found, only a clear place at least as near to where it stood can beat it.
             if (std::get<0>(bestRank) == 0 && distance(at, last) > std::get<1>(bestRank))
                 continue;
-            if (hiddenMoreThan(at, std::get<0>(bestRank)))
+            if (hiddenAt(at, std::get<0>(bestRank)) > std::get<0>(bestRank))
                 continue;
             if (const auto r = rank(at); r < bestRank) {
                 best = at;
