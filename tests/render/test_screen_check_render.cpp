@@ -149,19 +149,19 @@ TEST_F(ScreenCheckRender, EachPlantedFaultIsNamedWithItsNodeAndNothingDrawnRight
     ui::Layout* list = plantClip(frame, Vec2(200, 150), Size(80, 20));
     plantText(list, "halfScrolled", "Half out", Vec2(0, -8));
     plantText(frame, "hidden", "49999999 and a line that runs well out of the frame", Vec2(280, 100))->setVisible(false);
-    // A table's columns on a strip that a drag moves sideways: a column cut at its edge is in reach.
-    ui::Layout* strip = plantClip(frame, Vec2(150, 150), Size(50, 20));
-    Node* scrolling = Node::create();
-    scrolling->setName("scrolling");
-    strip->addChild(scrolling);
-    plantText(scrolling, "scrolledColumn", "Steady course", Vec2(0, 2));
-
     // Planted: each fault once, on a node named for it.
     plantText(frame, "outOfBox", "Steady course of the realm", Vec2(10, 170), Size(40, 20));
     plantButton(frame, "outOfButton", "Call siege weapon", Vec2(150, 200), Size(40, 24));
     plantText(frame, "outOfFrame", "Year 190 Month 10", Vec2(210, 125));
     ui::Layout* column = plantClip(frame, Vec2(100, 100), Size(50, 20));
     plantText(column, "cutAtSide", "Steady course", Vec2(0, 2));
+    // A table's columns on the strip its arrows move sideways: a column cut at the strip's edge lost its end
+    // as much as one cut by a still clip.
+    ui::Layout* strip = plantClip(frame, Vec2(150, 150), Size(50, 20));
+    Node* scrolling = Node::create();
+    scrolling->setName("scrolling");
+    strip->addChild(scrolling);
+    plantText(scrolling, "scrolledColumnCut", "Steady course", Vec2(0, 2));
     plantText(frame, "firstOverlap", "Dastmor", Vec2(10, 120));
     plantText(frame, "secondOverlap", "Yannic", Vec2(20, 122));
     plantFrame(frame, "sticksOut", Vec2(-20, 60), Size(40, 30));
@@ -206,6 +206,7 @@ TEST_F(ScreenCheckRender, EachPlantedFaultIsNamedWithItsNodeAndNothingDrawnRight
         {"outOfButton", journey::kRuleTextOutOfButton},
         {"outOfFrame", journey::kRuleTextOutOfFrame},
         {"cutAtSide", journey::kRuleTextOutOfFrame},
+        {"scrolledColumnCut", journey::kRuleTextOutOfFrame},
         {"firstOverlap", journey::kRuleTextsOverlap},
         {"sticksOut", journey::kRuleNodeOutOfFrame},
         {"slidOut", journey::kRuleNodeOutOfFrame},

@@ -1,6 +1,7 @@
 #include "gui/elements/CGameElementList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <unordered_set>
 
@@ -53,7 +54,6 @@ constexpr float kLeastColumnWidth = 60.f;
 constexpr int kCellFontSize = 28;
 constexpr int kCellTextStyle = 4;
 constexpr float kColumnGap = 3.f;
-constexpr float kRightSlack = 12.f;
 constexpr float kArrowSize = 36.f;
 constexpr float kArrowFontSize = 28.f;
 constexpr int kArrowButtonStyle = 67;
@@ -354,7 +354,6 @@ void CGameElementList::switchGroup(int group, bool byClick)
     _currentGroup = g;
     _list->refreshRows();
     _list->resetColumnScroll();
-    refreshColumnArrows();
     if (byClick)
         playListSound(kOkSound);
 }
@@ -425,62 +424,80 @@ void CGameElementList::createColumnArrows()
     }
 }
 
-void CGameElementList::refreshColumnArrows()
+void CGameElementList::onColumnsScrolled(float offset)
 {
+    const ColumnGroup* group = currentColumnGroup();
+    for (int j = 1; group != nullptr && j < group->count && j < kHeaderCount; ++j)
+        _headers[std::size_t(j)]->setVisible(isColumnWhole(j, offset));
     if (_arrowLeft == nullptr || _arrowRight == nullptr)
         return;
-    const float x = getHeaderNode() != nullptr ? getHeaderNode()->getPositionX() : 0.f;
     const Vec2 at = _headerFrame->getPosition();
     const float frameRight = at.x + _headerFrame->getContentSize().width;
     // Beside the header's right end, the left arrow over the right one's left.
     _arrowRight->setPosition(Vec2(frameRight + kArrowSize * 1.5f + 4.f, at.y));
     _arrowLeft->setPosition(Vec2(frameRight + kArrowSize * 0.5f + 2.f, at.y));
-    _arrowLeft->setVisible(x < 0.f);
-    _arrowRight->setVisible(x > _minColumnScroll + 0.5f);
+    _arrowLeft->setVisible(offset < 0.f);
+    _arrowRight->setVisible(offset > _minColumnScroll + 0.5f);
+}
+
+bool CGameElementList::isColumnWhole(int j, float offset) const
+{
+    if (j < 1 || std::size_t(j) >= _columnStarts.size())
+        return false;
+    const float left = _columnStarts[std::size_t(j)] + offset;
+    return left >= -0.5f && left + shownColumnWidth(j) <= _columnView + 0.5f;
+}
+
+float CGameElementList::nearestColumnStop(float x) const
+{
+    float nearest = 0.f;
+    for (std::size_t j = 1; j < _columnStarts.size(); ++j) {
+        const float stop = -_columnStarts[j];
+        if (stop < _minColumnScroll - 0.5f)
+            break;
+        if (std::fabs(stop - x) < std::fabs(nearest - x))
+            nearest = stop;
+    }
+    return nearest;
 }
 
 void CGameElementList::stepColumns(bool right)
 {
-    const ColumnGroup* group = currentColumnGroup();
     Node* header = getHeaderNode();
-    if (group == nullptr || header == nullptr)
+    if (currentColumnGroup() == nullptr || header == nullptr)
         return;
-    // Column starts within the scrolling part, the first scrolling column at 0.
-    std::vector<float> starts;
-    float x = 0.f;
-    for (int j = 1; j < group->count && j < kHeaderCount; ++j) {
-        starts.push_back(x);
-        x += shownColumnWidth(j) + kColumnGap;
-    }
+    // One whole column a press: the next or the previous column comes to the view's left edge.
     const float shown = -header->getPositionX();
     float target = right ? -_minColumnScroll : 0.f;
     if (right) {
-        for (float start : starts)
-            if (start > shown + 0.5f) {
-                target = start;
+        for (std::size_t j = 1; j < _columnStarts.size(); ++j)
+            if (_columnStarts[j] > shown + 0.5f) {
+                target = _columnStarts[j];
                 break;
             }
     } else {
-        for (auto it = starts.rbegin(); it != starts.rend(); ++it)
-            if (*it < shown - 0.5f) {
-                target = *it;
+        for (std::size_t j = _columnStarts.size(); j-- > 1;)
+            if (_columnStarts[j] < shown - 0.5f) {
+                target = _columnStarts[j];
                 break;
             }
     }
     _list->scrollColumns(std::clamp(-target, _minColumnScroll, 0.f));
-    refreshColumnArrows();
 }
 
 void CGameElementList::layoutHeader(const ColumnGroup& group)
 {
     float x = kHeaderStartX;
     float scrolled = 0.f;
+    _columnStarts.assign(std::size_t(std::clamp(group.count, 0, kHeaderCount)), 0.f);
     for (int j = 0; j < group.count && j < kHeaderCount; ++j) {
         ui::Button* b = _headers[std::size_t(j)];
         int column = group.columns[j];
         float width = shownColumnWidth(j);
-        if (j > 0)
+        if (j > 0) {
+            _columnStarts[std::size_t(j)] = scrolled;
             scrolled += width + kColumnGap;
+        }
         b->setTag(column);
         b->setVisible(true);
         b->ignoreContentAdaptWithSize(false);
@@ -505,9 +522,17 @@ void CGameElementList::layoutHeader(const ColumnGroup& group)
         }
         x += width + 3.f;
     }
-    // The scrolling columns go left until the last one's right edge stands inside the header's and the rows'
-    // (whose clip ends a little left of the header's).
-    _minColumnScroll = std::min(0.f, _headerFrame->getContentSize().width - scrolled - kRightSlack);
+    // A header button stands a gap right of its column's start on the strip; the rows' clip ends a little left
+    // of the header's. A column is whole where both show it.
+    _columnView = std::min(_headerFrame->getContentSize().width - kColumnGap, _list->columnsViewWidth());
+    // The scrolling columns go left, a whole column at a time, until the last one stands wholly in the view.
+    _minColumnScroll = 0.f;
+    const std::size_t last = _columnStarts.size();
+    if (last < 2)
+        return;
+    const float end = _columnStarts[last - 1] + shownColumnWidth(int(last) - 1);
+    for (std::size_t j = 1; j < last && end + _minColumnScroll > _columnView + 0.5f; ++j)
+        _minColumnScroll = -_columnStarts[j];
 }
 
 void CGameElementList::onHeaderClicked(int column)

@@ -147,14 +147,21 @@ public:
     // The width column j of the shown group takes: as wide as its caption and its widest cell ask (the first
     // rows of a long table), never wider than the column's own width.
     float shownColumnWidth(int j) const;
-    // How far left the scrolling columns may go so that the last one comes fully into view; 0 when all fit.
+    // How far left the scrolling columns may go so that the last one comes fully into view; 0 when all fit. It is
+    // where a column starts, so that the column at the view's left is drawn whole there too.
     float minColumnScroll() const { return _minColumnScroll; }
+    // Whether scrolling column j (1 and on) of the shown group lies wholly in the view with the columns moved to
+    // offset: a column the view would cut at either side is not drawn at all, header and cells alike.
+    bool isColumnWhole(int j, float offset) const;
+    // Of the offsets at which a scrolling column starts at the view's left, the one nearest to x.
+    float nearestColumnStop(float x) const;
     // The arrows at the header's right end that move the columns by one when more lie beside the view.
     cocos2d::ui::Button* getColumnArrow(bool right) const { return right ? _arrowRight : _arrowLeft; }
     // Moves the scrolling columns so that the next (right) or previous column starts at the view's left.
     void stepColumns(bool right);
-    // Shows each arrow while columns lie hidden on its side.
-    void refreshColumnArrows();
+    // The columns moved to offset: the header shows the captions of the whole columns only, and each arrow
+    // while columns lie hidden on its side.
+    void onColumnsScrolled(float offset);
 
 protected:
     CGameElementList() = default;
@@ -194,6 +201,10 @@ private:
     int _ownerKey = 0;
     std::array<cocos2d::ui::Button*, kHeaderCount> _headers{};
     std::vector<float> _shownWidths;
+    // Where each column of the shown group starts on the scrolling strip (the first scrolling column at 0; the
+    // fixed first column's entry unused), and how wide the strip's view is where header and rows both show it.
+    std::vector<float> _columnStarts;
+    float _columnView = 0.f;
     float _minColumnScroll = 0.f;
     cocos2d::ui::Button* _arrowLeft = nullptr;
     cocos2d::ui::Button* _arrowRight = nullptr;

@@ -265,7 +265,7 @@ void CGameListVertical3::layoutColumns(Node* row)
         if (i == 2 && container != nullptr) {
             containerX = x;
             container->setPositionX(x);
-            container->setContentSize(Size(getCellSize().width - x, getCellSize().height));
+            container->setContentSize(Size(columnsViewWidth(), getCellSize().height));
         }
         if (i == 1)
             node->setPositionX(x + float(int(width) / 2));
@@ -273,6 +273,38 @@ void CGameListVertical3::layoutColumns(Node* row)
             node->setPositionX(float(int(width) / 2) + x - containerX);
         node->setVisible(true);
         x += width + 3.f;
+    }
+    // A row laid out again after the columns moved keeps to the header.
+    placeScrollingCells(row, columnOffset());
+}
+
+float CGameListVertical3::columnsViewWidth()
+{
+    const float first = _table != nullptr ? _table->shownColumnWidth(0) : 0.f;
+    return getCellSize().width - (getWideRowHeight() + first + 3.f);
+}
+
+float CGameListVertical3::columnOffset() const
+{
+    return _header != nullptr ? _header->getPositionX() : 0.f;
+}
+
+void CGameListVertical3::placeScrollingCells(Node* row, float offset)
+{
+    Node* container = row->getChildByTag(kScrollingTag);
+    if (container == nullptr || container->getChildren().empty())
+        return;
+    Node* strip = container->getChildren().at(0);
+    strip->setPositionX(offset);
+    const ColumnGroup* group = _table != nullptr ? _table->currentColumnGroup() : nullptr;
+    if (group == nullptr)
+        return;
+    // The strip's labels are the columns from the second on, in order; those past the group stay hidden.
+    int column = 1;
+    for (Node* label : strip->getChildren()) {
+        if (column < group->count)
+            label->setVisible(_table->isColumnWhole(column, offset));
+        ++column;
     }
 }
 
@@ -392,22 +424,24 @@ void CGameListVertical3::scrollColumnsBy(int dx)
         scrollColumns(0.f);
         return;
     }
-    float x = _header->getPositionX() + float(dx);
+    // The drag moves by pixels; the columns follow it a whole column at a time, so that none is drawn cut.
+    float x = _dragOffset + float(dx);
     x = x >= 0.f ? 0.f : x;
-    scrollColumns(std::max(x, _table != nullptr ? _table->minColumnScroll() : float(kMinColumnScroll)));
-    if (_table != nullptr)
-        _table->refreshColumnArrows();
+    x = std::max(x, _table != nullptr ? _table->minColumnScroll() : float(kMinColumnScroll));
+    scrollColumns(_table != nullptr ? _table->nearestColumnStop(x) : x);
+    _dragOffset = x;
 }
 
 void CGameListVertical3::scrollColumns(float x)
 {
+    _dragOffset = x;
     if (_header != nullptr)
         _header->setPositionX(x);
     for (Node* row : getRowPool()) {
-        Node* container = row->getChildByTag(kScrollingTag);
-        if (container == nullptr)
+        if (row->getChildByTag(kScrollingTag) == nullptr)
             break;
-        if (!container->getChildren().empty())
-            container->getChildren().at(0)->setPositionX(x);
+        placeScrollingCells(row, x);
     }
+    if (_table != nullptr)
+        _table->onColumnsScrolled(x);
 }

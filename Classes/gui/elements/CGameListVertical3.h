@@ -25,6 +25,8 @@ public:
     void scrollColumnsBy(int dx);
     void scrollColumns(float x);
     void resetColumnScroll() { scrollColumns(0.f); }
+    // How wide a row's view of its scrolling columns is: the row right of its fixed first column.
+    float columnsViewWidth();
 
     cocos2d::Size getCellSize() override;
     void buildRowContent(cocos2d::Node* row) override;
@@ -40,10 +42,15 @@ private:
     // The row's column nodes in column order: box, first column, then the scrolling labels.
     std::vector<cocos2d::Node*> columnNodes(cocos2d::Node* row) const;
     void layoutColumns(cocos2d::Node* row);
+    // Puts a row's scrolling columns at the offset and draws those of them that lie whole in its view.
+    void placeScrollingCells(cocos2d::Node* row, float offset);
+    float columnOffset() const;
     float boxColumnX();
     // The height a cell's text may take in a row.
     float cellTextHeight();
 
     CGameElementList* _table = nullptr;
     cocos2d::Node* _header = nullptr;
+    // Where a sideways drag has brought the columns so far; they are drawn at the column start nearest to it.
+    float _dragOffset = 0.f;
 };

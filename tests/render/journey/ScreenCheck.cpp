@@ -126,14 +126,11 @@ float overhang(const Rect& inner, const Rect& outer)
                      outer.getMinY() - inner.getMinY(), inner.getMaxY() - outer.getMaxY(), 0.f});
 }
 
+// A view that a drag moves freely left and right cuts what lies half past its sides by design, as a list does
+// its rows at its top and bottom. A table's columns are not among them: their strip stands still between two
+// steps of its arrows, and a column it cuts at its side is a column that lost its end.
 bool scrollsSideways(const Node* node)
 {
-    // A clipping strip whose content the screen file names "scrolling" is moved left and right by a drag (a
-    // table's columns and their header): what it cuts at its sides is in reach.
-    if (isClipping(node))
-        for (const Node* child : node->getChildren())
-            if (child->getName() == "scrolling")
-                return true;
     if (const auto* old = dynamic_cast<const extension::ScrollView*>(node))
         return old->getDirection() == extension::ScrollView::Direction::HORIZONTAL ||
                old->getDirection() == extension::ScrollView::Direction::BOTH;

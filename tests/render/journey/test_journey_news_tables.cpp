@@ -1,7 +1,7 @@
 // A player opens the desk's News and each of its tables of camps, persons, armies, technologies, offices,
-// marching forces, army types, engines and skills, and goes through their tabs: each column carries its caption
-// within its button, every cell's text stays inside its row, and a table wider than its frame brings its last
-// column in by its arrows.
+// marching forces, army types, engines and skills, and goes through their tabs, then the desk's Pleas: each column
+// carries its caption within its button, every cell's text stays inside its row, and a table wider than its frame
+// brings its last column in by its arrows, a whole column a press, with no column drawn cut at its side.
 #include "JourneyHarness.h"
 
 #include "gui/elements/CGameElementList.h"
@@ -183,6 +183,11 @@ TEST(Journey, TheNewsTablesCaptionEveryColumnAndKeepTheirCellsInTheirRows)
                 j.drag({int(body.getMaxX()) - 60, y}, {int(body.getMinX()) + 60, y}, where + " dragged sideways");
                 EXPECT_LE(j.windowRect(last).getMaxX(), body.getMaxX()) << "the last column comes into the view";
                 EXPECT_EQ(j.topScreen(), table) << "the drag opened the row it began on: " << j.topScreenName();
+                // A short drag back moves the columns by less than one: they stay where a column starts at
+                // the view's left, none of them drawn cut (the screen check reads every column).
+                j.drag({int(body.getMidX()), y}, {int(body.getMidX()) + 40, y}, where + " dragged a little back");
+                const float offset = table->getHeaderNode()->getPositionX();
+                EXPECT_FLOAT_EQ(table->nearestColumnStop(offset), offset) << "the columns stopped mid-column";
             }
             if (t.rows)
                 expectCellsInsideRows(j, table, where);
@@ -195,5 +200,14 @@ TEST(Journey, TheNewsTablesCaptionEveryColumnAndKeepTheirCellsInTheirRows)
         ASSERT_TRUE(j.press(table->getCancelButton(), std::string("close ") + t.name));
         EXPECT_EQ(j.topScreenName(), "CMainUI");
     }
+    // The desk's Pleas: the capital's officers in the persons' columns, which run past the frame as theirs do.
+    ASSERT_TRUE(j.pressText("Pleas", "pleas"));
+    auto* pleas = dynamic_cast<CGameElementList*>(j.topScreen());
+    ASSERT_NE(pleas, nullptr) << "the top screen is " << j.topScreenName();
+    expectCaptions(j, pleas, "pleas");
+    expectLastColumnReachable(j, pleas, "pleas");
+    expectCellsInsideRows(j, pleas, "pleas");
+    ASSERT_TRUE(j.press(pleas->getCancelButton(), "close pleas"));
+    EXPECT_EQ(j.topScreenName(), "CMainUI");
     EXPECT_EQ(j.missingTexts(), 0u);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -231,6 +232,67 @@ TEST_F(ElementTableTest, SwipesScrollTheColumnsNoFurtherThanTheLastOneNeeds)
     EXPECT_FALSE(t->getColumnArrow(false)->isVisible());
     t->stepColumns(true);
     EXPECT_FLOAT_EQ(t->getHeaderNode()->getPositionX(), 0.f);
+}
+
+// A table far wider than its frame: the arrows and a drag stop only where a column starts at the view's left, the
+// last stop brings the last column in whole, and at every stop a column is drawn exactly when it lies whole in
+// the view, its caption and its cells alike.
+TEST_F(ElementTableTest, TheColumnsMoveAWholeColumnAtATimeAndOnlyWholeOnesAreDrawn)
+{
+    setLanguageId(0);
+    ASSERT_TRUE(parseElementColumnTable(R"({"rows":[{"LanguageID":5,"ANDROID_EN":600,"ANDROID_CN":600}]})"));
+    GeneralRows rows({1234567890, 7});
+    ColumnGroup wide;
+    wide.count = 12;
+    wide.caption = 1700;
+    for (int i = 0; i < wide.count; ++i)
+        wide.columns[i] = 0;
+    CGameElementList* t = CGameElementList::getMain();
+    ASSERT_NE(t, nullptr);
+    t->openList(rows.items, {wide}, 1, nullptr, nullptr, 1, true, true, 0);
+    ASSERT_LT(t->minColumnScroll(), 0.f) << "the sample columns fit the frame: nothing is checked";
+    CGameListVertical3* inner = t->getInnerList();
+    Node* header = t->getHeaderNode();
+    auto expectWholeColumnsDrawn = [&](const std::string& where) {
+        const float offset = header->getPositionX();
+        EXPECT_FLOAT_EQ(t->nearestColumnStop(offset), offset) << where << ": the columns stopped mid-column";
+        int drawn = 0;
+        for (int j = 1; j < wide.count; ++j) {
+            const bool whole = t->isColumnWhole(j, offset);
+            drawn += whole ? 1 : 0;
+            EXPECT_EQ(t->getHeaderButton(j)->isVisible(), whole) << where << ", caption " << j;
+            for (Node* row : inner->getRowPool()) {
+                Node* strip = row->getChildByTag(CGameListVertical3::kScrollingTag)->getChildren().at(0);
+                EXPECT_EQ(strip->getPositionX(), offset) << where;
+                EXPECT_EQ(strip->getChildren().at(j - 1)->isVisible(), whole) << where << ", cell " << j;
+            }
+        }
+        EXPECT_GT(drawn, 0) << where;
+    };
+    expectWholeColumnsDrawn("opened");
+    EXPECT_FALSE(t->isColumnWhole(wide.count - 1, 0.f));
+    for (int press = 1; press < wide.count && t->getColumnArrow(true)->isVisible(); ++press) {
+        const float before = header->getPositionX();
+        t->stepColumns(true);
+        EXPECT_LT(header->getPositionX(), before);
+        expectWholeColumnsDrawn("right " + std::to_string(press));
+    }
+    EXPECT_FALSE(t->getColumnArrow(true)->isVisible());
+    EXPECT_FLOAT_EQ(header->getPositionX(), t->minColumnScroll());
+    EXPECT_TRUE(t->isColumnWhole(wide.count - 1, header->getPositionX())) << "the last column never comes in whole";
+    t->stepColumns(false);
+    expectWholeColumnsDrawn("left");
+    // A drag follows the finger a column at a time: less than half a column back stays, more moves on.
+    inner->resetColumnScroll();
+    inner->scrollColumnsBy(-40);
+    EXPECT_FLOAT_EQ(header->getPositionX(), 0.f);
+    inner->scrollColumnsBy(-400);
+    EXPECT_LT(header->getPositionX(), 0.f);
+    expectWholeColumnsDrawn("dragged");
+    inner->scrollColumnsBy(-4000);
+    EXPECT_FLOAT_EQ(header->getPositionX(), t->minColumnScroll());
+    t->closeList();
+    parseElementColumnTable("{}");
 }
 
 TEST_F(ElementTableTest, AColumnIsAsWideAsItsWidestTextEvenFarDownALongTable)
