@@ -3,9 +3,10 @@
 // barracks while recruits and money last; each month ended with the date box. At the end the date on the
 // desk, the research finished, the garrison grown by the men raised and the report log's heading of every month
 // are checked where the player reads them. Then the grown force goes to war from the desk's troop dispatch: two
-// marches on the two nearest cities of other camps, each fight left to the automatic battle, both cities taken
-// and the big map's city list and the report log saying so; the campaign is saved into a slot, left for the
+// marches on the two nearest cities of other camps, the first fight left to the automatic battle and the second
+// fought on the battle map, both cities taken and the big map's city list and the report log saying so; the campaign is saved into a slot, left for the
 // title, loaded from "Load game" and played on for a month.
+#include "BattleMapSteps.h"
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
@@ -13,6 +14,7 @@
 #include "city/CMainUI.h"
 #include "game/BattleReportList.h"
 #include "gui/battle/CBattleStatementUI.h"
+#include "gui/battle/CFormationUI.h"
 #include "general/CGeneral.h"
 #include "general/CWork.h"
 #include "gui/buildings/CTechnologyUI.h"
@@ -242,8 +244,7 @@ TEST(Journey, TwoYearsOfOrdersFromTheDeskShowInTheRecordsAndTheReportLog)
     }
 
     // To war: the capital's first three armies march on the nearest city of another camp, the rest on the next;
-    // each garrison's fight is left to the automatic battle, and each statement's first command garrisons the
-    // city taken.
+    // each statement's first command garrisons the city taken.
     const std::vector<CCity*> targets = twoNearestHeldCities(capital);
     ASSERT_EQ(targets.size(), 2u) << "fewer than two cities of other camps hold officers";
     const int citiesBefore = camp->getCityCount();
@@ -264,15 +265,33 @@ TEST(Journey, TwoYearsOfOrdersFromTheDeskShowInTheRecordsAndTheReportLog)
                 return false;
         return journey::onTheDesk() && j.topScreenName() == "CMainUI";
     };
-    ASSERT_TRUE(journey::runDaysUntil(j, warOver, 1800.f, "war", [&](int& boxes) {
+    // The first garrison to meet a march is left to the automatic battle; the second is fought on the battle
+    // map, its units handed to the battle AI and its phases ended with "End".
+    int formations = 0;
+    bool onTheBattleMap = false;
+    bool appointed = false;
+    int battleSteps = 0;
+    ASSERT_TRUE(journey::runDaysUntil(j, warOver, 7200.f, "war", [&](int& boxes) {
         if (journey::statementShown()) {
             j.settle();
             j.shot("war statement " + std::to_string(boxes));
+            onTheBattleMap = false;
             return j.press(CBattleStatementUI::existing()->slot(0), "war statement " + std::to_string(boxes++));
         }
+        if (CFormationUI::isShown()) {
+            const bool toTheMap = formations++ > 0;
+            onTheBattleMap = toTheMap;
+            return j.press(CFormationUI::existing()->answerButton(toTheMap ? CFormationUI::kBattleMapTag
+                                                                          : CFormationUI::kAutoBattleTag),
+                           "war formation " + std::to_string(boxes++));
+        }
+        if (onTheBattleMap && journey::answerTheBattle(j, appointed, battleSteps))
+            return true;
         return answerTheMonthsStart(j, "war " + std::to_string(boxes++)) ||
                journey::answerTheSiegeMonth(j, "war", boxes) || journey::answerDayStop(j, "war", boxes);
     }));
+    EXPECT_EQ(formations, 2) << "both garrisons met their march";
+    EXPECT_TRUE(appointed) << "the second fight was not fought on the battle map";
     j.settle();
     char campName[256] = "";
     camp->getName(campName, sizeof campName);
