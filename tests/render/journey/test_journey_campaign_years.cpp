@@ -110,6 +110,8 @@ constexpr int kOnTheMarch = 6;
 constexpr int kSaveSlot = 1;
 // The report line of a city taken: the camp's name and the city's.
 constexpr int kCityTakenLine = 2214;
+// The report log's tab of the cities' lines.
+constexpr int kCitiesReportKind = 3;
 
 // The cities of other camps in play that officers hold, nearest the capital first (by map cells): the two a
 // player marches on first.
@@ -302,13 +304,11 @@ TEST(Journey, TwoYearsOfOrdersFromTheDeskShowInTheRecordsAndTheReportLog)
         for (std::size_t i = fightsBefore; i < battlereports::all().size(); ++i)
             fought = fought || battlereports::all()[i].cityId == taken->getId();
         EXPECT_TRUE(fought) << "no fight in the battle reports";
-        // The report log tells of the taking, in one of its tabs as the player looks them through.
+        // The report log tells of the taking on its cities tab.
         const std::string line = journey::reportText(kCityTakenLine, campName, taken->getName());
         EXPECT_TRUE(journey::reportLogHolds(line)) << line;
-        bool shown = false;
-        for (int kind = journey::kReportSummaryTab; kind <= 6 && !shown; ++kind)
-            shown = journey::reportLogShowsFromTheDesk(j, line, kind, "taken " + std::to_string(kind));
-        EXPECT_TRUE(shown) << "no tab of the report log shows \"" << line << "\"";
+        EXPECT_TRUE(journey::reportLogShowsFromTheDesk(j, line, kCitiesReportKind, "taken"))
+            << "the report log's cities tab does not show \"" << line << "\"";
     }
     EXPECT_EQ(camp->getCityCount(), citiesBefore + 2);
     EXPECT_EQ(citiesListedOnTheBigMap(j, "after the war"), citiesBefore + 2);
