@@ -113,7 +113,7 @@ FIXED = {
     5104: "%s (%d camps) have formed a coalition %s.",
     5106: "Coalition %s: %s (%d camps)",
     5132: "%s thinks less of %s (-%d).",
-    5166: "%s has been seized. %s %s",
+    5166: "%s took the city by force. %s %s",
     5212: "%s %s",
     6011: "Infantry",
     6012: "Cavalry",

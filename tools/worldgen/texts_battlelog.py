@@ -104,9 +104,15 @@ def add_battle_log_texts(t):
             t.add(text_id, text)
 
 
+# The passive skills 48..62 are logged by name when they act ("%s: %s.") from 9036 + n.
+PASSIVE_SKILL_TEXT = 9036
+PASSIVE_SKILLS = range(48, 63)
+
+
 def add_skill_use_names(t):
     """Last of the main table's texts, so that a slot another text holds is seen."""
-    for n in list(range(1, 141)) + list(range(206, 212)):
-        slot = skill_use_slot(n)
+    slots = [(skill_use_slot(n), n) for n in list(range(1, 141)) + list(range(206, 212))]
+    slots += [(PASSIVE_SKILL_TEXT + n, n) for n in PASSIVE_SKILLS]
+    for slot, n in slots:
         if slot not in t.texts:
             t.add(slot, skill_use_name(n))

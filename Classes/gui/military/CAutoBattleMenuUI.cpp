@@ -21,6 +21,7 @@
 #include "gui/widgets/CGeneralHead.h"
 #include "gui/widgets/MyRichText.h"
 #include "gui/framework/OpenScreenStack.h"
+#include "gui/framework/ScreenPattern.h"
 #include "gui/framework/ScreenSingleton.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
@@ -237,8 +238,9 @@ void CAutoBattleMenuUI::showFight(CWork* attacker, CWork* defender, int resultMa
     if (!isVisible()) {
         if (getParent() == nullptr)
             CPublicLayer::getInstance()->addChild(this);
-        setLocalZOrder(static_cast<int>(takeScreenZOrder()));
-        setVisible(true);
+        // Shown as the top screen, not only drawn on top: a talk box still open beneath would otherwise take the
+        // clicks, the right click and Escape meant for the viewer that hides it.
+        showScreen(this, this);
     }
     offerEndFight();
     m_finished = 0;
@@ -362,7 +364,7 @@ void CAutoBattleMenuUI::close()
     unlinkField();
     m_attackerTroops = m_attackerReinforcements = m_defenderTroops = m_defenderReinforcements = nullptr;
     if (isVisible())
-        setVisible(false);
+        closeScreen(this);
 }
 
 void CAutoBattleMenuUI::detach()
@@ -370,7 +372,7 @@ void CAutoBattleMenuUI::detach()
     CAutoBattleUI::setWatchedFightId(-1);
     unlinkField();
     m_attackerTroops = m_attackerReinforcements = m_defenderTroops = m_defenderReinforcements = nullptr;
-    setVisible(false);
+    closeScreen(this);
 }
 
 void CAutoBattleMenuUI::onClose(Ref*)

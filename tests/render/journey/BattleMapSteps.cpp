@@ -3,6 +3,7 @@
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 #include "battlefield/CBattleFieldManager.h"
+#include "game/CTurnBased.h"
 #include "gui/battle/CBattleFieldUI.h"
 #include "gui/battle/CFormationUI.h"
 #include "gui/widgets/MyRichScrollView2.h"
@@ -189,6 +190,59 @@ CWork* reachTheFirstPhase(Journey& j, const std::string& tag, CCity*& target, in
         return nullptr;
     }
     return march;
+}
+
+// Shown with every node above it.
+static bool drawnWithItsParents(const cocos2d::Node* node)
+{
+    for (; node != nullptr; node = node->getParent())
+        if (!node->isVisible())
+            return false;
+    return true;
+}
+
+bool battleShown()
+{
+    const CBattleFieldUI* screen = CBattleFieldUI::getInstance();
+    return CMapLayer::GetCurrent() && CBattleFieldManager::getCurrent() && screen && screen->isVisible();
+}
+
+bool answerTheBattle(journey::Journey& j, bool& appointed, int& steps)
+{
+    CBattleFieldUI* screen = CBattleFieldUI::getInstance();
+    const std::string step = "battle " + std::to_string(steps++);
+    const std::string top = j.topScreenName();
+    if (top == "CCommonTalkUI" || top == "CIllustrationsUI" || top == "CSoloReadyUI") {
+        int boxes = 0;
+        return journey::answerDayStop(j, step, boxes);
+    }
+    // The month's report log opens over the desk when the siege outlasts the month.
+    if (journey::closeTheMonthsReportLog(j, step))
+        return true;
+    // A siege may outlast the month: the month asks whether the forces on the field fight on there, and its
+    // turn is the player's first.
+    if (top == "CAffairsQueryUI")
+        return j.pressText("To the battlefield", step + " the month asks: to the battlefield");
+    if (top == "CMainUI" && CTurnBased::getInstance()->phase == 1 && screen && !screen->isVisible())
+        return journey::endTurnFromTheDesk(j, step + " the month's turn during the siege");
+    if (!battleShown())
+        return false;
+    if (cocos2d::Node* yes = j.findText("Yes", screen); yes && drawnWithItsParents(yes))
+        return j.press(yes, step + " yes");
+    if (cocos2d::Node* ok = j.find("resultOk"); ok && drawnWithItsParents(ok)) {
+        j.shot(step + " result");
+        return j.press(ok, step + " result OK");
+    }
+    cocos2d::ui::Button* end = screen->endPhaseButton;
+    if (end && drawnWithItsParents(end) && end->isEnabled()) {
+        if (!appointed) {
+            appointed = true;
+            if (!j.pressText("Appoint", step + " appoint"))
+                return false;
+        }
+        return j.press(end, step + " end");
+    }
+    return false;
 }
 
 } // namespace journey

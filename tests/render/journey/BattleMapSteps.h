@@ -52,6 +52,15 @@ cocos2d::Node* menuButton(Journey& j, const CMapLayer* layer, const std::string&
 // The enabled entry of the menu's page and group (of the command when one is given) that acts, or null.
 const CMenuEntry* enabledEntry(const CMapLayer* layer, int page, int group, int command = -1);
 
+// The battle map of a fight is open on the battle screen.
+bool battleShown();
+// What the battle asks of the player, answered as a player would: a question on the battle screen gets its
+// "Yes", the day's pages and a duel are answered as on the big map, the month's question sends the forces back
+// to the field and its turn is ended on the desk, the first phase of his hands his units to the battle AI
+// (once, `appointed` set) before its "End", every later one ends with "End", and the result panel's OK closes
+// the battle. False when nothing of it was shown; `steps` numbers the screenshots.
+bool answerTheBattle(Journey& j, bool& appointed, int& steps);
+
 // From a new game: the desk's troop dispatch at the capital's garrisoned neighbour, the days until the
 // formation screen asks how to fight, its "Battle map", the deployment left to the game ("Yes") and kept,
 // until the player's first phase asks for a unit. The march, or null (with the failure named); the target

@@ -37,16 +37,9 @@ constexpr int kGarrisonTag = 100;
 constexpr int kKilledTag = 205;
 
 using journey::nearestHeldCity;
+using journey::answerTheBattle;
+using journey::battleShown;
 using journey::statementShown;
-
-// Shown with every node above it.
-bool drawn(const cocos2d::Node* node)
-{
-    for (; node != nullptr; node = node->getParent())
-        if (!node->isVisible())
-            return false;
-    return true;
-}
 
 // The city gate standing on the open battle map.
 bool gateStands()
@@ -57,55 +50,6 @@ bool gateStands()
     for (const CMapSprite* unit : layer->m_unitSprites)
         if (unit->m_armyType == kCityGate && !unit->IsDefeated())
             return true;
-    return false;
-}
-
-bool battleShown()
-{
-    const CBattleFieldUI* screen = CBattleFieldUI::getInstance();
-    return CMapLayer::GetCurrent() && CBattleFieldManager::getCurrent() && screen && screen->isVisible();
-}
-
-// What the battle asks of the player, answered as a player would: a question on the battle screen gets its
-// "Yes", the day's pages and a duel are answered as on the big map, the month's question sends the forces back
-// to the field and its turn is ended on the desk, the first phase of his hands his units to
-// the battle AI before its "End", every later one ends with "End", and the result panel's OK closes the battle.
-// False when nothing of it was shown.
-bool answerTheBattle(journey::Journey& j, bool& appointed, int& steps)
-{
-    CBattleFieldUI* screen = CBattleFieldUI::getInstance();
-    const std::string step = "battle " + std::to_string(steps++);
-    const std::string top = j.topScreenName();
-    if (top == "CCommonTalkUI" || top == "CIllustrationsUI" || top == "CSoloReadyUI") {
-        int boxes = 0;
-        return journey::answerDayStop(j, step, boxes);
-    }
-    // The month's report log opens over the desk when the siege outlasts the month.
-    if (journey::closeTheMonthsReportLog(j, step))
-        return true;
-    // A siege may outlast the month: the month asks whether the forces on the field fight on there, and its
-    // turn is the player's first.
-    if (top == "CAffairsQueryUI")
-        return j.pressText("To the battlefield", step + " the month asks: to the battlefield");
-    if (top == "CMainUI" && CTurnBased::getInstance()->phase == 1 && screen && !screen->isVisible())
-        return journey::endTurnFromTheDesk(j, step + " the month's turn during the siege");
-    if (!battleShown())
-        return false;
-    if (cocos2d::Node* yes = j.findText("Yes", screen); yes && drawn(yes))
-        return j.press(yes, step + " yes");
-    if (cocos2d::Node* ok = j.find("resultOk"); ok && drawn(ok)) {
-        j.shot(step + " result");
-        return j.press(ok, step + " result OK");
-    }
-    cocos2d::ui::Button* end = screen->endPhaseButton;
-    if (end && drawn(end) && end->isEnabled()) {
-        if (!appointed) {
-            appointed = true;
-            if (!j.pressText("Appoint", step + " appoint"))
-                return false;
-        }
-        return j.press(end, step + " end");
-    }
     return false;
 }
 

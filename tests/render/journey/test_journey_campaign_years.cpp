@@ -2,11 +2,19 @@
 // first month from the events panel, and every month the capital's first idle officer sent to raise men in the
 // barracks while recruits and money last; each month ended with the date box. At the end the date on the
 // desk, the research finished, the garrison grown by the men raised and the report log's heading of every month
-// are checked where the player reads them.
+// are checked where the player reads them. Then the grown force goes to war from the desk's troop dispatch: two
+// marches on the two nearest cities of other camps, the first fight left to the automatic battle and the second
+// fought on the battle map, both cities taken and the big map's city list and the report log saying so; the campaign is saved into a slot, left for the
+// title, loaded from "Load game" and played on for a month.
+#include "BattleMapSteps.h"
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
+#include "bigmap/CBigMapUI.h"
 #include "city/CMainUI.h"
+#include "game/BattleReportList.h"
+#include "gui/battle/CBattleStatementUI.h"
+#include "gui/battle/CFormationUI.h"
 #include "general/CGeneral.h"
 #include "general/CWork.h"
 #include "gui/buildings/CTechnologyUI.h"
@@ -20,6 +28,7 @@
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
+#include "world/CCityManager.h"
 #include "world/CampaignInPlay.h"
 
 #include "ui/UIButton.h"
@@ -28,7 +37,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -95,6 +106,95 @@ CGeneral* raiseMen(journey::Journey& j, CCity* capital, int month)
     return sent;
 }
 
+constexpr int kOnTheMarch = 6;
+constexpr int kSaveSlot = 1;
+// The report line of a city taken: the camp's name and the city's.
+constexpr int kCityTakenLine = 2214;
+// The report log's tab of the cities' lines.
+constexpr int kCitiesReportKind = 3;
+
+// The cities of other camps in play that officers hold, nearest the capital first (by map cells): the two a
+// player marches on first.
+std::vector<CCity*> twoNearestHeldCities(const CCity* capital)
+{
+    std::vector<CCity*> held;
+    for (int id = 1; id <= 107; ++id) {
+        CCity* city = CCityManager::getInstance()->findCity(id);
+        if (city && CCamp::isValid(city->getCityOwner()) && city->getCityOwner() != capital->getCityOwner() &&
+            !city->getOfficerList().empty())
+            held.push_back(city);
+    }
+    std::sort(held.begin(), held.end(), [capital](const CCity* a, const CCity* b) {
+        return journey::squaredDistance(capital, a) < journey::squaredDistance(capital, b);
+    });
+    if (held.size() > 2)
+        held.resize(2);
+    return held;
+}
+
+// The big map's "List" from the desk: how many of its rows name a city, the list closed and the desk back.
+int citiesListedOnTheBigMap(journey::Journey& j, const std::string& tag)
+{
+    if (!j.pressText("Leave", tag + " leave for the big map") || !j.pressText("List", tag + " big map list"))
+        return -1;
+    CBigMapUI* map = CBigMapUI::existing();
+    if (!(map && map->sideListShown())) {
+        ADD_FAILURE() << tag << ": the big map's list did not open";
+        return -1;
+    }
+    // The rows alone: the list's search field shows a city's name too.
+    int named = 0;
+    for (const cocos2d::ui::Button* row : map->sideListRows()) {
+        if (!row->isVisible())
+            continue;
+        for (const std::string& shown : j.shownTexts(row))
+            for (int id = 1; id <= 107; ++id)
+                if (const CCity* city = CCityManager::getInstance()->findCity(id); city && shown == city->getName()) {
+                    ++named;
+                    break;
+                }
+    }
+    j.shot(tag + " city list");
+    j.press(map->sidePanel()->getChildByTag(3), tag + " close the list");
+    journey::leaveTheBigMapForTheCity(j, tag);
+    return named;
+}
+
+// The date box's text of the month in play, as the desk should show it.
+std::string dateLineNow()
+{
+    char date[256];
+    formatDateLine(campaignInPlay().year, campaignInPlay().month, date, sizeof date);
+    return date;
+}
+
+// The new month may open the report log and bring the court's tournament over the desk: the log closed, the
+// tournament left to be decided at once, its last words clicked away, as a player who only wants his desk.
+bool answerTheMonthsStart(journey::Journey& j, const std::string& tag)
+{
+    const std::string top = j.topScreenName();
+    if (top == "CReportLogScreen")
+        return j.pressText("X", tag + " report log");
+    if (top == "CTournamentEntranceUI")
+        return j.pressText("Decide at once", tag + " tournament");
+    return false;
+}
+
+bool deskAfterTheMonthsStart(journey::Journey& j, const std::string& tag)
+{
+    journey::clickThroughIllustration(j);
+    for (int stop = 0; stop < 8 && j.topScreenName() != "CMainUI"; ++stop) {
+        if (!answerTheMonthsStart(j, tag + " " + std::to_string(stop)))
+            j.clickAt({journey::Journey::kWindowWidth / 2, journey::Journey::kWindowHeight / 2});
+        j.settle();
+    }
+    if (j.topScreenName() != "CMainUI") {
+        ADD_FAILURE() << tag << ": the desk is not on top but " << j.topScreenName();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 TEST(Journey, TwoYearsOfOrdersFromTheDeskShowInTheRecordsAndTheReportLog)
@@ -120,28 +220,12 @@ TEST(Journey, TwoYearsOfOrdersFromTheDeskShowInTheRecordsAndTheReportLog)
             ++raised;
         ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month " + std::to_string(month), {}, kDayFrameSeconds));
     }
-    journey::clickThroughIllustration(j);
-    // The new month may open the report log and bring the court's tournament over the desk: the log closed, the
-    // tournament left to be decided at once, its last words clicked away, as a player who only wants his desk.
-    for (int stop = 0; stop < 8 && j.topScreenName() != "CMainUI"; ++stop) {
-        const std::string top = j.topScreenName();
-        const std::string tag = "back to the desk " + std::to_string(stop);
-        if (top == "CReportLogScreen")
-            ASSERT_TRUE(j.pressText("X", tag + " report log"));
-        else if (top == "CTournamentEntranceUI")
-            ASSERT_TRUE(j.pressText("Decide at once", tag + " tournament"));
-        else
-            j.clickAt({journey::Journey::kWindowWidth / 2, journey::Journey::kWindowHeight / 2});
-        j.settle();
-    }
-    ASSERT_EQ(j.topScreenName(), "CMainUI") << "after the last month";
+    ASSERT_TRUE(deskAfterTheMonthsStart(j, "after the last month"));
 
     // The date, on the desk as in the records.
     const int months = (campaignInPlay().year - startYear) * 12 + campaignInPlay().month - startMonth;
     EXPECT_EQ(months, kMonths);
-    char date[256];
-    formatDateLine(campaignInPlay().year, campaignInPlay().month, date, sizeof date);
-    EXPECT_EQ(CMainUI::existing()->yearText()->getString(), date);
+    EXPECT_EQ(CMainUI::existing()->yearText()->getString(), dateLineNow());
     // The research is done, as the technology page shows it.
     ASSERT_TRUE(j.pressText("Events", "events at the end"));
     ASSERT_TRUE(j.pressPath("qingbao_ui2/technology", "research item at the end"));
@@ -160,5 +244,103 @@ TEST(Journey, TwoYearsOfOrdersFromTheDeskShowInTheRecordsAndTheReportLog)
         EXPECT_EQ(journey::reportLogMonthHeadings(year, month), 1) << "the report log's heading of " << year << "/"
                                                                   << month;
     }
+
+    // To war: the capital's first three armies march on the nearest city of another camp, the rest on the next;
+    // each statement's first command garrisons the city taken.
+    const std::vector<CCity*> targets = twoNearestHeldCities(capital);
+    ASSERT_EQ(targets.size(), 2u) << "fewer than two cities of other camps hold officers";
+    const int citiesBefore = camp->getCityCount();
+    CWork* first = journey::dispatchFromTheDesk(j, capital, targets[0], 3);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(journey::dispatchFromTheDesk(j, capital, targets[1]));
+    std::vector<CWork*> marches;
+    for (CGeneral* officer : capital->officers)
+        if (officer->getWork()->type == kOnTheMarch)
+            marches.push_back(officer->getWork());
+    ASSERT_GE(marches.size(), 2u) << "the two marches did not both leave";
+    const std::size_t fightsBefore = battlereports::all().size();
+    const int warMonth = campaignInPlay().getMonthsElapsed();
+    ASSERT_TRUE(journey::endTurnFromTheDesk(j, "war"));
+    const auto warOver = [&] {
+        for (const CWork* march : marches)
+            if (march->type == kOnTheMarch)
+                return false;
+        return journey::onTheDesk() && j.topScreenName() == "CMainUI";
+    };
+    // The first garrison to meet a march is left to the automatic battle; the second is fought on the battle
+    // map, its units handed to the battle AI and its phases ended with "End".
+    int formations = 0;
+    bool onTheBattleMap = false;
+    bool appointed = false;
+    int battleSteps = 0;
+    ASSERT_TRUE(journey::runDaysUntil(j, warOver, 7200.f, "war", [&](int& boxes) {
+        if (journey::statementShown()) {
+            j.settle();
+            j.shot("war statement " + std::to_string(boxes));
+            onTheBattleMap = false;
+            return j.press(CBattleStatementUI::existing()->slot(0), "war statement " + std::to_string(boxes++));
+        }
+        if (CFormationUI::isShown()) {
+            const bool toTheMap = formations++ > 0;
+            onTheBattleMap = toTheMap;
+            return j.press(CFormationUI::existing()->answerButton(toTheMap ? CFormationUI::kBattleMapTag
+                                                                          : CFormationUI::kAutoBattleTag),
+                           "war formation " + std::to_string(boxes++));
+        }
+        if (onTheBattleMap && journey::answerTheBattle(j, appointed, battleSteps))
+            return true;
+        return answerTheMonthsStart(j, "war " + std::to_string(boxes++)) ||
+               journey::answerTheSiegeMonth(j, "war", boxes) || journey::answerDayStop(j, "war", boxes);
+    }));
+    EXPECT_EQ(formations, 2) << "both garrisons met their march";
+    EXPECT_TRUE(appointed) << "the second fight was not fought on the battle map";
+    j.settle();
+    char campName[256] = "";
+    camp->getName(campName, sizeof campName);
+    for (const CCity* taken : targets) {
+        SCOPED_TRACE(taken->getName());
+        EXPECT_EQ(taken->getCityOwner(), camp) << "not taken";
+        bool fought = false;
+        for (std::size_t i = fightsBefore; i < battlereports::all().size(); ++i)
+            fought = fought || battlereports::all()[i].cityId == taken->getId();
+        EXPECT_TRUE(fought) << "no fight in the battle reports";
+        // The report log tells of the taking on its cities tab.
+        const std::string line = journey::reportText(kCityTakenLine, campName, taken->getName());
+        EXPECT_TRUE(journey::reportLogHolds(line)) << line;
+        EXPECT_TRUE(journey::reportLogShowsFromTheDesk(j, line, kCitiesReportKind, "taken"))
+            << "the report log's cities tab does not show \"" << line << "\"";
+    }
+    EXPECT_EQ(camp->getCityCount(), citiesBefore + 2);
+    EXPECT_EQ(citiesListedOnTheBigMap(j, "after the war"), citiesBefore + 2);
+    const int warMonths = campaignInPlay().getMonthsElapsed() - warMonth;
+    EXPECT_GE(warMonths, 1);
+
+    // Saved into a slot from SET, left for the title, loaded from "Load game": the same month and cities.
+    const int savedYear = campaignInPlay().year;
+    const int savedMonth = campaignInPlay().month;
+    const int savedCities = camp->getCityCount();
+    const std::string savedDate = dateLineNow();
+    ASSERT_FALSE(journey::saveFromSet(j, kSaveSlot).empty());
+    ASSERT_TRUE(j.pressText("Close", "save list close"));
+    ASSERT_TRUE(journey::leaveForTheTitle(j, "leave"));
+    ASSERT_TRUE(j.pressText("Load game", "title load game"));
+    ASSERT_TRUE(journey::loadTheRowOfTheLoadTab(j, std::to_string(kSaveSlot), "load"));
+    ASSERT_TRUE(deskAfterTheMonthsStart(j, "loaded"));
+    EXPECT_EQ(campaignInPlay().year, savedYear);
+    EXPECT_EQ(campaignInPlay().month, savedMonth);
+    EXPECT_EQ(CMainUI::existing()->yearText()->getString(), savedDate);
+    CCamp* loaded = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->getCityCount(), savedCities);
+    EXPECT_EQ(citiesListedOnTheBigMap(j, "loaded"), savedCities);
+
+    // And the campaign goes on: a further month, its date on the desk and its heading in the report log.
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "after the load", {}, kDayFrameSeconds));
+    ASSERT_TRUE(deskAfterTheMonthsStart(j, "after the load"));
+    EXPECT_EQ((campaignInPlay().year - savedYear) * 12 + campaignInPlay().month - savedMonth, 1);
+    EXPECT_EQ(CMainUI::existing()->yearText()->getString(), dateLineNow());
+    EXPECT_EQ(journey::reportLogMonthHeadings(campaignInPlay().year, campaignInPlay().month), 1);
+    EXPECT_EQ(journey::reportLogMonthHeadings(savedYear, savedMonth), 1);
+    EXPECT_EQ(citiesListedOnTheBigMap(j, "month after the load"), loaded->getCityCount());
     EXPECT_EQ(j.missingTexts(), 0u);
 }

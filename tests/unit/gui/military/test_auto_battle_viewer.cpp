@@ -1,5 +1,6 @@
 // The viewer of the player's automatic fights: the win chance, the day step's wait while it is shown, its
-// link to a field that may go away before it, and its control that ends the fight.
+// place on top of the screens open beneath it, its link to a field that may go away before it, and its control
+// that ends the fight.
 #include "../../city/MilitaryFixture.h"
 
 #include "duel/CAutoBattleFiled.h"
@@ -8,8 +9,12 @@
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
 #include "game/CAutoBattleUI.h"
+#include "gui/framework/CPublicLayer.h"
+#include "gui/framework/OpenScreenStack.h"
+#include "gui/framework/ScreenPattern.h"
 #include "launch/CampaignWindowScreens.h"
 #include "gui/military/CAutoBattleMenuUI.h"
+#include "2d/CCNode.h"
 #include "ui/UIButton.h"
 #include "ui/UISlider.h"
 #include "world/CCampManager.h"
@@ -127,6 +132,25 @@ TEST_F(AutoBattleViewerTest, WhileShownUnfinishedTheDayStepWaitsAndTheFightsOwnS
     EXPECT_FALSE(viewer->isVisible());
     removeCampaignWindowScreens();
     EXPECT_EQ(CAutoBattleUI::getInstance(), nullptr);
+}
+
+TEST_F(AutoBattleViewerTest, ShownOverAnOpenTalkItIsTheTopScreenUntilItsRightClickClosesIt)
+{
+    // A talk box the days left open when the fight came: the viewer drawn over it is the screen the clicks, the
+    // right click and Escape go to, and the talk is on top again once the viewer closes.
+    cocos2d::Node* talk = cocos2d::Node::create();
+    CPublicLayer::getInstance()->addChild(talk);
+    showScreen(talk, nullptr);
+    viewer->showFight(attacker, defender, -1, nullptr, nullptr);
+    ASSERT_NE(topOpenScreen(), nullptr);
+    EXPECT_EQ(topOpenScreen()->screen, viewer);
+    EXPECT_GT(viewer->getLocalZOrder(), talk->getLocalZOrder());
+    forwardRightUpToTop(nullptr, 1);
+    EXPECT_FALSE(viewer->isVisible());
+    ASSERT_NE(topOpenScreen(), nullptr);
+    EXPECT_EQ(topOpenScreen()->screen, talk);
+    closeScreen(talk);
+    talk->removeFromParent();
 }
 
 TEST_F(AutoBattleViewerTest, AfterCloseTheOldFieldsLogReachesNobodyAndAFieldGoneFirstIsLetGo)
