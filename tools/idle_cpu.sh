@@ -3,7 +3,8 @@
 # lets the title settle, then reads each thread's CPU time over the sampling window. The game's own threads
 # and the GL driver's threads (a software rasterizer when no GPU is there) are counted apart.
 # With "campaign" (needs an X display, e.g. Xvfb, and xdotool) it then starts a new game of the sample stage by
-# clicks on a 1280 x 720 window and measures the desk with its city scene, then the world map, the same way.
+# clicks on a 1280 x 720 window and measures the desk with its city scene, the world map and the big map, the
+# same way (IDLE_SHOTS=FOLDER keeps a screenshot of each).
 # The start takes about 17 s on a software GL (the logos, then the caching screen) before the title shows, and
 # its background scrolls for 20 s (CLaunchUI::kScrollRestSeconds) before it rests: a settle under 40 s measures
 # part of the scroll, which draws the whole window about thirty times a second, not the resting title.
@@ -50,6 +51,7 @@ press() {
 sleep "$settle"
 measure "title menu"
 [ -n "$campaign" ] || exit 0
+press 760 399 3     # the tutorial offer's "No": a new data folder is asked on the title every time
 press 1066 170 3    # "New game"
 press 1092 637 5    # the sample stage's "Start"
 press 1186 647 2    # "Camps": the list of camps
@@ -62,7 +64,15 @@ press 1172 671 15   # the opening's "Skip", until the desk
 rest=25
 sleep "$rest"
 measure "desk and city scene"
+[ -z "${IDLE_SHOTS:-}" ] || import -window root "$IDLE_SHOTS/desk.png"
 press 548 70 5      # the desk's "Map"
 xdotool mousemove --sync 640 360
 sleep "$rest"
 measure "world map"
+[ -z "${IDLE_SHOTS:-}" ] || import -window root "$IDLE_SHOTS/world_map.png"
+press 1152 33 3     # the world map's "Close": the desk again
+press 687 70 5      # the desk's "Leave": the big map
+xdotool mousemove --sync 640 360
+sleep "$rest"
+measure "big map"
+[ -z "${IDLE_SHOTS:-}" ] || import -window root "$IDLE_SHOTS/big_map.png"
