@@ -14,6 +14,7 @@
 #include "gui/editors/CGeneralEditUI.h"
 #include "gui/editors/CNewEditorUI.h"
 #include "gui/elements/CGameElementList.h"
+#include "gui/elements/CGameListVertical5.h"
 #include "gui/flow/CCampSelectUI.h"
 #include "gui/flow/CGameEndUI.h"
 #include "gui/widgets/MyRichScrollView2.h"
@@ -28,8 +29,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace endjourney {
 
@@ -159,4 +162,139 @@ TEST(Journey, ARulerWithoutAnHeirDiesOfIllnessAndTheDefeatScreenLeadsBackToTheTi
     EXPECT_FALSE(screen->isVisible());
     EXPECT_NE(j.findText("New game"), nullptr) << "the title menu is not shown";
     j.shot("title after the defeat");
+}
+
+namespace endjourney {
+
+// The officers of the camps beside the player's who are not gravely ill.
+std::vector<CGeneral*> wellRivals(const CCamp* own)
+{
+    std::vector<CGeneral*> officers;
+    std::vector<CGeneral*> well;
+    for (CCamp* camp : CCampManager::getInstance()->getCampsInPlay())
+        if (camp != own)
+            camp->appendOfficers(officers);
+    for (CGeneral* g : officers)
+        if (g->getHealthState() < 7)
+            well.push_back(g);
+    return well;
+}
+
+bool drawnInside(journey::Journey& j, cocos2d::Node* text, const cocos2d::Rect& box)
+{
+    if (text == nullptr || !text->isVisible())
+        return false;
+    const cocos2d::Rect r = j.windowRect(text);
+    return r.getMinY() >= box.getMinY() && r.getMaxY() <= box.getMaxY();
+}
+
+// From the desk: "System", its person editor and a row of the player's own officers open the general edit
+// page, whose list of the table's persons brings each rival officer up in turn to be left gravely ill; "Keep",
+// the table closed, back on the desk. False (with the failure named) when a step does not come.
+bool makeTheRivalsGravelyIll(journey::Journey& j, const CCamp* own, const std::string& tag)
+{
+    std::vector<CGeneral*> pending = wellRivals(own);
+    if (!j.pressText("System", tag + " system") || !j.pressPath("qingbao_ui3/personeditor", tag + " person editor"))
+        return false;
+    CGameElementList* persons = CGameElementList::getMain();
+    if (!(persons && persons->isOpen())) {
+        ADD_FAILURE() << tag << ": no person table; top " << j.topScreenName();
+        return false;
+    }
+    // The table opens on the player's own camp.
+    const cocos2d::Rect tableBox(0, 45, journey::Journey::kWindowWidth, journey::Journey::kWindowHeight - 105);
+    std::vector<CGeneral*> ownOfficers;
+    own->appendOfficers(ownOfficers);
+    CGeneral* first = nullptr;
+    for (CGeneral* g : ownOfficers)
+        if (!first && drawnInside(j, j.findText(journey::fullNameOf(g), persons), tableBox))
+            first = g;
+    if (first == nullptr || !j.press(j.findText(journey::fullNameOf(first), persons), tag + " an own officer's row"))
+        return false;
+    CGeneralEditUI* page = CGeneralEditUI::getInstance();
+    if (!(page && page->isVisible() && page->getGeneral() == first)) {
+        ADD_FAILURE() << tag << ": no edit page of " << journey::fullNameOf(first);
+        return false;
+    }
+    CGameListVertical5* list = page->getGeneralList();
+    // The list's scroll arrows lie over its first and last rows: a row is pressed where no arrow covers it.
+    cocos2d::Rect listBox = j.windowRect(list);
+    listBox.origin.y += 40;
+    listBox.size.height -= 80;
+    // Down the list to its end, then back up for the rows an arrow covered on the way.
+    int clicks = -12;
+    int still = 0;
+    for (int turn = 0; turn < 60 && !pending.empty(); ++turn) {
+        for (CGeneral* g : std::vector<CGeneral*>(pending)) {
+            cocos2d::Node* row = j.findText(journey::fullNameOf(g), list);
+            if (!drawnInside(j, row, listBox))
+                continue;
+            if (!j.press(row, tag + " row of " + journey::fullNameOf(g)))
+                return false;
+            // A namesake's row shows him instead: he is taken when he is one of the rivals.
+            CGeneral* shown = page->getGeneral();
+            if (std::find(pending.begin(), pending.end(), shown) == pending.end())
+                continue;
+            if (!j.press(page->healthBox(kGravelyIll), tag + " gravely ill " + journey::fullNameOf(shown)))
+                return false;
+            std::erase(pending, shown);
+        }
+        if (pending.empty())
+            break;
+        const int before = list->getFirstRow();
+        j.turnWheel(j.centreOf(list), clicks, tag + " person list wheel " + std::to_string(turn));
+        still = list->getFirstRow() == before ? still + 1 : 0;
+        if (still == 2)
+            clicks = -clicks;
+    }
+    if (!pending.empty()) {
+        ADD_FAILURE() << tag << ": " << pending.size() << " rivals not reached in the list, the first "
+                      << journey::fullNameOf(pending.front());
+        return false;
+    }
+    if (!j.press(j.findText("Keep", page->getPanel()), tag + " keep") ||
+        !j.press(j.findText("Cancel", persons), tag + " close the person table"))
+        return false;
+    journey::backToTheDesk(j, tag + " back to the desk");
+    return j.topScreenName() == "CMainUI";
+}
+
+} // namespace endjourney
+
+// A won campaign played to its last screen. A new game of the first camp with editing switched on; on the
+// desk, "System", its person editor and an officer's row open the general edit page, whose list of the
+// table's persons brings every officer of the six rival camps up in turn, each left gravely ill. The rivals
+// hire nobody in the first months of a campaign, so the months go by from the desk (the player making ill
+// again those a travelling healer cured) until the illnesses run their course and the player's camp is the
+// only one left: the month's end plays the victory.
+// Not yet reaching the end: a healer living in the capital of one rival camp cures its officers at home each
+// month before their illness runs its course, so that camp outlives the others.
+TEST(Journey, DISABLED_TheRivalCampsDieOutAndTheVictoryRollLeadsBackToTheTitle)
+{
+    journey::Journey j("victory");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.pressText("New game", "title new game"));
+    ASSERT_TRUE(j.pressPath("CScriptselectUI/lower_area/start", "scenario selection start"));
+    CCampManager* camps = CCampManager::getInstance();
+    CCamp* own = camps->getCampsInPlay().front();
+    ASSERT_TRUE(j.press(own->getCapital()->getMapNode(), "camp selection capital"));
+    ASSERT_TRUE(journey::startChosenCampWithEditing(j)) << "top " << j.topScreenName();
+    ASSERT_EQ(camps->getPlayerCamp(), own);
+    const std::vector<CGeneral*> rivals = wellRivals(own);
+    ASSERT_FALSE(rivals.empty());
+    ASSERT_TRUE(makeTheRivalsGravelyIll(j, own, "first"));
+    for (CGeneral* g : rivals)
+        EXPECT_GE(g->getHealthState(), 7) << journey::fullNameOf(g) << " is not gravely ill after keep";
+
+    // ---- the months until the rivals are gone
+    int month = 0;
+    for (; camps->getCampsInPlay().size() > 1 && month < kMonthsOfIllness + 6; ++month) {
+        if (!wellRivals(own).empty())
+            ASSERT_TRUE(makeTheRivalsGravelyIll(j, own, "month " + std::to_string(month)));
+        ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month " + std::to_string(month + 1), {}, 0.5f))
+            << camps->getCampsInPlay().size() << " camps in play";
+    }
+    ASSERT_EQ(camps->getCampsInPlay().size(), 1u) << "after " << month << " months";
+    EXPECT_EQ(camps->getGameEndState(), 3);
+    j.shot("one camp left");
 }
