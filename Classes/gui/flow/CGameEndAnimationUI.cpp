@@ -3,7 +3,6 @@
 
 #include "2d/CCActionInterval.h"
 #include "2d/CCActionInstant.h"
-#include "2d/CCSprite.h"
 #include "2d/CCSpriteFrame.h"
 #include "2d/CCSpriteFrameCache.h"
 #include "gui/framework/CPublicLayer.h"
@@ -21,6 +20,7 @@
 #include "renderer/CCTexture2D.h"
 #include "renderer/CCTextureCache.h"
 #include "ui/UIImageView.h"
+#include "ui/UIScale9Sprite.h"
 
 #include <new>
 
@@ -183,9 +183,14 @@ void CGameEndAnimationUI::onLatePictureLoaded(Texture2D* texture)
     for (ui::ImageView* view : m_late) {
         if (view->getName() != name)
             continue;
+        // An image view draws through its nine-slice renderer, not a plain sprite; the view then fits the new
+        // picture as it fitted the one it loaded first.
+        auto* renderer = dynamic_cast<ui::Scale9Sprite*>(view->getVirtualRenderer());
+        if (renderer == nullptr)
+            continue;
         const Size size = texture->getContentSize();
-        if (auto* sprite = dynamic_cast<Sprite*>(view->getVirtualRenderer()))
-            sprite->setSpriteFrame(SpriteFrame::createWithTexture(texture, Rect(0.f, 0.f, size.width, size.height)));
+        renderer->setSpriteFrame(SpriteFrame::createWithTexture(texture, Rect(0.f, 0.f, size.width, size.height)));
+        view->setContentSize(view->getCustomSize());
     }
 }
 

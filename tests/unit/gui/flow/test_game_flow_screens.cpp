@@ -32,7 +32,11 @@
 #include "common/GuideMode.h"
 #include "gui/widgets/MyRichScrollView2.h"
 #include "gui/framework/OpenScreenStack.h"
+#include "ui/UIImageView.h"
 #include "ui/UILayout.h"
+#include "ui/UIScale9Sprite.h"
+#include "2d/CCSprite.h"
+#include "renderer/CCTexture2D.h"
 #include "launch/CSection.h"
 #include "renderer/CCTextureCache.h"
 #include "system/SetInfo.h"
@@ -398,6 +402,36 @@ TEST_F(GameFlowScreens, TheRollEndsCentredAndTheAnimationTakesItAwayAtItsLastFra
     EXPECT_EQ(sections, std::vector<int>{CSection::kLaunch});
     EXPECT_EQ(CGameEndAnimationUI::current(), nullptr);
     step(3);
+}
+
+// The pictures loaded while the animation plays replace the first one that stood in for them.
+TEST_F(GameFlowScreens, TheLatePicturesShowTheirOwnPicturesOnceLoaded)
+{
+    CGameOverUI* roll = CGameOverUI::getInstance();
+    ASSERT_NE(roll, nullptr);
+    CGameEndAnimationUI* animation = CGameEndAnimationUI::current();
+    ASSERT_NE(animation, nullptr);
+    const std::vector<ui::ImageView*> late = animation->latePictures();
+    ASSERT_FALSE(late.empty());
+    const auto pictureOf = [](ui::ImageView* view) {
+        auto* renderer = dynamic_cast<ui::Scale9Sprite*>(view->getVirtualRenderer());
+        const Texture2D* texture = renderer && renderer->getSprite() ? renderer->getSprite()->getTexture() : nullptr;
+        return texture ? texture->getPath() : std::string();
+    };
+    const auto allShown = [&] {
+        for (ui::ImageView* view : late)
+            if (pictureOf(view).find("/" + view->getName() + ".png") == std::string::npos)
+                return false;
+        return true;
+    };
+    roll->show();
+    for (int i = 0; i < 200 && !allShown(); ++i) {
+        step(1, kTick);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    for (ui::ImageView* view : late)
+        EXPECT_NE(pictureOf(view).find("/" + view->getName() + ".png"), std::string::npos)
+            << view->getName() << " shows " << pictureOf(view);
 }
 
 TEST_F(GameFlowScreens, ALatePictureArrivingAfterTheAnimationIsGoneIsDropped)
