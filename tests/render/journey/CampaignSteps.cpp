@@ -454,11 +454,25 @@ bool answerTheSiegeMonth(Journey& j, const std::string& what, int& boxes)
     return false;
 }
 
-CWork* dispatchFromTheDesk(Journey& j, CCity* capital, CCity* target, int armies)
+CWork* dispatchFromTheDesk(Journey& j, CCity* source, CCity* target, int armies)
 {
     constexpr int kMarchWork = 6;
-    if (!j.pressPath("CMainUI/291", "desk troop dispatch") || !j.pressText("Target", "dispatch target") ||
-        !j.press(target->getMapNode(), "map pick target") || !j.pressText("Armies", "dispatch armies tab") ||
+    // A city outside the map's first view, or under its panels, is brought into view by dragging the map.
+    const auto pickOnTheMap = [&j](CCity* city, const std::string& step) {
+        cocos2d::ui::Button* mark = city->getMapNode();
+        if (mark && j.widgetAt(j.centreOf(mark)) != mark)
+            viewCities(j, {city});
+        return j.press(city->getMapNode(), step);
+    };
+    if (!j.pressPath("CMainUI/291", "desk troop dispatch"))
+        return nullptr;
+    // The dispatch sets out from the desk's city unless another is picked as its source.
+    const CCamp* owner = source->getCityOwner();
+    if (owner && source != owner->getCapital() &&
+        (!j.pressText("Source", "dispatch source") || !pickOnTheMap(source, "map pick source")))
+        return nullptr;
+    if (!j.pressText("Target", "dispatch target") || !pickOnTheMap(target, "map pick target") ||
+        !j.pressText("Armies", "dispatch armies tab") ||
         !j.pressText("Auto", "dispatch armies auto"))
         return nullptr;
     // The force is cut down by the second row's close button (the rows beyond scroll out of the window), the
@@ -477,11 +491,11 @@ CWork* dispatchFromTheDesk(Journey& j, CCity* capital, CCity* target, int armies
     if (!j.pressText("Summary", "dispatch summary") || !j.pressText("Dispatch", "dispatch send"))
         return nullptr;
     CWork* march = nullptr;
-    for (CGeneral* g : capital->officers)
+    for (CGeneral* g : source->officers)
         if (g->getWork()->type == kMarchWork)
             march = g->getWork();
     if (march == nullptr) {
-        ADD_FAILURE() << "no march left the capital";
+        ADD_FAILURE() << "no march left " << source->getName();
         return nullptr;
     }
     // The warnings the attack brings (relations, prestige) close with a click.

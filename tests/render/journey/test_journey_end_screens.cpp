@@ -8,20 +8,31 @@
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
+#include "game/BattleReportList.h"
+#include "gui/battle/CBattleStatementUI.h"
+#include "gui/battle/CFormationUI.h"
 #include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/dialogs/CIllustrationsUI.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
+#include "general/CWork.h"
 #include "gui/editors/CGeneralEditUI.h"
 #include "gui/editors/CNewEditorUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical5.h"
 #include "gui/flow/CCampSelectUI.h"
+#include "gui/flow/CGameEndAnimationUI.h"
 #include "gui/flow/CGameEndUI.h"
+#include "gui/flow/CGameOverUI.h"
+#include "gui/flow/CGameVictoryUI.h"
 #include "gui/widgets/MyRichScrollView2.h"
 #include "launch/CSection.h"
+#include "story/CNpcInfo.h"
+#include "story/CNpcInfoManager.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
+#include "world/CCityManager.h"
 #include "world/CampaignInPlay.h"
 
 #include "ui/UIButton.h"
@@ -31,6 +42,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -166,7 +178,19 @@ TEST(Journey, ARulerWithoutAnHeirDiesOfIllnessAndTheDefeatScreenLeadsBackToTheTi
 
 namespace endjourney {
 
-// The officers of the camps beside the player's who are not gravely ill.
+// A healer staying in a city of the computer's cures its sick officers at home every month.
+bool healerStaysIn(const CCity* city)
+{
+    constexpr int kFirstHealer = 16;
+    constexpr int kLastHealer = 22;
+    for (int id = kFirstHealer; id <= kLastHealer; ++id)
+        if (const CNpcInfo* healer = CNpcInfoManager::getInstance()->getNpc(id); healer && healer->isStayingIn(city))
+            return true;
+    return false;
+}
+
+// The officers of the camps beside the player's who are not gravely ill, but for those a healer stays with:
+// they would be well again by the month's end.
 std::vector<CGeneral*> wellRivals(const CCamp* own)
 {
     std::vector<CGeneral*> officers;
@@ -175,7 +199,7 @@ std::vector<CGeneral*> wellRivals(const CCamp* own)
         if (camp != own)
             camp->appendOfficers(officers);
     for (CGeneral* g : officers)
-        if (g->getHealthState() < 7)
+        if (g->getHealthState() < 7 && !healerStaysIn(g->getCity()))
             well.push_back(g);
     return well;
 }
@@ -261,15 +285,107 @@ bool makeTheRivalsGravelyIll(journey::Journey& j, const CCamp* own, const std::s
 
 } // namespace endjourney
 
+
+namespace endjourney {
+
+constexpr int kMarchingWork = 6;
+constexpr int kUnification = 3;
+// The report line of a city the player's camp took: the camp's name and the city's.
+constexpr int kOwnCityTakenLine = 2214;
+// The closing roll's title (the year and the month) and its heading over the player's generals.
+constexpr int kRollTitleText = 8233;
+constexpr int kRollGeneralsText = 71600;
+
+// The seats of the rival camps whose leader a healer keeps well at home: no illness brings them down.
+std::vector<CCity*> healedSeats(const CCamp* own)
+{
+    std::vector<CCity*> seats;
+    for (CCamp* camp : CCampManager::getInstance()->getCampsInPlay())
+        if (camp != own && camp->getCapital() && healerStaysIn(camp->getCapital()))
+            seats.push_back(camp->getCapital());
+    return seats;
+}
+
+// Where a march on the seat goes now: the seat itself when it borders one of the player's cities, else the
+// neighbour of the seat that does (the nearest to the seat), taken first so that the next march sets out
+// beside the seat. Null when no such city is found.
+CCity* nextStepTowards(const CCamp* own, CCity* seat)
+{
+    const auto bordersOwn = [own](const CCity* city) {
+        return std::any_of(city->neighbours.begin(), city->neighbours.end(),
+                           [own](const CCity* n) { return n && n->getCityOwner() == own; });
+    };
+    if (bordersOwn(seat))
+        return seat;
+    CCity* step = nullptr;
+    for (CCity* n : seat->neighbours)
+        if (n && n->getCityOwner() != own && !n->isMinorSite() && bordersOwn(n) &&
+            (!step || journey::squaredDistance(n, seat) < journey::squaredDistance(step, seat)))
+            step = n;
+    return step;
+}
+
+// The player's city with officers nearest the target: the march's source.
+CCity* nearestOwnCityWithOfficers(const CCamp* own, const CCity* target)
+{
+    CCity* best = nullptr;
+    for (CCity* city : own->getCities())
+        if (!city->getOfficerList().empty() &&
+            (!best || journey::squaredDistance(city, target) < journey::squaredDistance(best, target)))
+            best = city;
+    return best;
+}
+
+// One month ended from the desk while marches are out: each battle statement garrisons the city taken with its
+// first command, a garrison that meets a march is left to the automatic battle, the month's report log and the
+// court's tournament are closed, and the days' boxes answered, until the next month's desk.
+bool endMonthAtWar(journey::Journey& j, const std::string& tag)
+{
+    const int before = campaignInPlay().getMonthsElapsed();
+    if (!journey::endTurnFromTheDesk(j, tag))
+        return false;
+    const auto nextMonth = [&] {
+        return campaignInPlay().getMonthsElapsed() > before && journey::onTheDesk() && j.topScreenName() == "CMainUI";
+    };
+    return journey::runDaysUntil(j, nextMonth, 3600.f, tag, [&](int& boxes) {
+        const std::string step = tag + " " + std::to_string(boxes++);
+        if (journey::statementShown()) {
+            j.settle();
+            j.shot(step + " statement");
+            return j.press(CBattleStatementUI::existing()->slot(0), step + " statement garrison");
+        }
+        if (CFormationUI::isShown())
+            return j.press(CFormationUI::existing()->answerButton(CFormationUI::kAutoBattleTag), step + " auto battle");
+        const std::string top = j.topScreenName();
+        if (top == "CReportLogScreen")
+            return j.pressText("X", step + " report log");
+        if (top == "CTournamentEntranceUI")
+            return j.pressText("Decide at once", step + " tournament");
+        return journey::answerDayStop(j, tag, boxes);
+    });
+}
+
+// A line of the closing roll stands inside the roll's window.
+bool rollShows(journey::Journey& j, const std::string& words)
+{
+    auto* roll = dynamic_cast<CGameOverUI*>(j.find("CGameOverUI"));
+    cocos2d::Node* line = roll ? j.findText(words, roll) : nullptr;
+    return line && drawnInside(j, line, j.windowRect(roll->window()));
+}
+
+} // namespace endjourney
+
 // A won campaign played to its last screen. A new game of the first camp with editing switched on; on the
 // desk, "System", its person editor and an officer's row open the general edit page, whose list of the
-// table's persons brings every officer of the six rival camps up in turn, each left gravely ill. The rivals
-// hire nobody in the first months of a campaign, so the months go by from the desk (the player making ill
-// again those a travelling healer cured) until the illnesses run their course and the player's camp is the
-// only one left: the month's end plays the victory.
-// Not yet reaching the end: a healer living in the capital of one rival camp cures its officers at home each
-// month before their illness runs its course, so that camp outlives the others.
-TEST(Journey, DISABLED_TheRivalCampsDieOutAndTheVictoryRollLeadsBackToTheTitle)
+// table's persons brings every officer of the six rival camps up in turn, each left gravely ill. One rival's
+// seat has a healer staying in it who cures its officers at home each month, so the player's troops march on
+// it from the desk's dispatch (by the city beside it when it borders none of the player's), the fight left to
+// the automatic battle; the officers who flee from it fall ill again far from the healer. The months go by
+// from the desk until the illnesses have run their course and the player's camp is the only one left. The
+// next press of the date box plays the victory: its talk line and its picture page (which no click ends or
+// turns), then the ending animation with the closing roll of the date, the player's generals and the credits,
+// which leads back to the title menu at its end.
+TEST(Journey, TheRivalCampsFallAndTheVictoryRollLeadsBackToTheTitle)
 {
     journey::Journey j("victory");
     ASSERT_TRUE(j.started());
@@ -280,21 +396,101 @@ TEST(Journey, DISABLED_TheRivalCampsDieOutAndTheVictoryRollLeadsBackToTheTitle)
     ASSERT_TRUE(j.press(own->getCapital()->getMapNode(), "camp selection capital"));
     ASSERT_TRUE(journey::startChosenCampWithEditing(j)) << "top " << j.topScreenName();
     ASSERT_EQ(camps->getPlayerCamp(), own);
-    const std::vector<CGeneral*> rivals = wellRivals(own);
-    ASSERT_FALSE(rivals.empty());
-    ASSERT_TRUE(makeTheRivalsGravelyIll(j, own, "first"));
-    for (CGeneral* g : rivals)
-        EXPECT_GE(g->getHealthState(), 7) << journey::fullNameOf(g) << " is not gravely ill after keep";
+    ASSERT_FALSE(wellRivals(own).empty());
+    const std::vector<CCity*> seats = healedSeats(own);
 
-    // ---- the months until the rivals are gone
+    // ---- the months until the rivals are gone: the well made ill again, the healed seats marched on
+    std::map<CCity*, CWork*> marches;
+    const auto marchOut = [&](CCity* target) { return marches.count(target) && marches[target]->type == kMarchingWork; };
     int month = 0;
     for (; camps->getCampsInPlay().size() > 1 && month < kMonthsOfIllness + 6; ++month) {
+        const std::string tag = "month " + std::to_string(month + 1);
         if (!wellRivals(own).empty())
-            ASSERT_TRUE(makeTheRivalsGravelyIll(j, own, "month " + std::to_string(month)));
-        ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month " + std::to_string(month + 1), {}, 0.5f))
-            << camps->getCampsInPlay().size() << " camps in play";
+            ASSERT_TRUE(makeTheRivalsGravelyIll(j, own, tag));
+        for (CCity* seat : seats) {
+            CCity* target = seat->getCityOwner() == own ? nullptr : nextStepTowards(own, seat);
+            if (target == nullptr || marchOut(target))
+                continue;
+            CCity* source = nearestOwnCityWithOfficers(own, target);
+            ASSERT_NE(source, nullptr);
+            marches[target] = journey::dispatchFromTheDesk(j, source, target);
+            ASSERT_NE(marches[target], nullptr) << tag << ": no march on " << target->getName();
+        }
+        ASSERT_TRUE(endMonthAtWar(j, tag)) << camps->getCampsInPlay().size() << " camps in play";
     }
     ASSERT_EQ(camps->getCampsInPlay().size(), 1u) << "after " << month << " months";
-    EXPECT_EQ(camps->getGameEndState(), 3);
+    EXPECT_EQ(camps->getGameEndState(), kUnification);
+    char campName[256] = "";
+    own->getName(campName, sizeof campName);
+    for (const CCity* seat : seats) {
+        SCOPED_TRACE(seat->getName());
+        EXPECT_EQ(seat->getCityOwner(), own);
+        bool fought = false;
+        for (const auto& report : battlereports::all())
+            fought = fought || report.cityId == seat->getId();
+        EXPECT_TRUE(fought) << "no fight in the battle reports";
+        EXPECT_TRUE(journey::reportLogHolds(journey::reportText(kOwnCityTakenLine, campName, seat->getName())));
+    }
     j.shot("one camp left");
+
+    // ---- the victory: the next press of the date box plays it instead of ending the month
+    const int monthsPlayed = campaignInPlay().getMonthsElapsed();
+    ASSERT_TRUE(j.pressPath("CMainUI/turnbased", "victory date box"));
+    CGameVictoryUI* victory = CGameVictoryUI::getInstance();
+    ASSERT_TRUE(victory && victory->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(victory->resultKind(), kUnification);
+    EXPECT_EQ(camps->counters.endmark, 1) << "the won campaign is not marked";
+    EXPECT_EQ(campaignInPlay().getMonthsElapsed(), monthsPlayed) << "the month went on under the victory";
+    ASSERT_FALSE(victory->entries().empty());
+    CCommonTalkUI* box = CCommonTalkUI::getInstance();
+    ASSERT_TRUE(j.runUntil([box] { return box->isVisible(); }, 5.f)) << "no talk line; top " << j.topScreenName();
+    j.settle();
+    std::string told;
+    for (const std::string& row : j.shownTexts(box->textLog()))
+        told += journey::drawnWords(row);
+    const std::string ruler = journey::fullNameOf(own->getLeader());
+    EXPECT_NE(told.find(journey::drawnWords(ruler)), std::string::npos) << "the talk line: " << told;
+    j.press(box->backdrop(), "click on the victory's talk line");
+    EXPECT_TRUE(box->isVisible()) << "a click closed the victory's talk line";
+    const auto pageShown = [] {
+        const CIllustrationsUI* viewer = CIllustrationsUI::getInstance();
+        return viewer && viewer->isVisible();
+    };
+    ASSERT_TRUE(j.runUntil(pageShown, 15.f, 0.25f)) << "no picture page; top " << j.topScreenName();
+    j.settle();
+    const int entry = victory->entryIndex();
+    j.pressPath("CIllustrationsUI/backdrop", "click on the victory's page");
+    EXPECT_EQ(victory->entryIndex(), entry) << "a click turned the victory's page";
+
+    // ---- the ending animation and its closing roll, which no click shortens
+    const auto animationShown = [] {
+        const CGameEndAnimationUI* animation = CGameEndAnimationUI::current();
+        return animation && animation->isVisible();
+    };
+    ASSERT_TRUE(j.runUntil(animationShown, 60.f, 0.5f)) << "no ending animation; top " << j.topScreenName();
+    EXPECT_FALSE(victory->isVisible());
+    char title[256];
+    formatText(title, sizeof title, journey::languageTextOf(kRollTitleText), campaignInPlay().year,
+               campaignInPlay().month);
+    ASSERT_TRUE(j.runUntil([&] { return rollShows(j, title); }, 30.f, 0.5f)) << "the roll shows no \"" << title << "\"";
+    j.shot("closing roll title");
+    // Under its heading the roll names the generals of the player's camp.
+    std::vector<CGeneral*> officers;
+    own->appendOfficers(officers);
+    const auto anOfficerShown = [&] {
+        return std::any_of(officers.begin(), officers.end(),
+                           [&](const CGeneral* g) { return rollShows(j, journey::fullNameOf(g)); });
+    };
+    const std::string served = journey::languageTextOf(kRollGeneralsText);
+    ASSERT_TRUE(j.runUntil([&] { return rollShows(j, served) && anOfficerShown(); }, 60.f, 0.5f))
+        << "the roll lists none of the camp's generals under \"" << served << "\"";
+    j.shot("closing roll generals");
+    j.clickAt({journey::Journey::kWindowWidth / 2, journey::Journey::kWindowHeight / 2});
+    EXPECT_TRUE(animationShown()) << "a click ended the ending animation";
+    ASSERT_TRUE(j.runUntil([] { return journey::runningSectionKind() == CSection::kLaunch; }, 180.f, 0.5f))
+        << "no title menu after the roll; top " << j.topScreenName();
+    j.settle();
+    EXPECT_EQ(CGameEndAnimationUI::current(), nullptr);
+    EXPECT_NE(j.findText("New game"), nullptr) << "the title menu is not shown";
+    j.shot("title after the victory");
 }
