@@ -295,6 +295,7 @@ constexpr int kOwnCityTakenLine = 2214;
 // The closing roll's title (the year and the month) and its heading over the player's generals.
 constexpr int kRollTitleText = 8233;
 constexpr int kRollGeneralsText = 71600;
+constexpr int kRollBattlesText = 38455;
 
 // The seats of the rival camps whose leader a healer keeps well at home: no illness brings them down.
 std::vector<CCity*> healedSeats(const CCamp* own)
@@ -485,6 +486,18 @@ TEST(Journey, TheRivalCampsFallAndTheVictoryRollLeadsBackToTheTitle)
     ASSERT_TRUE(j.runUntil([&] { return rollShows(j, served) && anOfficerShown(); }, 60.f, 0.5f))
         << "the roll lists none of the camp's generals under \"" << served << "\"";
     j.shot("closing roll generals");
+    // Each general's last line counts his battles.
+    const std::string battles = std::string(journey::languageTextOf(kRollBattlesText)) + ":";
+    const auto battlesCounted = [&] {
+        auto* roll = dynamic_cast<CGameOverUI*>(j.find("CGameOverUI"));
+        for (const std::string& shown : roll ? j.shownTexts(roll->window()) : std::vector<std::string>{})
+            if (shown.rfind(battles, 0) == 0)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(j.runUntil([&] { return !rollShows(j, served) && battlesCounted(); }, 30.f, 0.5f))
+        << "no line of the roll counts a general's battles with \"" << battles << "\"";
+    j.shot("closing roll generals listed");
     j.clickAt({journey::Journey::kWindowWidth / 2, journey::Journey::kWindowHeight / 2});
     EXPECT_TRUE(animationShown()) << "a click ended the ending animation";
     ASSERT_TRUE(j.runUntil([] { return journey::runningSectionKind() == CSection::kLaunch; }, 180.f, 0.5f))
