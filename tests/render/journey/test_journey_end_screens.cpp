@@ -1,10 +1,11 @@
-// A lost campaign played to its last screen. The new game's "Custom generals" founds a camp of one: a custom
-// general chosen as a camp's leader takes a free city, and the player picks that camp on the map, with editing
-// switched on in the campaign settings. On the desk, "System", its person editor and the ruler's row open his
-// edit page, where the gravest health class and "Keep" leave him gravely ill. The months go by from the desk
-// until the illness runs its course: the ruler dies with nobody to follow him, his camp falls, and the month's
-// end plays the defeat (its picture page and the ruler's closing words, neither of which a click ends) and
-// then the defeat screen, whose one button leads back to the title menu.
+// The two ends of a campaign played to their last screens; the won one is described above its journey below.
+// A lost campaign: the new game's "Custom generals" founds a camp of one: a custom general chosen as a camp's
+// leader takes a free city, and the player picks that camp on the map, with editing switched on in the campaign
+// settings. On the desk, "System", its person editor and the ruler's row open his edit page, where the gravest
+// health class and "Keep" leave him gravely ill. The months go by from the desk until the illness runs its
+// course: the ruler dies with nobody to follow him, his camp falls, and the month's end plays the defeat (its
+// picture page and the ruler's closing words, neither of which a click ends) and then the defeat screen, whose
+// one button leads back to the title menu.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
@@ -32,7 +33,6 @@
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
-#include "world/CCityManager.h"
 #include "world/CampaignInPlay.h"
 
 #include "ui/UIButton.h"
@@ -398,7 +398,7 @@ TEST(Journey, TheRivalCampsFallAndTheVictoryRollLeadsBackToTheTitle)
     ASSERT_TRUE(journey::startChosenCampWithEditing(j)) << "top " << j.topScreenName();
     ASSERT_EQ(camps->getPlayerCamp(), own);
     ASSERT_FALSE(wellRivals(own).empty());
-    const std::vector<CCity*> seats = healedSeats(own);
+    std::vector<CCity*> seats;
 
     // ---- the months until the rivals are gone: the well made ill again, the healed seats marched on
     std::map<CCity*, CWork*> marches;
@@ -406,8 +406,13 @@ TEST(Journey, TheRivalCampsFallAndTheVictoryRollLeadsBackToTheTitle)
     int month = 0;
     for (; camps->getCampsInPlay().size() > 1 && month < kMonthsOfIllness + 6; ++month) {
         const std::string tag = "month " + std::to_string(month + 1);
-        if (!wellRivals(own).empty())
+        if (!wellRivals(own).empty()) {
             ASSERT_TRUE(makeTheRivalsGravelyIll(j, own, tag));
+        }
+        // A healer may come to stay in a seat later on.
+        for (CCity* seat : healedSeats(own))
+            if (std::find(seats.begin(), seats.end(), seat) == seats.end())
+                seats.push_back(seat);
         for (CCity* seat : seats) {
             CCity* target = seat->getCityOwner() == own ? nullptr : nextStepTowards(own, seat);
             if (target == nullptr || marchOut(target))
