@@ -30,8 +30,9 @@ def special_attribute_rows(world, texts):
         texts.add(ATTR_TEXT + 40 + aid, "Known among the camps as %s." % name.lower())
         texts.add(ATTR_TEXT + 80 + aid, "Raises %s by %d." % (ABILITY_WORDS[ability % 5], bonus))
         texts.add(ATTR_TEXT + 120 + aid, "Needs experience." if aid % 4 == 0 else "Always in effect.")
+        # Four classes (38451 to 38454): the fifth class name's text also heads the closing roll's battle count.
         rows.append({
-            "ID": aid, "NAME": ATTR_TEXT + aid, "Class": 1 + aid % 5, "DEPICT": ATTR_TEXT + 40 + aid,
+            "ID": aid, "NAME": ATTR_TEXT + aid, "Class": 1 + aid % 4, "DEPICT": ATTR_TEXT + 40 + aid,
             "EffectDesc": ATTR_TEXT + 80 + aid, "ConditionDesc": ATTR_TEXT + 120 + aid, "FUNCTION": aid,
             "ABILITYNAME0": ability, "ABILITYVALUE0": bonus,
             "ABILITYNAME1": (ability + 7) % 30 if aid % 3 == 0 else 0, "ABILITYVALUE1": 2 if aid % 3 == 0 else 0,

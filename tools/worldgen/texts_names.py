@@ -146,7 +146,7 @@ SUBCAMP_NAMES = ["Home Command", "Crown Command", "Northern Command", "Southern 
                  "Western Command", "River Command"]
 POLICIES = {25013: "Build up the land", 25014: "Raise troops", 25015: "Hold the border", 71076: "Go to war"}
 CITY_FEATURE_CLASSES = ["Land", "Trade", "Defence", "Levy", "Learning", "Wonder"]
-# The sixth class's name (38455) is also the closing roll's word for the battles a general fought.
+# 38455 is also the closing roll's word for the battles a general fought: no sample feature is of that class.
 GENERAL_FEATURE_CLASSES = ["Combat", "Command", "Rule", "Wits", "Charm", "Battles"]
 ABILITY_DESCRIPTIONS = [
     "Command: how well he leads soldiers in the field and keeps their order.",
