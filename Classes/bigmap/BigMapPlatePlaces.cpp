@@ -134,24 +134,25 @@ float distance(PlatePlace a, PlatePlace b)
     return std::fabs(a.shift - b.shift) + std::fabs(a.rise - b.rise);
 }
 
-// The even steps from `first` to `most`: whole numbers each, so that rounding finds whether a value is one.
+// The even steps from `first` to `most`, whole numbers each.
 struct EvenSteps {
-    float first, most, step;
+    int first, most, step;
 
     template <class Each> void forEach(Each&& each) const
     {
-        for (float value = first; value <= most; value += step)
-            each(value);
+        for (int value = first; value <= most; value += step)
+            each(static_cast<float>(value));
     }
     bool has(float value) const
     {
-        if (!(value >= first && value <= most))
+        if (!(value >= static_cast<float>(first) && value <= static_cast<float>(most)))
             return false;
-        return first + std::round((value - first) / step) * step == value;
+        const int whole = static_cast<int>(value);
+        return static_cast<float>(whole) == value && (whole - first) % step == 0;
     }
 };
-constexpr EvenSteps kShifts{-kMostShift, kMostShift, kShiftStep};
-constexpr EvenSteps kRises{0, kMostRise, kRiseStep};
+constexpr EvenSteps kShifts{-static_cast<int>(kMostShift), static_cast<int>(kMostShift), static_cast<int>(kShiftStep)};
+constexpr EvenSteps kRises{0, static_cast<int>(kMostRise), static_cast<int>(kRiseStep)};
 
 // Of the places a covered plate may take, the one where it is hidden least, then the nearest to where it stood,
 // then the nearest to its own. Besides the even steps it may stand right against each rectangle within its reach
