@@ -46,16 +46,21 @@ Tint campTint(const CCamp* camp)
     return {bytes[0] / 255.f, bytes[1] / 255.f, bytes[2] / 255.f};
 }
 
+// The six vertices of a dot of the atlas rectangle `tex` into `out`.
+void tintedRectangle(TEffectVertex* out, float cx, float cy, float half, const Tint& tint, const BigMapRect& tex)
+{
+    makeBigMapRectangle(out, {cx - half, cy - half, cx + half, cy + half}, tex);
+    for (int k = 0; k < 6; ++k) {
+        out[k].r = tint.r;
+        out[k].g = tint.g;
+        out[k].b = tint.b;
+    }
+}
+
 void appendRectangle(std::vector<TEffectVertex>& out, float cx, float cy, float half, const Tint& tint, int row)
 {
-    TEffectVertex v[6];
-    makeBigMapRectangle(v, {cx - half, cy - half, cx + half, cy + half}, iconRow(row));
-    for (TEffectVertex& p : v) {
-        p.r = tint.r;
-        p.g = tint.g;
-        p.b = tint.b;
-        out.push_back(p);
-    }
+    out.resize(out.size() + 6);
+    tintedRectangle(&out[out.size() - 6], cx, cy, half, tint, iconRow(row));
 }
 
 void setQuad(CEffectGeometry* geometry, const BigMapRect& at, const BigMapRect& tex)
@@ -205,10 +210,21 @@ void CBigMapMiniMap::buildCities()
 
 void CBigMapMiniMap::buildMarches()
 {
-    m_marchDots.clear();
-    for (const CWork* work : CWorkDrawerList::getInstance()->marches())
-        appendRectangle(m_marchDots, work->curposx / kMapPixelsPerUnit, work->curposy / kMapPixelsPerUnit, 8,
-                        campTint(work->getCamp()), 2);
+    // Thousands of marches a frame: the dots are written in place, the camps' tints worked out once a run.
+    const std::vector<CWork*>& marches = CWorkDrawerList::getInstance()->marches();
+    m_marchDots.resize(6 * marches.size());
+    const BigMapRect tex = iconRow(2);
+    const CCamp* tinted = nullptr;
+    Tint tint = campTint(nullptr);
+    TEffectVertex* out = m_marchDots.data();
+    for (const CWork* work : marches) {
+        if (const CCamp* camp = work->getCamp(); camp != tinted) {
+            tinted = camp;
+            tint = campTint(camp);
+        }
+        tintedRectangle(out, work->curposx / kMapPixelsPerUnit, work->curposy / kMapPixelsPerUnit, 8, tint, tex);
+        out += 6;
+    }
     m_marchesShown = m_marchDots.empty() ? 0 : 1;
     if (m_marchGeometry)
         m_marchGeometry->setVertices(m_marchDots.data(), static_cast<int>(m_marchDots.size()));

@@ -21,6 +21,10 @@
 #include "world/CCity.h"
 #include "world/CCityManager.h"
 
+#include <algorithm>
+#include <functional>
+#include <tuple>
+
 namespace {
 
 constexpr int kMarchWork = 6;
@@ -60,7 +64,7 @@ CWorkDrawerList* CWorkDrawerList::getInstance()
 
 void CWorkDrawerList::rebuild(float dt)
 {
-    m_drawMap.clear();
+    m_drawn.clear();
     m_marches.clear();
     m_portraitList.clear();
     m_moving.clear();
@@ -83,31 +87,56 @@ void CWorkDrawerList::rebuild(float dt)
     for (int id = 1; id <= CCityManager::kMaxCityId; ++id)
         if (CCity* city = cities->findCity(id); city && city->getId() == id)
             scanCitySeats(*city);
+    std::sort(m_drawn.begin(), m_drawn.end(),
+              [](const Drawn& a, const Drawn& b) { return std::tie(a.key, a.order) < std::tie(b.key, b.order); });
     placePlates();
+}
+
+void CWorkDrawerList::addDrawn(float key, CBigMapSprite* sprite)
+{
+    m_drawn.push_back({key, static_cast<int>(m_drawn.size()), sprite});
 }
 
 void CWorkDrawerList::placePlates()
 {
-    std::vector<BigMapRect> towns;
+    std::vector<BigMapRect>& towns = m_towns;
+    towns.clear();
     for (const CMapCitySprite* town : CMapCitySpriteList::getInstance()->drawnSprites())
         if (town->detailsShown())
             towns.push_back(town->plateSpan());
     // The drawers are handed out again each frame: a plate's last place goes with its work.
-    std::vector<CGeneralSpriteDrawer*> shown;
-    std::vector<MovingPlate> plates;
+    const std::less<const CWork*> before;
+    const auto byWork = [&](const PlateAt& a, const PlateAt& b) { return before(a.work, b.work); };
+    std::vector<CGeneralSpriteDrawer*>& shown = m_shown;
+    std::vector<MovingPlate>& plates = m_plates;
+    shown.clear();
+    plates.clear();
     for (CGeneralSpriteDrawer* drawer : m_moving)
         if (drawer->platesShown()) {
             shown.push_back(drawer);
-            const auto last = m_platePlaces.find(drawer->getWork());
-            plates.push_back({drawer->detailsSpan({}),
-                              last != m_platePlaces.end() ? std::optional<PlatePlace>(last->second) : std::nullopt});
+            const PlateAt key{drawer->getWork(), 0, {}};
+            const auto last = std::lower_bound(m_platePlaces.begin(), m_platePlaces.end(), key, byWork);
+            plates.push_back({drawer->detailsSpan({}), last != m_platePlaces.end() && last->work == key.work
+                                                           ? std::optional<PlatePlace>(last->at)
+                                                           : std::nullopt});
         }
     const std::vector<PlatePlace> places = placeMovingPlates(towns, plates);
-    m_platePlaces.clear();
+    std::vector<PlateAt>& next = m_nextPlatePlaces;
+    next.clear();
     for (std::size_t index = 0; index < shown.size(); ++index) {
         shown[index]->layDetails(places[index]);
-        m_platePlaces[shown[index]->getWork()] = places[index];
+        next.push_back({shown[index]->getWork(), static_cast<int>(index), places[index]});
     }
+    // A work shown twice in a frame keeps the place it was given last.
+    std::sort(next.begin(), next.end(), [&](const PlateAt& a, const PlateAt& b) {
+        return before(a.work, b.work) || (a.work == b.work && a.order < b.order);
+    });
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < next.size(); ++index)
+        if (index + 1 == next.size() || next[index + 1].work != next[index].work)
+            next[kept++] = next[index];
+    next.resize(kept);
+    m_platePlaces.swap(next);
 }
 
 void CWorkDrawerList::scanWork(CWork& work, float dt)
@@ -119,7 +148,7 @@ void CWorkDrawerList::scanWork(CWork& work, float dt)
             return;
         CGeneralCityInWorkDrawer* drawer = m_portraits.take();
         drawer->bindWork(&work);
-        m_drawMap.emplace(-y - idKey(work), drawer);
+        addDrawn(-y - idKey(work), drawer);
     } else if (work.type == kMarchWork || work.type == bigmapcode::kTransportWork) {
         scanMarch(work, dt, visible);
     } else if (!visible) {
@@ -138,7 +167,7 @@ void CWorkDrawerList::insertMoving(CGeneralSpriteDrawer* drawer, CWork& work, fl
     if (drawer->getWork() != &work)
         drawer->bindWork(&work);
     drawer->updateForWork(dt);
-    m_drawMap.emplace(work.curposy + idKey(work), drawer);
+    addDrawn(work.curposy + idKey(work), drawer);
     m_moving.push_back(drawer);
 }
 
@@ -164,7 +193,7 @@ void CWorkDrawerList::scanMarch(CWork& work, float dt, bool visible)
     drawer->updateForWork(dt);
     m_moving.push_back(drawer);
     const float key = work.state == bigmapcode::kEngaged ? work.curposy * 100 : work.curposy + idKey(work);
-    m_drawMap.emplace(key, drawer);
+    addDrawn(key, drawer);
 }
 
 void CWorkDrawerList::scanCitySeats(CCity& city)
@@ -196,21 +225,21 @@ void CWorkDrawerList::draw(CBigMapShader* shader) const
 {
     for (CGeneralCityInWorkDrawer* portrait : m_portraitList)
         portrait->draw(shader);
-    for (const auto& entry : m_drawMap)
-        entry.second->draw(shader);
+    for (const Drawn& entry : m_drawn)
+        entry.sprite->draw(shader);
 }
 
 std::vector<CBigMapSprite*> CWorkDrawerList::drawOrder() const
 {
     std::vector<CBigMapSprite*> order;
-    for (const auto& entry : m_drawMap)
-        order.push_back(entry.second);
+    for (const Drawn& entry : m_drawn)
+        order.push_back(entry.sprite);
     return order;
 }
 
 void CWorkDrawerList::clear()
 {
-    m_drawMap.clear();
+    m_drawn.clear();
     m_marches.clear();
     m_portraitList.clear();
     m_moving.clear();
@@ -220,4 +249,5 @@ void CWorkDrawerList::clear()
     m_npcVisitors.clear();
     m_refugees.clear();
     m_platePlaces.clear();
+    m_nextPlatePlaces.clear();
 }

@@ -2,8 +2,6 @@
 
 #include "bigmap/BigMapPlatePlaces.h"
 
-#include <map>
-#include <unordered_map>
 #include <memory>
 #include <vector>
 
@@ -54,7 +52,7 @@ public:
     void clear();
 
     const std::vector<CWork*>& marches() const { return m_marches; }
-    int drawnCount() const { return static_cast<int>(m_drawMap.size()); }
+    int drawnCount() const { return static_cast<int>(m_drawn.size()); }
     // The march drawers handed out this frame, in scan order.
     const std::vector<std::unique_ptr<CBattleWorkGeneralDrawer>>& marchDrawers() const { return m_march.all(); }
     int marchDrawersInUse() const { return m_march.inUse(); }
@@ -70,16 +68,33 @@ private:
     void scanMarch(CWork& work, float dt, bool visible);
     void scanCitySeats(CCity& city);
     void insertMoving(CGeneralSpriteDrawer* drawer, CWork& work, float dt);
+    void addDrawn(float key, CBigMapSprite* sprite);
     // Places each plate shown clear of the town plates and of each other, steady from frame to frame.
     void placePlates();
 
+    // A drawer in the drawing order: by its key, those of one key in the order they came.
+    struct Drawn {
+        float key;
+        int order;
+        CBigMapSprite* sprite;
+    };
+
     std::vector<CWork*> m_marches;
-    std::multimap<float, CBigMapSprite*> m_drawMap;
+    std::vector<Drawn> m_drawn;
     std::vector<CGeneralCityInWorkDrawer*> m_portraitList;
     // The drawers of generals away from a city handed out this frame, in scan order.
     std::vector<CGeneralSpriteDrawer*> m_moving;
-    // Where each work's plate stood the last frame it was shown.
-    std::unordered_map<const CWork*, PlatePlace> m_platePlaces;
+    // Where each work's plate stood the last frame it was shown, by work; the frame's own ready for the next.
+    struct PlateAt {
+        const CWork* work;
+        int order;
+        PlatePlace at;
+    };
+    std::vector<PlateAt> m_platePlaces, m_nextPlatePlaces;
+    // What placePlates works in, kept from frame to frame.
+    std::vector<BigMapRect> m_towns;
+    std::vector<CGeneralSpriteDrawer*> m_shown;
+    std::vector<MovingPlate> m_plates;
     CWorkDrawerStock<CBattleWorkGeneralDrawer> m_march;
     CWorkDrawerStock<CGeneralCityInWorkDrawer> m_portraits;
     CWorkDrawerStock<CGeneralCityOutWorkDrawer> m_outWorks;
