@@ -50,7 +50,7 @@ namespace alertjourney {
 // The Saltreach Combine's seat and its weakest hold.
 constexpr const char* kSmallCampSeat = "Gurkmark";
 constexpr const char* kMarchedOnCity = "Lourford";
-constexpr int kMonthsToWait = 8;
+constexpr int kMonthsToWait = 16;
 constexpr int kOfficersSent = 3;
 
 bool alertShown()
