@@ -741,8 +741,14 @@ bool answerDayStop(Journey& j, const std::string& what, int& boxes)
             << step << ": the press that closed the talk box also opened the big map's menu";
         return pressed;
     }
-    if (top == "CIllustrationsUI")
+    if (top == "CIllustrationsUI") {
+        // A page that opens as a question closes takes presses once it stands; one that goes by itself
+        // meanwhile needs none.
+        j.settle();
+        if (j.topScreenName() != "CIllustrationsUI")
+            return true;
         return j.pressPath("CIllustrationsUI/backdrop", step + " page");
+    }
     if (const CPolicyUI* policy = CPolicyUI::existingInstance(); policy && policy->isVisible() && getFrameButton(0))
         // A march that garrisons a city waits on the city's policy page: kept as it is.
         return j.press(getFrameButton(0), step + " garrisoned city's policy OK");
