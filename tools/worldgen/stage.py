@@ -244,6 +244,16 @@ class Stage:
                 out.setdefault(g["city"], g["id"])
         return out
 
+    def war_store(self, cid, kind, drawn):
+        """The money or food a city starts with: the drawn value, or at least the store of "warStores" in the
+        cities of the camps it names. A camp whose large garrisons eat more than its drawn stores bring in never
+        has the months of food in hand that a march asks for, at the thinnest start the new-game page offers
+        (the computer's stores and income at a third); its neighbours then stayed at peace for years."""
+        stores = self.world.get("warStores")
+        if not stores or self.camp_of_city.get(cid) not in stores["camps"]:
+            return drawn
+        return max(drawn, stores[kind])
+
     def cities_block(self):
         satraps = self.satraps()
         intruder_satraps = {}
@@ -270,7 +280,8 @@ class Stage:
                 ("a10", people), ("a11", frac(lim["DefenceLimit"])),
                 ("a12", frac(lim["AgricultureLimit"])), ("a13", frac(lim["BusinessLimit"])),
                 ("a14", frac(lim["IrrigationLimit"])), ("a15", safety(c, frac(lim["SafetyLimit"]), lim)),
-                ("a16", r.randint(400, 800)), ("a17", r.randint(20, 80) * 100), ("a18", r.randint(40, 160) * 100),
+                ("a16", r.randint(400, 800)), ("a17", self.war_store(cid, "money", r.randint(20, 80) * 100)),
+                ("a18", self.war_store(cid, "food", r.randint(40, 160) * 100)),
                 ("a19", satraps.get(cid, 0) if cid in self.camp_of_city else intruder_satraps.get(cid, 0)),
                 ("a20", self.camp_of_city.get(cid, INTRUDER_CAMP if cid in INTRUDER_CITIES else 0))], "    "))
         out.append("  </cityinfo>")

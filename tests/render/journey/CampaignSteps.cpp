@@ -444,7 +444,9 @@ bool statementShown()
 
 bool answerTheSiegeMonth(Journey& j, const std::string& what, int& boxes)
 {
-    if (j.topScreenName() == "CMainUI" && CTurnBased::getInstance()->phase == 1)
+    // The new month's report log may stand over the desk: endTurnFromTheDesk reads and closes it first.
+    const std::string top = j.topScreenName();
+    if ((top == "CMainUI" || top == "CReportLogScreen") && CTurnBased::getInstance()->phase == 1)
         return endTurnFromTheDesk(j, what + " month " + std::to_string(boxes++));
     if (const CAutoBattleMenuUI* viewer = CAutoBattleMenuUI::existing(); viewer && viewer->isVisible())
         return j.press(viewer->panel()->getChildByTag(2), what + " viewer close " + std::to_string(boxes++));
@@ -753,8 +755,14 @@ bool answerDayStop(Journey& j, const std::string& what, int& boxes)
             << step << ": the press that closed the talk box also opened the big map's menu";
         return pressed;
     }
-    if (top == "CIllustrationsUI")
+    if (top == "CIllustrationsUI") {
+        // A page that opens as a question closes takes presses once it stands; one that goes by itself
+        // meanwhile needs none.
+        j.settle();
+        if (j.topScreenName() != "CIllustrationsUI")
+            return true;
         return j.pressPath("CIllustrationsUI/backdrop", step + " page");
+    }
     if (const CPolicyUI* policy = CPolicyUI::existingInstance(); policy && policy->isVisible() && getFrameButton(0))
         // A march that garrisons a city waits on the city's policy page: kept as it is.
         return j.press(getFrameButton(0), step + " garrisoned city's policy OK");
@@ -895,6 +903,9 @@ bool runDaysUntil(Journey& j, const std::function<bool()>& done, float limitSeco
             continue;
         }
         if (step && step(boxes))
+            continue;
+        // A free general's plea that the journey's own step left: declined, as the month goes on.
+        if (top == "CQueryMissionUI" && CTurnBased::getInstance()->phase != 1 && answerDayStop(j, what, boxes))
             continue;
         if (j.runUntil([&] { return done() || j.topScreenName() != top; }, 5.f, 0.1f) && done())
             return true;

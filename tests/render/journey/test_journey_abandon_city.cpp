@@ -26,7 +26,7 @@ namespace abandonjourney {
 
 // The Saltreach Combine's seat: the camp is picked on the camp selection's map by a click on it.
 constexpr const char* kSmallCampSeat = "Gurkmark";
-constexpr int kMonthsToWait = 8;
+constexpr int kMonthsToWait = 12;
 
 bool alertShown()
 {

@@ -75,6 +75,8 @@ TEST(Journey, ASiegeOnTheBattleMapPlayedByClicksEndsOnTheStatementAndTheCityIsKe
     ASSERT_NE(march, nullptr);
     CGeneral* leader = march->getGeneral();
     ASSERT_NE(leader, nullptr);
+    // The siege may run past the month's end: the next month is counted from the march's.
+    const int monthsBefore = campaignInPlay().getMonthsElapsed();
     ASSERT_TRUE(journey::endTurnFromTheDesk(j, "siege"));
 
     // The march reaches the city: the formation screen asks, and its "Battle map" answers.
@@ -134,8 +136,7 @@ TEST(Journey, ASiegeOnTheBattleMapPlayedByClicksEndsOnTheStatementAndTheCityIsKe
         [&](int&) { return journey::answerDayStop(j, "garrisoned", boxes); }));
     EXPECT_GE(target->getTotalTroops(), soldiers) << "the force's soldiers are the taken city's garrison";
 
-    // The month goes on to its end and the next turn starts on the desk.
-    const int monthsBefore = campaignInPlay().getMonthsElapsed();
+    // The month goes on to its end and the next turn starts.
     ASSERT_TRUE(journey::runDaysUntil(
         j, [&] { return campaignInPlay().getMonthsElapsed() > monthsBefore; }, 900.f, "next month"));
     EXPECT_EQ(target->getCityOwner(), player);

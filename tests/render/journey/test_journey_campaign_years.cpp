@@ -6,11 +6,18 @@
 // marches on the two nearest cities of other camps, the first fight left to the automatic battle and the second
 // fought on the battle map, both cities taken and the big map's city list and the report log saying so; the campaign is saved into a slot, left for the
 // title, loaded from "Load game" and played on for a month.
+// The world moves meanwhile: once the start's peace is over, the other camps march on each other, a march of
+// theirs is drawn on the big map where the player drags the view to it, and a city taken between them is in the
+// big map's news.
 #include "BattleMapSteps.h"
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
+#include "bigmap/CBattleWorkGeneralDrawer.h"
+#include "bigmap/CBigMapDrawer.h"
 #include "bigmap/CBigMapUI.h"
+#include "bigmap/CWorkDrawerList.h"
+#include "bigmap/CWorldMessageInfo.h"
 #include "city/CMainUI.h"
 #include "game/BattleReportList.h"
 #include "gui/battle/CBattleStatementUI.h"
@@ -25,6 +32,7 @@
 #include "gui/military/CConscriptionUI.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/widgets/CGeneralHead.h"
+#include "gui/widgets/MyRichScrollView2.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
@@ -38,12 +46,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr int kMonths = 24;
+constexpr const char* kFirstCampSeat = "Nysford";
+constexpr int kMonthsOfPeaceOption = 17;
+constexpr int kSixMonthsOfPeace = 1;
+// The other camps change hands of a city within the first year.
+constexpr int kRivalWarMonths = 12;
 constexpr int kConscriptionWork = 5;
 // The month's days in frames of a game second: two years in fewer frames than the usual quarter second takes.
 constexpr float kDayFrameSeconds = 1.f;
@@ -195,13 +211,121 @@ bool deskAfterTheMonthsStart(journey::Journey& j, const std::string& tag)
     return true;
 }
 
+// The news line of a city that a camp took: the camp's name and the city's.
+constexpr int kCityTakenNews = 2204;
+
+// The towns that the camps in play other than the player's hold, by id, with their owner's id.
+std::map<int, int> rivalTowns(const CCamp* player)
+{
+    std::map<int, int> owners;
+    for (int id = 1; id <= 107; ++id)
+        if (const CCity* city = CCityManager::getInstance()->findCity(id);
+            city && CCamp::isValid(city->getCityOwner()) && city->getCityOwner() != player)
+            owners[id] = city->getCityOwner()->id;
+    return owners;
+}
+
+// A town that passed from one of those camps to another that was in play before it (not a camp that rose in
+// it), with its taker; {null, null} when none did.
+std::pair<CCity*, CCamp*> takenBetweenRivals(const std::map<int, int>& before, const CCamp* player)
+{
+    for (const auto& [id, owner] : before) {
+        CCity* city = CCityManager::getInstance()->findCity(id);
+        CCamp* now = city ? city->getCityOwner() : nullptr;
+        if (!CCamp::isValid(now) || now == player || now->id == owner)
+            continue;
+        const bool wasInPlay = std::any_of(before.begin(), before.end(), [now](const auto& held) {
+            return held.second == now->id;
+        });
+        if (wasInPlay)
+            return {city, now};
+    }
+    return {nullptr, nullptr};
+}
+
+// From the desk to the big map: whether its news log shows the line's drawn words, the desk back.
+bool newsShowsOnTheBigMap(journey::Journey& j, const std::string& line, const std::string& tag)
+{
+    if (!j.pressText("Leave", tag + " leave for the big map"))
+        return false;
+    j.settle();
+    const CBigMapUI* map = CBigMapUI::existing();
+    const MyRichScrollView2* news = map && map->worldMessages() ? map->worldMessages()->textView() : nullptr;
+    bool found = false;
+    if (news) {
+        const std::string wanted = journey::drawnWords(line);
+        std::string shown;
+        for (const std::string& row : j.shownTexts(news))
+            shown += journey::drawnWords(row);
+        found = shown.find(wanted) != std::string::npos;
+    }
+    j.shot(tag + " news");
+    journey::leaveTheBigMapForTheCity(j, tag);
+    return found;
+}
+
+// A march of another camp that the big map holds this frame (its minimap marks every march), or null.
+CWork* rivalMarch(const CCamp* player)
+{
+    for (CWork* march : CWorkDrawerList::getInstance()->marches())
+        if (const CGeneral* leader = march->getGeneral(); march->type == kOnTheMarch && leader &&
+                                                          CCamp::isValid(leader->getCamp()) &&
+                                                          leader->getCamp() != player)
+            return march;
+    return nullptr;
+}
+
+// Whether the big map draws the march this frame inside the window.
+bool drawnInTheWindow(const CWork* march)
+{
+    const CWorkDrawerList* list = CWorkDrawerList::getInstance();
+    const std::vector<CBigMapSprite*> drawn = list->drawOrder();
+    for (int i = 0; i < list->marchDrawersInUse(); ++i) {
+        const CBattleWorkGeneralDrawer* drawer = list->marchDrawers()[static_cast<std::size_t>(i)].get();
+        if (drawer->getWork() != march || std::find(drawn.begin(), drawn.end(), drawer) == drawn.end())
+            continue;
+        float sx = 0, sy = 0;
+        CBigMapDrawer::getInstance()->mapToScreen(march->curposx, march->curposy, sx, sy);
+        return sx >= 0 && sy >= 0 && sx < journey::Journey::kWindowWidth && sy < journey::Journey::kWindowHeight;
+    }
+    return false;
+}
+
+// While the month's days run on the big map: once it holds a march of another camp, the view dragged to that
+// march's way, as a player goes to look, and whether the map draws it there (kept in a screenshot). The view
+// goes back to the capital.
+bool lookAtARivalMarch(journey::Journey& j, const CCity* capital, int monthsBefore, const std::string& tag)
+{
+    const CCamp* player = capital->getCityOwner();
+    const std::string top = j.topScreenName();
+    CWork* march = nullptr;
+    j.runUntil(
+        [&] {
+            march = rivalMarch(player);
+            return march || campaignInPlay().getMonthsElapsed() > monthsBefore || j.topScreenName() != top;
+        },
+        900.f, kDayFrameSeconds);
+    if (!march || !march->getCity() || !march->getTargetCity())
+        return false;
+    journey::viewCities(j, {march->getCity(), march->getTargetCity()});
+    const bool drawn = j.runUntil([&] { return march->type != kOnTheMarch || drawnInTheWindow(march); }, 3.f, 0.1f) &&
+                       march->type == kOnTheMarch;
+    if (drawn)
+        j.shot(tag + " a march of " + march->getCity()->getName() + " on " + march->getTargetCity()->getName());
+    journey::viewCities(j, {capital});
+    return drawn;
+}
+
 } // namespace
 
 TEST(Journey, TwoYearsOfOrdersFromTheDeskShowInTheRecordsAndTheReportLog)
 {
     journey::Journey j("campaign_years");
     ASSERT_TRUE(j.started());
-    ASSERT_TRUE(j.startNewGame());
+    // The first camp, with the difficulty page's shortest peace but one: the other camps may march from the
+    // seventh month (the page's first preset keeps them at peace for two years).
+    ASSERT_TRUE(journey::startSampleCampaignAs(j, kFirstCampSeat, {{kMonthsOfPeaceOption, kSixMonthsOfPeace}},
+                                               "campaign"));
     CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
     ASSERT_TRUE(camp && camp->getCapital());
     CCity* capital = camp->getCapital();
@@ -211,15 +335,42 @@ TEST(Journey, TwoYearsOfOrdersFromTheDeskShowInTheRecordsAndTheReportLog)
 
     const int research = startResearch(j);
     ASSERT_NE(research, 0) << "no research started";
+    // No camp marches before the start's peace is over.
+    const int peaceMonths = CCampManager::getInstance()->getPeaceMonthsLeft();
+    ASSERT_LT(peaceMonths, kMonths) << "the peace outlasts the journey";
+    std::map<int, int> rivalsBefore = rivalTowns(camp);
+    std::pair<CCity*, CCamp*> takenByRival{nullptr, nullptr};
+    bool rivalMarchSeen = false;
     int raised = 0;
     for (int month = 1; month <= kMonths; ++month) {
+        const std::string tag = "month " + std::to_string(month);
         // The month's first page, when one comes, read and clicked away.
         journey::clickThroughIllustration(j);
-        ASSERT_EQ(j.topScreenName(), "CMainUI") << "month " << month;
+        ASSERT_EQ(j.topScreenName(), "CMainUI") << tag;
         if (raiseMen(j, capital, month))
             ++raised;
-        ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month " + std::to_string(month), {}, kDayFrameSeconds));
+        const int monthsBefore = campaignInPlay().getMonthsElapsed();
+        const auto lookOut = [&] {
+            rivalMarchSeen = lookAtARivalMarch(j, capital, monthsBefore, tag);
+        };
+        const bool watch = month > peaceMonths && !rivalMarchSeen;
+        ASSERT_TRUE(journey::endMonthFromTheDesk(j, tag, watch ? lookOut : std::function<void()>{}, kDayFrameSeconds));
+        // The first city that changes hands between two other camps: the big map's news tells of it.
+        if (!takenByRival.first && month <= kRivalWarMonths) {
+            takenByRival = takenBetweenRivals(rivalsBefore, camp);
+            rivalsBefore = rivalTowns(camp);
+            if (takenByRival.first) {
+                ASSERT_TRUE(deskAfterTheMonthsStart(j, tag + " taken"));
+                char taker[256] = "";
+                takenByRival.second->getName(taker, sizeof taker);
+                const std::string line = journey::reportText(kCityTakenNews, taker, takenByRival.first->getName());
+                EXPECT_TRUE(newsShowsOnTheBigMap(j, line, tag)) << "the big map's news does not show \"" << line << "\"";
+            }
+        }
     }
+    EXPECT_TRUE(rivalMarchSeen) << "no march of another camp was drawn on the big map after the peace";
+    EXPECT_NE(takenByRival.first, nullptr) << "no city changed hands between the other camps in " << kRivalWarMonths
+                                           << " months";
     ASSERT_TRUE(deskAfterTheMonthsStart(j, "after the last month"));
 
     // The date, on the desk as in the records.

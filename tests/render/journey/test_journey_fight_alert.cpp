@@ -51,7 +51,7 @@ namespace alertjourney {
 constexpr const char* kSmallCampSeat = "Gurkmark";
 constexpr const char* kMarchedOnCity = "Lourford";
 constexpr int kMonthsToWait = 8;
-constexpr int kOfficersSent = 3;
+constexpr int kOfficersSent = 1;
 
 bool alertShown()
 {
@@ -98,7 +98,8 @@ TEST(Journey, ASiegeOfAHoldAsksThePlayerAndHisFormationAnswersTheBattle)
         if (city->getName() == std::string(kMarchedOnCity))
             hold = city;
     ASSERT_NE(hold, nullptr) << "the camp holds no " << kMarchedOnCity;
-    // A hold without officers lets a march by without a question: three of the capital's go there first.
+    // A hold without officers lets a march by without a question: one of the capital's goes there first (more
+    // would make the hold too strong to march on).
     const std::vector<CGeneral*> moved = journey::moveOfficersOnTheBigMap(j, capital, hold, kOfficersSent, "alert");
     ASSERT_EQ(moved.size(), static_cast<std::size_t>(kOfficersSent));
 

@@ -52,6 +52,9 @@ using journey::clickThroughIllustration;
 using journey::fullNameOf;
 using journey::viewCities;
 
+// The holds beside the capital taken one after another until one of their officers is caught.
+constexpr int kHoldsToTake = 6;
+
 // A city of the player's camp other than the capital, drawn on the world map.
 CCity* otherOwnCity()
 {
@@ -297,31 +300,47 @@ TEST(Journey, TheCaptivesTabExecutesAnOfficerCaughtWhenTheCapitalsArmyTookHisHol
     ASSERT_NE(camp, nullptr);
     CCity* capital = camp->getCapital();
     // The captive is taken by play: the capital's first army, sent from the desk's troop dispatch, takes the
-    // garrisoned neighbour in the first month and catches its officer as the hold falls (each officer of a
-    // fallen city is caught by his own chance, a tenth or more).
-    CCity* hold = journey::garrisonedNeighbour(capital);
-    ASSERT_NE(hold, nullptr) << "no neighbour of the capital holds a garrison of another camp";
-    ASSERT_FALSE(hold->getOfficerList().empty());
-    CGeneral* captive = hold->getOfficerList().front();
-    CWork* march = journey::dispatchFromTheDesk(j, capital, hold, 1);
-    ASSERT_NE(march, nullptr);
-    ASSERT_TRUE(journey::endTurnFromTheDesk(j, "siege"));
-    ASSERT_TRUE(journey::runDaysUntil(j, journey::statementShown, 900.f, "statement",
-                                      [&](int& boxes) { return journey::answerTheSiegeMonth(j, "siege", boxes); }));
-    j.settle();
-    // The statement's first command keeps the taken hold, whose policy page is confirmed as it stands; the
-    // month runs on to the next turn on the desk.
-    ASSERT_TRUE(j.press(CBattleStatementUI::existing()->slot(0), "statement garrison"));
-    ASSERT_TRUE(journey::runDaysUntil(
-        j,
-        [] { return CTurnBased::getInstance()->phase == 1 && CMainUI::existing() && CMainUI::existing()->isVisible(); },
-        900.f, "back to the desk", [&](int& boxes) { return journey::answerDayStop(j, "back to the desk", boxes); }));
-    journey::closeTheMonthsReportLog(j, "back to the desk");
-    ASSERT_EQ(hold->getCityOwner(), camp) << hold->getName() << " was not taken";
-    ASSERT_EQ(captive->getPersonalState(), CGeneral::kCaptiveInCity)
-        << fullNameOf(captive) << " got away as " << hold->getName() << " fell";
+    // garrisoned neighbour in the month and may catch its officers as the hold falls (each officer of a fallen
+    // city is caught by his own chance, a tenth or more). When every one got away, the next army takes the
+    // next hold (the nearest city of another camp that officers hold), as a player who wants a captive goes
+    // on; the one executed is the first caught.
+    CCity* hold = nullptr;
+    CGeneral* captive = nullptr;
+    for (int attempt = 0; attempt < kHoldsToTake && !captive; ++attempt) {
+        const std::string tag = "hold " + std::to_string(attempt);
+        hold = journey::garrisonedNeighbour(capital);
+        if (!hold)
+            hold = journey::nearestHeldCity(capital);
+        ASSERT_NE(hold, nullptr) << tag << ": no city of another camp near the capital holds officers";
+        ASSERT_FALSE(hold->getOfficerList().empty());
+        const std::vector<CGeneral*> defenders = hold->getOfficerList();
+        CWork* march = journey::dispatchFromTheDesk(j, capital, hold, 1);
+        ASSERT_NE(march, nullptr) << tag;
+        ASSERT_TRUE(journey::endTurnFromTheDesk(j, tag + " siege"));
+        ASSERT_TRUE(journey::runDaysUntil(j, journey::statementShown, 900.f, tag + " statement", [&](int& boxes) {
+            return journey::answerTheSiegeMonth(j, tag + " siege", boxes);
+        }));
+        j.settle();
+        // The statement's first command keeps the taken hold, whose policy page is confirmed as it stands; the
+        // month runs on to the next turn on the desk.
+        ASSERT_TRUE(j.press(CBattleStatementUI::existing()->slot(0), tag + " statement garrison"));
+        ASSERT_TRUE(journey::runDaysUntil(
+            j,
+            [] {
+                return CTurnBased::getInstance()->phase == 1 && CMainUI::existing() && CMainUI::existing()->isVisible();
+            },
+            900.f, tag + " back to the desk",
+            [&](int& boxes) { return journey::answerDayStop(j, tag + " back to the desk", boxes); }));
+        journey::closeTheMonthsReportLog(j, tag + " back to the desk");
+        ASSERT_EQ(hold->getCityOwner(), camp) << hold->getName() << " was not taken";
+        for (CGeneral* g : defenders)
+            if (!captive && g->getPersonalState() == CGeneral::kCaptiveInCity)
+                captive = g;
+    }
+    ASSERT_NE(captive, nullptr) << "every officer got away from " << kHoldsToTake << " holds taken";
     const auto& held = hold->getCaptiveList();
     ASSERT_NE(std::find(held.begin(), held.end(), captive), held.end()) << "he is held in " << hold->getName();
+    const int heldBefore = static_cast<int>(held.size());
     const int prestige = camp->getLeader()->getTotalPrestige();
     const std::size_t reportsBefore = CReportLog::getInstance()->lines().size();
 
@@ -338,10 +357,10 @@ TEST(Journey, TheCaptivesTabExecutesAnOfficerCaughtWhenTheCapitalsArmyTookHisHol
     clickThroughIllustration(j);
     EXPECT_EQ(captive->getPersonalState(), CGeneral::kDead);
     EXPECT_EQ(camp->getLeader()->getTotalPrestige(), prestige - 50);
-    EXPECT_EQ(page->captiveList()->getItemCount(), 0);
+    EXPECT_EQ(page->captiveList()->getItemCount(), heldBefore - 1);
     j.shot("captive executed");
 
-    // After the month he is no longer held, the captives list stays empty and the report log tells of his death.
+    // After the month he is no longer held, the captives list does not show him and the report log tells of his death.
     journey::backToTheDesk(j, "leave the personnel office");
     ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month after the execution"));
     EXPECT_EQ(captive->getPersonalState(), CGeneral::kDead);

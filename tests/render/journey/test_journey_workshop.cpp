@@ -92,6 +92,9 @@ std::vector<CNpcInfo*> smithsAtHome(journey::Journey& j, CCity* capital)
     return smiths;
 }
 
+// The fusion's log line when the work failed: the smith's name and the type's, then its own words.
+constexpr int kFusionFailedLine = 5206;
+
 } // namespace
 
 TEST(Journey, TheWorkshopPlatesThirdTabForgesAndFusesForTheCapital)
@@ -183,10 +186,21 @@ TEST(Journey, TheWorkshopPlatesThirdTabForgesAndFusesForTheCapital)
     ASSERT_TRUE(j.press(getFrameButton(0), "fuse"));
     for (int id : fusionInputs)
         EXPECT_EQ(camp->getItemCount(id), 0) << "input " << id << " was not melted";
+    // A fusion may fail (its chances say so): then nothing is stored and the log says the smith failed.
     const std::vector<const CGameItem*> fused = newlyStored(camp, storedBeforeFusion);
-    ASSERT_EQ(fused.size(), 1u) << "the fusion stored no new piece";
-    EXPECT_EQ(fused[0]->getType(), recipeType) << journey::itemNameOf(fused[0]->id) << " is not of the chosen type";
-    EXPECT_EQ(page->logLines().size(), 2u);
+    ASSERT_LE(fused.size(), 1u);
+    std::vector<const CGameItem*> made = forged;
+    ASSERT_EQ(page->logLines().size(), 2u);
+    if (fused.empty()) {
+        const std::string failed = journey::languageTextOf(kFusionFailedLine);
+        const std::string words = failed.substr(failed.rfind("%s") + 2);
+        EXPECT_NE(page->logLines()[1].find(words), std::string::npos) << page->logLines()[1];
+    } else {
+        EXPECT_EQ(fused[0]->getType(), recipeType) << journey::itemNameOf(fused[0]->id) << " is not of the chosen type";
+        EXPECT_NE(page->logLines()[1].find(journey::itemNameOf(fused[0]->id)), std::string::npos)
+            << page->logLines()[1];
+        made.push_back(fused[0]);
+    }
     EXPECT_EQ(page->fusionSlot(0), -1);
     j.shot("fusion done");
 
@@ -196,14 +210,14 @@ TEST(Journey, TheWorkshopPlatesThirdTabForgesAndFusesForTheCapital)
     // The made pieces are the camp's to keep: after the month they are still in the storehouse, and the desk's
     // "Items" lists the forged and the fused piece.
     ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month after the forge"));
-    for (const CGameItem* made : {forged[0], fused[0]})
-        EXPECT_GE(camp->getItemCountOf(made), 1) << journey::itemNameOf(made->id) << " left the storehouse";
+    for (const CGameItem* piece : made)
+        EXPECT_GE(camp->getItemCountOf(piece), 1) << journey::itemNameOf(piece->id) << " left the storehouse";
     ASSERT_TRUE(j.pressText("Items", "camp items"));
     CGameElementList* items = CGameElementList::getEquipList();
     ASSERT_TRUE(items && items->isOpen()) << "top " << j.topScreenName();
-    for (const CGameItem* made : {forged[0], fused[0]})
-        EXPECT_TRUE(journey::storehouseRowInView(j, items, made))
-            << "the items list shows no " << journey::itemNameOf(made->id);
+    for (const CGameItem* piece : made)
+        EXPECT_TRUE(journey::storehouseRowInView(j, items, piece))
+            << "the items list shows no " << journey::itemNameOf(piece->id);
     j.shot("the made pieces among the items");
     EXPECT_EQ(j.missingTexts(), 0u);
 }

@@ -55,10 +55,10 @@ TEST(CampsAtWar, ASeededRunEndsWithCitiesTakenFromOtherCamps)
     ASSERT_EQ(before.size(), after.size());
 
     // city, camp at the start, camp 60 months later: the Ember League takes two of the Crown of Hesk's cities and
-    // one of the Saltreach Combine's; the player's camp takes two of the Quell Wardens'.
+    // two of the Saltreach Combine's; the player's camp takes a third of the Combine's.
     const struct {
         int city, from, to;
-    } taken[] = {{10, 3, 4}, {13, 3, 4}, {49, 6, 4}, {58, 7, 1}, {103, 7, 1}};
+    } taken[] = {{10, 3, 4}, {13, 3, 4}, {49, 6, 4}, {50, 6, 4}, {48, 6, 1}};
     for (const auto& t : taken) {
         EXPECT_EQ(before.at(t.city), t.from) << "city " << t.city;
         EXPECT_EQ(after.at(t.city), t.to) << "city " << t.city;
