@@ -252,6 +252,8 @@ void CBigMapUI::bindSatrapPanel(Node* panel)
     m_satrapFlag = addFlag(childAs<Node>(satrap, 15));
     m_prestige = namedAs<ui::Text>(satrap, "prestige_num");
     m_notoriety = namedAs<ui::Text>(satrap, "notoriety_num");
+    m_prestigeCaption = satrap ? satrap->getChildByName("cap_prestige") : nullptr;
+    m_notorietyCaption = satrap ? satrap->getChildByName("cap_notoriety") : nullptr;
     if (m_prestige)
         m_prestige->setString("");
     if (m_notoriety) {
@@ -396,6 +398,10 @@ void CBigMapUI::setSatrapPanel(CCity* city)
         std::snprintf(number, sizeof number, "%d", satrap->getTotalNotoriety());
     if (m_notoriety)
         m_notoriety->setString(number);
+    // The figures are the satrap's: without one their captions would name nothing.
+    for (Node* caption : {m_prestigeCaption, m_notorietyCaption})
+        if (caption)
+            caption->setVisible(satrap != nullptr);
 }
 
 void CBigMapUI::setSatrapPanelLockBack(CCity* city)

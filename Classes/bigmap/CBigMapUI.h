@@ -147,6 +147,7 @@ public:
     cocos2d::ui::Text* dayText() const { return m_dayText; }
     cocos2d::ui::Text* statusText() const { return m_statusText; }
     cocos2d::ui::Text* prestigeText() const { return m_prestige; }
+    cocos2d::ui::Text* notorietyText() const { return m_notoriety; }
     CCampFlagIcon* statusFlag() const { return m_statusFlag; }
     cocos2d::Sprite* satrapPortrait() const { return m_portrait; }
     CBigMapTipsInfo* tips() const { return m_tips.get(); }
@@ -200,6 +201,8 @@ private:
     CCampFlagIcon* m_satrapFlag = nullptr;
     cocos2d::ui::Text* m_prestige = nullptr;
     cocos2d::ui::Text* m_notoriety = nullptr;
+    cocos2d::Node* m_prestigeCaption = nullptr;
+    cocos2d::Node* m_notorietyCaption = nullptr;
     cocos2d::ui::Button* m_turnButton = nullptr;
     cocos2d::ui::Button* m_speedButton = nullptr;
     int m_speedStep = 0;

@@ -37,6 +37,7 @@ constexpr float kShortListTop = 370.f;
 // Past this many pooled rows the city list grows the scroll area to its last row.
 constexpr size_t kShortListRows = 20;
 constexpr int kRowButtonStyle = 1;
+constexpr int kModeBoxStyle = 13;
 // The works the army mode lists: marches and attacks.
 constexpr int kMarchWork = 6;
 
@@ -74,6 +75,9 @@ void CBigMapUI::bindSideList(Node* panel)
         m_sideClose->addClickEventListener([this](Ref* sender) { closeSideList(sender); });
     m_centreButton = childAs<ui::Button>(m_sidePanel, 4);
     if (m_centreButton) {
+        // The look of the mode boxes beside it: on the panel's pale field frame the capital's name read as a
+        // search box's hint, not as the button that goes there.
+        applyButtonStyle(m_centreButton, kModeBoxStyle);
         m_centreButton->addClickEventListener([this](Ref* sender) { onCentreButton(sender); });
         m_centreText = childAs<ui::Text>(m_centreButton, 0);
     }

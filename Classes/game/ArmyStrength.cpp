@@ -101,16 +101,22 @@ void releaseLoserPrisoners(CWork* first, CWork* second, int result)
         loser->releasePrisoners();
 }
 
-int foodDays(const CTroops& force, int food)
+long long dailyFoodNeed(const CTroops& force)
 {
     const float rate = getSettingFactor(kSoldierConsumeKind, 1);
-    long long perDay = 1;
+    long long perDay = 0;
     for (int i = 0; i < force.usedCount(); ++i) {
         const CArmyUnit& unit = force.units[i];
         const CArmyType* type = unit.getArmyType();
         const float cost = type ? type->FightCost : 0.0f;
         perDay += static_cast<long long>(static_cast<float>(unit.getTotalSoldiers()) * cost * rate);
     }
+    return perDay;
+}
+
+int foodDays(const CTroops& force, int food)
+{
+    const long long perDay = 1 + dailyFoodNeed(force);
     return perDay > 0 ? static_cast<int>(food / perDay) : 0;
 }
 

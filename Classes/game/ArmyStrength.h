@@ -24,7 +24,10 @@ float unitDefenceValue(int exp, int morale, const CArmyType* type, int campId, c
 int armyTypeIconKind(int armyType);
 // Releases the prisoners held by second when result is 3, else by first.
 void releaseLoserPrisoners(CWork* first, CWork* second, int result);
-// Days the food lasts the force.
+// The food the force's units eat in a day at the game's difficulty, wounded included (each unit's share
+// truncated on its own).
+long long dailyFoodNeed(const CTroops& force);
+// Days the food lasts the force: every screen that shows a force's days of food reads them here.
 int foodDays(const CTroops& force, int food);
 // Chance (0..1) that the general destroys the city.
 float destroyCityRate(const CGeneral* general, const CCity* city);

@@ -99,6 +99,18 @@ TEST_F(BigMapControlsRender, DayTwentyWithTheDialDateAndSatrapPanel)
     EXPECT_EQ(controls->dialTimeline()->getCurrentFrame(), 30);
     EXPECT_FALSE(controls->dateText()->getString().empty());
     EXPECT_FALSE(controls->dayText()->getString().empty());
+    // The satrap's figures each stand after the caption on their row that says what they count.
+    for (ui::Text* value : {controls->prestigeText(), controls->notorietyText()}) {
+        ASSERT_NE(value, nullptr);
+        EXPECT_FALSE(value->getString().empty()) << value->getName();
+        const std::string captionName = value == controls->prestigeText() ? "cap_prestige" : "cap_notoriety";
+        Node* caption = value->getParent()->getChildByName(captionName);
+        ASSERT_NE(caption, nullptr) << captionName;
+        EXPECT_TRUE(caption->isVisible()) << captionName;
+        const Rect v = value->getBoundingBox(), c = caption->getBoundingBox();
+        EXPECT_NEAR(v.getMidY(), c.getMidY(), 2.f) << captionName << " is not on the row of " << value->getName();
+        EXPECT_LT(c.getMaxX(), v.getMinX()) << captionName << " runs into " << value->getName();
+    }
 
     Image* shot = renderharness::renderScene(scene, "bigmap_controls");
     ASSERT_NE(shot, nullptr);
@@ -153,6 +165,16 @@ TEST_F(BigMapControlsRender, TheSideListNamesThePlayersCities)
             [](const Color4B& c) { return c.r > 120 && c.r < 160 && c.g > 55 && c.g < 85 && c.b < 60; }))
             << "no row button " << row->getTag() << " at " << x << ", " << y << ": " << describe(pixelAt(shot, x, y));
     }
+    // The centre button names the capital it goes to on a button's warm face, not on the pale field of a
+    // search box whose hint the name would seem.
+    char capital[128] = "";
+    player->getCapital()->formatName(capital, sizeof capital);
+    EXPECT_EQ(controls->centreText()->getString(), capital);
+    const Vec2 centre = pixelOf(controls->centreButton(), shot);
+    const int cx = static_cast<int>(centre.x) - 20, cy = static_cast<int>(centre.y);
+    EXPECT_TRUE(anyPixelPassing(shot, cx - 4, cy - 1, cx + 4, cy + 1, [](const Color4B& c) {
+        return c.r > 120 && c.r < 170 && c.g > 55 && c.g < 90 && c.b < 60;
+    })) << "the centre button's face at " << cx << ", " << cy << ": " << describe(pixelAt(shot, cx, cy));
     shot->release();
     controls->closeMapUI();
 }

@@ -183,6 +183,17 @@ TEST_F(ScreenCheckRender, EachPlantedFaultIsNamedWithItsNodeAndNothingDrawnRight
     plantText(frame, "besideRich", "Gold", Vec2(200, 62));
     ui::Layout* richColumn = plantClip(frame, Vec2(160, 100), Size(50, 20));
     plantRichText(richColumn, "richCutAtSide", "Standing Officer", Vec2(0, 2), Size(40, 16));
+    // A list wider than its row: a line past the row's picture is still drawn, one wholly past the list's
+    // side is lost.
+    ui::Layout* rows = plantClip(frame, Vec2(190, 2), Size(100, 30));
+    ui::ImageView* row = plantFrame(rows, "row", Vec2(0, 0), Size(60, 30));
+    plantText(row, "pastRow", "Toward him", Vec2(4, 8));
+    plantText(rows, "pastList", "---", Vec2(106, 8));
+    // Drawn right: a line inside its row in a wider list, and a line wider than the thin rule drawn under it.
+    ui::Layout* ruled = plantClip(frame, Vec2(10, 142), Size(170, 24));
+    ui::ImageView* ruledRow = plantFrame(ruled, "ruledRow", Vec2(0, 0), Size(120, 24));
+    plantText(ruledRow, "insideRow", "Fits", Vec2(4, 6));
+    plantText(plantFrame(ruledRow, "rule", Vec2(40, 4), Size(30, 3)), "overRule", "Basic Furrow", Vec2(0, 0));
 
     // Another screen: a panel whose fold-out opens below it on a backing of its own that takes its presses,
     // as the desk's "More" does. It lies outside the panel by design; without presses of its own it would be a
@@ -222,6 +233,8 @@ TEST_F(ScreenCheckRender, EachPlantedFaultIsNamedWithItsNodeAndNothingDrawnRight
         {"joinedWord", journey::kRuleNumbersJoined},
         {"richOverlap", journey::kRuleTextsOverlap},
         {"richCutAtSide", journey::kRuleTextOutOfFrame},
+        {"pastRow", journey::kRuleTextOutOfFrame},
+        {"pastList", journey::kRuleTextOutOfFrame},
     };
     for (const auto& plant : planted) {
         const std::string& node = plant.first;

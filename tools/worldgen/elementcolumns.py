@@ -55,7 +55,7 @@ CAPTIONS.update({
     299: "Soldiers", 300: "Wounded", 301: "Marching", 302: "Fortify", 303: "Levy", 304: "Fleet", 305: "Arms",
     306: "Leader", 307: "Chancellor", 308: "Steward", 309: "Marshal", 310: "Officers", 311: "Captives",
     313: "Gold", 314: "Gold in", 315: "Gold out", 316: "Grain", 317: "Grain in", 318: "Grain out",
-    386: "Rank", 387: "Gold left", 388: "Grain left", 389: "Captives", 399: "Allies", 400: "Foes",
+    386: "Items", 387: "Gold left", 388: "Grain left", 389: "Free", 399: "Coalition", 400: "Months",
     # an item
     406: "Type", 408: "Unique", 409: "Effect", 410: "Bonus", 411: "Skill", 413: "Set", 416: "Camp",
     417: "Holder", 418: "Bonus 2", 419: "Stored", 421: "Set 2", 422: "Keeper", 423: "Skill 2", 424: "Effect 2",

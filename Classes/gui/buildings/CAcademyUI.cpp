@@ -106,7 +106,18 @@ bool CAcademyUI::buildSlot(int n)
         slot.stars[static_cast<std::size_t>(k)] =
             dynamic_cast<ui::ImageView*>(slot.panel->getChildByTag(kFirstStarTag + k));
     slot.name = dynamic_cast<ui::Text*>(slot.panel->getChildByTag(kNameTag));
-    slot.info = addPageRichText(slot.panel->getChildByTag(kInfoTag), 0, 1, 22, Color4B(255, 255, 255, 255), Vec2(0, 0));
+    // A rich text keeps to one line: side by side the two figures ran out of the slot, under the next one.
+    Node* area = slot.panel->getChildByTag(kInfoTag);
+    if (area == nullptr)
+        return false;
+    const Size line(area->getContentSize().width, area->getContentSize().height / 2);
+    for (MyRichText** rich : {&slot.info, &slot.teaching}) {
+        Node* holder = Node::create();
+        holder->setContentSize(line);
+        holder->setPosition(Vec2(0, rich == &slot.info ? line.height : 0.f));
+        area->addChild(holder);
+        *rich = addPageRichText(holder, 1, 1, 22, Color4B(255, 255, 255, 255), Vec2(0, 0));
+    }
     setSlotTeacher(n, nullptr);
     return true;
 }
@@ -145,18 +156,18 @@ void CAcademyUI::setSlotTeacher(int n, CGeneral* general)
         // The name's "---" says the slot is empty; a second one beside it would stand for nothing.
         setPageText(slot.name, "---");
         setPageMarkup(slot.info, "<codelist></codelist>");
+        setPageMarkup(slot.teaching, "<codelist></codelist>");
         return;
     }
     setPageText(slot.name, pagetext::fullName(general));
-    std::string runs;
-    const auto pair = [&](int column, const char* gap) {
+    const auto pair = [&](int column) {
+        std::string runs;
         pagetext::appendCode(runs, 1, pagetext::columnCaption(column) + " ");
-        pagetext::appendCode(runs, 2, pagetext::cellText(general, column) + gap);
+        pagetext::appendCode(runs, 2, pagetext::cellText(general, column));
+        return pagetext::codelist(runs);
     };
-    if (n > 0)
-        pair(sortColumn(n), "     ");
-    pair(kAbilityColumn, " ");
-    setPageMarkup(slot.info, pagetext::codelist(runs));
+    setPageMarkup(slot.info, pair(n > 0 ? sortColumn(n) : kAbilityColumn));
+    setPageMarkup(slot.teaching, n > 0 ? pair(kAbilityColumn) : "<codelist></codelist>");
     setSlotStars(n, starsFor(n, campdecisions::teachingValue(general, n)));
 }
 

@@ -26,7 +26,9 @@ struct TeacherSlot {
     cocos2d::Node* panel = nullptr;
     CGeneralHead* head = nullptr;
     cocos2d::ui::Text* name = nullptr;
+    // The slot's aptitude, then its teaching on a line of its own (the head teacher shows only his teaching).
     MyRichText* info = nullptr;
+    MyRichText* teaching = nullptr;
     std::array<cocos2d::ui::ImageView*, 5> stars{};
 };
 

@@ -44,6 +44,7 @@ constexpr int kCostTag = 2;
 constexpr int kHeadHolderTag = 0;
 constexpr int kFirstTextTag = 10;
 constexpr int kChanceTag = 14;
+constexpr int kAgentHintTag = 30;
 constexpr int kClearTag = 1;
 constexpr int kPictureTag = 0;
 constexpr int kTipPanelTag = 789;
@@ -137,6 +138,7 @@ bool CGiftOrderPage::initPage()
         m_agentTexts[static_cast<std::size_t>(n)] =
             widgetAt<ui::Text>(m_root, {kOrderTag, kAgentTag, kFirstTextTag + n});
     m_chanceText = widgetAt<ui::Text>(m_root, {kOrderTag, kCostTag, kChanceTag});
+    m_agentHint = childAt(m_root, {kOrderTag, kAgentTag, kAgentHintTag});
     for (int n = 0; n < 5; ++n)
         m_giftTexts[static_cast<std::size_t>(n)] = widgetAt<ui::Text>(m_root, {kOrderTag, kGiftTag, kFirstTextTag + n});
     m_giftPicture->setTouchEnabled(true);
@@ -361,6 +363,9 @@ void CGiftOrderPage::refreshPanel()
         return pagetext::formatPlain("%s %s", caption.c_str(), value.c_str());
     };
     setPageText(m_agentTexts[0], m_agent ? pagetext::fullName(m_agent) : kMissing);
+    // The hint asks for an agent: once the portrait shows one it would ask for what is done.
+    if (m_agentHint)
+        m_agentHint->setVisible(m_agent == nullptr);
     for (int n = 0; n < 2; ++n)
         setPageText(m_agentTexts[static_cast<std::size_t>(n + 1)],
                     captioned(pagetext::columnCaption(kAgentColumns[n]),

@@ -80,6 +80,7 @@ public:
     cocos2d::ui::ImageView* giftPicture() const { return m_giftPicture; }
     cocos2d::ui::Button* clearButton() const { return m_clearButton; }
     CGeneralHead* agentHead() const { return m_head; }
+    cocos2d::Node* agentHint() const { return m_agentHint; }
 
 protected:
     explicit CGiftOrderPage(const Traits& traits) : m_traits(traits) {}
@@ -119,6 +120,7 @@ private:
     std::array<cocos2d::ui::Text*, 5> m_agentTexts{};
     std::array<cocos2d::ui::Text*, 5> m_giftTexts{};
     cocos2d::ui::Text* m_chanceText = nullptr;
+    cocos2d::Node* m_agentHint = nullptr;
     cocos2d::ui::ImageView* m_giftPicture = nullptr;
     cocos2d::ui::Button* m_clearButton = nullptr;
     cocos2d::ui::Layout* m_tipPanel = nullptr;

@@ -1,12 +1,9 @@
 #include "gui/elements/CellTextFormat.h"
 #include "gui/elements/RecordCellText.h"
 
-#include <algorithm>
-
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
-#include "general/CArmyType.h"
-#include "general/CArmyTypeManager.h"
+#include "game/ArmyStrength.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
 #include "world/CCity.h"
@@ -14,24 +11,6 @@
 namespace {
 
 constexpr int kLeaderFormatText = 5800;
-
-// Days the carried food lasts: food over the daily need of the units in use (only those led by a general
-// when ledOnly); a need of 0 gives -1.
-long long daysOfFood(const CTroops& troops, bool ledOnly)
-{
-    double need = 0.0;
-    for (int i = 0; i < troops.usedCount(); ++i) {
-        const CArmyUnit& unit = troops.units[i];
-        if (ledOnly && unit.getGeneral() == nullptr)
-            continue;
-        CArmyType* type = CArmyTypeManager::getInstance()->getArmyType(unit.armyType);
-        double cost = type != nullptr ? type->FightCost : 0.0;
-        need += double(unit.getTotalSoldiers()) * cost;
-    }
-    if (need <= 0.0)
-        return -1;
-    return (long long)(double(troops.food) / need);
-}
 
 const char* leaderText(const CTroops& troops, int column, CellText& out)
 {
@@ -76,10 +55,9 @@ const char* getTroopsCellText(void* element, int column, char* buffer, int size)
         return out.number(troops->getWoundedTotal());
     case 569:
         return out.number(troops->food);
-    case 570: {
-        long long days = daysOfFood(*troops, true);
-        return days < 0 ? kCellNotApplicable : out.number(days);
-    }
+    // The days of food are the formation's and the battle's: a force that eats nothing has none to count.
+    case 570:
+        return dailyFoodNeed(*troops) > 0 ? out.number(foodDays(*troops, troops->food)) : kCellNotApplicable;
     case 571:
         return out.number(troops->money);
     case 572:
@@ -92,7 +70,7 @@ const char* getTroopsCellText(void* element, int column, char* buffer, int size)
     case 578:
         return out.number(troops->countUnitsWithBoat(column - 575 + 32));
     case 579:
-        return out.number(std::max(0LL, daysOfFood(*troops, false)));
+        return out.number(dailyFoodNeed(*troops) > 0 ? foodDays(*troops, troops->food) : 0);
     default:
         return buffer;
     }

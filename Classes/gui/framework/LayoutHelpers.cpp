@@ -189,6 +189,9 @@ void fitBoxToChild(cocos2d::Node* node, float minimumWidth, float height, float 
         return;
     float width = std::max(std::trunc(child->getContentSize().width), minimumWidth) + 2 * marginX;
     node->setContentSize(Size(width, height + 2 * marginY));
+    // Centred by its middle: a text anchored at its left edge, as screen files set many, started at the middle
+    // and ran out of the right side of the box made to fit it.
+    child->setAnchorPoint(cocos2d::Vec2(0.5f, child->getAnchorPoint().y));
     child->setPositionX(width / 2);
 }
 

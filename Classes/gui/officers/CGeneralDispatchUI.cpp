@@ -14,6 +14,7 @@
 #include "general/DispatchTables.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
+#include "gui/framework/LayoutHelpers.h"
 #include "gui/framework/PageMarkup.h"
 #include "gui/framework/StyleCodes.h"
 #include "gui/pages/PageCaptions.h"
@@ -222,6 +223,11 @@ void CGeneralDispatchUI::refreshOverview()
         if (board == tables().dispatchBoards.end())
             continue;
         setText(area.name, pagetext::text(board->second.name));
+        // A long area's name goes on two lines rather than over its board's edges.
+        if (area.name && area.name->getParent()) {
+            wrapTextToWidth(area.name, area.name->getParent()->getContentSize().width);
+            area.name->setTextHorizontalAlignment(TextHAlignment::CENTER);
+        }
         if (area.badge)
             area.badge->setVisible(false);
         const bool open = CCityManager::getInstance()->areaHasPlayerCity(a);

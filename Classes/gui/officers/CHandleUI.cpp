@@ -423,16 +423,16 @@ void CHandleUI::writeCaptiveRow(void* element, int kind, std::vector<RichTextSeg
 {
     if (element == nullptr)
         return;
-    // The camp's name alone heads the row: with its caption it runs into the captive's name. The office and the
-    // fourth figure take a line of their own, as an office's name is too long to share one.
+    // The camp's name alone heads the row: with its caption it runs into the captive's name. The office takes a
+    // line of its own, as an office's name is too long to share one: beside it the capture date ran out of the row.
     if (kind == 0)
         out.push_back(RichTextSegment{pagetext::formatMarkup("<codelist><code ts=\"5\">%s</code></codelist>",
                                                              pagetext::cellText(element, 6)),
                                       0, true});
     else if (kind == 1)
-        out.push_back(RichTextSegment{pagetext::columnPairs(element, {12, 13}), 0, true});
+        out.push_back(RichTextSegment{pagetext::columnPairs(element, {12, 13, 143}), 0, true});
     else if (kind == 4)
-        out.push_back(RichTextSegment{pagetext::columnPairs(element, {42, 143}), 0, true});
+        out.push_back(RichTextSegment{pagetext::columnPairs(element, {42}), 0, true});
 }
 
 void CHandleUI::takeCaptiveSelection()

@@ -29,10 +29,13 @@ std::string headPair(void* element, int column)
 
 std::string columnPairs(void* element, std::initializer_list<int> columns)
 {
+    // Pairs apart by two blanks and none after the last: four pairs of a general's aptitudes spaced by four ran
+    // past the row they stand in.
     std::string runs;
+    std::size_t left = columns.size();
     for (int column : columns) {
         appendCode(runs, 1, columnCaption(column) + " ");
-        appendCode(runs, 2, cellText(element, column) + "    ");
+        appendCode(runs, 2, cellText(element, column) + (--left > 0 ? "  " : ""));
     }
     return codelist(runs);
 }

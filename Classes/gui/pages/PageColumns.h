@@ -16,7 +16,7 @@ std::string headPair(void* element, int column);
 // One row line of caption and value pairs of the element's columns, as codelist markup.
 std::string columnPairs(void* element, std::initializer_list<int> columns);
 // The agents' rows of the intrigue pages: the first line, a caption text and a value ("---" before there is
-// one), and the second, three caption and value pairs spaced closer than columnPairs spaces them.
+// one), and the second, three caption and value pairs spaced by two and then three blanks.
 std::string chanceRowLine(int captionText, const std::string& value);
 std::string agentRowPairs(void* element, const int (&columns)[3]);
 // Line 0..3 of a garrison unit's row in the pages' unit lists (soldiers and wounded, morale and experience,

@@ -44,6 +44,7 @@ constexpr int kPlayerHeadTag = 100;
 constexpr int kIntruderHeadTag = 101;
 constexpr int kPlayerNameTag = 10;
 constexpr int kIntruderNameTag = 11;
+constexpr int kIntruderHintTag = 32;
 constexpr int kMoneyRowTag = 20;
 constexpr int kFoodRowTag = 21;
 constexpr int kMoneyButtonTag = 10;
@@ -203,6 +204,9 @@ void CIntrusionUI::refresh()
     CGeneral* intruderLeader = seat ? m_intruder->getLeader() : nullptr;
     m_heads[1]->setGeneral(intruderLeader, 0);
     setPageText(pageWidgetAt<ui::Text>(m_left, {kIntruderNameTag}), intruderLeader ? pagetext::fullName(intruderLeader) : "");
+    // The hint asks for an intruder: once the portrait shows one it would ask for what is done.
+    if (Node* hint = m_left->getChildByTag(kIntruderHintTag))
+        hint->setVisible(intruderLeader == nullptr);
     m_targetButton->setEnabled(seat != nullptr);
     for (int n = 0; n < 4; ++n)
         setPageText(pageWidgetAt<ui::Text>(m_right, {kFirstInfoRow + n, kInfoTextTag}),

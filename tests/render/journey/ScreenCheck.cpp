@@ -175,6 +175,7 @@ struct Shown {
     bool scrollsSideways = false; // one of those scrolls left and right
     const Node* frame = nullptr;  // the nearest framing ancestor below the screen
     std::vector<const Node*> frames; // every framing ancestor below the screen, nearest first
+    std::vector<const Node*> framesInClip; // those inside the nearest clipping ancestor: a row scrolls with its texts
     const Node* button = nullptr; // the nearest button among its ancestors
 };
 
@@ -252,6 +253,8 @@ std::vector<Shown> shownNodes(Node* screen)
         if (node != screen && isFrame(node)) {
             forChildren.frame = node;
             forChildren.frames.insert(forChildren.frames.begin(), node);
+            if (forChildren.clipped)
+                forChildren.framesInClip.insert(forChildren.framesInClip.begin(), node);
         }
         if (dynamic_cast<ui::Button*>(node))
             forChildren.button = node;
@@ -261,6 +264,7 @@ std::vector<Shown> shownNodes(Node* screen)
             forChildren.scrollsSideways = forChildren.scrollsSideways || scrollsSideways(node);
             forChildren.frame = node;
             forChildren.frames.insert(forChildren.frames.begin(), node);
+            forChildren.framesInClip.clear();
         }
         node->sortAllChildren();
         const auto& children = node->getChildren();
@@ -298,6 +302,22 @@ std::vector<const Node*> framesAround(const Rect& letters, const std::vector<con
     for (const Node* frame : frames)
         if (boxOnWindow(frame).containsPoint(middle))
             out.push_back(frame);
+    return out;
+}
+
+// The pictures of a list's row that hold a line of it: at least as tall as its letters (a rule drawn under
+// a name does not frame it) and holding where the line starts or its middle (a line set beside a picture is
+// not the picture's).
+std::vector<const Node*> rowFramesAround(const Rect& letters, const std::vector<const Node*>& frames, float slack)
+{
+    std::vector<const Node*> out;
+    const Vec2 start(letters.getMinX() + slack, letters.getMidY());
+    const Vec2 middle(letters.getMidX(), letters.getMidY());
+    for (const Node* frame : frames) {
+        const Rect box = boxOnWindow(frame);
+        if (box.size.height + slack >= letters.size.height && (box.containsPoint(start) || box.containsPoint(middle)))
+            out.push_back(frame);
+    }
     return out;
 }
 
@@ -582,9 +602,11 @@ std::vector<ScreenFault> screenFaults(Node* screen)
                 // is what the other rules name.)
                 const bool hasArea = label->getDimensions().width > 0 || label->getDimensions().height > 0;
                 // A list cuts a row scrolled half out at its top or bottom by design; a text cut at its
-                // side is a column that lost its end, unless the list scrolls sideways.
+                // side is a column that lost its end, unless the list scrolls sideways. A rich line's last
+                // runs may lie wholly past that side, lost beside the rows they belong to.
+                const bool besideClip = letters.getMaxY() > s.clip.getMinY() && letters.getMinY() < s.clip.getMaxY();
                 const bool cutAtSide =
-                    s.clipped && !s.scrollsSideways && !empty(intersection(letters, s.clip)) &&
+                    s.clipped && !s.scrollsSideways && besideClip &&
                     (letters.getMinX() < s.clip.getMinX() - kSlack || letters.getMaxX() > s.clip.getMaxX() + kSlack);
                 if (!button && hasArea && overhang(letters, boxOnWindow(label)) > kSlack)
                     faults.push_back(faultAt(kRuleTextOutOfBox, node, screen,
@@ -601,6 +623,13 @@ std::vector<ScreenFault> screenFaults(Node* screen)
                     faults.push_back(faultAt(kRuleTextOutOfFrame, node, screen,
                                              "letters " + boxText(letters) + " frame " +
                                                  pathBelow(s.frame, screen) + " " + boxText(boxOnWindow(s.frame))));
+                // In a list, a row's picture scrolls with its texts: a line past the row's edge runs out of
+                // it though the list's wider box still shows it.
+                else if (const auto rows = rowFramesAround(letters, s.framesInClip, kSlack);
+                         !ownButton && s.clipped && outOfFrames(letters, rows, kSlack))
+                    faults.push_back(faultAt(kRuleTextOutOfFrame, node, screen,
+                                             "letters " + boxText(letters) + " row " + pathBelow(rows.front(), screen) +
+                                                 " " + boxText(boxOnWindow(rows.front()))));
             }
         }
         // Any other shown node with a size lies inside the frame it is drawn on; what a clipper holds may

@@ -8,6 +8,7 @@
 
 #include "general/CGeneral.h"
 #include "gui/pages/PageOpener.h"
+#include "gui/pages/PageWidgets.h"
 #include "gui/buildings/CAcademyUI.h"
 #include "gui/officers/CAppointmentUI.h"
 #include "gui/officers/COfficialPositionSelectList.h"
@@ -33,13 +34,35 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
+
+cocos2d::Rect boxInWorld(const cocos2d::Node* node)
+{
+    const cocos2d::Vec2 low = node->convertToWorldSpace(cocos2d::Vec2::ZERO);
+    const cocos2d::Vec2 high = node->convertToWorldSpace(cocos2d::Vec2(node->getContentSize()));
+    return cocos2d::Rect(std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                         std::abs(high.y - low.y));
+}
+
+// Every shown run of words under the node.
+void forEachShownLabel(const cocos2d::Node* node, const std::function<void(const cocos2d::Label*)>& visit)
+{
+    for (const cocos2d::Node* child : node->getChildren()) {
+        if (!child->isVisible())
+            continue;
+        if (const auto* label = dynamic_cast<const cocos2d::Label*>(child))
+            visit(label);
+        forEachShownLabel(child, visit);
+    }
+}
 
 std::string fullName(const CGeneral* general)
 {
@@ -215,6 +238,18 @@ TEST(Journey, AGovernorAndATeacherAppointedThroughTheirPages)
     dismissAnnouncement(j);
     j.settle();
     EXPECT_EQ(camp->getTeacher(kSlot), teacher);
+    // His aptitude and his teaching each on its line inside his chair's panel, not under the next chair.
+    const TeacherSlot& chair = academy->slot(kSlot);
+    const cocos2d::Rect panel = boxInWorld(chair.panel);
+    for (const MyRichText* line : {chair.info, chair.teaching}) {
+        ASSERT_NE(line, nullptr);
+        EXPECT_FALSE(richTextWords(line).empty());
+        forEachShownLabel(line, [&](const cocos2d::Label* run) {
+            const cocos2d::Rect box = boxInWorld(run);
+            EXPECT_TRUE(panel.getMinX() <= box.getMinX() && box.getMaxX() <= panel.getMaxX())
+                << "\"" << run->getString() << "\" of " << richTextWords(line) << " runs out of the teacher's panel";
+        });
+    }
     j.shot("teacher appointed");
     journey::backToTheDesk(j, "leave the academy");
     ASSERT_EQ(j.topScreenName(), "CMainUI");
@@ -287,6 +322,22 @@ TEST(Journey, ThePersonnelOfficesAppointmentTabLocksAnOfficeInTheOfficeList)
     ASSERT_NE(freeBox, nullptr) << "no free office is drawn";
     const int index = freeBox->getParent()->getTag();
     expectNoTextOverText(j, list, "the office list");
+    // Every column of the rows stands under a header that names it: the holder's too.
+    std::vector<std::pair<cocos2d::Rect, std::string>> headers;
+    for (cocos2d::Node* child : list->getParent()->getChildren())
+        if (auto* plate = dynamic_cast<cocos2d::ui::Button*>(child); plate && plate->isVisible())
+            if (auto* caption = dynamic_cast<cocos2d::ui::Text*>(plate->getChildByTag(99)))
+                headers.emplace_back(j.windowRect(plate), caption->getString());
+    for (int tag = COfficialPositionSelectList::kNameTag; tag <= COfficialPositionSelectList::kHolderTag; ++tag) {
+        const cocos2d::Node* cell = ownBox->getParent()->getChildByTag(tag);
+        ASSERT_NE(cell, nullptr) << "cell " << tag;
+        const float middle = j.windowRect(cell).getMidX();
+        const auto over = std::find_if(headers.begin(), headers.end(), [&](const auto& h) {
+            return h.first.getMinX() <= middle && middle <= h.first.getMaxX();
+        });
+        EXPECT_TRUE(over != headers.end() && !over->second.empty())
+            << "no caption over the column of \"" << journey::Journey::textOf(cell) << "\" (cell " << tag << ")";
+    }
 
     ASSERT_TRUE(j.press(freeBox, "lock box"));
     EXPECT_EQ(free->locked, 1);

@@ -23,6 +23,7 @@
 #include "gui/elements/RecordCellText.h"
 #include "gui/military/CArmyDetailinfoUI.h"
 #include "gui/military/CTroopsDetailinfoUI.h"
+#include "game/ArmyStrength.h"
 #include "general/CArmyType.h"
 #include "gui/pages/TabPages.h"
 #include "gui/state/CCampDetailUI.h"
@@ -176,6 +177,14 @@ TEST(Journey, TheInformationScreensOpenFromTheTitleAndTheDesksTables)
             other = camp;
     }
     ASSERT_NE(other, nullptr);
+    // What the player does not know of a camp reads "***" under a caption that says what is hidden: the
+    // storehouse's items, never a "Rank" over that count.
+    const std::vector<std::string> texts = j.shownTexts(camps);
+    const auto shown = [&](const std::string& text) { return std::find(texts.begin(), texts.end(), text) != texts.end(); };
+    EXPECT_TRUE(shown("Items") && shown("Coalition") && !shown("Rank")) << "the camps table's captions";
+    if (other->getCapital() && other->getCapital()->getIntelLevel() < 1) {
+        EXPECT_TRUE(shown("***")) << campName(other) << " is known at level 0, yet nothing is hidden";
+    }
     ASSERT_TRUE(j.press(j.findText(campName(other), camps), "camp row " + campName(other)));
     CCampDetailUI* campDetails = CCampDetailUI::getInstance();
     ASSERT_TRUE(campDetails && campDetails->isVisible()) << "top " << j.topScreenName();
@@ -214,6 +223,9 @@ TEST(Journey, TheInformationScreensOpenFromTheTitleAndTheDesksTables)
     if (units < CTroops::kMaxArmies) {
         EXPECT_FALSE(troops->unitRow(units)->isVisible()) << "unit row " << units;
     }
+    // The force's days of food as the formation and the battle count them, not a reckoning of the table's own.
+    const std::string days = std::to_string(foodDays(march->troops, march->troops.food));
+    EXPECT_EQ(troops->totalLabel(3)->getString(), days + " days");
     j.shot("troops details");
     ASSERT_TRUE(j.press(j.find("troopsdetailinfo/close"), "close troops details"));
     EXPECT_FALSE(troops->isVisible());

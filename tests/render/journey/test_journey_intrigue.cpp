@@ -67,6 +67,8 @@ CGeneral* chooseTargetAndAgent(journey::Journey& j, CGiftOrderPage* page, const 
         ADD_FAILURE() << tag << ": the target was not taken";
         return nullptr;
     }
+    // Until an agent is picked the page asks for one, and only then.
+    EXPECT_TRUE(j.findText("Agent: click the portrait", page)) << tag << ": no hint before the agent";
     if (!j.press(page->agentHead(), tag + " agent head"))
         return nullptr;
     CGameElementList* table = CGameElementList::getMain();
@@ -79,6 +81,7 @@ CGeneral* chooseTargetAndAgent(journey::Journey& j, CGiftOrderPage* page, const 
         (table->isOpen() && !j.press(table->getConfirmButton(), tag + " agent table OK")))
         return nullptr;
     EXPECT_EQ(page->agent(), agent) << tag;
+    EXPECT_FALSE(j.findText("Agent: click the portrait", page)) << tag << ": the hint stays beside " << fullNameOf(agent);
     // The gift: the storehouse's piece the table ranks first for the target (a medicine he has no use for
     // cannot be taken).
     if (!j.press(page->giftPicture(), tag + " gift picture"))

@@ -12,6 +12,7 @@
 #include "game/DiplomacyChances.h"
 #include "general/CGeneral.h"
 #include "gui/buildings/CSearchUI.h"
+#include "gui/pages/PageWidgets.h"
 #include "gui/buildings/CTechnologyUI.h"
 #include "gui/widgets/CGeneralHead.h"
 #include "gui/elements/CGameElementList.h"
@@ -185,6 +186,15 @@ TEST(Journey, TheEventsPanelsSearchItemSendsAnOfficerToSearchAnArea)
             node = node->getParent();
         auto* list = dynamic_cast<cocos2d::ui::ScrollView*>(node);
         ASSERT_NE(list, nullptr);
+        // The list shows whole lines: none cut through by its foot or its head.
+        const cocos2d::Rect shown = j.windowRect(list);
+        for (MyRichText* line : s.cityTexts)
+            if (line != nullptr && line->getParent()->isVisible()) {
+                const cocos2d::Rect row = j.windowRect(line->getParent());
+                const bool inside = row.getMinY() >= shown.getMinY() - 1 && row.getMaxY() <= shown.getMaxY() + 1;
+                const bool outside = row.getMinY() >= shown.getMaxY() - 1 || row.getMaxY() <= shown.getMinY() + 1;
+                EXPECT_TRUE(inside || outside) << "area " << n << ": the list cuts through " << richTextWords(line);
+            }
         cocos2d::Node* mark = list->getBottomArrow();
         if (mark == nullptr || !mark->isVisible() || mark->getChildren().empty())
             continue;

@@ -28,9 +28,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
+
+// Every shown node below the root that shows a text.
+void forEachShownText(const cocos2d::Node* root, const std::function<void(const cocos2d::Node*)>& visit)
+{
+    for (const cocos2d::Node* child : root->getChildren()) {
+        if (!child->isVisible())
+            continue;
+        if (!journey::Journey::textOf(child).empty())
+            visit(child);
+        forEachShownText(child, visit);
+    }
+}
 
 // The row of the open table pressed on the text it shows.
 bool pressRow(journey::Journey& j, CGameElementList* table, const std::string& words, const std::string& step)
@@ -262,6 +275,29 @@ TEST(Journey, TheSubcampsTableOpensTheDetailScreenOnTheCampsSubcamps)
     j.pressRight({journey::Journey::kWindowWidth / 2, journey::Journey::kWindowHeight / 2}, "city details closed");
     ASSERT_TRUE(cities->isOpen()) << "the city table stays";
     ASSERT_TRUE(j.press(cities->getCancelButton(), "city table closed"));
+    // The officers of the sub-camp's cities: every caption and cell the table's view shows is whole, the
+    // columns it cannot hold wait beside it behind its arrow.
+    ASSERT_TRUE(j.press(screen->tableButton(1002), "officers table"));
+    CGameElementList* officers = CGameElementList::getMain();
+    ASSERT_TRUE(officers && officers->isOpen()) << "top " << j.topScreenName();
+    EXPECT_GT(officers->getInnerList()->getItemCount(), 0);
+    const cocos2d::Rect view = j.windowRect(officers->getInnerList());
+    int texts = 0;
+    for (const cocos2d::Node* part : {static_cast<const cocos2d::Node*>(officers->getHeaderNode()),
+                                      static_cast<const cocos2d::Node*>(officers->getInnerList())})
+        forEachShownText(part, [&](const cocos2d::Node* text) {
+            const cocos2d::Rect box = j.windowRect(text);
+            if (box.getMaxX() <= view.getMinX() || box.getMinX() >= view.getMaxX())
+                return;
+            ++texts;
+            EXPECT_TRUE(box.getMinX() >= view.getMinX() - 1 && box.getMaxX() <= view.getMaxX() + 1)
+                << "the view cuts " << j.describe(text) << " \"" << journey::Journey::textOf(text) << "\"";
+        });
+    EXPECT_GT(texts, 0);
+    if (officers->minColumnScroll() < 0) {
+        EXPECT_TRUE(officers->getColumnArrow(true)->isVisible()) << "columns lie beside the view with no arrow";
+    }
+    ASSERT_TRUE(j.press(officers->getCancelButton(), "officers table closed"));
     ASSERT_TRUE(j.press(j.find("CSubCampDetailUI/close"), "detail close"));
     EXPECT_FALSE(screen->isVisible());
     for (const pages::PageCall& call : pages::recordingOpener().calls())

@@ -490,6 +490,8 @@ TEST(Journey, AnIntruderIsPaidToRaidANeighbourOfItsSeatPickedOnTheWorldMapFromTh
     // The intruder: its portrait, then one of the seats on the world map.
     cocos2d::Node* head = j.find("CIntrusionUI/left/intruderHead");
     ASSERT_TRUE(head && !head->getChildren().empty());
+    // The page asks for an intruder until one is picked, and only then.
+    EXPECT_NE(j.findText("Click the portrait to pick one", page), nullptr) << "no hint before the intruder";
     ASSERT_TRUE(j.press(head->getChildren().at(0), "intruder portrait"));
     EXPECT_EQ(j.topScreenName(), "CWorldUI_0");
     std::vector<CCity*> seats;
@@ -515,6 +517,8 @@ TEST(Journey, AnIntruderIsPaidToRaidANeighbourOfItsSeatPickedOnTheWorldMapFromTh
     viewCities(j, {seat});
     ASSERT_TRUE(j.press(seat->getMapNode(), "intruder seat on the map"));
     ASSERT_EQ(page->intruder(), seat->getCityOwner());
+    EXPECT_EQ(j.findText("Click the portrait to pick one", page), nullptr) << "the hint stays beside the intruder";
+    EXPECT_NE(j.findText("The intruder", page), nullptr) << "the intruder's portrait lost its caption";
     EXPECT_EQ(CCityManager::getInstance()->getMainCityHandler(), mapHandler) << "the map's own handler is back";
     ASSERT_TRUE(page->targetButton()->isEnabled());
 

@@ -104,6 +104,9 @@ TEST_F(BigMapControlsTest, SatrapPanelWithNoCityFreesTheBackButtonOnlyOnTheFirst
         screen->clearSatrapPanel();
         EXPECT_EQ(screen->backButton()->isEnabled(), day == 1) << "day " << day;
         EXPECT_EQ(screen->prestigeText()->getString(), "");
+        // Without a satrap the captions would name nothing.
+        for (const char* caption : {"cap_prestige", "cap_notoriety"})
+            EXPECT_FALSE(screen->prestigeText()->getParent()->getChildByName(caption)->isVisible()) << caption;
     }
 }
 

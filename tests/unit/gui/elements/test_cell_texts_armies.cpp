@@ -6,6 +6,7 @@
 
 #include "../../../support/WorldFixture.h"
 #include "common/LanguageManager.h"
+#include "game/ArmyStrength.h"
 #include "general/CArmyUnit.h"
 #include "general/CWork.h"
 #include "world/SettingFactor.h"
@@ -16,6 +17,8 @@
 #include "gui/elements/ElementCellText.h"
 #include "common/GuideMode.h"
 #include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/GameSettings.h"
 #include "world/CCity.h"
 #include "world/TechnologyTable.h"
 
@@ -165,11 +168,34 @@ TEST_F(ArmyCellTextTest, TroopsNameTheirLeader)
     EXPECT_EQ(cell(&troops, 561), city(3)->getName());
     EXPECT_EQ(cell(&troops, 558), std::string("Led by ") + officer(3)->getFullName(name, sizeof name));
     EXPECT_EQ(cell(&troops, 565), "0");
-    // 1000 soldiers eat 10 a day: the unit without a general counts only in 579.
-    EXPECT_EQ(cell(&troops, 570), "---");
-    EXPECT_EQ(cell(&troops, 579), "10");
-    troops.units[0].general = officer(3);
-    EXPECT_EQ(cell(&troops, 570), "10");
+}
+
+// The troops table's days of food are the formation's and the battle's (one rule, the difficulty's appetite
+// included), whether a unit has a general or not: 1000 soldiers eating 0.01 each a day at the normal appetite
+// eat 10, and 100 food lasts them 100 / (1 + 10) days.
+TEST_F(ArmyCellTextTest, TroopsDaysOfFoodAreTheFormationsAtEveryDifficulty)
+{
+    CTroops troops;
+    troops.leader = officer(3);
+    troops.addArmy(unit);
+    troops.food = 100;
+    CCampManager* camps = CCampManager::getInstance();
+    const int kept = camps->getSetting(kSoldierConsume);
+    camps->setSetting(kSoldierConsume, 2);
+    EXPECT_EQ(cell(&troops, 570), "9");
+    std::string hungriest, leanest;
+    for (int level = 0; level <= 5; ++level) {
+        camps->setSetting(kSoldierConsume, level);
+        for (CGeneral* general : {static_cast<CGeneral*>(nullptr), officer(3)}) {
+            troops.units[0].general = general;
+            const std::string days = std::to_string(foodDays(troops, troops.food));
+            EXPECT_EQ(cell(&troops, 570), days) << "level " << level << (general ? " led" : " unled");
+            EXPECT_EQ(cell(&troops, 579), days) << "level " << level << (general ? " led" : " unled");
+        }
+        (level == 0 ? leanest : hungriest) = cell(&troops, 570);
+    }
+    EXPECT_GT(std::stoi(leanest), std::stoi(hungriest)) << "the difficulty's appetite changes nothing";
+    camps->setSetting(kSoldierConsume, kept);
 }
 
 
