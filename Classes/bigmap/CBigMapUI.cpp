@@ -78,6 +78,7 @@ CBigMapUI* s_instance = nullptr;
 constexpr int kPanelTag = 2000;
 constexpr int kTurnAreaTag = 3;
 constexpr int kDayText = 164;
+const cocos2d::Color4B kStatusInk(50, 36, 24, 255);
 constexpr const char* kProgressFrames = "progressbar/progressbar/progressbar1.plist";
 constexpr const char* kSpeedPictures[] = {"elements/a1/big_map_4.png", "elements/a1/big_map_4_1.png",
                                           "elements/a1/big_map_4_2.png"};
@@ -227,6 +228,10 @@ void CBigMapUI::bindStatusPanel(Node* panel)
     m_statusFlag = addFlag(childAs<Node>(status, 10));
     m_statusText = childAs<ui::Text>(status, 1);
     m_dayText = childAs<ui::Text>(status, 5);
+    // The panel's picture is pale: its day and its "held" line are written in dark ink to be read on it.
+    for (ui::Text* line : {m_statusText, m_dayText})
+        if (line)
+            line->setTextColor(kStatusInk);
     setShown(m_statusText, false);
     if (m_dayText) {
         m_dayText->setVisible(false);

@@ -47,6 +47,8 @@ constexpr const char* kSelectMarkerFrame = "worldmap/world_14.png";
 constexpr int kCapitalMarkerTag = 998877;
 // Minor sites past this id have no flag: their button itself takes the owner's colour.
 constexpr int kLastFlaggedCity = 67;
+// The owner's banner over a city's plate, against its picture's size; larger where the map is drawn small.
+constexpr float kBadgeScale = 0.7f;
 // Cities past this id share one land picture.
 constexpr int kLastOwnAreaCity = 58;
 constexpr int kSharedAreaTag = 59;
@@ -261,8 +263,15 @@ namespace {
 BigMapRect plateRoom(cocos2d::ui::Button* button, bool flagged)
 {
     cocos2d::Rect box = button->getBoundingBox();
-    if (cocos2d::Node* flag = button->getChildByTag(kFlagPictureTag); flagged && flag && flag->isVisible())
-        box = box.unionWithRect(cocos2d::RectApplyTransform(flag->getBoundingBox(), button->getNodeToParentTransform()));
+    if (cocos2d::Node* flag = button->getChildByTag(kFlagPictureTag); flagged && flag && flag->isVisible()) {
+        // The banner may have grown past the picture that places it.
+        cocos2d::Rect flagBox = flag->getBoundingBox();
+        if (auto* badge = dynamic_cast<CCampFlagIcon*>(flag->getChildByTag(kFlagIconTag)); badge && badge->isVisible())
+            flagBox = flagBox.unionWithRect(cocos2d::RectApplyTransform(
+                cocos2d::RectApplyTransform(badge->getColourLayer()->getBoundingBox(), badge->getNodeToParentTransform()),
+                flag->getNodeToParentTransform()));
+        box = box.unionWithRect(cocos2d::RectApplyTransform(flagBox, button->getNodeToParentTransform()));
+    }
     return {box.getMinX(), -box.getMaxY(), box.getMaxX(), -box.getMinY()};
 }
 
@@ -322,16 +331,18 @@ void CCityMapNode::showOwner(CCity& city)
         if (badge == nullptr) {
             flagPicture->removeChildByTag(kFlagIconTag);
             badge = CCampFlagIcon::create();
-            badge->setScale(0.7f);
             badge->setTag(kFlagIconTag);
-            const auto& size = flagPicture->getContentSize();
-            badge->setPosition(size.width * 0.35f, size.height * 0.35f);
             flagPicture->addChild(badge);
             // Only the badge shows: the picture from the screen file just places it.
             flagPicture->setCascadeOpacityEnabled(false);
             flagPicture->setOpacity(0);
         }
         badge->setCamp(city.camp);
+        badge->scaleToRead(kBadgeScale);
+        // A banner grown to be read rises from its pole's foot rather than hang over its city's name.
+        const auto& size = flagPicture->getContentSize();
+        const float rise = (badge->getScale() - kBadgeScale) * badge->getColourLayer()->getContentSize().height / 2;
+        badge->setPosition(Vec2(size.width * 0.35f, size.height * 0.35f + rise));
     }
     showCapital(city);
 }

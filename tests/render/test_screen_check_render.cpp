@@ -13,6 +13,7 @@
 #include "2d/CCSpriteFrameCache.h"
 #include "RenderHarness.h"
 #include "gui/framework/OpenScreenStack.h"
+#include "gui/widgets/CCampFlagIcon.h"
 #include "gui/widgets/MyRichText.h"
 #include "journey/ScreenCheck.h"
 #include "platform/CCImage.h"
@@ -403,6 +404,13 @@ TEST_F(ScreenCheckRender, ATextUnderTheSmallestSizeOrFaintOnItsPanelIsNamedAndAC
     // Planted.
     text("tiny", "Troops", 9, pale, Vec2(10, 60));
     text("faint", "Which one?", 14, faint, Vec2(10, 20));
+    // A camp's banner writes its title among its own parts, as the camp choice's map draws it far smaller.
+    CCampFlagIcon* banner = CCampFlagIcon::create();
+    banner->setName("banner");
+    banner->setFlag(0, "Dastmor Nerys");
+    banner->setScale(0.2f);
+    banner->setPosition(Vec2(120, 60));
+    panel->addChild(banner);
     // A panel picture sliced to its layout's size: its face (the blue of the plain panel) is behind its texts.
     ui::Layout* framed = ui::Layout::create();
     framed->setName("framed");
@@ -425,12 +433,16 @@ TEST_F(ScreenCheckRender, ATextUnderTheSmallestSizeOrFaintOnItsPanelIsNamedAndAC
 
     const std::vector<journey::ScreenFault> faults = journey::textLookFaults(screen);
     const std::multimap<std::string, std::string> found = plantedFaultsByNode(faults);
-    EXPECT_EQ(found.size(), 3u) << plantedList(faults);
+    EXPECT_EQ(found.size(), 4u) << plantedList(faults);
     EXPECT_EQ(found.count("tiny"), 1u) << plantedList(faults);
+    EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [](const journey::ScreenFault& f) {
+        return f.rule == journey::kRuleTextTooSmall && f.node.find("banner/") != std::string::npos;
+    })) << plantedList(faults);
     EXPECT_EQ(found.count("faint"), 1u) << plantedList(faults);
     EXPECT_EQ(found.count("faintOnFrame"), 1u) << plantedList(faults);
     for (const auto& named : found)
-        EXPECT_EQ(named.second, named.first == "tiny" ? journey::kRuleTextTooSmall : journey::kRuleTextLowContrast)
+        EXPECT_EQ(named.second, named.first == "tiny" || named.first == "Text" ? journey::kRuleTextTooSmall
+                                                                              : journey::kRuleTextLowContrast)
             << plantedList(faults);
 }
 

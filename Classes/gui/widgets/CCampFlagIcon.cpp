@@ -115,6 +115,17 @@ void CCampFlagIcon::setFlag(int colourIndex, const std::string& title)
     _title->setScale(scale);
 }
 
+void CCampFlagIcon::scaleToRead(float scale)
+{
+    setScale(scale);
+    if (_title->getString().empty())
+        return;
+    const int size = static_cast<int>(_title->getFontSize());
+    const int readable = readableFontSize(_title, size);
+    if (size > 0 && readable > size)
+        setScale(scale * static_cast<float>(readable) / static_cast<float>(size));
+}
+
 cocos2d::ui::Text* createCampTitleText()
 {
     cocos2d::ui::Text* text = cocos2d::ui::Text::create("", getGameFontPath(), 24);

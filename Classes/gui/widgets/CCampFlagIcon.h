@@ -26,6 +26,10 @@ public:
     // An index below 0 means no camp: the layer stays white and the title keeps its colour. Indices past the
     // palette show its last entry.
     void setFlag(int colourIndex, const std::string& title);
+    // Scales the banner to `scale`, or larger where its title would read under the text scale's smallest size
+    // on the window: a banner on a map drawn small grows rather than carry a title nobody can read. Asks its
+    // parents' scales, so it is called once the banner stands where it is drawn.
+    void scaleToRead(float scale);
 
     cocos2d::ui::ImageView* getFlag() const { return _flag; }
     cocos2d::ui::ImageView* getColourLayer() const { return _colourLayer; }

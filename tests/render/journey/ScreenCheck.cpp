@@ -14,6 +14,7 @@
 #include "extensions/CCScrollView.h"
 #include "platform/CCImage.h"
 #include "platform/CCGLView.h"
+#include "ui/CCProtectedNode.h"
 #include "ui/UIAbstractCheckButton.h"
 #include "ui/UIButton.h"
 #include "ui/UIImageView.h"
@@ -80,6 +81,15 @@ const KnownFault kKnownFaults[] = {
     // The training order's caption lists its trainers joined by a bare comma, as the order's text is given.
     {"CIllustrationsUI", "panel#2000/caption#6/", kRuleWordsJoined, " began training the ",
      "the training caption joins its trainers with a bare comma"},
+    // A camp's banner in a list row, a detail page or a tournament's table is scaled to its slot, and its two-line
+    // title falls under the smallest size there (6 to 11 pixels); the camp choice's map grows its banners to read.
+    {"", "CCampFlagIcon#0/", kRuleTextTooSmall, "", "a camp banner scaled to its slot writes its title small"},
+    {"", "CCampFlagIcon#77/", kRuleTextTooSmall, "", "a camp banner scaled to its slot writes its title small"},
+    {"", "CCampFlagIcon/", kRuleTextTooSmall, "", "a camp banner scaled to its slot writes its title small"},
+    {"CTournamentEntranceUI", "CCampFlagIcon/", kRuleNodeOutOfFrame, "",
+     "the tournament's entrants' banners stand on their rows' corners"},
+    {"CTournamentEntranceUI", "CCampFlagIcon/", kRuleTextOutOfFrame, "",
+     "the tournament's entrants' banners stand on their rows' corners"},
 };
 
 // Window pixels a letter may stray over a box before it counts: anti-aliasing and rounding.
@@ -246,11 +256,16 @@ std::vector<Shown> shownNodes(Node* screen)
 {
     std::vector<Shown> out;
     std::function<void(Node*, const Shown&)> walk = [&](Node* node, const Shown& context) {
-        if (!node->isVisible() || node->getDisplayedOpacity() == 0)
+        if (!node->isVisible())
+            return;
+        // A node drawn see-through that does not pass it on shows nothing itself but its children: a map's
+        // flag holder under the camp's banner.
+        const bool unseen = node->getDisplayedOpacity() == 0;
+        if (unseen && node->isCascadeOpacityEnabled())
             return;
         Shown forChildren = context;
         // The screen is not a frame to itself: a page's frame is a picture inside it.
-        if (node != screen && isFrame(node)) {
+        if (node != screen && !unseen && isFrame(node)) {
             forChildren.frame = node;
             forChildren.frames.insert(forChildren.frames.begin(), node);
             if (forChildren.clipped)
@@ -274,10 +289,29 @@ std::vector<Shown> shownNodes(Node* screen)
         for (; i < count && children.at(i)->getLocalZOrder() < 0; ++i)
             if (!cutAway)
                 walk(children.at(i), forChildren);
-        Shown here = context;
-        here.node = node;
-        here.order = static_cast<int>(out.size());
-        out.push_back(here);
+        if (!unseen) {
+            Shown here = context;
+            here.node = node;
+            here.order = static_cast<int>(out.size());
+            out.push_back(here);
+        }
+        // A widget that draws a text of its own among its parts (a camp banner: its flag, its colour, its title)
+        // shows those parts as children: the title is read over the flag it lies on.
+        if (auto* protectedNode = dynamic_cast<ProtectedNode*>(node); protectedNode && !cutAway) {
+            std::vector<Node*> parts(protectedNode->getProtectedChildren().begin(),
+                                     protectedNode->getProtectedChildren().end());
+            if (std::any_of(parts.begin(), parts.end(), [](Node* part) { return dynamic_cast<ui::Text*>(part); })) {
+                std::stable_sort(parts.begin(), parts.end(), [](const Node* a, const Node* b) {
+                    return a->getLocalZOrder() < b->getLocalZOrder();
+                });
+                // They are the widget's own drawing: a button it stands on (a city's plate under its banner)
+                // does not hold them.
+                Shown forParts = forChildren;
+                forParts.button = nullptr;
+                for (Node* part : parts)
+                    walk(part, forParts);
+            }
+        }
         for (; i < count; ++i)
             if (!cutAway)
                 walk(children.at(i), forChildren);

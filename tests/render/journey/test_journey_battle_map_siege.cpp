@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace siegejourney {
 
@@ -41,16 +42,38 @@ using journey::answerTheBattle;
 using journey::battleShown;
 using journey::statementShown;
 
-// The city gate standing on the open battle map.
-bool gateStands()
+// The city gate standing on the open battle map, or null.
+const CMapSprite* standingGate()
 {
     const CMapLayer* layer = CMapLayer::GetCurrent();
     if (layer == nullptr)
-        return false;
+        return nullptr;
     for (const CMapSprite* unit : layer->m_unitSprites)
         if (unit->m_armyType == kCityGate && !unit->IsDefeated())
-            return true;
-    return false;
+            return unit;
+    return nullptr;
+}
+
+bool gateStands()
+{
+    return standingGate() != nullptr;
+}
+
+// Tiles apart that two units may stand and still show in one view of the field.
+constexpr int kFoesInOneView = 3;
+
+// The besieger and the defender that stand closest together on the field, or nulls.
+std::pair<const CMapSprite*, const CMapSprite*> closestFoes(const CMapLayer* layer)
+{
+    std::pair<const CMapSprite*, const CMapSprite*> best{nullptr, nullptr};
+    int nearest = 0;
+    for (const CMapSprite* ours : journey::fighters(layer, 0))
+        for (const CMapSprite* theirs : journey::fighters(layer, 1))
+            if (const int d = journey::tileDistance(ours->m_tile, theirs->m_tile); !best.first || d < nearest) {
+                best = {ours, theirs};
+                nearest = d;
+            }
+    return best;
 }
 
 } // namespace siegejourney
@@ -94,7 +117,17 @@ TEST(Journey, ASiegeOnTheBattleMapPlayedByClicksEndsOnTheStatementAndTheCityIsKe
     int steps = 0;
     // The besiegers break the gate: its fall is told in the battle log and the gate leaves the field.
     bool gateBroken = false;
+    bool wallsSeen = false;
     for (int tries = 0; tries < 1500 && !statementShown(); ++tries) {
+        // Once the besiegers come up to a defender at the walls, the field is dragged to the two: the walls
+        // and both sides' units in one view, as a player looks at his siege.
+        if (const CMapLayer* layer = CMapLayer::GetCurrent(); !wallsSeen && appointed && layer && gateStands())
+            if (const auto [ours, theirs] = closestFoes(layer); ours && theirs &&
+                journey::tileDistance(ours->m_tile, theirs->m_tile) <= kFoesInOneView) {
+                wallsSeen = journey::bringIntoView(j, ours->m_tile) && journey::bringIntoView(j, theirs->m_tile);
+                if (wallsSeen)
+                    j.shot("siege walls and both sides");
+            }
         if (!gateBroken && journey::battleLogText().find(" breaks the city gate.") != std::string::npos) {
             gateBroken = true;
             EXPECT_FALSE(gateStands()) << "the gate still stands after its fall was told";
@@ -107,6 +140,7 @@ TEST(Journey, ASiegeOnTheBattleMapPlayedByClicksEndsOnTheStatementAndTheCityIsKe
                                   << ", battle steps " << steps;
     EXPECT_TRUE(appointed);
     EXPECT_TRUE(gateBroken) << "the siege ended without the gate broken";
+    EXPECT_TRUE(wallsSeen) << "the besiegers never came up to a defender in one view";
     j.settle();
     j.shot("statement");
 

@@ -2,6 +2,7 @@
 // filter, the main story started, the camp chosen from the camp list, the content selection looked at, the
 // settings confirmed, and the player's first month on the desk with the camp he chose.
 #include "JourneyHarness.h"
+#include "ScreenCheck.h"
 
 #include "BuildPaths.h"
 
@@ -90,6 +91,10 @@ TEST(Journey, TheScenarioSelectionsTabsHelpAndFilterThenACampFromTheCampListInto
     ASSERT_NE(camps, nullptr);
     ASSERT_NE(camps->hint(), nullptr);
     EXPECT_TRUE(camps->hint()->isVisible()) << "no hint says what a click on the map does";
+    // The map is drawn small here, and its cities' banners grow to keep their camps' names readable: none is
+    // under the smallest size, not even as a fault known elsewhere.
+    for (const journey::ScreenFault& fault : journey::textLookFaults(camps))
+        EXPECT_EQ(fault.node.find("CCampFlagIcon"), std::string::npos) << fault.rule << ": " << fault.where;
 
     // A city is chosen by its owner's flag above its plate as well as by its plate: the flag's camp comes.
     const std::vector<CCamp*>& inPlay = CCampManager::getInstance()->getCampsInPlay();
