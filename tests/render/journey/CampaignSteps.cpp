@@ -744,8 +744,13 @@ bool answerDayStop(Journey& j, const std::string& what, int& boxes)
             << step << ": the press that closed the talk box also opened the big map's menu";
         return pressed;
     }
-    if (top == "CIllustrationsUI")
-        return j.pressPath("CIllustrationsUI/backdrop", step + " page");
+    if (top == "CIllustrationsUI") {
+        // Its pages turn by themselves through the days: a click in the frame the last one ends would fall on
+        // the map beneath and open its menu, so the player lets them run.
+        CIllustrationsUI* illustration = CIllustrationsUI::getInstance();
+        j.shot(step + " page");
+        return j.runUntil([illustration] { return !illustration->isVisible(); }, 60.f);
+    }
     if (const CPolicyUI* policy = CPolicyUI::existingInstance(); policy && policy->isVisible() && getFrameButton(0))
         // A march that garrisons a city waits on the city's policy page: kept as it is.
         return j.press(getFrameButton(0), step + " garrisoned city's policy OK");
