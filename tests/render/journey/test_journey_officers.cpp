@@ -297,12 +297,12 @@ TEST(Journey, TheCaptivesTabExecutesAnOfficerCaughtWhenTheCapitalsArmyTookHisHol
     ASSERT_NE(camp, nullptr);
     CCity* capital = camp->getCapital();
     // The captive is taken by play: the capital's first army, sent from the desk's troop dispatch, takes the
-    // garrisoned neighbour in the first month and catches its officer as the hold falls (each officer of a
-    // fallen city is caught by his own chance, a tenth or more).
+    // garrisoned neighbour in the first month and catches one of its officers as the hold falls (each officer
+    // of a fallen city is caught by his own chance, a tenth or more).
     CCity* hold = journey::garrisonedNeighbour(capital);
     ASSERT_NE(hold, nullptr) << "no neighbour of the capital holds a garrison of another camp";
-    ASSERT_FALSE(hold->getOfficerList().empty());
-    CGeneral* captive = hold->getOfficerList().front();
+    const std::vector<CGeneral*> defenders = hold->getOfficerList();
+    ASSERT_FALSE(defenders.empty());
     CWork* march = journey::dispatchFromTheDesk(j, capital, hold, 1);
     ASSERT_NE(march, nullptr);
     ASSERT_TRUE(journey::endTurnFromTheDesk(j, "siege"));
@@ -318,8 +318,11 @@ TEST(Journey, TheCaptivesTabExecutesAnOfficerCaughtWhenTheCapitalsArmyTookHisHol
         900.f, "back to the desk", [&](int& boxes) { return journey::answerDayStop(j, "back to the desk", boxes); }));
     journey::closeTheMonthsReportLog(j, "back to the desk");
     ASSERT_EQ(hold->getCityOwner(), camp) << hold->getName() << " was not taken";
-    ASSERT_EQ(captive->getPersonalState(), CGeneral::kCaptiveInCity)
-        << fullNameOf(captive) << " got away as " << hold->getName() << " fell";
+    const auto caught = std::find_if(defenders.begin(), defenders.end(), [](const CGeneral* g) {
+        return g->getPersonalState() == CGeneral::kCaptiveInCity;
+    });
+    ASSERT_NE(caught, defenders.end()) << "all of " << hold->getName() << "'s officers got away as it fell";
+    CGeneral* captive = *caught;
     const auto& held = hold->getCaptiveList();
     ASSERT_NE(std::find(held.begin(), held.end(), captive), held.end()) << "he is held in " << hold->getName();
     const int prestige = camp->getLeader()->getTotalPrestige();
