@@ -16,27 +16,12 @@ JOURNEYS = "tests/render/journey"
 # The journeys that still arrange the world by code after their start, by their tag (journey::Journey j("tag")),
 # each with what it arranges and why play does not reach it yet.
 ARRANGING = {
-    "politics_command": "gives the desk's command 401, which no drawn control sends: the dispatcher's senders are "
-                        "the big map's popup menu (the system items and the information tables), the settings' two "
-                        "buttons and the information panel's thirteen tables, and the rumour page is reached by the "
-                        "intrigue frame's rumour tab (the rumour journey); with it, the other capitals' intelligence "
-                        "of 3,000, which ten months of an outpost spy give by play",
-    "tempering": "makes and ages the ruler's children and makes a child's keepsakes: the tempering and hall tabs "
-                 "list only generals of the created range (the ids 3,000 to 7,999, taken only by a child born or "
-                 "made in play; the stage format carries no general of that range and places no made item), "
-                 "sixteen years old and serving, and a child's age counts from the year he was born in play, so "
-                 "no sample world brings one sooner: a child of the first month serves at sixteen after 192 "
-                 "month ends, six times the longest journey, and the hall's seat then asks for his four "
-                 "keepsakes tempered to four stars, sixteen jobs of three months each",
-    "transport_command": "starts the transport flow by the desk's command 1, which no drawn control sends (the "
-                         "dispatcher's senders are the big map's popup menu, the settings and the information "
-                         "panel, none of them with 1): the drawn way to a transport is the market's tab, which the "
-                         "transport journey plays",
-    "workshop_task": "starts the smith's and a caravan's own tasks by their rule: no drawn control starts a market "
-                     "or workshop NPC's task: the NPC task screen is made hidden and stays hidden, the city scene's "
-                     "NPC figures take no click (its walkers do, and start their own talks), the workshop and "
-                     "market plates open their frames' pages without the task's script, and the visit page lists "
-                     "only the academy's and the tavern's NPCs",
+    "tempering_hall": "seats a child whose four keepsakes are tempered to four stars, made and tempered by code: a "
+                      "keepsake is made at one star by a tempering job and gains one with each further job, one job "
+                      "of three months at a time, so the hall's first candidate comes of sixteen jobs, 48 month "
+                      "ends of play; the stage format carries no keepsake (a general's record lists worn items "
+                      "only), so no sample world brings one sooner; the tempering journey plays the first job by "
+                      "input alone",
 }
 
 # The start steps: what comes after the first of them is play.

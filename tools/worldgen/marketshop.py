@@ -2,10 +2,12 @@
 lucky-draw entries and some of the items those can give."""
 
 # Lucky draws of the shop: the listed item and a few of the ids its draw can give (the draw takes only the
-# ids that exist, so the ranges need not be full).
-LUCKY_ITEMS = [(642, "Sealed Weapon Casket"), (643, "Sealed Armour Casket"), (663, "Traveller's Grab Bag"),
+# ids that exist, so the ranges need not be full). The chest's even ids are the ones a written book's common
+# outcome is drawn from as well, so they hold books only, or a written book could come out a sabre.
+LUCKY_ITEMS = [(642, "Scholar's Book Chest"), (643, "Sealed Armour Casket"), (663, "Traveller's Grab Bag"),
                (692, "Stable Lottery Token")]
-LUCKY_TARGETS = [(592, "Ashwood Spear", 2, 4), (590, "Gatewarden Halberd", 2, 5), (602, "Tidecutter Sabre", 2, 6),
+LUCKY_TARGETS = [(590, "Almanac of the Passes", 6, 21), (592, "Tales of the Riverfolk", 6, 21),
+                 (602, "Maxims of the Old Captains", 6, 21),
                  (583, "Riveted Hauberk", 3, 21), (601, "Lamellar Vest", 3, 22), (623, "Scale Coat", 3, 23),
                  (644, "Pilgrim's Charm", 7, 45), (650, "Reed Flute", 7, 45), (662, "Wayfarer's Compass", 7, 45),
                  (680, "Hill Pony", 1, 19), (685, "Steppe Courser", 1, 19), (691, "Marsh Strider", 1, 19)]

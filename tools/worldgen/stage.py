@@ -336,15 +336,17 @@ class Stage:
             skills = [50 if k < 6 and v >= 2 else v for k, v in enumerate(skills)]
         state = g.get("state", 3 if serving else (0 if future else 2))
         appears = start + 3 if future else born + 16
+        drawn = [r.randint(0, 9) for _ in range(3)]
+        individuality = list(g.get("individuality", ())) + drawn[len(g.get("individuality", ())):]
         return element("general", [
             ("a0", g["id"]), ("a2", b64(g["surname"])), ("a3", b64(g["name"])), ("a4", b64("")),
             ("a5", 0 if g["female"] else 1), ("a6", 0),  # sex 0 is a woman
             ("a7", b64("%s %s of Varkelm." % (g["name"], g["surname"]))), ("a8", b64("")), ("a9", b64("")),
             ("a10", born), ("a11", g.get("died", born + 55 + g["id"] % 20)), ("a12", appears),
-            ("a13", g.get("face", g["id"])), ("a14", r.randint(0, 9)), ("a15", r.randint(0, 9)), ("a16", r.randint(0, 9)),
+            ("a13", g.get("face", g["id"])), ("a14", individuality[0]), ("a15", individuality[1]), ("a16", individuality[2]),
             ("a17", g["id"] % 25), ("a18", 1 + g["id"] % 4), ("a19", 0 if civil else 1),
             ("a20", 1 + g["id"] % 10), ("a22", 0), ("a23", g["id"] % 12), ("a24", duelmodels.solo_type_of(g["id"])), ("a25", 0),
-            ("a26", 0), ("a27", 100 if g["id"] in leader_ids else r.randint(60, 99) if loyal else 0),
+            ("a26", 0), ("a27", g.get("loyalty", 100 if g["id"] in leader_ids else r.randint(60, 99) if loyal else 0)),
             ("a28", office_id_of_class(office, civil)), ("a29", r.randint(100, 3000)), ("a30", 0),
             ("a31", start if serving else 0), ("a32", state),
             ("a33", self.experience(g["id"], r.randint(0, 5000))), ("a34", g["city"]),
@@ -353,7 +355,16 @@ class Stage:
             + [("a%d" % (39 + i), v) for i, v in enumerate(abilities)]
             + [("a%d" % (69 + i), v) for i, v in enumerate(skills)]
             + [("a88", comma(self.store["worn"].get(g["id"], [])) if g["id"] in self.store["worn"] else ""),
-               ("a89", g["id"] % len(SKILL_NAMES)), ("a90", "")], "    ")
+               ("a89", g.get("special", g["id"] % len(SKILL_NAMES))), ("a90", "")], "    ")
+
+    # Two governors of the Ember League, in cities far enough from its seat and staffed enough to rise, are
+    # ambitious and not quite loyal, as a realm of this size always has a few: the intrigue frame's inciting tab
+    # then offers a chance above nothing from the first month (a governor of a content, loyal city never
+    # rebels, and without them every governor's chance read 0.0 %).
+    STIRRED_GOVERNORS = {45: {"individuality": (0, 9), "loyalty": 80}, 38: {"individuality": (0, 9), "loyalty": 85}}
+
+    def stirred(self, g):
+        return dict(g, **self.STIRRED_GOVERNORS.get(g["id"], {}))
 
     def experience(self, gid, drawn):
         return VETERAN_EXPERIENCE if gid in getattr(self, "veterans", ()) else drawn
@@ -375,7 +386,7 @@ class Stage:
 
     def generals(self):
         leader_ids = {c["leader"] for c in self.world["camps"]}
-        out = ["  <generalinfo>"] + [self.general(g, leader_ids) for g in self.world["generals"]]
+        out = ["  <generalinfo>"] + [self.general(self.stirred(g), leader_ids) for g in self.world["generals"]]
         # The houses come after the world's own generals and draw from their own generator, so every earlier
         # record keeps its values.
         houses = self.houses()
@@ -385,6 +396,7 @@ class Stage:
         rnd = random.Random(self.meta["seed"] + 149)
         out += [self.general(g, {intruders[0]["id"]}, rnd) for g in intruders]
         out += self.tavern_guest_records()
+        out += self.ruler_children_records()
         out.append("  </generalinfo>")
         out.append("  <generalrelation>")
         for house in houses:
@@ -392,10 +404,12 @@ class Stage:
         for camp in self.world["camps"]:
             gens = self.camp_generals(camp["id"])
             lead, second, third = gens[0]["id"], gens[1]["id"], gens[2]["id"]
-            out.append(element("item", [("a1", lead), ("a2", 0), ("a3", 0), ("a4", 0), ("a5", 0), ("a6", ""),
+            children = comma([g["id"] for g in self.ruler_children() if g["camp"] == camp["id"]])
+            out.append(element("item", [("a1", lead), ("a2", 0), ("a3", 0), ("a4", 0), ("a5", 0), ("a6", children),
                                         ("a7", ""), ("a8", comma([second])), ("a9", comma([second])),
                                         ("a10", comma([third])), ("a11", ""), ("a12", ""), ("a13", ""),
                                         ("a14", ""), ("a15", "")], "    "))
+        out += self.ruler_children_links()
         for a, b in self.store["friends"]:
             for who, other in ((a, b), (b, a)):
                 out.append(element("item", [("a1", who)] + [("a%d" % k, 0) for k in range(2, 6)] +
@@ -426,6 +440,33 @@ class Stage:
         return [{"id": first + k, "surname": surname, "name": name, "female": female, "camp": 0, "city": capital,
                  "born": start - 24 - 3 * k, "state": 2, "acquainted": acquainted}
                 for k, (name, surname, female, acquainted) in enumerate(self.TAVERN_GUESTS)]
+
+    # The player camp's ruler has a son of seventeen who serves him in the camp's second city. Born before the
+    # first day, he is numbered as a child born in play is (the range past the reserved records, above the ids
+    # the general editor's own people may take, which a new game marks as an edited one), and he
+    # holds one of the special skills the hall's children are given, so the hall's tempering tab has someone to
+    # temper in a new game instead of after the sixteen years a child of the first month takes to grow up. A son
+    # is as loyal to his father as the ruler is to himself.
+    RULER_CHILDREN = (  # id, name, female, age at the start, special skill
+        (3500, "Oswin", False, 17, 147),)
+
+    def ruler_children(self):
+        camp = self.world["camps"][0]
+        ruler = next(g for g in self.world["generals"] if g["id"] == camp["leader"])
+        second = sorted({g["city"] for g in self.camp_generals(camp["id"])} - {camp["capital"]})[0]
+        return [{"id": gid, "surname": ruler["surname"], "name": name, "female": female, "camp": camp["id"],
+                 "city": second, "born": self.meta["startYear"] - age, "state": 3, "special": special,
+                 "loyalty": 100}
+                for gid, name, female, age, special in self.RULER_CHILDREN]
+
+    def ruler_children_records(self):
+        rnd = random.Random(self.meta["seed"] + 211)
+        return [self.general(g, set(), rnd) for g in self.ruler_children()]
+
+    def ruler_children_links(self):
+        leader = self.world["camps"][0]["leader"]
+        return [element("item", [("a1", g["id"]), ("a2", 0), ("a3", 0), ("a4", leader), ("a5", 0)] +
+                        [("a%d" % k, "") for k in range(6, 16)], "    ") for g in self.ruler_children()]
 
     def tavern_guest_records(self):
         rnd = random.Random(self.meta["seed"] + 167)
@@ -619,7 +660,7 @@ def house_generals(world):
     their initials."""
     stage = Stage(world)
     return ([g for house in stage.houses() for g in house["members"]] + stage.intruder_generals() +
-            stage.tavern_guests())
+            stage.tavern_guests() + stage.ruler_children())
 
 
 def office_id_of_class(office, civil):

@@ -330,24 +330,29 @@ std::string itemNameOf(int id)
     return item ? item->getName(buffer, sizeof buffer) : "";
 }
 
+cocos2d::Node* listRowInView(Journey& j, CGameElementList* table, const std::string& text, int drags)
+{
+    const auto inView = [&]() -> cocos2d::Node* {
+        cocos2d::Node* row = j.findText(text, table);
+        if (row == nullptr)
+            return nullptr;
+        const cocos2d::Rect shown = j.windowRect(row);
+        return j.windowRect(table->getInnerList()).containsPoint(cocos2d::Vec2(shown.getMidX(), shown.getMidY()))
+                   ? row
+                   : nullptr;
+    };
+    for (int drag = 1; drag <= drags && inView() == nullptr; ++drag)
+        j.drag({690, 560}, {690, 320}, "list up " + std::to_string(drag));
+    return inView();
+}
+
 bool storehouseRowInView(Journey& j, CGameElementList* items, const CGameItem* item)
 {
     // The items list's name column.
     constexpr int kNameColumn = 405;
     char cell[256] = "";
     const char* name = getItemCellText(const_cast<CGameItem*>(item), kNameColumn, cell, sizeof cell);
-    if (name == nullptr)
-        return false;
-    const auto inView = [&] {
-        const cocos2d::Node* row = j.findText(name, items);
-        if (row == nullptr)
-            return false;
-        const cocos2d::Rect shown = j.windowRect(row);
-        return j.windowRect(items->getInnerList()).containsPoint(cocos2d::Vec2(shown.getMidX(), shown.getMidY()));
-    };
-    for (int drag = 1; drag <= 6 && !inView(); ++drag)
-        j.drag({690, 560}, {690, 320}, "items list up " + std::to_string(drag));
-    return inView();
+    return name != nullptr && listRowInView(j, items, name, 6) != nullptr;
 }
 
 void clickThroughIllustration(Journey& j)
@@ -756,12 +761,11 @@ bool answerDayStop(Journey& j, const std::string& what, int& boxes)
         return pressed;
     }
     if (top == "CIllustrationsUI") {
-        // A page that opens as a question closes takes presses once it stands; one that goes by itself
-        // meanwhile needs none.
-        j.settle();
-        if (j.topScreenName() != "CIllustrationsUI")
-            return true;
-        return j.pressPath("CIllustrationsUI/backdrop", step + " page");
+        // Its pages turn by themselves through the days: a click in the frame the last one ends would fall on
+        // the map beneath and open its menu, so the player lets them run.
+        CIllustrationsUI* illustration = CIllustrationsUI::getInstance();
+        j.shot(step + " page");
+        return j.runUntil([illustration] { return !illustration->isVisible(); }, 60.f);
     }
     if (const CPolicyUI* policy = CPolicyUI::existingInstance(); policy && policy->isVisible() && getFrameButton(0))
         // A march that garrisons a city waits on the city's policy page: kept as it is.

@@ -13,6 +13,10 @@
 #include <utility>
 #include <vector>
 
+namespace cocos2d {
+class Node;
+}
+
 class CArmyDetailinfoUI;
 class CCity;
 class CFightAlertNotifyUI;
@@ -151,6 +155,9 @@ bool stepHintShown(Journey& j, int step);
 // The outpost plate's intelligence tab: the first officer its table offers spies at 400 a month; the tab's and
 // the outpost's closes lead back to the desk. The spy, or null (with the failure named).
 CGeneral* sendSpyFromTheOutpost(Journey& j, const std::string& tag);
+// The open table's row that shows the text, the list dragged up (at most `drags` times) until the row's middle
+// lies in the list's view, as a player scrolls to a name; null when it does not come into view.
+cocos2d::Node* listRowInView(Journey& j, CGameElementList* table, const std::string& text, int drags = 12);
 // The storehouse holds more rows than the open items list shows: the list is dragged up until the item's row is
 // in view. False when it never comes.
 bool storehouseRowInView(Journey& j, CGameElementList* items, const CGameItem* item);

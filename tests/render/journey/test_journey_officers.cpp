@@ -413,17 +413,6 @@ CGeneral* unmarriedOfTheCamp(const CCamp* camp, int sex, const CGeneral* other)
 }
 
 // A row of the candidates' table by its name, the table dragged up a few rows at a time until it is drawn.
-cocos2d::Node* candidateRow(journey::Journey& j, CGameElementList* table, const std::string& name)
-{
-    cocos2d::Node* row = j.findText(name, table);
-    for (int drag = 0; drag < 12 && row == nullptr; ++drag) {
-        j.drag({690, 560}, {690, 320}, "candidates up " + std::to_string(drag));
-        j.settle();
-        row = j.findText(name, table);
-    }
-    return row;
-}
-
 // The first of the storehouse's items of a definition.
 CGameItem* storedItem(const CCamp* camp, int definition)
 {
@@ -479,7 +468,7 @@ TEST(Journey, ThePersonnelOfficesContactsTabSwearsThreeOfficersBrothers)
         ASSERT_TRUE(table && table->isOpen()) << "top " << j.topScreenName();
         if (k == 0)
             j.shot("first brother candidates");
-        ASSERT_TRUE(j.press(candidateRow(j, table, fullNameOf(brothers[static_cast<std::size_t>(k)])),
+        ASSERT_TRUE(j.press(journey::listRowInView(j, table, fullNameOf(brothers[static_cast<std::size_t>(k)])),
                             "candidate " + fullNameOf(brothers[static_cast<std::size_t>(k)])));
         if (table->isOpen()) {
             ASSERT_TRUE(j.press(j.findText("OK", table), "candidates OK"));
@@ -549,7 +538,7 @@ TEST(Journey, TheContactsTabsMarriageTabMarriesTwoOfficers)
         ASSERT_TRUE(j.press(page->head(1, k), "spouse portrait " + std::to_string(k)));
         CGameElementList* table = CGameElementList::getMain();
         ASSERT_TRUE(table && table->isOpen());
-        ASSERT_TRUE(j.press(candidateRow(j, table, fullNameOf(couple[k])), "spouse " + fullNameOf(couple[k])));
+        ASSERT_TRUE(j.press(journey::listRowInView(j, table, fullNameOf(couple[k])), "spouse " + fullNameOf(couple[k])));
         if (table->isOpen()) {
             ASSERT_TRUE(j.press(j.findText("OK", table), "spouses OK"));
         }

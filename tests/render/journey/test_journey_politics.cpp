@@ -1,12 +1,10 @@
 // The politics pages as a player reaches them: the intrigue button's frame with the rumour tab (a city picked
-// on the world map, an officer sent) and the union tab (the target portrait, which explains the peace), the
-// desk's rumour command straight to the map, and the seat of government's plate with the resign tab (a
-// successor chosen, the question answered, the realm handed over inside the announcement).
+// on the world map, an officer sent) and the union tab (the target portrait, which explains the peace), and the
+// seat of government's plate with the resign tab (a successor chosen, the question answered, the realm handed
+// over inside the announcement).
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
-#include "bigmap/CWorldUI_0.h"
-#include "city/CMainUI.h"
 #include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
@@ -62,15 +60,6 @@ constexpr int kIntelligenceGain = 23;
 constexpr int kMonthsOfSpying = 12;
 // The months a rumour-monger's walk there and back takes at most.
 constexpr int kMonthsOfTheRumour = 3;
-
-// The player's knowledge of the other camps' capitals as months of intelligence would give it.
-void knowOtherCapitals()
-{
-    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
-    for (CCamp* camp : CCampManager::getInstance()->getCampsInPlay())
-        if (camp != player && camp->getCapital())
-            camp->getCapital()->intellige = 3000;
-}
 
 // The target city with a map button nearest to the player's capital.
 CCity* nearestTarget()
@@ -164,6 +153,8 @@ TEST(Journey, ARumourIsSentAndTheUnionExplainsThePeaceFromTheIntrigueButton)
     viewCities(j, {target});
     ASSERT_TRUE(j.press(target->getMapNode(), "rumour target on the map"));
     ASSERT_EQ(rumour->target(), target);
+    EXPECT_TRUE(rumour->isVisible()) << "the intrigue frame's rumour tab is not back; top " << j.topScreenName();
+    EXPECT_NE(j.findText(target->getName(), rumour), nullptr) << "the rumour tab does not show the target";
     EXPECT_EQ(CCityManager::getInstance()->getMainCityHandler(), mapHandler) << "the map's own handler is back";
     CGeneral* agent = firstListed(rumour->list());
     ASSERT_NE(agent, nullptr);
@@ -216,31 +207,6 @@ TEST(Journey, ARumourIsSentAndTheUnionExplainsThePeaceFromTheIntrigueButton)
     EXPECT_TRUE(journey::reportLogShowsFromTheDesk(j, spreading ? spread : traced, journey::kReportSummaryTab, "rumour"));
     EXPECT_EQ(agent->getCity(), capital) << fullNameOf(agent) << " did not come home";
     EXPECT_TRUE(journey::reportLogHolds(journey::reportText(1718, fullNameOf(agent))));
-    EXPECT_EQ(j.missingTexts(), 0u);
-}
-
-TEST(Journey, TheDesksRumourCommandGoesStraightToTheWorldMap)
-{
-    journey::Journey j("politics_command");
-    ASSERT_TRUE(j.started());
-    ASSERT_TRUE(j.startNewGame());
-    knowOtherCapitals();
-    // No control of the desk gives command 401 in this build: it is given as the desk's dispatcher gets it.
-    CMainUI::runCommand(401);
-    j.settle();
-    EXPECT_EQ(j.topScreenName(), "CWorldUI_0");
-    CRumourUI* rumour = CRumourUI::getInstance();
-    ASSERT_NE(rumour, nullptr);
-    ASSERT_TRUE(rumour->session().running());
-    CCity* target = nearestTarget();
-    ASSERT_NE(target, nullptr);
-    viewCities(j, {target});
-    ASSERT_TRUE(j.press(target->getMapNode(), "rumour target on the map"));
-    EXPECT_EQ(rumour->target(), target);
-    EXPECT_TRUE(rumour->isVisible()) << "the intrigue frame's rumour tab shows the target";
-    j.shot("rumour from the command");
-    ASSERT_TRUE(j.press(getFrameButton(2), "intrigue close"));
-    EXPECT_EQ(j.topScreenName(), "CMainUI");
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 

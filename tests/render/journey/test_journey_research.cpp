@@ -295,16 +295,18 @@ TEST(Journey, TheEventsPanelsInheritanceItemNamesTheFirstHeir)
     CGameElementList* table = CGameElementList::getMain();
     ASSERT_TRUE(table && table->isOpen()) << "the head opened no pick table; top " << j.topScreenName();
     ASSERT_GT(table->getInnerList()->getItemCount(), 0) << "nobody to name";
-    // Someone who is not the first heir yet and stands in no other rank.
+    // Someone in sight who is not the first heir yet and stands in no other rank.
     CGeneral* heir = nullptr;
+    cocos2d::Node* heirRow = nullptr;
     for (int i = 0; i < table->getInnerList()->getItemCount() && heir == nullptr; ++i) {
         auto* g = static_cast<CGeneral*>(table->getInnerList()->getItem(i));
-        if (g != page->slot(0) && g != page->slot(1) && g != page->slot(2) && g != page->slot(3))
+        if (g != page->slot(0) && g != page->slot(1) && g != page->slot(2) && g != page->slot(3) &&
+            (heirRow = journey::listRowInView(j, table, fullNameOf(g), 0)) != nullptr)
             heir = g;
     }
-    ASSERT_NE(heir, nullptr) << "everybody is already an heir";
+    ASSERT_NE(heir, nullptr) << "everybody in sight is already an heir";
     ASSERT_NE(heir, camp->getLeader());
-    ASSERT_TRUE(j.press(j.findText(fullNameOf(heir), table), "heir " + fullNameOf(heir)));
+    ASSERT_TRUE(j.press(heirRow, "heir " + fullNameOf(heir)));
     ASSERT_TRUE(j.press(table->getConfirmButton(), "pick table OK"));
     ASSERT_EQ(page->slot(0), heir);
     j.shot("heir chosen");

@@ -4,9 +4,7 @@
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
-#include "bigmap/CWorldUI_0.h"
 #include "common/ReportLog.h"
-#include "city/CMainUI.h"
 #include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "gui/elements/CGameElementList.h"
@@ -69,6 +67,7 @@ TEST(Journey, TheMarketsTransportTabSendsAnEscortWithMoneyToAnotherCity)
     j.shot("city table with the target chosen");
     ASSERT_TRUE(j.press(table->getConfirmButton(), "city table OK"));
     ASSERT_EQ(page->targetCity(), target);
+    EXPECT_EQ(page->sourceCity(), capital);
     EXPECT_NE(j.findText(target->getName(), page), nullptr) << "the target is not drawn";
     // The money arrives within the month (checked below), and the page says so in the singular.
     EXPECT_NE(j.findText("1 month", page), nullptr) << "the route's months do not read \"1 month\"";
@@ -106,61 +105,5 @@ TEST(Journey, TheMarketsTransportTabSendsAnEscortWithMoneyToAnotherCity)
     EXPECT_NE(report.find("money +"), std::string::npos) << report;
     EXPECT_NE(escort->getWork()->type, 11) << fullNameOf(escort) << " is still on the road";
     EXPECT_EQ(escort->getCity(), target) << fullNameOf(escort) << " is in " << escort->getCity()->getName();
-    EXPECT_EQ(j.missingTexts(), 0u);
-}
-
-// The transport order of the desk's commands (command 1): the source and the target are picked on the world
-// map where their cities are drawn, the pick's confirm opens the transport page on those two cities, and its
-// OK sends the escort.
-TEST(Journey, TheTransportCommandPicksBothCitiesOnTheMapAndOpensTheTransportPageOnThem)
-{
-    journey::Journey j("transport_command");
-    ASSERT_TRUE(j.started());
-    ASSERT_TRUE(j.startNewGame());
-    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
-    ASSERT_TRUE(camp && camp->getCapital());
-    CCity* capital = camp->getCapital();
-
-    CMainUI::runCommand(1);
-    j.settle();
-    CWorldUI_0* world = CWorldUI_0::existing();
-    ASSERT_TRUE(world && world->isVisible()) << "top " << j.topScreenName();
-    journey::viewCities(j, {capital});
-    ASSERT_TRUE(j.press(capital->getMapNode(), "map pick source"));
-    j.settle();
-    // The target pick offers the camp's cities the source reaches through the camp's own land.
-    CCity* target = nullptr;
-    for (CCity* city : camp->getCities())
-        if (city != capital && city->getMapNode() && city->getMapNode()->isTouchEnabled() && !target)
-            target = city;
-    ASSERT_NE(target, nullptr) << "the target pick offers no city";
-    journey::viewCities(j, {capital, target});
-    ASSERT_TRUE(j.press(target->getMapNode(), "map pick target"));
-    // A pick confirms with its selection panel's button.
-    ASSERT_TRUE(world->detailButton() && world->detailButton()->isEnabled()) << "the pick's confirm stays off";
-    ASSERT_TRUE(j.press(world->detailButton(), "pick confirm"));
-    CTransportUI* page = CTransportUI::getInstance();
-    ASSERT_TRUE(j.runUntil([&] { return page && page->isVisible(); }, 3.f)) << "top " << j.topScreenName();
-    EXPECT_EQ(page->sourceCity(), capital);
-    EXPECT_EQ(page->targetCity(), target);
-    EXPECT_NE(j.findText(capital->getName(), page), nullptr) << "the source city is not drawn";
-    EXPECT_NE(j.findText(target->getName(), page), nullptr) << "the target is not drawn";
-
-    CGeneralListVertical* officers = page->list();
-    ASSERT_GE(officers->getItemCount(), 1) << "the sample capital has no idle officer";
-    auto* escort = static_cast<CGeneral*>(officers->getItem(0));
-    ASSERT_TRUE(j.press(j.findText(fullNameOf(escort), officers), "escort " + fullNameOf(escort)));
-    ASSERT_TRUE(j.press(page->targetButton()->getParent()->getChildByTag(2), "money button"));
-    ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/3", "pad 3"));
-    ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/1000", "pad x1000"));
-    ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/10004", "pad OK"));
-    j.shot("escort and money loaded");
-    const int money = capital->money;
-    ASSERT_TRUE(j.press(getFrameButton(0), "transport OK"));
-    j.settle();
-    EXPECT_EQ(escort->getWork()->type, 11) << fullNameOf(escort);
-    EXPECT_EQ(capital->money, money - 3000);
-    journey::clickThroughIllustration(j);
-    j.shot("escort sent");
     EXPECT_EQ(j.missingTexts(), 0u);
 }

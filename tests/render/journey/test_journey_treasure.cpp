@@ -100,6 +100,15 @@ bool pictureSeenInSlot(cocos2d::Image& seen, const cocos2d::Rect& slot)
     return differing > 0;
 }
 
+// The player's camp of a new game with the hall content on from the camp selection, with its tables; null when
+// the game has none of them.
+CCamp* campWithTheHall()
+{
+    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
+    const bool ready = camp && camp->getCapital() && camp->getLeader() && CCampManager::getInstance()->isDlcEnabled(5);
+    return ready ? camp : nullptr;
+}
+
 } // namespace
 
 TEST(Journey, ThePersonnelOfficesRewardsTabHandsAWeaponToAnOfficer)
@@ -289,30 +298,21 @@ TEST(Journey, ThePersonnelOfficesRewardsTabHandsAWeaponToAnOfficer)
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
-// The hall plate of the capital (with the hall content on) opens the hall frame; its tempering tab lists a
-// grown child of the ruler, whose first slot takes a job that the capital pays, and its hall tab seats a
-// second child whose items are all tempered; after the job's three months the first child holds the item made
-// and the second keeps his seat.
-TEST(Journey, TheHallPlatesTabsTemperOneChildAndSeatAnother)
+// The hall plate of the capital (with the hall content on) opens the hall frame; its tempering tab lists the
+// ruler's grown son, whom the sample world gives the camp; his first slot takes a job that the capital pays, and
+// after the job's three months he holds the item made and the report log says so.
+TEST(Journey, TheHallPlatesTemperingTabTempersTheRulersSon)
 {
     journey::Journey j("tempering");
     ASSERT_TRUE(j.started());
     ASSERT_TRUE(j.startNewGame({"Forged equipment tables"}));
-    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
-    ASSERT_TRUE(camp && camp->getCapital() && camp->getLeader());
+    CCamp* camp = campWithTheHall();
+    ASSERT_NE(camp, nullptr) << "no player's camp with a capital, a ruler and the hall content";
     CCity* capital = camp->getCapital();
-    capital->setMoney(5000);
-    // The hall content is on from the camp selection, with its tables.
-    ASSERT_TRUE(CCampManager::getInstance()->isDlcEnabled(5));
-    CGeneral* child = createChildOf(camp->getLeader());
-    ASSERT_NE(child, nullptr);
-    child->birth = campaignInPlay().year - 17;
-    child->setCamp(camp);
-    if (child->getCity() != capital)
-        capital->addOfficer(child);
-    child->setPersonalState(CGeneral::kServing);
-    child->specialskill = 147;
-    ASSERT_TRUE(CLfg_JiYuanUI::isCandidate(child));
+    const std::vector<CGeneral*>& children = camp->getLeader()->child;
+    const auto grown = std::find_if(children.begin(), children.end(), CLfg_JiYuanUI::isCandidate);
+    ASSERT_NE(grown, children.end()) << "a new game gives the ruler no grown son to temper";
+    CGeneral* child = *grown;
 
     ASSERT_TRUE(j.pressPath("plate2013", "hall plate"));
     CBaseLayerUI2* frame = CBaseLayerUI2::getInstance();
@@ -326,7 +326,7 @@ TEST(Journey, TheHallPlatesTabsTemperOneChildAndSeatAnother)
     EXPECT_EQ(page->slotType(), 0);
     EXPECT_FALSE(page->templates(0).empty());
     EXPECT_NE(page->templateName(), "---") << page->templateId();
-    EXPECT_TRUE(page->confirmAllowed());
+    ASSERT_TRUE(page->confirmAllowed()) << "the capital's " << capital->getMoney() << " money do not pay the job";
     j.shot("tempering page");
     const int money = capital->getMoney();
     ASSERT_TRUE(j.press(getFrameButton(0), "start the job"));
@@ -335,8 +335,48 @@ TEST(Journey, TheHallPlatesTabsTemperOneChildAndSeatAnother)
     EXPECT_TRUE(child->isTempering());
     EXPECT_LT(capital->getMoney(), money);
     j.shot("job started");
+    backToTheDesk(j, "close the hall frame");
 
-    // The hall tab: a second child, his four items at four stars, takes the first seat.
+    // The job takes three months: they are ended from the desk, and then the child holds the item made for his
+    // first slot and the report log says what he was given; the tempering tab shows the slot filled.
+    ASSERT_EQ(CLfg_JiYuanUI::slotItem(child, 0), nullptr) << "the slot was not empty";
+    const std::size_t reportsBefore = CReportLog::getInstance()->lines().size();
+    for (int month = 1; month <= kTemperingMonths; ++month) {
+        ASSERT_TRUE(child->isTempering()) << "the job ended after " << month - 1 << " months";
+        ASSERT_TRUE(journey::endMonthFromTheDesk(j, "tempering month " + std::to_string(month)));
+    }
+    EXPECT_FALSE(child->isTempering()) << "the job runs on after " << kTemperingMonths << " months";
+    CGameItem* made = CLfg_JiYuanUI::slotItem(child, 0);
+    ASSERT_NE(made, nullptr) << "the job made no item for the first slot";
+    const std::vector<CReportLog::Line>& reports = CReportLog::getInstance()->lines();
+    const auto told = std::find_if(reports.begin() + static_cast<std::ptrdiff_t>(reportsBefore), reports.end(),
+                                   [&](const CReportLog::Line& line) {
+                                       return line.text.find(fullNameOf(child)) != std::string::npos &&
+                                              line.text.find(nameOfItem(made)) != std::string::npos;
+                                   });
+    ASSERT_NE(told, reports.end()) << "the report log does not tell of " << nameOfItem(made);
+    EXPECT_TRUE(journey::reportLogShowsFromTheDesk(j, told->text, told->kind, "after the tempering"))
+        << "the report log does not show \"" << told->text << "\"";
+    ASSERT_TRUE(j.pressPath("plate2013", "hall plate after the months"));
+    ASSERT_TRUE(j.press(frame->tab(1), "tempering tab after the months"));
+    ASSERT_TRUE(page->isVisible()) << "top " << j.topScreenName();
+    ASSERT_TRUE(j.press(j.findText(fullNameOf(child), page->list()), "child after the months"));
+    ASSERT_TRUE(j.press(page->slotIcon(0), "first slot after the months"));
+    EXPECT_NE(j.findText("Lv." + std::to_string(made->getLevel()), page), nullptr) << "the slot shows no item made";
+    j.shot("tempering tab after the months");
+    backToTheDesk(j, "close the hall frame after the months");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+// The hall tab seats a child whose four keepsakes are tempered to four stars; the seat holds through the month.
+TEST(Journey, TheHallPlatesHallTabSeatsAChildWithHisKeepsakesTempered)
+{
+    journey::Journey j("tempering_hall");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame({"Forged equipment tables"}));
+    CCamp* camp = campWithTheHall();
+    ASSERT_NE(camp, nullptr) << "no player's camp with a capital, a ruler and the hall content";
+    CCity* capital = camp->getCapital();
     CGeneral* heir = createChildOf(camp->getLeader());
     ASSERT_NE(heir, nullptr);
     heir->birth = campaignInPlay().year - 18;
@@ -353,6 +393,9 @@ TEST(Journey, TheHallPlatesTabsTemperOneChildAndSeatAnother)
         made->liliancount = 4;
         heir->lilianequipid[slot] = made->id;
     }
+    ASSERT_TRUE(j.pressPath("plate2013", "hall plate"));
+    CBaseLayerUI2* frame = CBaseLayerUI2::getInstance();
+    ASSERT_TRUE(frame && frame->isVisible()) << "top " << j.topScreenName();
     ASSERT_TRUE(j.press(frame->tab(2), "hall tab"));
     CLfg_RuGeUI* hall = CLfg_RuGeUI::existingInstance();
     ASSERT_TRUE(hall && hall->isVisible()) << "top " << j.topScreenName();
@@ -372,32 +415,13 @@ TEST(Journey, TheHallPlatesTabsTemperOneChildAndSeatAnother)
     j.shot("hall confirmed");
     backToTheDesk(j, "close the hall frame");
 
-    // The job takes three months: they are ended from the desk, and then the child holds the item made for his
-    // first slot and the report log says what he was given; the heir keeps his seat, which the hall tab shows.
-    ASSERT_EQ(CLfg_JiYuanUI::slotItem(child, 0), nullptr) << "the slot was not empty";
-    const std::size_t reportsBefore = CReportLog::getInstance()->lines().size();
-    for (int month = 1; month <= kTemperingMonths; ++month) {
-        ASSERT_TRUE(child->isTempering()) << "the job ended after " << month - 1 << " months";
-        ASSERT_TRUE(journey::endMonthFromTheDesk(j, "tempering month " + std::to_string(month)));
-    }
-    EXPECT_FALSE(child->isTempering()) << "the job runs on after " << kTemperingMonths << " months";
-    CGameItem* made = CLfg_JiYuanUI::slotItem(child, 0);
-    ASSERT_NE(made, nullptr) << "the job made no item for the first slot";
-    const std::vector<CReportLog::Line>& reports = CReportLog::getInstance()->lines();
-    const auto told = std::find_if(reports.begin() + static_cast<std::ptrdiff_t>(reportsBefore), reports.end(),
-                                   [&](const CReportLog::Line& line) {
-                                       return line.text.find(fullNameOf(child)) != std::string::npos &&
-                                              line.text.find(nameOfItem(made)) != std::string::npos;
-                                   });
-    ASSERT_NE(told, reports.end()) << "the report log does not tell of " << nameOfItem(made);
-    EXPECT_TRUE(journey::reportLogShowsFromTheDesk(j, told->text, told->kind, "after the tempering"))
-        << "the report log does not show \"" << told->text << "\"";
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "the hall's month"));
     EXPECT_EQ(CGeneralManager::getInstance()->getLfgGenerals()[0], heir);
-    ASSERT_TRUE(j.pressPath("plate2013", "hall plate after the months"));
-    ASSERT_TRUE(j.press(frame->tab(2), "hall tab after the months"));
+    ASSERT_TRUE(j.pressPath("plate2013", "hall plate after the month"));
+    ASSERT_TRUE(j.press(frame->tab(2), "hall tab after the month"));
     ASSERT_TRUE(hall->isVisible()) << "top " << j.topScreenName();
     EXPECT_NE(j.findText(fullNameOf(heir), hall), nullptr) << "the hall does not show " << fullNameOf(heir) << " seated";
-    j.shot("hall after the months");
-    backToTheDesk(j, "close the hall frame after the months");
+    j.shot("hall after the month");
+    backToTheDesk(j, "close the hall frame after the month");
     EXPECT_EQ(j.missingTexts(), 0u);
 }

@@ -18,7 +18,6 @@
 #include "gui/missions/CMissionUI.h"
 #include "story/CMissionManager.h"
 #include "story/TMissionInfo.h"
-#include "gui/visitors/CCaravanVisitUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
 #include "gui/pages/CBaseLayerUI2.h"
@@ -123,6 +122,9 @@ TEST(Journey, TheWorkshopPlatesThirdTabForgesAndFusesForTheCapital)
     CWeaponMakeUI* page = CWeaponMakeUI::existingInstance();
     ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
     ASSERT_NE(page->npc(), nullptr);
+    EXPECT_NE(std::find(smiths.begin(), smiths.end(), page->npc()), smiths.end()) << "the page's smith is not at home";
+    EXPECT_NE(j.findText(journey::fullNameOf(page->npc()->getGeneral()), page), nullptr)
+        << "the smith's name is not drawn";
     EXPECT_EQ(page->visibleTab(), 0);
     EXPECT_EQ(page->level(), 0);
     ASSERT_NE(page->recipe(), nullptr) << "the sample world has no recipe for the first weapon";
@@ -311,65 +313,5 @@ TEST(Journey, TheRefinementTabRaisesASetPieceByOneStar)
     journey::backToTheDesk(j, "leave the workshop");
     ASSERT_TRUE(journey::endMonthFromTheDesk(j, "month after the refinement"));
     EXPECT_EQ(piece->equiplevel, star + 1);
-    EXPECT_EQ(j.missingTexts(), 0u);
-}
-
-// A smith's and a caravan's own tasks in the assembled game, as their offers start them: the smith's talk
-// clicked away, then the script's weapon-making step opens the workshop frame on the making tab with him as the
-// smith; the caravan's talk, then its trade step opens the market's caravan page.
-TEST(Journey, ASmithsAndACaravansTasksTalkThenOpenTheirPages)
-{
-    journey::Journey j("workshop_task");
-    ASSERT_TRUE(j.started());
-    ASSERT_TRUE(j.startNewGame());
-    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "first month"));
-    CCity* capital = CCampManager::getInstance()->getPlayerCamp()->getCapital();
-    ASSERT_NE(capital, nullptr);
-    const std::vector<CNpcInfo*> smiths = smithsAtHome(j, capital);
-    ASSERT_FALSE(smiths.empty()) << "no workshop NPC with an open task";
-    CNpcInfo* smith = smiths.back();
-    CWeaponMakeUI* page = CWeaponMakeUI::getInstance();
-    ASSERT_NE(page, nullptr);
-    ASSERT_FALSE(page->isVisible());
-
-    smith->startTask();
-    bool talked = false;
-    for (int box = 0; box < 4 && !page->isVisible(); ++box) {
-        j.runUntil([&] { return j.topScreenName() == "CCommonTalkUI" || page->isVisible(); }, 10.f, 0.1f);
-        if (j.topScreenName() == "CCommonTalkUI") {
-            if (!talked)
-                j.shot("the smith's talk");
-            talked = true;
-            j.press(CCommonTalkUI::getInstance()->backdrop(), "smith's talk " + std::to_string(box));
-        }
-    }
-    j.settle();
-    EXPECT_TRUE(talked) << "the script's talk did not show";
-    ASSERT_TRUE(page->isVisible()) << "top " << j.topScreenName();
-    EXPECT_EQ(page->npc(), smith);
-    EXPECT_EQ(page->visibleTab(), 0);
-    EXPECT_EQ(CBaseLayerUI2::getInstance()->currentIndex(), 2);
-    EXPECT_NE(j.findText(journey::fullNameOf(smith->getGeneral()), page), nullptr) << "the smith's name is not drawn";
-    j.shot("making page from the smith's task");
-    journey::backToTheDesk(j, "leave the workshop");
-    EXPECT_EQ(j.topScreenName(), "CMainUI");
-
-    std::vector<CNpcInfo*> caravans;
-    CNpcInfoManager::getInstance()->getMarketNpcs(caravans, capital);
-    ASSERT_FALSE(caravans.empty()) << "no caravan with an open task in the capital";
-    CCaravanVisitUI* market = CCaravanVisitUI::getInstance();
-    ASSERT_NE(market, nullptr);
-    caravans.front()->startTask();
-    for (int box = 0; box < 4 && !market->isVisible(); ++box) {
-        j.runUntil([&] { return j.topScreenName() == "CCommonTalkUI" || market->isVisible(); }, 10.f, 0.1f);
-        if (j.topScreenName() == "CCommonTalkUI")
-            j.press(CCommonTalkUI::getInstance()->backdrop(), "caravan's talk " + std::to_string(box));
-    }
-    j.settle();
-    EXPECT_TRUE(market->isVisible()) << "top " << j.topScreenName();
-    EXPECT_EQ(market->mode(), CCaravanVisitUI::kBuyFood);
-    j.shot("caravan page from the caravan's task");
-    journey::backToTheDesk(j, "leave the task's page");
-    EXPECT_EQ(j.topScreenName(), "CMainUI");
     EXPECT_EQ(j.missingTexts(), 0u);
 }

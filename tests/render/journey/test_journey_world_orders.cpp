@@ -534,20 +534,23 @@ TEST(Journey, AnIntruderIsPaidToRaidANeighbourOfItsSeatPickedOnTheWorldMapFromTh
     ASSERT_TRUE(j.press(target->getMapNode(), "target on the map"));
     ASSERT_EQ(page->target(), target);
 
-    // The price: 5,000 money typed on the pad.
+    // The price: 15,000 money typed on the pad, more than the raiders of these years ask in full, so the page's
+    // chance is whole and the raid does not hang on a draw.
     ASSERT_TRUE(j.pressPath("CIntrusionUI/right/money", "money button"));
+    ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/1", "pad 1"));
     ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/5", "pad 5"));
     ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/1000", "pad x1000"));
     ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/10004", "pad OK"));
-    ASSERT_EQ(page->money(), 5000);
-    EXPECT_EQ(page->rightText({20, 0}), "5000");
+    ASSERT_EQ(page->money(), 15000);
+    EXPECT_EQ(page->rightText({20, 0}), "15000");
+    EXPECT_FLOAT_EQ(page->chance(), 1.f);
     ASSERT_TRUE(page->confirmAllowed());
     j.shot("intrusion intruder target and price");
 
     const int money = capital->getMoney();
     ASSERT_TRUE(j.press(getFrameButton(0), "intrusion OK"));
     j.settle();
-    EXPECT_EQ(capital->getMoney(), money - 5000) << "the price is paid whatever comes of it";
+    EXPECT_EQ(capital->getMoney(), money - 15000) << "the price is paid whatever comes of it";
     EXPECT_EQ(page->money(), 0);
     ASSERT_EQ(j.topScreenName(), "CCommonTalkUI") << "the intruder's answer is told";
     j.shot("intrusion answered");

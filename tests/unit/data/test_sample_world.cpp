@@ -167,6 +167,23 @@ TEST(SampleWorld, RecordTablesFillThroughTheirLoaders)
     }
 }
 
+// A written book's common outcome and the market shop's chest both draw the even item ids 582 to 640: every
+// item there is a book, or the academy's writing could give a weapon.
+TEST(SampleWorld, TheIdsACommonBookIsDrawnFromHoldBooksOnly)
+{
+    constexpr int kBookClass = 6;
+    CConfigTable items = loadTable("config/world/items.txt");
+    int books = 0;
+    for (int i = 0; i < items.rowCount(); ++i) {
+        const int id = items.row(i).getInt("ID");
+        if (id < 582 || id > 640 || id % 2 != 0)
+            continue;
+        EXPECT_EQ(items.row(i).getInt("Class"), kBookClass) << "item " << id;
+        ++books;
+    }
+    EXPECT_GE(books, 1);
+}
+
 std::string decodeText(const char* base64)
 {
     unsigned char buffer[1024];

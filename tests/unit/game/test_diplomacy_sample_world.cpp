@@ -1,5 +1,6 @@
 #include "SampleCampaign.h"
 
+#include "game/DiplomacyChances.h"
 #include "game/DiplomacyVisit.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
@@ -13,7 +14,8 @@
 
 #include <string>
 
-// The shipped world gives an envoy something to do in every part of his visit from the first month.
+// The shipped world gives an envoy something to do in every part of his visit from the first month, and an
+// inciter a governor worth his gift.
 
 namespace {
 
@@ -65,6 +67,19 @@ TEST_F(DiplomacySampleWorld, SomeCampHoldsACityWithNoRoadToACityOfAnother)
                         if (cities->getDistance(from, to) == CCityManager::kNoRoute)
                             ++unlinked;
     EXPECT_GE(unlinked, 1) << "a joint attack never has to pass over a city";
+}
+
+// A governor of a content city who is loyal never rises; a realm as large as the sample's has a few who might,
+// so the inciting tab reads more than 0.0 % for someone.
+TEST_F(DiplomacySampleWorld, SomeGovernorOfAnotherCampMightRiseFromTheFirstMonth)
+{
+    const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    int stirred = 0;
+    for (CCamp* camp : CCampManager::getInstance()->getCampsInPlay())
+        if (camp != player)
+            for (CCity* city : camp->getCities())
+                stirred += getRebellionRate(city) > 0.0f;
+    EXPECT_GE(stirred, 1);
 }
 
 } // namespace

@@ -70,8 +70,9 @@ TEST_F(StageGame, TheSampleStageFillsCampsCitiesAndGeneralsAndSetsTheClock)
     int generals = 0;
     for (CGeneral* general : CGeneralManager::getInstance()->getSlots())
         generals += general != nullptr;
-    EXPECT_EQ(generals, 267) << "the 120 generals, a house of nine in each of the seven camps, the ten people of "
-                                "the intruder camp, the six free generals of the first capital, the 30 system "
+    EXPECT_EQ(generals, 268) << "the 120 generals, a house of nine in each of the seven camps, the ten people of "
+                                "the intruder camp, the six free generals of the first capital, the first "
+                                "ruler's grown son, the 30 system "
                                 "units who play the NPCs, the tavern's card visitor, the emperor, the host of "
                                 "the court's games and its herald, the 22 reserve riders of the court's games "
                                 "and the twelve people a personnel search may meet";

@@ -48,7 +48,7 @@ TEST(CampsAtWar, ASeededRunEndsWithCitiesTakenFromOtherCamps)
     const std::string later = folder.path("later.sav");
     const std::string stage = "--stage '" + sampleStageFolder() + "' --seed 4 --months ";
     ASSERT_EQ(runProgram(stage + "0 --out '" + start + "'"), 0);
-    // Five years: the Crown of Hesk loses two of its three cities within them.
+    // Five years: the Crown of Hesk loses its three cities within them.
     ASSERT_EQ(runProgram(stage + "60 --out '" + later + "'"), 0);
     const std::map<int, int> before = owners(start);
     const std::map<int, int> after = owners(later);
@@ -70,7 +70,7 @@ TEST(CampsAtWar, ASeededRunEndsWithCitiesTakenFromOtherCamps)
             ++betweenCamps;
     EXPECT_GE(betweenCamps, 5);
 
-    // The Crown of Hesk held three cities and keeps one.
+    // The Crown of Hesk held three cities and keeps none.
     auto citiesOf = [](const std::map<int, int>& owner, int camp) {
         int n = 0;
         for (const auto& [city, held] : owner)
@@ -78,5 +78,5 @@ TEST(CampsAtWar, ASeededRunEndsWithCitiesTakenFromOtherCamps)
         return n;
     };
     EXPECT_EQ(citiesOf(before, 3), 3);
-    EXPECT_EQ(citiesOf(after, 3), 1);
+    EXPECT_EQ(citiesOf(after, 3), 0);
 }
