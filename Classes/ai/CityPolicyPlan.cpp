@@ -82,6 +82,8 @@ std::vector<Wanted> wantedTypes(const CityInfo& info, const SubcampInfo& subcamp
     std::vector<Wanted> wanted;
     if (info.area < 0 || info.area >= 7 || kAreaTypes[info.area].empty())
         return wanted;
+    // Made for every city every month: the room for every type is made once, not grown type by type.
+    wanted.reserve(kAreaTypes[info.area].size() + kEveryAreaTypes.size());
     // The area's own types first, then those of every area.
     auto consider = [&](int type) {
         if (!recruitable[type])
