@@ -298,17 +298,27 @@ int CWorldRoad::findRouteAround(Cell start, Cell target, const std::vector<Cell>
 // 10 or more a step, has at most 1.8 L steps. The list and the work hold every road cell, and no f overflows.
 bool CWorldRoad::hasRoute(Cell start, Cell target)
 {
-    const auto ends = m_answers.find(AnswerKey{start.first, start.second, target.first, target.second});
-    if (ends != m_answers.end() && m_finder && m_roadCells + 2 < CGridPathFinder::kOpenCapacity - 1 &&
+    if (m_finder && m_roadCells + 2 < CGridPathFinder::kOpenCapacity - 1 &&
         m_roadCells + 2 < CGridPathFinder::kWorkPerPathNode * m_finder->pathCapacity()) {
         const long stepsThatFit = m_finder->pathCapacity() - 1;
-        auto open = [this](const Cell& cell) { return m_open[static_cast<std::size_t>(cell.second * m_width + cell.first)] != 0; };
-        for (const Answer& answer : ends->second) {
+        auto fits = [&](const Answer& answer) {
             const long longest = 18L * answer.steps;
-            if (answer.steps > 0 && longest <= 10 * stepsThatFit && longest + 14 + m_width + m_height <= 0xFFFF &&
-                std::all_of(answer.cells.begin() + 1, answer.cells.end(), open))
-                return true;
-        }
+            return answer.steps > 0 && longest <= 10 * stepsThatFit && longest + 14 + m_width + m_height <= 0xFFFF;
+        };
+        auto open = [this](const Cell& cell) {
+            return m_open[static_cast<std::size_t>(cell.second * m_width + cell.first)] != 0;
+        };
+        if (const auto ends = m_answers.find(AnswerKey{start.first, start.second, target.first, target.second});
+            ends != m_answers.end())
+            for (const Answer& answer : ends->second)
+                if (fits(answer) && std::all_of(answer.cells.begin() + 1, answer.cells.end(), open))
+                    return true;
+        // A route kept the other way serves as well, walked backwards: every step goes both ways.
+        if (const auto back = m_answers.find(AnswerKey{target.first, target.second, start.first, start.second});
+            back != m_answers.end())
+            for (const Answer& answer : back->second)
+                if (fits(answer) && std::all_of(answer.cells.begin(), answer.cells.end() - 1, open))
+                    return true;
     }
     return findRoute(start, target, nullptr) > 0;
 }

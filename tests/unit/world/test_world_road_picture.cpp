@@ -201,6 +201,8 @@ TEST_F(WorldRoadPicture, WhetherARouteExistsIsWhatTheSearchSays)
         {{}, {2, 2}, {2, 2}, false, "the same cell"},
         {{}, {0, 0}, {4, 2}, false, "a target off the road"},
         {{}, {-1, 0}, {6, 0}, false, "a start off the grid"},
+        {{}, {6, 0}, {2, 0}, true, "the kept route walked back"},
+        {{{4, 5}}, {6, 0}, {2, 0}, false, "the way back with the gap blocked"},
     };
     for (const Step& step : steps) {
         CWorldRoad fresh;
@@ -208,10 +210,13 @@ TEST_F(WorldRoadPicture, WhetherARouteExistsIsWhatTheSearchSays)
         EXPECT_EQ(fresh.findRoute(step.from, step.to, nullptr) > 0, step.route) << step.what;
         EXPECT_EQ(road.hasRoute(step.from, step.to), step.route) << step.what;
     }
-    // The kept route answers without a search.
+    // A kept route answers without a search, either way.
     road.clearBlockedCells();
+    road.forgetAnswers();
+    ASSERT_GT(road.findRoute({2, 0}, {6, 0}, nullptr), 0);
     const std::uint64_t before = road.searchesRun();
     EXPECT_TRUE(road.hasRoute({2, 0}, {6, 0}));
+    EXPECT_TRUE(road.hasRoute({6, 0}, {2, 0}));
     EXPECT_EQ(road.searchesRun(), before);
 }
 
