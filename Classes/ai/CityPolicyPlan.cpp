@@ -111,7 +111,8 @@ int attackTarget(const CityInfo& info, const SubcampInfo& subcamp)
 {
     if (subcamp.id == 0 || !subcamp.isopenattack)
         return 0;
-    std::vector<CCity*> near;
+    // Planned for every city every month: the list keeps its room from one city to the next.
+    static std::vector<CCity*> near;
     aiListNeighbourCities(info.city, ailist::kAttackableNeighbours, near);
     const bool nearFirst = aiChance(0.7f);
     CampInfo first;
