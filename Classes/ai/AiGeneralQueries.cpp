@@ -187,7 +187,9 @@ bool aiRankGenerals(const std::vector<CGeneral*>& input, int code, std::vector<C
         int value;
         bool first;
     };
-    std::vector<Entry> entries;
+    // Ranked many times a month: the entries keep their room from one ranking to the next.
+    static std::vector<Entry> entries;
+    entries.clear();
     entries.reserve(input.size());
     for (CGeneral* g : input) {
         if (!g)

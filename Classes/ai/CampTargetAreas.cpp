@@ -43,8 +43,9 @@ void widenAreas(CCamp* camp)
         return;
     friendly.insert(friendly.end(), own.begin(), own.end());
     std::vector<CCity*> border;
+    // One list for every city's neighbours, its room kept.
+    std::vector<CCity*> near;
     for (CCity* city : own) {
-        std::vector<CCity*> near;
         aiListNeighbourCities(city, ailist::kForeignNeighbours, near);
         border.insert(border.end(), near.begin(), near.end());
     }

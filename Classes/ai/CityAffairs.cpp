@@ -63,7 +63,8 @@ constexpr CityAction kPlainActions[kAffairCount] = {
 
 std::vector<CGeneral*> rankedIdle(CCity* city, int code)
 {
-    std::vector<CGeneral*> idle;
+    // Asked for each affair of every city: the idle list keeps its room from one ask to the next.
+    static std::vector<CGeneral*> idle;
     std::vector<CGeneral*> ranked;
     aiListCityGenerals(city, kIdleFilter, kIdleCapacity, idle);
     aiRankGenerals(idle, code, ranked);

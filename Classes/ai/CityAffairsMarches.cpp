@@ -36,7 +36,8 @@ std::pair<int, int> wantedOfficers(CCity* city)
     if (city->isSeatCity())
         return {999, 15};
     const bool minor = city->isMinorSite();
-    std::vector<CCity*> hostile;
+    // Asked for every city many times a month: the list keeps its room from one ask to the next.
+    static std::vector<CCity*> hostile;
     if (aiListNeighbourCities(city, kHostileFilter, hostile) == 0)
         return minor ? std::pair{1, 1} : std::pair{8, 8};
     long long around = 0;

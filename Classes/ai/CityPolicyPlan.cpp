@@ -82,6 +82,8 @@ std::vector<Wanted> wantedTypes(const CityInfo& info, const SubcampInfo& subcamp
     std::vector<Wanted> wanted;
     if (info.area < 0 || info.area >= 7 || kAreaTypes[info.area].empty())
         return wanted;
+    // Made for every city every month: the room for every type is made once, not grown type by type.
+    wanted.reserve(kAreaTypes[info.area].size() + kEveryAreaTypes.size());
     // The area's own types first, then those of every area.
     auto consider = [&](int type) {
         if (!recruitable[type])
@@ -109,7 +111,8 @@ int attackTarget(const CityInfo& info, const SubcampInfo& subcamp)
 {
     if (subcamp.id == 0 || !subcamp.isopenattack)
         return 0;
-    std::vector<CCity*> near;
+    // Planned for every city every month: the list keeps its room from one city to the next.
+    static std::vector<CCity*> near;
     aiListNeighbourCities(info.city, ailist::kAttackableNeighbours, near);
     const bool nearFirst = aiChance(0.7f);
     CampInfo first;

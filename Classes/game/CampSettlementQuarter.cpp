@@ -147,7 +147,7 @@ bool sendRoyalStores(CCity* city)
     if (city->royalmoney <= 0 && city->royalfood <= 0)
         return false;
     // The route may only cross the owner's own cities.
-    if (city->getRouteCost(capital) <= 0)
+    if (!city->hasRouteTo(capital))
         return false;
     city->sendRoyalConvoy(city->royalmoney, city->royalfood);
     city->royalmoney = 0;

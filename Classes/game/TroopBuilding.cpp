@@ -290,6 +290,8 @@ int estimateArmyStrength(const CCity& city, int mode)
         leaders.push_back({g, g->getMaxSoldiers(), {}, 0});
     std::vector<float> weights;
     std::vector<int> classes;
+    weights.reserve(units.size());
+    classes.reserve(units.size());
     for (const EstimateUnit& u : units) {
         weights.push_back(getArmyTypeWeight(u.type, mode));
         classes.push_back(armyClassOf(u.type));

@@ -105,8 +105,11 @@ void CNpcInfo::drawCaravanGoods()
 {
     if (!isCaravanKind(id))
         return;
-    std::vector<int> special;
-    std::vector<int> general;
+    // Drawn for every caravan every month: the two lists keep their room from one caravan to the next.
+    static std::vector<int> special;
+    static std::vector<int> general;
+    special.clear();
+    general.clear();
     for (const TCaravanGoods& g : CNpcInfoManager::getInstance()->getCaravanGoods())
         (g.type == kSpecialTypes[id][0] || g.type == kSpecialTypes[id][1] ? special : general).push_back(g.itemId);
     for (int i = 0; i <= 3; ++i)

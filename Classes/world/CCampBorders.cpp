@@ -7,20 +7,25 @@
 #include "world/CityBorderTable.h"
 #include "world/WorldMapMarks.h"
 
-#include <set>
+#include <algorithm>
+#include <vector>
 
 void CCamp::hideInnerBorders()
 {
-    std::set<int> seen, inner;
+    // A segment two of the camp's cities share lies inside it. Gathered into one sorted list, not two tree sets:
+    // the world is refreshed many times a month.
+    static std::vector<int> segmentsSeen;
+    segmentsSeen.clear();
     for (CCity* city : citys) {
         city->updateOwnerMarker();
         const int* segments = cityborders::segmentsOf(city->getId());
         for (int n = 0; n < cityborders::kMaxSegmentsPerCity && segments[n] != -1; ++n)
-            if (!seen.insert(segments[n]).second)
-                inner.insert(segments[n]);
+            segmentsSeen.push_back(segments[n]);
     }
-    for (int segment : inner)
-        worldMapMarks().setBorderSegmentVisible(segment, false);
+    std::sort(segmentsSeen.begin(), segmentsSeen.end());
+    for (std::size_t k = 1; k < segmentsSeen.size(); ++k)
+        if (segmentsSeen[k] == segmentsSeen[k - 1] && (k < 2 || segmentsSeen[k - 2] != segmentsSeen[k]))
+            worldMapMarks().setBorderSegmentVisible(segmentsSeen[k], false);
 }
 
 void CCampManager::refreshWorld()

@@ -45,6 +45,17 @@ void byIdInto(const std::set<int>& ids, std::vector<CCity*>& list)
         list.push_back(manager->findCity(id));
 }
 
+// The same for ids gathered with repeats, in the order a set gives them: asked for every camp's border many
+// times a month, without a tree node for each id.
+void distinctByIdInto(std::vector<int>& ids, std::vector<CCity*>& list)
+{
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    CCityManager* manager = CCityManager::getInstance();
+    for (int id : ids)
+        list.push_back(manager->findCity(id));
+}
+
 int plaguePeople(const std::vector<CCity*>& cities)
 {
     return sumOver(cities, [](const CCity& c) { return c.pestilence != 0 ? c.people : 0; });
@@ -344,24 +355,26 @@ bool CCamp::isSubcampSeat(const CCity* city) const
 int CCamp::collectBorderCities(std::vector<CCity*>& list) const
 {
     list.clear();
-    std::set<int> ids;
+    static std::vector<int> ids;
+    ids.clear();
     for (const CCity* own : citys)
         for (const CCity* n : own->neighbours)
             if (n->isEnabled() && n->camp != this)
-                ids.insert(n->id);
-    byIdInto(ids, list);
+                ids.push_back(n->id);
+    distinctByIdInto(ids, list);
     return static_cast<int>(list.size());
 }
 
 int CCamp::collectFrontierCities(std::vector<CCity*>& list) const
 {
     list.clear();
-    std::set<int> ids;
+    static std::vector<int> ids;
+    ids.clear();
     for (const CCity* own : citys)
         for (const CCity* n : own->neighbours)
             if (n->isEnabled() && n->camp != this)
-                ids.insert(own->id);
-    byIdInto(ids, list);
+                ids.push_back(own->id);
+    distinctByIdInto(ids, list);
     return static_cast<int>(list.size());
 }
 

@@ -258,6 +258,8 @@ public:
     int collectRoutesToOwnCities(RouteList& list) const;
     int collectRoutesToTowns(RouteList& list) const;
     int getRouteCost(const CCity* city) const;
+    // Whether getRouteCost(city) is above 0, mostly without a search.
+    bool hasRouteTo(const CCity* city) const;
     static int findRouteDistance(const RouteList& list, const CCity* city);
     // The distance collectRoutesToOwnCities would list for that one city (-1 when it lists none), with only
     // that city's road searched.

@@ -544,6 +544,17 @@ int CCity::getRouteCost(const CCity* city) const
     return cost;
 }
 
+bool CCity::hasRouteTo(const CCity* city) const
+{
+    if (!city)
+        return false;
+    placeRouteBlocks();
+    CWorldRoad* road = CWorldRoad::getInstance();
+    const bool found = road->hasRoute({PosX, PosY}, {city->PosX, city->PosY});
+    road->clearBlockedCells();
+    return found;
+}
+
 int CCity::findRouteToOwnCity(const CCity* city) const
 {
     if (!camp || city == this)

@@ -4,6 +4,8 @@
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 
+#include <array>
+
 namespace {
 
 constexpr int kServesCamp = 3;
@@ -12,9 +14,20 @@ constexpr int kFifthSeat = 5;
 
 // The seats a city offers, in order: training, seat 5, then each development kind below its maximum
 // (agriculture, business, irrigation and defence with their special-attribute bonus, safety without).
-std::vector<int> offeredSeats(const CCity& city)
+// Asked for every city many times a month: the list lives on the stack.
+struct OfferedSeats {
+    std::array<int, 7> seat{};
+    std::size_t count = 0;
+    void push_back(int value) { seat[count++] = value; }
+    std::size_t size() const { return count; }
+    int operator[](std::size_t k) const { return seat[k]; }
+};
+
+OfferedSeats offeredSeats(const CCity& city)
 {
-    std::vector<int> seats{kTrainingSeat, kFifthSeat};
+    OfferedSeats seats;
+    seats.push_back(kTrainingSeat);
+    seats.push_back(kFifthSeat);
     const bool open[5] = {city.getEffectiveAgriculture() < city.getMaxAgriculture(),
                           city.getEffectiveBusiness() < city.getMaxBusiness(),
                           city.getEffectiveIrrigation() < city.getMaxIrrigation(),
@@ -44,7 +57,7 @@ void CCity::rebuildSeats()
     seats.clear();
     if (!showsSeats(*this, subcampid, policy.depute))
         return;
-    const std::vector<int> offered = offeredSeats(*this);
+    const OfferedSeats offered = offeredSeats(*this);
     std::size_t next = 0;
     for (CGeneral* officer : officers) {
         if (next == offered.size())

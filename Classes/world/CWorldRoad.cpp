@@ -63,6 +63,7 @@ bool CWorldRoad::loadImage(cocos2d::Image& image)
     m_blocked.clear();
     m_open.clear();
     m_askedMarks.clear();
+    m_roadCells = 0;
     const int w = image.getWidth();
     const int h = image.getHeight();
     const long cells = static_cast<long>(w) * h;
@@ -81,6 +82,7 @@ bool CWorldRoad::loadImage(cocos2d::Image& image)
     for (std::size_t i = 0; i < m_road.size(); ++i)
         m_open[i] = m_road[i] != 0 ? 1 : 0;
     m_askedMarks.assign((m_road.size() + 63) / 64, 0);
+    m_roadCells = static_cast<int>(std::count(m_open.begin(), m_open.end(), 1));
     m_width = w;
     m_height = h;
     m_rowWords = (w + 63) / 64;
@@ -285,6 +287,40 @@ int CWorldRoad::findRouteAround(Cell start, Cell target, const std::vector<Cell>
     if (path)
         path->insert(path->end(), known->cells.begin(), known->cells.end());
     return known->steps;
+}
+
+// A route is known to exist while some route of L steps between the ends is open, but the search must also
+// find one that fits its room. It pops cells by f = g + h in rising order (a step costs 10 or 14 and changes the
+// cell distance h by at most 2), enters each cell once, from the first of its neighbours taken out. Along the
+// open route v0..vL, each vi is entered at the latest when v(i-1) is taken out, from a neighbour taken out no
+// later, whose g is at most 4 above v(i-1)'s: g(vi) <= 18 i. When the target is taken out, the first vi not
+// yet taken out waits in the list with f <= 18 i + 2 (L - i), so the target's g is at most 18 L, and its route,
+// 10 or more a step, has at most 1.8 L steps. The list and the work hold every road cell, and no f overflows.
+bool CWorldRoad::hasRoute(Cell start, Cell target)
+{
+    if (m_finder && m_roadCells + 2 < CGridPathFinder::kOpenCapacity - 1 &&
+        m_roadCells + 2 < CGridPathFinder::kWorkPerPathNode * m_finder->pathCapacity()) {
+        const long stepsThatFit = m_finder->pathCapacity() - 1;
+        auto fits = [&](const Answer& answer) {
+            const long longest = 18L * answer.steps;
+            return answer.steps > 0 && longest <= 10 * stepsThatFit && longest + 14 + m_width + m_height <= 0xFFFF;
+        };
+        auto open = [this](const Cell& cell) {
+            return m_open[static_cast<std::size_t>(cell.second * m_width + cell.first)] != 0;
+        };
+        if (const auto ends = m_answers.find(AnswerKey{start.first, start.second, target.first, target.second});
+            ends != m_answers.end())
+            for (const Answer& answer : ends->second)
+                if (fits(answer) && std::all_of(answer.cells.begin() + 1, answer.cells.end(), open))
+                    return true;
+        // A route kept the other way serves as well, walked backwards: every step goes both ways.
+        if (const auto back = m_answers.find(AnswerKey{target.first, target.second, start.first, start.second});
+            back != m_answers.end())
+            for (const Answer& answer : back->second)
+                if (fits(answer) && std::all_of(answer.cells.begin(), answer.cells.end() - 1, open))
+                    return true;
+    }
+    return findRoute(start, target, nullptr) > 0;
 }
 
 int CWorldRoad::search(Cell start, Cell target, std::vector<Cell>* path)

@@ -60,6 +60,9 @@ public:
     // The same search with the given cells blocked as well, for this search alone; the grid is only written
     // when the table cannot answer.
     int findRouteAround(Cell start, Cell target, const std::vector<Cell>& blocked, std::vector<Cell>* path);
+    // Whether findRoute between the two ends, with the cells blocked now, gives a route (more than 0 steps): a
+    // route kept for the same ends whose cells are all open still answers it without a search.
+    bool hasRoute(Cell start, Cell target);
     // The searches run and the answers given from the table, since the grid was loaded or the table emptied.
     std::uint64_t searchesRun() const { return m_searches; }
     std::uint64_t answersKept() const { return m_kept; }
@@ -107,6 +110,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     int m_rowWords = 0;                  // words of a row of cell bits
+    int m_roadCells = 0;
     std::vector<std::uint8_t> m_road;    // 0 = no road, 1 = road, 2 = road across water
     std::vector<std::uint8_t> m_blocked; // 1 = blocked for the next searches
     std::vector<std::uint8_t> m_open;    // 1 = a road cell not blocked: the grid the path search reads

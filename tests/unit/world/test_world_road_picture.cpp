@@ -66,6 +66,16 @@ protected:
         ASSERT_TRUE(road.loadFile(path.c_str()));
     }
 
+    // Blocks exactly these cells on the grid under test, and loads fresh, a grid that has answered nothing,
+    // with the same blocks.
+    void blockOnly(const std::vector<CWorldRoad::Cell>& blocked, CWorldRoad& fresh)
+    {
+        road.clearBlockedCells();
+        road.setBlockedCells(blocked);
+        ASSERT_TRUE(fresh.loadFile(path.c_str()));
+        fresh.setBlockedCells(blocked);
+    }
+
     TempFolder folder{"worldroad"};
     std::string path;
     CWorldRoad road;
@@ -146,11 +156,8 @@ TEST_F(WorldRoadPicture, AnAnswerIsKeptWhileTheCellsItLookedAtAreBlockedAsThen)
         {{{3, 1}, {7, 5}}, {2, 0}, {3, 0}, false, "the same blocks set in another order"},
     };
     for (const Step& step : steps) {
-        road.clearBlockedCells();
-        road.setBlockedCells(step.blocked);
         CWorldRoad fresh;
-        ASSERT_TRUE(fresh.loadFile(path.c_str()));
-        fresh.setBlockedCells(step.blocked);
+        blockOnly(step.blocked, fresh);
         std::vector<CWorldRoad::Cell> kept, searched;
         const std::uint64_t before = road.searchesRun();
         EXPECT_EQ(road.findRoute(step.from, step.to, &kept), fresh.findRoute(step.from, step.to, &searched))
@@ -173,6 +180,44 @@ TEST_F(WorldRoadPicture, AnAnswerIsKeptWhileTheCellsItLookedAtAreBlockedAsThen)
     ASSERT_TRUE(road.loadFile(path.c_str()));
     EXPECT_EQ(road.findRoute({2, 0}, {6, 0}, nullptr), length);
     EXPECT_EQ(road.searchesRun(), 1u);
+}
+
+// Whether there is a route is what a search says, with or without a route kept for the same ends, and with the
+// kept route's cells open or blocked now.
+TEST_F(WorldRoadPicture, WhetherARouteExistsIsWhatTheSearchSays)
+{
+    struct Step {
+        std::vector<CWorldRoad::Cell> blocked;
+        CWorldRoad::Cell from, to;
+        bool route;
+        const char* what;
+    };
+    const Step steps[] = {
+        {{}, {2, 0}, {6, 0}, true, "nothing kept yet"},
+        {{}, {2, 0}, {6, 0}, true, "the kept route"},
+        {{{7, 5}}, {2, 0}, {6, 0}, true, "a block off the kept route"},
+        {{{4, 5}}, {2, 0}, {6, 0}, false, "the only gap blocked, on the kept route"},
+        {{{6, 0}}, {2, 0}, {6, 0}, false, "the target blocked"},
+        {{}, {2, 2}, {2, 2}, false, "the same cell"},
+        {{}, {0, 0}, {4, 2}, false, "a target off the road"},
+        {{}, {-1, 0}, {6, 0}, false, "a start off the grid"},
+        {{}, {6, 0}, {2, 0}, true, "the kept route walked back"},
+        {{{4, 5}}, {6, 0}, {2, 0}, false, "the way back with the gap blocked"},
+    };
+    for (const Step& step : steps) {
+        CWorldRoad fresh;
+        blockOnly(step.blocked, fresh);
+        EXPECT_EQ(fresh.findRoute(step.from, step.to, nullptr) > 0, step.route) << step.what;
+        EXPECT_EQ(road.hasRoute(step.from, step.to), step.route) << step.what;
+    }
+    // A kept route answers without a search, either way.
+    road.clearBlockedCells();
+    road.forgetAnswers();
+    ASSERT_GT(road.findRoute({2, 0}, {6, 0}, nullptr), 0);
+    const std::uint64_t before = road.searchesRun();
+    EXPECT_TRUE(road.hasRoute({2, 0}, {6, 0}));
+    EXPECT_TRUE(road.hasRoute({6, 0}, {2, 0}));
+    EXPECT_EQ(road.searchesRun(), before);
 }
 
 TEST_F(WorldRoadPicture, AMissingOrBrokenPictureStopsTheLoad)
