@@ -179,12 +179,12 @@ TEST(AutoplayRun, ASaveRestoresToThePointItWasTaken)
     EXPECT_EQ(TempFolder::read(resumed), TempFolder::read(straight));
 }
 
-// The sample world with seed 30 loses the player's camp before its 600th month: the save at the end is refused
+// The sample world with seed 5 loses the player's camp before its 600th month: the save at the end is refused
 // with a message that says the game is over.
 TEST(AutoplayRun, TheSaveOfAFinishedGameSaysTheGameIsOver)
 {
     TempFolder folder("autoplay-over");
-    const RunResult r = run("--stage " + quoted(sampleStageFolder()) + " --seed 30 --months 600 --out " +
+    const RunResult r = run("--stage " + quoted(sampleStageFolder()) + " --seed 5 --months 600 --out " +
                             quoted(folder.path("over.xml")));
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_NE(r.output.find("the game is over: the player's camp has left play"), std::string::npos) << r.output;
