@@ -4,7 +4,9 @@
 # and the GL driver's threads (a software rasterizer when no GPU is there) are counted apart.
 # With "campaign" (needs an X display, e.g. Xvfb, and xdotool) it then starts a new game of the sample stage by
 # clicks on a 1280 x 720 window and measures the desk with its city scene, the world map and the big map, the
-# same way (IDLE_SHOTS=FOLDER keeps a screenshot of each).
+# same way, then two pages that wait for the player: the general details opened from the big map, and the
+# desk's items list (IDLE_SHOTS=FOLDER keeps a screenshot of each). A screen rests when all its threads together
+# take under 10 % of one core.
 # The start takes about 17 s on a software GL (the logos, then the caching screen) before the title shows, and
 # its background scrolls for 20 s (CLaunchUI::kScrollRestSeconds) before it rests: a settle under 40 s measures
 # part of the scroll, which draws the whole window about thirty times a second, not the resting title.
@@ -36,8 +38,8 @@ measure() {
     hz=$(getconf CLK_TCK)
     join "$home/a" "$home/b" | awk -v hz="$hz" -v w="$window" -v what="$1" '
       { d = ($4 - $2) / hz; if ($3 ~ /^llvmpipe|^gallium|^radeon|^iris|^nouveau/) driver += d; else game += d }
-      END { printf "%s: game threads %.2f s = %.1f %% of one core; GL driver threads %.2f s = %.1f %%; over %d s\n",
-                   what, game, 100 * game / w, driver, 100 * driver / w, w }'
+      END { printf "%s: game threads %.2f s = %.1f %% of one core; GL driver threads %.2f s = %.1f %%; all %.1f %%; over %d s\n",
+                   what, game, 100 * game / w, driver, 100 * driver / w, 100 * (game + driver) / w, w }'
 }
 # A press as a player gives it, at window pixels; then time for what it opens.
 press() {
@@ -76,3 +78,15 @@ xdotool mousemove --sync 640 360
 sleep "$rest"
 measure "big map"
 [ -z "${IDLE_SHOTS:-}" ] || import -window root "$IDLE_SHOTS/big_map.png"
+press 70 60 3       # the big map's portrait of the player's lord: his general details
+xdotool mousemove --sync 640 360
+sleep "$rest"
+measure "general details"
+[ -z "${IDLE_SHOTS:-}" ] || import -window root "$IDLE_SHOTS/general_details.png"
+press 83 696 3      # the details' "Close": the big map again
+press 60 679 5      # the big map's "City": the desk
+press 618 70 3      # the desk's "Items": the list of the camp's items
+xdotool mousemove --sync 640 360
+sleep "$rest"
+measure "items list"
+[ -z "${IDLE_SHOTS:-}" ] || import -window root "$IDLE_SHOTS/items_list.png"

@@ -1,11 +1,13 @@
 #include "autobattle/CAutoBattleCanvas.h"
 
 #include "common/WindowScale.h"
+#include "render/CEffectGeometry.h"
 #include "render/CEffectMaterial.h"
 #include "render/EffectCanvasDraw.h"
 #include "render/CSpecialEffectManager.h"
 
 #include "base/CCDirector.h"
+#include "renderer/CCGLBackend.h"
 #include "renderer/CCRenderer.h"
 
 using namespace cocos2d;
@@ -66,6 +68,18 @@ void CAutoBattleCanvas::draw(Renderer* renderer, const Mat4& transform, uint32_t
 {
     m_command.init(_globalZOrder, transform, flags);
     m_command.func = [this, transform, flags] { onDraw(transform, flags); };
+    CAnimatedAutoBattleFiled* shown = field();
+    if (isOpenGLBackend() && shown && m_material && m_material->shader()) {
+        // What the field would draw, asked without drawing: a paused battle, or one between its moves, is not
+        // drawn again.
+        uint64_t key = kContentKeySeed;
+        beginEffectSigning(key);
+        shown->Draw(m_material);
+        endEffectSigning();
+        const Size size = Director::getInstance()->getWinSize();
+        const Mat4 m = fieldTransform(size.width, size.height, m_originX, m_originY, fieldScale());
+        m_command.setContentKey(foldContentKey(key, m.m, sizeof m.m));
+    }
     renderer->addCommand(&m_command);
 }
 

@@ -81,6 +81,11 @@ public:
     }
     void openPopmenuFor(CBigMapSprite* sprite) override { bigMapPopmenu().openFor(sprite); }
     void closePopmenu() override { bigMapPopmenu().close(); }
+    void restMarks(bool resting) override
+    {
+        if (CBigMapUI* screen = CBigMapUI::existing())
+            screen->restMarks(resting);
+    }
 };
 
 WorldScreenAnswers s_world;

@@ -27,6 +27,8 @@ public:
     virtual void clickRouteChoice(float sx, float sy) = 0;
     // The day-length step 0..3 of the speed button.
     virtual int speedStep() = 0;
+    // The screen's own moving marks stand still while nobody is at the game, and move again on input.
+    virtual void restMarks(bool /*resting*/) {}
 };
 
 IBigMapScreen* bigMapScreen();

@@ -12,6 +12,7 @@
 #include "system/SetInfo.h"
 #include "world/CCampManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -171,6 +172,20 @@ void CBigMapBackground::loadWater()
         m_water = createRegisteredGeometry(getBigMapGeometries());
     if (m_water)
         m_water->setVertices(vertices.data(), static_cast<int>(vertices.size()));
+    m_waterReach.clear();
+    for (std::size_t k = 0; k + 2 < vertices.size(); k += 3) {
+        const TEffectVertex* t = &vertices[k];
+        m_waterReach.push_back({std::min({t[0].x, t[1].x, t[2].x}), std::min({t[0].y, t[1].y, t[2].y}),
+                                std::max({t[0].x, t[1].x, t[2].x}), std::max({t[0].y, t[1].y, t[2].y})});
+    }
+}
+
+bool CBigMapBackground::waterInView() const
+{
+    for (const BigMapRect& reach : m_waterReach)
+        if (isRectInBigMapView(reach.left, reach.top, reach.right, reach.bottom))
+            return true;
+    return false;
 }
 
 void CBigMapBackground::advance(float dt)
@@ -193,7 +208,9 @@ int CBigMapBackground::draw(CBigMapShader* shader)
         tile.geometry->endDraw();
         ++drawn;
     }
-    if (m_water) {
+    // The sheet's frame changes twenty times a second: water that lies wholly out of view would make every frame
+    // a new picture to draw, though not one pixel of it shows.
+    if (m_water && waterInView()) {
         const int frame = bigMapWaterFrame(m_waterClock);
         shader->setSubSize(0.125f, 0.125f);
         shader->setSubOffset(static_cast<float>(frame % 8), static_cast<float>(frame / 8));
@@ -213,6 +230,7 @@ void CBigMapBackground::release()
 {
     CGeometryRegistry::release(getBigMapGeometries(), m_water);
     m_water = nullptr;
+    m_waterReach.clear();
     for (BigMapTile& tile : m_tiles)
         CGeometryRegistry::release(getBigMapGeometries(), tile.geometry);
     m_tiles.clear();

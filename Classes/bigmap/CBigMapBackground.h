@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bigmap/BigMapQuads.h"
 #include "render/CEffectGeometry.h"
 
 #include <string>
@@ -36,8 +37,10 @@ public:
     void loadTiles();
     void loadWater();
     void advance(float dt);
-    // The tiles in view, then the water; returns the number of tiles drawn.
+    // The tiles in view, then the water when any of it lies in view; returns the number of tiles drawn.
     int draw(CBigMapShader* shader);
+    // Whether a triangle of the water overlaps the view (touching counts, as for the tiles).
+    bool waterInView() const;
     void release();
     // Gives the process-wide water picture back to its cache; the next load takes it again (a new display
     // context; tests that bring their own picture).
@@ -54,6 +57,8 @@ private:
     std::vector<BigMapTile> m_tiles;
     float m_waterClock = 0;
     CEffectGeometry* m_water = nullptr;
+    // The rectangle round each whole triangle of the water.
+    std::vector<BigMapRect> m_waterReach;
 };
 
 // Tile i (1..84): its column, row and rectangle.

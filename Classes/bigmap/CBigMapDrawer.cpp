@@ -322,20 +322,28 @@ void CBigMapDrawer::update(float dt)
     m_zoom += m_zoomOutHeld * kZoomStep;
     if (m_upHeld || m_downHeld || m_leftHeld || m_rightHeld || m_zoomInHeld || m_zoomOutHeld)
         clampView();
+    const bool resting = m_idle.step(dt);
+    if (resting != m_resting) {
+        m_resting = resting;
+        bigMapScreen()->restMarks(resting);
+    }
     frameUpdate(dt);
 }
 
 void CBigMapDrawer::frameUpdate(float dt)
 {
+    // While nobody is at the game what moves on its own stands still, and the map is not drawn again until
+    // something on it changes; the marches still go their way while the days run.
+    const float shown = m_resting ? 0.f : dt;
     refreshViewRect();
     CWorkDrawerPool::getInstance()->nextFrame();
     CBigMapMiniMap::getInstance()->clearFightMarks();
     CBigMapHotspots::getInstance()->clearRegions();
     CMapCitySpriteList::getInstance()->update(dt);
-    CBigMapRouteOverlay::getInstance()->animate(dt);
-    CBigMapBackground::getInstance()->advance(dt);
-    CWorkDrawerList::getInstance()->rebuild(dt);
-    CBigMapMiniMap::getInstance()->update(dt);
+    CBigMapRouteOverlay::getInstance()->animate(shown);
+    CBigMapBackground::getInstance()->advance(shown);
+    CWorkDrawerList::getInstance()->rebuild(dt, shown);
+    CBigMapMiniMap::getInstance()->update(shown);
     actOnRequest();
 }
 

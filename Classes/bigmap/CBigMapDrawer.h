@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bigmap/BigMapView.h"
+#include "common/IdleWatch.h"
 
 #include "renderer/CCCustomCommand.h"
 #include "ui/UIWidget.h"
@@ -117,6 +118,9 @@ public:
     int touchId(int slot) const { return slot == 0 ? m_touch1.id : m_touch2.id; }
     static bool tapEnabled();
     CBigMapShader* shader() const { return m_shader; }
+    // Whether the map's own motion (the water, the marks, the figures' steps) stands still: nobody has been at
+    // the game for a while.
+    bool resting() const { return m_resting; }
 
 private:
     struct TouchSlot {
@@ -153,4 +157,6 @@ private:
     int m_tapCandidate = 0;
     int m_taps = 0;
     CBigMapShader* m_shader = nullptr;
+    IdleWatch m_idle;
+    bool m_resting = false;
 };

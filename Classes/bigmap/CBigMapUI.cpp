@@ -26,6 +26,7 @@
 #include "world/CCity.h"
 #include "world/CCampManager.h"
 
+#include "2d/CCActionManager.h"
 #include "2d/CCActionAnimate.h"
 #include "base/CCDirector.h"
 #include "2d/CCActionInterval.h"
@@ -443,6 +444,20 @@ void CBigMapUI::setContinueMarker(bool shown)
     Animation* animation = Animation::createWithSpriteFrames(frames, 0.1f);
     animation->setRestoreOriginalFrame(true);
     marker->runAction(RepeatForever::create(Animate::create(animation)));
+    if (m_marksResting)
+        marker->getActionManager()->pauseTarget(marker);
+}
+
+void CBigMapUI::restMarks(bool resting)
+{
+    m_marksResting = resting;
+    Node* marker = m_markerHost ? m_markerHost->getChildByTag(kMarkerTag) : nullptr;
+    if (!marker)
+        return;
+    if (resting)
+        marker->getActionManager()->pauseTarget(marker);
+    else
+        marker->getActionManager()->resumeTarget(marker);
 }
 
 void CBigMapUI::setTurnButtonEnabled(bool enabled)

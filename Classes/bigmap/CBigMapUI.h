@@ -82,6 +82,8 @@ public:
     // IBigMapCalls
     void showCampTurn(CCamp* camp) override { focusCamp(camp); }
     void setContinueMarker(bool shown) override;
+    // The continue marker stands still while nobody is at the game (the map's drawer tells).
+    void restMarks(bool resting);
     void refreshContinueControl() override { showStatusText(); }
     void setTurnButtonEnabled(bool enabled) override;
     void clearSatrapPanel() override { setSatrapPanel(nullptr); }
@@ -208,6 +210,7 @@ private:
     int m_speedStep = 0;
     cocos2d::ui::ImageView* m_speedPicture = nullptr;
     cocos2d::Node* m_markerHost = nullptr;
+    bool m_marksResting = false;
     cocos2d::Node* m_dayDial = nullptr;
     cocostudio::timeline::ActionTimeline* m_dialTimeline = nullptr;
     CCampFlagIcon* m_statusFlag = nullptr;

@@ -62,7 +62,7 @@ CWorkDrawerList* CWorkDrawerList::getInstance()
     return instance;
 }
 
-void CWorkDrawerList::rebuild(float dt)
+void CWorkDrawerList::rebuild(float moveSeconds, float frameSeconds)
 {
     m_drawn.clear();
     m_marches.clear();
@@ -80,8 +80,8 @@ void CWorkDrawerList::rebuild(float dt)
             continue;
         CWork* work = general->getWork();
         if (!paused)
-            work->animate(dt);
-        scanWork(*work, dt);
+            work->animate(moveSeconds);
+        scanWork(*work, frameSeconds);
     }
     CCityManager* cities = CCityManager::getInstance();
     for (int id = 1; id <= CCityManager::kMaxCityId; ++id)

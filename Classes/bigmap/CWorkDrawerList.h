@@ -47,7 +47,10 @@ class CWorkDrawerList {
 public:
     static CWorkDrawerList* getInstance();
 
-    void rebuild(float dt);
+    void rebuild(float dt) { rebuild(dt, dt); }
+    // The works move by their seconds; the figures' steps and the fight marks turn by the frame's own, which
+    // stand still (0) while nobody is at the game.
+    void rebuild(float moveSeconds, float frameSeconds);
     void draw(CBigMapShader* shader) const;
     void clear();
 

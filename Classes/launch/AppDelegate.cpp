@@ -27,6 +27,8 @@
 #include "system/SetInfo.h"
 #include "vm/SystemCalls.h"
 
+#include "2d/CCAction.h"
+#include "2d/CCActionManager.h"
 #include "base/CCDirector.h"
 #include "base/ccTypes.h"
 #include "platform/CCFileUtils.h"
@@ -156,4 +158,6 @@ void AppDelegate::applicationWillEnterForeground()
 void AppDelegate::updateTaskManager(float dt)
 {
     CTaskManager::getInstance()->updateTasks(dt);
+    // A page that waits for the player is then not drawn again until the next input.
+    Director::getInstance()->getActionManager()->setHeldFlags(m_idle.step(dt) ? Action::kEyeCatcherFlag : 0);
 }

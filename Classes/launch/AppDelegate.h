@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/IdleWatch.h"
 #include "common/MissingPictureFallbacks.h"
 #include "platform/CCApplication.h"
 
@@ -17,7 +18,8 @@ public:
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
 
-    // The per-frame hook: steps the task manager.
+    // The per-frame hook: steps the task manager, and holds the eye-catching animations (a list's arrows)
+    // still while nobody is at the game.
     void updateTaskManager(float dt);
 
     // The window openers of the launch (the engine's by default); tests give headless ones.
@@ -31,4 +33,5 @@ private:
     FullScreenOpener m_fullScreenOpener;
     WindowOpener m_windowOpener;
     std::string m_title;
+    IdleWatch m_idle;
 };

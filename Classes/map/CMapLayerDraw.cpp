@@ -72,12 +72,22 @@ void CMapLayer::draw(Renderer* renderer, const Mat4& transform, uint32_t flags)
     ui::Widget::draw(renderer, transform, flags);
     m_mapCommand.init(_globalZOrder, transform, flags);
     m_mapCommand.func = [this, transform, flags] { DrawBattleMap(transform, flags); };
+    if (isOpenGLBackend()) {
+        // What the field would draw, asked without drawing: a field that waits for the player's order is not
+        // drawn again until something on it changes.
+        uint64_t key = kContentKeySeed;
+        beginEffectSigning(key);
+        DrawBattleMap(transform, flags);
+        endEffectSigning();
+        m_mapCommand.setContentKey(foldContentKey(key, transform.m, sizeof transform.m));
+    }
     renderer->addCommand(&m_mapCommand);
 }
 
 void CMapLayer::TraceDraw(const char* step) const
 {
-    if (m_drawTrace)
+    // The draw asked without drawing is not a draw.
+    if (m_drawTrace && !effectSigning())
         m_drawTrace(step);
 }
 

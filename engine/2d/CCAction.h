@@ -32,6 +32,9 @@ public:
     void setTag(int tag) { _tag = tag; }
     unsigned int getFlags() const { return _flags; }
     void setFlags(unsigned int flags) { _flags = flags; }
+    // The flag of an endless animation that only draws the eye (a list's arrows): the action manager holds
+    // such actions still while told to (ActionManager::setHeldFlags).
+    static constexpr unsigned int kEyeCatcherFlag = 1u << 31;
 
 protected:
     Action() = default;

@@ -184,7 +184,7 @@ void ActionManager::update(float dt)
         size_t actionCount = element->actions.size();
         for (size_t j = 0; j < actionCount && !element->paused; ++j) {
             Action* action = element->actions[j];
-            if (action == nullptr) continue;
+            if (action == nullptr || (action->getFlags() & _heldFlags) != 0) continue;
             // The step may remove the action (or its whole target); keep it alive until we are done with it.
             action->retain();
             action->step(dt);

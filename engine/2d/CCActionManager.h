@@ -38,6 +38,11 @@ public:
     Vector<Node*> pauseAllRunningActions();
     void resumeTargets(const Vector<Node*>& targetsToResume);
 
+    // Actions whose flags share a bit with these are not stepped: they stand still where they are and go on
+    // from there once the bits are cleared (0, the default).
+    void setHeldFlags(unsigned int flags) { _heldFlags = flags; }
+    unsigned int getHeldFlags() const { return _heldFlags; }
+
     void update(float dt);
 
 private:
@@ -51,6 +56,7 @@ private:
     std::unordered_map<const Node*, Element*> _byTarget;
     bool _inPass = false;
     bool _needsCompact = false;
+    unsigned int _heldFlags = 0;
 };
 
 } // namespace cocos2d

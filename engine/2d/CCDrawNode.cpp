@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -272,6 +273,15 @@ void DrawNode::draw(Renderer* renderer, const Mat4& transform, uint32_t flags)
         return;
     _renderer = renderer;
     _customCommand.init(_globalZOrder, transform, flags);
+    // What the buffers hold tells the picture: a shape drawn once (a chart on a page that waits) is not drawn
+    // again while it stays the same.
+    uint64_t key = foldContentKey(kContentKeySeed, &_bufferCount, sizeof _bufferCount);
+    key = foldContentWords(key, _buffer, sizeof(V2F_C4B_T2F) * static_cast<size_t>(std::max(0, _bufferCount)));
+    key = foldContentKey(key, &_bufferCountGLLine, sizeof _bufferCountGLLine);
+    key = foldContentWords(key, _bufferGLLine,
+                           sizeof(V2F_C4B_T2F) * static_cast<size_t>(std::max(0, _bufferCountGLLine)));
+    key = foldContentKey(key, &_blendFunc, sizeof _blendFunc);
+    _customCommand.setContentKey(foldContentKey(key, &_lineWidth, sizeof _lineWidth));
     _customCommand.func = [this, transform, flags] { onDraw(transform, flags); };
     renderer->addCommand(&_customCommand);
 }

@@ -916,6 +916,7 @@ void ScrollView::attachArrowAnimation(Node* arrow, int which)
         animation->setRestoreOriginalFrame(true);
         auto* forever = RepeatForever::create(Animate::create(animation));
         forever->setTag(kArrowTag);
+        forever->setFlags(Action::kEyeCatcherFlag);
         sprite->runAction(forever);
     }
     if (which == 0)

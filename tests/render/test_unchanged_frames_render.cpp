@@ -1,8 +1,8 @@
 // The window's loop draws a frame only when it would show something else than the picture already on screen: a
 // screen that waits for the player is drawn once, not sixty times a second. Every kind of change a frame can
-// carry (a node moved or recoloured, a texture's pixels, a program's uniform, a clipper's rectangle, the window
-// uncovered) must still reach the screen on the very frame it happens, and a command whose drawing cannot be
-// told in advance keeps every frame drawn.
+// carry (a node moved or recoloured, a texture's pixels, a program's uniform, a clipper's rectangle, a drawn
+// shape, the window uncovered) must still reach the screen on the very frame it happens, and a command whose
+// drawing cannot be told in advance keeps every frame drawn.
 #include "RenderAssets.h"
 #include "RenderHarness.h"
 #include "BuildPaths.h"
@@ -14,6 +14,7 @@
 #include "base/CCDirector.h"
 #include "platform/CCImage.h"
 #include "renderer/CCCaptureScreen.h"
+#include "renderer/CCCustomCommand.h"
 #include "renderer/CCRenderer.h"
 #include "renderer/CCGLProgram.h"
 #include "renderer/CCGLProgramState.h"
@@ -39,6 +40,27 @@ struct Stage {
     LayerColor* backdrop = nullptr;
     ui::Layout* clipper = nullptr;
     Sprite* sprite = nullptr;
+    DrawNode* chart = nullptr;
+};
+
+// Draws by a callback of its own and says nothing of what it draws.
+class UntoldDrawing : public Node {
+public:
+    static UntoldDrawing* create()
+    {
+        auto* node = new UntoldDrawing();
+        node->autorelease();
+        return node;
+    }
+    void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override
+    {
+        m_command.init(_globalZOrder, transform, flags);
+        m_command.func = [] {};
+        renderer->addCommand(&m_command);
+    }
+
+private:
+    CustomCommand m_command;
 };
 
 Stage buildStage()
@@ -57,6 +79,9 @@ Stage buildStage()
     s.sprite = Sprite::create(path);
     s.sprite->setPosition(Vec2(100, 80));
     s.clipper->addChild(s.sprite);
+    s.chart = DrawNode::create();
+    s.chart->drawSegment(Vec2(300, 40), Vec2(400, 140), 2.f, Color4F(1, 1, 1, 1));
+    s.scene->addChild(s.chart);
     return s;
 }
 
@@ -120,6 +145,10 @@ TEST_F(UnchangedFrames, EveryChangeIsDrawnOnceOnTheFrameItHappens)
          }},
         {"the window uncovered", [] { Director::getInstance()->requestRedraw(); }},
         {"the clear colour", [] { Director::getInstance()->getRenderer()->setClearColor(Color4F(0.1f, 0, 0, 1)); }},
+        {"a draw node's shape", [&] { stage.chart->drawTriangle({300, 200}, {360, 200}, {330, 240}, {1, 0, 0, 1}); }},
+        {"a draw node's lines", [&] { stage.chart->drawLine({300, 10}, {400, 10}, {0, 1, 0, 1}); }},
+        {"a draw node's line width", [&] { stage.chart->setLineWidth(4.f); }},
+        {"a draw node cleared", [&] { stage.chart->clear(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
@@ -135,11 +164,10 @@ TEST_F(UnchangedFrames, EveryChangeIsDrawnOnceOnTheFrameItHappens)
 TEST_F(UnchangedFrames, ADrawingThatCannotBeToldKeepsEveryFrameDrawn)
 {
     drawnAfter(2);
-    DrawNode* lines = DrawNode::create();
-    lines->drawSegment(Vec2(10, 10), Vec2(300, 200), 2.f, Color4F(1, 1, 1, 1));
-    stage.scene->addChild(lines);
+    UntoldDrawing* untold = UntoldDrawing::create();
+    stage.scene->addChild(untold);
     EXPECT_EQ(drawnAfter(kQuietFrames), static_cast<unsigned>(kQuietFrames));
-    lines->removeFromParent();
+    untold->removeFromParent();
     drawnAfter(1);
     EXPECT_EQ(drawnAfter(kQuietFrames), 0u);
 }

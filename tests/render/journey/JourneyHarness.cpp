@@ -380,6 +380,13 @@ bool Journey::runUntil(const std::function<bool()>& done, float limitSeconds, fl
     return done();
 }
 
+unsigned Journey::framesDrawnIn(float seconds, float step)
+{
+    const unsigned before = Director::getInstance()->getDrawnFrames();
+    runUntil([] { return false; }, seconds, step);
+    return Director::getInstance()->getDrawnFrames() - before;
+}
+
 bool Journey::settle(float limitSeconds)
 {
     auto now = [this] {

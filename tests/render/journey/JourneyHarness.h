@@ -80,6 +80,9 @@ public:
     // Frames of `step` game seconds until done() or the limit (game seconds; a wall-clock limit of four times
     // as long holds too); false when the limit came first. The pause after a day's works is one frame.
     bool runUntil(const std::function<bool()>& done, float limitSeconds, float step = kFrameSeconds);
+    // Runs `seconds` of game time with no input and returns the frames drawn meanwhile, as the window's loop
+    // draws them: a frame that would show the same picture again is not drawn.
+    unsigned framesDrawnIn(float seconds, float step = kFrameSeconds);
 
     // ---- finding what is drawn
     // The shown node at a path of names or tags ("CMainUI/func_node/turnbased", "dlg/3"): the first segment

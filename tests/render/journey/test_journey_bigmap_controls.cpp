@@ -1,8 +1,10 @@
 // A new player, who switched saving off on the new game's campaign settings, leaves the desk for the big map
 // and moves its view every way the map offers: W, A, S, D and the arrows pan, the keypad's plus and minus and
 // the wheel zoom, a drag pans, a press on the minimap moves the view there, and "List" names the player's
-// cities and centres the map on the one pressed; "City" leads back. His month's end writes its autosave into
-// "Auto 2", the slot of campaigns without saving, and the save list loads it from there.
+// cities and centres the map on the one pressed. Left at the sea's edge, the map draws its moving water while
+// he is there and nothing once nobody has been at the game for a while; "City" leads back. His month's end
+// writes its autosave into "Auto 2", the slot of campaigns without saving, and the save list loads it from
+// there.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
@@ -10,6 +12,7 @@
 #include "bigmap/CBigMapMiniMap.h"
 #include "bigmap/CBigMapUI.h"
 #include "city/CMainUI.h"
+#include "common/IdleWatch.h"
 #include "game/CTurnBased.h"
 #include "gui/dialogs/CQueryMissionUI2.h"
 #include "gui/flow/CArchiveFileUI.h"
@@ -219,6 +222,28 @@ TEST(Journey, TheBigMapsKeysWheelDragMinimapAndListMoveItsView)
     }
     ASSERT_TRUE(j.press(map->sidePanel()->getChildByTag(3), "close the list"));
     EXPECT_FALSE(map->sideListShown());
+
+    // ---- at the sea's edge in his turn, when no day runs: while the player is there the map is drawn as often
+    // as its water moves, twenty times a second; once nobody has touched the game for a while, not at all;
+    // input sets the water moving again
+    j.holdKey(SDLK_w, 3.f, "up to the map's top");
+    j.holdKey(SDLK_a, 3.f, "left to the map's corner");
+    {
+        const CBigMapDrawer* drawer = CBigMapDrawer::existingInstance();
+        const View corner = viewNow();
+        EXPECT_FLOAT_EQ(corner.x, corner.zoom * drawer->windowWidth() / 2) << corner;
+        EXPECT_FLOAT_EQ(corner.y, corner.zoom * drawer->windowHeight() / 2) << corner;
+    }
+    const int day = CTurnBased::getInstance()->day;
+    const unsigned watched = j.framesDrawnIn(1.f);
+    EXPECT_GE(watched, 15u) << "the water did not move while the player was there";
+    EXPECT_LE(watched, 25u) << "the map was drawn more often than its water moves";
+    j.framesDrawnIn(IdleWatch::kRestSeconds, 0.1f);
+    EXPECT_EQ(j.framesDrawnIn(5.f, 0.1f), 0u) << "the big map kept drawing while nobody was at the game";
+    EXPECT_EQ(CTurnBased::getInstance()->day, day) << "a day ran in the player's turn";
+    j.shot("big map resting");
+    j.moveTo({kMapMiddle.x + 20, kMapMiddle.y});
+    EXPECT_GE(j.framesDrawnIn(1.f), 15u) << "the water did not move again on input";
 
     ASSERT_TRUE(j.pressText("City", "back to the city"));
     EXPECT_EQ(j.topScreenName(), "CMainUI");

@@ -22,13 +22,6 @@ struct DrawnFrames {
     float x;
 };
 
-unsigned framesDrawnIn(journey::Journey& j, float seconds)
-{
-    const unsigned before = cocos2d::Director::getInstance()->getDrawnFrames();
-    j.runUntil([] { return false; }, seconds, kStep);
-    return cocos2d::Director::getInstance()->getDrawnFrames() - before;
-}
-
 DrawnFrames runFor(journey::Journey& j, CLaunchUI* title, float seconds)
 {
     cocos2d::Director* director = cocos2d::Director::getInstance();
@@ -90,19 +83,19 @@ TEST(Journey, TheDeskAndTheWorldMapRestWhileNobodyIsAtTheGame)
     ASSERT_TRUE(j.startNewGame());
     // While the player is there the city scene's walkers and markers move, and the frames are drawn.
     j.moveTo({300, 300});
-    EXPECT_GT(framesDrawnIn(j, 2.f), 5u) << "the city scene did not move while the player was there";
-    framesDrawnIn(j, IdleWatch::kRestSeconds);
-    EXPECT_EQ(framesDrawnIn(j, 5.f), 0u) << "the desk kept drawing while nobody was at the game";
+    EXPECT_GT(j.framesDrawnIn(2.f, kStep), 5u) << "the city scene did not move while the player was there";
+    j.framesDrawnIn(IdleWatch::kRestSeconds, kStep);
+    EXPECT_EQ(j.framesDrawnIn(5.f, kStep), 0u) << "the desk kept drawing while nobody was at the game";
     j.shot("desk resting");
     j.moveTo({320, 300});
-    EXPECT_GT(framesDrawnIn(j, 1.f), 5u) << "the city scene did not move again on input";
+    EXPECT_GT(j.framesDrawnIn(1.f, kStep), 5u) << "the city scene did not move again on input";
 
     // The world map draws what changes under the player's hand and nothing while he is away.
     ASSERT_TRUE(j.pressText("Map", "desk map button"));
     ASSERT_EQ(j.topScreenName(), "CWorldUI_0");
     j.settle();
-    framesDrawnIn(j, IdleWatch::kRestSeconds);
-    EXPECT_EQ(framesDrawnIn(j, 5.f), 0u) << "the world map kept drawing while nobody was at the game";
+    j.framesDrawnIn(IdleWatch::kRestSeconds, kStep);
+    EXPECT_EQ(j.framesDrawnIn(5.f, kStep), 0u) << "the world map kept drawing while nobody was at the game";
     j.shot("world map resting");
     EXPECT_EQ(j.missingTexts(), 0u);
 }

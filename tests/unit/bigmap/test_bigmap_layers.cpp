@@ -96,7 +96,7 @@ TEST(BigMapBackground, TilePicturesAreThePlainSetUnlessTheCampaignAndTheSettings
     EXPECT_EQ(bigMapTilePath(7, true), "worldmap/bigmapbk2_1/bigmapBK00_7.qmx");
 }
 
-TEST(BigMapBackground, TouchingTilesAreDrawnAndTheWaterShowsTheClocksFrame)
+TEST(BigMapBackground, TouchingTilesAreDrawnAndTheWaterInViewShowsTheClocksFrame)
 {
     CBigMapBackground* ground = CBigMapBackground::getInstance();
     const bool wasLoaded = !ground->tiles().empty();
@@ -113,19 +113,41 @@ TEST(BigMapBackground, TouchingTilesAreDrawnAndTheWaterShowsTheClocksFrame)
         ViewScope view(1024.5f, 100, 1500, 200);
         EXPECT_EQ(ground->draw(&shader), 1);
     }
+    // The sample world's land lies in the sea: of the views on the tiles' middles some show water, some none.
+    int withWater = 0, without = 0;
+    for (const BigMapTile& tile : ground->tiles()) {
+        const float x = (tile.x0 + tile.x1) / 2, y = (tile.y0 + tile.y1) / 2;
+        ViewScope view(x - 5, y - 5, x + 5, y + 5);
+        shader.uses.clear();
+        ground->draw(&shader);
+        ASSERT_FALSE(shader.uses.empty());
+        const bool water = shader.uses.back().subSize.x != 1.f;
+        EXPECT_EQ(shader.uses.size(), water ? 2u : 1u) << x << "," << y;
+        ++(water ? withWater : without);
+    }
+    EXPECT_GT(withWater, 0);
+    EXPECT_GT(without, 0) << "water out of view is drawn";
+    {
+        ViewScope view(-10, -10, -5, -5); // off the map: no tile, no water
+        shader.uses.clear();
+        ground->draw(&shader);
+        EXPECT_TRUE(shader.uses.empty());
+    }
     struct Case {
         float clock;
         float column, row;
     } cases[] = {{0, 0, 0}, {44.9f, 4, 5}, {45.0f, 0, 0}, {53.5f, 0, 1}, {1e7f, 2, 1}};
-    ViewScope view(-10, -10, -5, -5); // no tile, only the water
+    const TEffectVertex& corner = ground->waterGeometry()->vertices().front();
+    ViewScope view(corner.x - 5, corner.y - 5, corner.x + 5, corner.y + 5); // the water over a tile or two
     for (const Case& c : cases) {
         shader.uses.clear();
         ground->setWaterClock(c.clock);
         ground->draw(&shader);
-        ASSERT_EQ(shader.uses.size(), 1u);
-        EXPECT_EQ(shader.uses[0].subOffset.x, c.column) << c.clock;
-        EXPECT_EQ(shader.uses[0].subOffset.y, c.row) << c.clock;
-        EXPECT_EQ(shader.uses[0].subSize.x, 0.125f);
+        ASSERT_GE(shader.uses.size(), 2u);
+        const RecordingShader::Use& water = shader.uses.back();
+        EXPECT_EQ(water.subOffset.x, c.column) << c.clock;
+        EXPECT_EQ(water.subOffset.y, c.row) << c.clock;
+        EXPECT_EQ(water.subSize.x, 0.125f);
         EXPECT_EQ(shader.subSize().x, 1.f) << "the whole texture again after the water";
         EXPECT_EQ(shader.subOffset().y, 0.f);
     }

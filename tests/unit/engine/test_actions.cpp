@@ -173,6 +173,28 @@ TEST_F(ActionTest, StopByTagPauseAndRunningOffStage)
     EXPECT_EQ(node->getNumberOfRunningActions(), 0);
 }
 
+// Held flags stop the actions that carry one where they stand; the others and the held ones, once let go, go
+// on from where they were.
+TEST_F(ActionTest, HeldFlagsHoldTheirActionsStillUntilLetGo)
+{
+    Node* held = Node::create();
+    scene->addChild(held);
+    Action* hint = held->runAction(RepeatForever::create(MoveBy::create(1.f, Vec2(60.f, 0.f))));
+    hint->setFlags(Action::kEyeCatcherFlag | 1u);
+    node->runAction(MoveBy::create(1.f, Vec2(60.f, 0.f)));
+    ActionManager* manager = Director::getInstance()->getActionManager();
+    step(10);
+    const float before = held->getPositionX();
+    EXPECT_GT(before, 0.f);
+    manager->setHeldFlags(Action::kEyeCatcherFlag);
+    step(10);
+    EXPECT_EQ(held->getPositionX(), before) << "a held action moved";
+    EXPECT_NEAR(node->getPositionX(), 20.f, 1.5f) << "an action without the flag was held";
+    manager->setHeldFlags(0);
+    step(10);
+    EXPECT_NEAR(held->getPositionX(), before + 10.f, 1.5f) << "the held action did not go on from where it stood";
+}
+
 TEST_F(ActionTest, CloneAndReverseRunIndependently)
 {
     auto* move = MoveBy::create(0.5f, Vec2(10.f, 0.f));
