@@ -2,8 +2,10 @@
 // nearest walled city of another camp that officers hold (a minor site is fought on open ground); the
 // formation screen's "Battle map" opens the siege map with its wall and its standing gate, the question
 // places the player's units, "Appoint" hands them to the battle AI and "End" ends each of his phases until
-// the besiegers break the gate and the city falls; the result panel's OK leads to the statement, whose figures
-// are the battle's, and its "Garrison" keeps the force in the taken city; the month then goes on.
+// the city falls: either the besiegers break the gate, or the defenders come out through it and their
+// commander falls in the field with the gate still standing (a few officers against the capital's force
+// often do); the battle log tells which. The result panel's OK leads to the statement, whose figures are the
+// battle's, and its "Garrison" keeps the force in the taken city; the month then goes on.
 #include "BattleMapSteps.h"
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
@@ -29,6 +31,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace siegejourney {
 
@@ -76,6 +79,17 @@ std::pair<const CMapSprite*, const CMapSprite*> closestFoes(const CMapLayer* lay
     return best;
 }
 
+// The log's word for a defending officer leaving the field: destroyed, fled or taken.
+bool aDefenderFallsInTheLog(const std::string& log, const std::vector<std::string>& defenders)
+{
+    for (const std::string& name : defenders)
+        if (log.find("The troops of " + name + " are destroyed.") != std::string::npos ||
+            log.find("The troops of " + name + " escape the field.") != std::string::npos ||
+            log.find(name + " is taken prisoner.") != std::string::npos)
+            return true;
+    return false;
+}
+
 } // namespace siegejourney
 
 using namespace siegejourney;
@@ -92,6 +106,12 @@ TEST(Journey, ASiegeOnTheBattleMapPlayedByClicksEndsOnTheStatementAndTheCityIsKe
     CCity* target = nearestHeldCity(capital, true);
     ASSERT_NE(target, nullptr);
     const CCamp* targetOwner = target->getCityOwner();
+    std::vector<std::string> defenders;
+    for (const CGeneral* officer : target->getOfficerList()) {
+        char buffer[128];
+        const char* name = officer->getFullName(buffer, sizeof buffer);
+        defenders.emplace_back(name ? name : "");
+    }
     const std::size_t reportsBefore = battlereports::all().size();
 
     CWork* march = journey::dispatchFromTheDesk(j, capital, target);
@@ -115,9 +135,12 @@ TEST(Journey, ASiegeOnTheBattleMapPlayedByClicksEndsOnTheStatementAndTheCityIsKe
     // The battle to its end, by what it shows.
     bool appointed = false;
     int steps = 0;
-    // The besiegers break the gate: its fall is told in the battle log and the gate leaves the field.
+    // When the besiegers break the gate, its fall is told in the battle log and the gate leaves the field.
     bool gateBroken = false;
     bool wallsSeen = false;
+    bool gateStoodToTheEnd = true;
+    bool defenderFell = false;
+    std::string lastLog;
     for (int tries = 0; tries < 1500 && !statementShown(); ++tries) {
         // Once the besiegers come up to a defender at the walls, the field is dragged to the two: the walls
         // and both sides' units in one view, as a player looks at his siege.
@@ -128,7 +151,12 @@ TEST(Journey, ASiegeOnTheBattleMapPlayedByClicksEndsOnTheStatementAndTheCityIsKe
                 if (wallsSeen)
                     j.shot("siege walls and both sides");
             }
-        if (!gateBroken && journey::battleLogText().find(" breaks the city gate.") != std::string::npos) {
+        if (battleShown() && CMapLayer::GetCurrent() != nullptr) {
+            lastLog = journey::battleLogText();
+            gateStoodToTheEnd = gateStands();
+            defenderFell = defenderFell || aDefenderFallsInTheLog(lastLog, defenders);
+        }
+        if (!gateBroken && lastLog.find(" breaks the city gate.") != std::string::npos) {
             gateBroken = true;
             EXPECT_FALSE(gateStands()) << "the gate still stands after its fall was told";
             j.shot("gate broken");
@@ -139,8 +167,13 @@ TEST(Journey, ASiegeOnTheBattleMapPlayedByClicksEndsOnTheStatementAndTheCityIsKe
     ASSERT_TRUE(statementShown()) << "the battle did not end on the statement; top " << j.topScreenName()
                                   << ", battle steps " << steps;
     EXPECT_TRUE(appointed);
-    EXPECT_TRUE(gateBroken) << "the siege ended without the gate broken";
     EXPECT_TRUE(wallsSeen) << "the besiegers never came up to a defender in one view";
+    // Without the gate broken the city fell in the field: the gate stood to the end and a defender's fall is told.
+    if (!gateBroken) {
+        EXPECT_TRUE(gateStoodToTheEnd) << "the gate left the field without its fall told";
+        EXPECT_TRUE(defenderFell)
+            << "the siege ended with neither the gate broken nor a defender's fall told; log: " << lastLog;
+    }
     j.settle();
     j.shot("statement");
 
