@@ -1,6 +1,6 @@
 // An officer who leaves the player's camp, as a player meets it: months are ended from the desk until one walks
-// out; the month's end shows his leaving line over the big map, the next month opens the report log on that
-// line (the summary and the Camps tab), and the desk counts one officer fewer.
+// out (others may go with him); the month's end tells of their leaving over the big map, the next month opens
+// the report log on a leaving line for each (the summary and the Camps tab), and the desk counts them no more.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
@@ -27,14 +27,30 @@ namespace {
 
 // "%s has left our service."
 constexpr int kLeftServiceText = 8662;
+// "%s and others, %d in all, have left our service."
+constexpr int kSeveralLeftText = 5176;
 constexpr int kMostMonths = 12;
 constexpr int kCampsTab = 2;
 
-std::string leavingLine(const CGeneral* g)
+std::string leavingLine(const std::string& names)
 {
     char line[512];
-    formatText(line, sizeof line, CLanguageManager::getInstance()->getText(kLeftServiceText),
-               journey::fullNameOf(g).c_str());
+    formatText(line, sizeof line, CLanguageManager::getInstance()->getText(kLeftServiceText), names.c_str());
+    return line;
+}
+
+// The month's end tells of everyone who walked out on one page, in the order of their numbers: one or two by
+// name, more by the first and the count.
+std::string pageLine(std::vector<CGeneral*> left)
+{
+    std::sort(left.begin(), left.end(), [](const CGeneral* a, const CGeneral* b) { return a->getId() < b->getId(); });
+    if (left.size() == 1)
+        return leavingLine(journey::fullNameOf(left[0]));
+    if (left.size() == 2)
+        return leavingLine(journey::fullNameOf(left[0]) + "," + journey::fullNameOf(left[1]));
+    char line[512];
+    formatText(line, sizeof line, CLanguageManager::getInstance()->getText(kSeveralLeftText),
+               journey::fullNameOf(left[0]).c_str(), static_cast<int>(left.size()));
     return line;
 }
 
@@ -99,29 +115,35 @@ TEST(Journey, AnOfficerWhoLeavesIsToldAtTheMonthsEndAndInTheNextMonthsReportLog)
         }
     }
     ASSERT_FALSE(left.empty()) << "no officer left in " << kMostMonths << " months";
-    CGeneral* gone = left.front();
-    const std::string line = leavingLine(gone);
-    // The month's end showed his line on its page.
-    EXPECT_NE(std::find(linesShown.begin(), linesShown.end(), line), linesShown.end())
-        << "the month's end did not show \"" << line << "\"";
+    // The month's end showed their leaving on its page.
+    const std::string shownLine = pageLine(left);
+    EXPECT_NE(std::find(linesShown.begin(), linesShown.end(), shownLine), linesShown.end())
+        << "the month's end did not show \"" << shownLine << "\"";
 
-    // The new month opens the report log over the desk, on the month just ended: its summary holds the line,
-    // and so does the Camps tab, where the camp's affairs are kept.
+    // The new month opens the report log over the desk, on the month just ended: its summary holds a line for
+    // each who left, and so does the Camps tab, where the camp's affairs are kept.
     ASSERT_EQ(j.topScreenName(), "CReportLogScreen") << "the report log did not open at the month's start";
     CReportLogScreen* log = ReportLogPages::getInstance()->screen();
     ASSERT_NE(log, nullptr);
     EXPECT_TRUE(log->autoShowBox()->isSelected()) << "the box says the log stays shut while it opens";
-    EXPECT_NE(j.findText(line, log->page(0)), nullptr) << "the summary in view does not show \"" << line << "\"";
+    for (const CGeneral* gone : left) {
+        const std::string line = leavingLine(journey::fullNameOf(gone));
+        EXPECT_NE(j.findText(line, log->page(0)), nullptr) << "the summary in view does not show \"" << line << "\"";
+    }
     j.shot("report log summary with the leaving line");
     ASSERT_TRUE(j.press(log->tabButton(kCampsTab), "camps tab"));
-    EXPECT_NE(j.findText(line, log->page(kCampsTab)), nullptr)
-        << "the Camps tab in view does not show \"" << line << "\"";
+    for (const CGeneral* gone : left) {
+        const std::string line = leavingLine(journey::fullNameOf(gone));
+        EXPECT_NE(j.findText(line, log->page(kCampsTab)), nullptr)
+            << "the Camps tab in view does not show \"" << line << "\"";
+    }
     ASSERT_TRUE(j.pressText("X", "close the report log"));
     EXPECT_EQ(j.topScreenName(), "CMainUI");
 
-    // He no longer serves the camp, and the desk counts the capital's officers without him.
+    // They no longer serve the camp, and the desk counts the capital's officers without them.
     const std::vector<CGeneral*> serving = officersOf(camp);
-    EXPECT_EQ(std::count(serving.begin(), serving.end(), gone), 0) << journey::fullNameOf(gone) << " still serves";
+    for (const CGeneral* gone : left)
+        EXPECT_EQ(std::count(serving.begin(), serving.end(), gone), 0) << journey::fullNameOf(gone) << " still serves";
     EXPECT_EQ(journey::deskPanelNumber(j, "general"),
               static_cast<long long>(camp->getCapital()->getOfficerList().size()));
     EXPECT_EQ(j.missingTexts(), 0u);

@@ -131,7 +131,9 @@ TEST_F(OfficersStay, AnOfficerWhoWalksOutIsNamedInTheReportLogThatMonth)
         if (!leaving && !g->isCampLeader() && !g->isCitySatrap() && !g->isAwayOnWork())
             leaving = g;
     ASSERT_NE(leaving, nullptr) << "the player's camp has no officer free to leave";
-    leaving->setRelationWith(player->getLeader(), -1000);
+    // The worst terms there are: at -1,000 he would still be only likely to go, and whether he went would hang
+    // on how the month moved his regard.
+    leaving->setRelationWith(player->getLeader(), CGeneral::kMinRelation);
     const CCity* city = leaving->getCity();
     CReportLog::getInstance()->clear();
     announcements::clear();
