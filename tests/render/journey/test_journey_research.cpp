@@ -230,8 +230,10 @@ TEST(Journey, TheEventsPanelsSearchItemSendsAnOfficerToSearchAnArea)
     EXPECT_TRUE(gamePageOpenerHandles("CSearchUI::open"));
 
     // The search rolls once at each month's end while the searcher stays in a city of the area; the months are
-    // ended until the report log tells what he came upon, and he searches on.
-    constexpr int kMostMonths = 8;
+    // ended until the report log tells what he came upon, and he searches on. In a city with nobody free and
+    // nothing in its stock only a meeting can come of a month, about one month in eleven, until he moves on to
+    // another city of the area: three years give a find all but surely.
+    constexpr int kMostMonths = 36;
     const std::size_t linesBefore = CReportLog::getInstance()->lines().size();
     const std::string who = fullNameOf(searcher);
     std::string found;
