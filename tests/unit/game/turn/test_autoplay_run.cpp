@@ -158,9 +158,9 @@ TEST(AutoplayRun, ASaveRestoresToThePointItWasTaken)
     TempFolder folder("autoplay-restore");
     const std::string saved = folder.path("300.xml"), again = folder.path("again.xml");
     const std::string straight = folder.path("310.xml"), resumed = folder.path("resumed.xml");
-    // Seed 58 keeps the player's camp in play past the 310th month (with some seeds its ruler dies without an
+    // Seed 60 keeps the player's camp in play past the 310th month (with some seeds its ruler dies without an
     // heir before), and at the 300th a city holds four captives.
-    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --seed 58 --months ";
+    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --seed 60 --months ";
     ASSERT_EQ(run(stage + "300 --out " + quoted(saved)).status, 0);
     ASSERT_EQ(run("--save " + quoted(saved) + " --months 0 --out " + quoted(again)).status, 0);
     const std::string text = TempFolder::read(saved);
