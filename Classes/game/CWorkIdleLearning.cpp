@@ -9,6 +9,7 @@
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "general/CItemCityTable.h"
+#include "general/GeneralSkillTable.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 #include "world/StoreItemLinks.h"
@@ -97,8 +98,9 @@ void CWork::learnSkillFromOfficer(int e)
         general->getFullName(pupil, sizeof pupil);
         teacher->getFullName(master, sizeof master);
         const int textId = general->getSkillLevel(s) == kSkillMaster ? 8367 : 8366;
+        // The skill is named as the skill table names it: the texts from 80 on name class skills and policies.
         reportToCity(city, formatText(line, sizeof line, text(textId), pupil, city->getName(), master,
-                                      text(static_cast<std::uint32_t>(s + 80))));
+                                      text(generalskills::row(s).nameText)));
     }
 }
 

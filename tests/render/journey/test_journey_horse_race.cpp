@@ -23,6 +23,7 @@
 #include "gui/horserace/HorseShowUI.h"
 #include "horserace/CHorseRacePlayer.h"
 #include "horserace/CRaceGround.h"
+#include "horserace/HRSkillSupport.h"
 #include "launch/CSection.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -82,18 +83,30 @@ bool rideRace(journey::Journey& j, const std::string& tag)
     if (!j.press(race->startPanel(), tag + " gauge stop"))
         return false;
     j.runUntil([race] { return race->raceGround()->isRunning() != 0; }, 3.f);
-    j.runUntil([] { return false; }, 4.f, 0.1f);
-    j.press(race->skillButton(), tag + " skill");
-    j.shot(tag + " mid-race");
-    // The horse's stamina is kept for the home stretch, as a tired horse slows for good: once the rider's
-    // marker is past the course's last seventh, the sprint is held while the stamina lasts (a unit a second).
     const CHorseRacePlayer* rider = race->raceGround()->GetPlayerRider();
     if (rider == nullptr)
         return false;
     const float course = rider->getRemainingDistance();
+    // The skill is tapped once its button glows, when the rider's mana pays for it (a tap before does nothing),
+    // and not later than the home stretch.
+    j.runUntil(
+        [rider, course] {
+            return rider->getMana() / 10000 >= raceSkillCost(rider->getSkillKind()) ||
+                   rider->getRemainingDistance() < course / 7.f;
+        },
+        200.f, 0.1f);
+    j.press(race->skillButton(), tag + " skill");
+    j.shot(tag + " mid-race");
+    // The horse's stamina is kept for the home stretch, as a tired horse slows for good once its stamina falls
+    // under half (by a fiftieth at every unit spent there): past the course's last seventh the sprint is held
+    // while the stamina stays over half (a unit a second), and in the last strides for what is left.
     j.runUntil([rider, course] { return rider->getRemainingDistance() < course / 7.f; }, 200.f, 0.1f);
-    j.hold(race->sprintButton(), static_cast<float>(rider->getStamina() / HorseRaceUI::kStaminaUnit),
-           tag + " sprint held");
+    const int fresh = (rider->getStamina() - rider->getMaxStamina() / 2) / HorseRaceUI::kStaminaUnit;
+    j.hold(race->sprintButton(), static_cast<float>(std::max(fresh, 1)), tag + " sprint held");
+    j.runUntil([rider, course] { return rider->getRemainingDistance() < course / 25.f; }, 200.f, 0.1f);
+    if (rider->getStamina() >= HorseRaceUI::kStaminaUnit)
+        j.hold(race->sprintButton(), static_cast<float>(rider->getStamina() / HorseRaceUI::kStaminaUnit),
+               tag + " last sprint");
     return j.runUntil([race] { return race->resultPanel()->isVisible(); }, 400.f, 0.25f);
 }
 

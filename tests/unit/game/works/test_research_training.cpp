@@ -222,6 +222,38 @@ TEST_F(ResearchTraining, AMoneyHappeningThatBringsNothingIsNotToldAsAGain)
     CItemPresentTables::release();
 }
 
+// An officer of the capital who practises a skill with a master of it: the line names the skill by its own
+// name, whichever of the nineteen it is (the texts from 80 on name class skills, policies and other things).
+TEST_F(ResearchTraining, ASkillPractisedWithAMasterIsToldByTheSkillsName)
+{
+    testtexts::useTexts("8366:%s, in %s, practised with %s: %s improves.\n"
+                        "8367:%s, in %s, practised with %s and has mastered %s!\n"
+                        "6041:Shock charge\n6049:Raid\n6058:Scouting\n");
+    std::string kinds = R"({"k": [)";
+    for (int kind = 0; kind < 8; ++kind)
+        kinds += std::string(kind ? ", " : "") + R"({"Rate": 0})";
+    ASSERT_TRUE(CItemPresentTables::getInstance()->loadFromText(kinds + "]}", R"({"p": []})", 7));
+    // Skill 0 is the first; 11 and 18 are skills whose old texts were a date and none at all.
+    for (const auto& [skill, name] : {std::pair{0, "Shock charge"}, {11, "Raid"}, {18, "Scouting"}}) {
+        CGeneral* pupil = officer(1); // in the player's capital
+        CGeneral* master = leader(0);
+        for (int s = 0; s < CGeneral::kSkillCount; ++s) {
+            pupil->setSkillLevel(s, s == skill ? 0 : 50);
+            master->setSkillLevel(s, 50);
+        }
+        CWork& w = workOf(pupil);
+        w.startIdleHappening();
+        CReportLog::getInstance()->clear();
+        w.applyHappening(7);
+        ASSERT_EQ(reportCount(), 1) << "skill " << skill;
+        EXPECT_NE(CReportLog::getInstance()->lines()[0].text.find(std::string(": ") + name + " improves."),
+                  std::string::npos)
+            << CReportLog::getInstance()->lines()[0].text;
+        w.reset();
+    }
+    CItemPresentTables::release();
+}
+
 // Ability experience and the trained part together: what a research award can change.
 std::vector<int> abilityGrowth(const CGeneral* g)
 {
