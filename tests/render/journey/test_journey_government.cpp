@@ -26,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,37 @@ const char* valueText(int order)
 {
     static const char* const texts[] = {"agriculture", "business", "irrigation", "safety", "defence"};
     return texts[order];
+}
+
+// The report line of an order's month: "<officer> has developed <city>: <value> toward <new value>, <gain> gained."
+constexpr int kDevelopedLine = 1715;
+// The line of an idle officer who raised the value by the order's work type on his own: "... +<gain>."
+constexpr int kIdleHelpLine = 8359;
+
+// The numbers a report line holds when it is the language text of that id, in their order; empty when the
+// line is another.
+std::vector<int> toldNumbers(const std::string& line, int textId)
+{
+    std::string pattern;
+    for (const char* c = journey::languageTextOf(textId); *c; ++c) {
+        if (c[0] == '%' && c[1] == 's') {
+            pattern += ".+";
+            ++c;
+        } else if (c[0] == '%' && c[1] == 'd') {
+            pattern += "(-?[0-9]+)";
+            ++c;
+        } else {
+            if (!std::isalnum(static_cast<unsigned char>(*c)) && *c != ' ')
+                pattern += '\\';
+            pattern += *c;
+        }
+    }
+    std::smatch found;
+    std::vector<int> numbers;
+    if (std::regex_match(line, found, std::regex(pattern)))
+        for (std::size_t k = 1; k < found.size(); ++k)
+            numbers.push_back(std::stoi(found[k].str()));
+    return numbers;
 }
 
 } // namespace
@@ -154,14 +187,25 @@ TEST(Journey, TheMorePanelLeavesTheTopButtonsFreeAndTheGovernmentPageSendsItsOff
         const std::string who = journey::fullNameOf(assigned[i]) + " has developed " + capital->getName() + ":";
         SCOPED_TRACE(who);
         EXPECT_GT(developedValue(capital, orders[i]), before[i]) << "the order raised nothing";
+        // The month's lines in the order the days' ends wrote them: the capital's idle officers may raise the
+        // same value on their own before or after the order, each told in a line of his; the order's line
+        // tells the value it found raised by its gain, and all of them together make the value now.
         std::string line;
-        for (std::size_t n = linesBefore; n < lines.size(); ++n)
-            if (lines[n].text.rfind(who, 0) == 0)
-                line = lines[n].text;
+        int value = before[i];
+        for (std::size_t n = linesBefore; n < lines.size(); ++n) {
+            const std::string& text = lines[n].text;
+            if (const std::vector<int> help = toldNumbers(text, kIdleHelpLine + orders[i]); help.size() == 1) {
+                value += help[0];
+            } else if (text.rfind(who, 0) == 0) {
+                const std::vector<int> order = toldNumbers(text, kDevelopedLine);
+                ASSERT_EQ(order.size(), 2u) << text;
+                EXPECT_EQ(order[0], value + order[1]) << text;
+                value = order[0];
+                line = text;
+            }
+        }
         ASSERT_FALSE(line.empty()) << "the report log does not tell of the order";
-        // "... toward <new value>, <gain> gained."
-        EXPECT_NE(line.find(" toward " + std::to_string(developedValue(capital, orders[i])) + ", "), std::string::npos)
-            << line;
+        EXPECT_EQ(developedValue(capital, orders[i]), value) << "the month's lines do not add up to the value";
         told.push_back(line);
     }
     // The report log as the player opens it from the events panel: its economy tab shows each line.
