@@ -423,14 +423,14 @@ CCity* garrisonedNeighbour(const CCity* capital)
     return nullptr;
 }
 
-CCity* nearestHeldCity(const CCity* capital, bool walledOnly)
+CCity* nearestHeldCity(const CCity* capital, bool walledOnly, int minTroops)
 {
     CCity* best = nullptr;
     int bestDistance = 0;
     for (int id = 1; id <= 107; ++id) {
         CCity* city = CCityManager::getInstance()->findCity(id);
         if (!city || !CCamp::isValid(city->getCityOwner()) || city->getCityOwner() == capital->getCityOwner() ||
-            city->getOfficerList().empty() || (walledOnly && city->isMinorSite()))
+            city->getOfficerList().empty() || (walledOnly && city->isMinorSite()) || city->getTotalTroops() < minTroops)
             continue;
         const int distance = std::abs(city->PosX - capital->PosX) + std::abs(city->PosY - capital->PosY);
         if (!best || distance < bestDistance) {

@@ -116,8 +116,9 @@ CCity* neighbourTarget(const CCity* capital);
 // site or not): a march on it meets the garrison, and the player's formation screen asks; null when none.
 CCity* garrisonedNeighbour(const CCity* capital);
 // The city of another camp in play nearest the capital (by map cells) that officers hold, or null; when
-// walledOnly, a city with wall and gate (a minor site's fight is held on open ground).
-CCity* nearestHeldCity(const CCity* capital, bool walledOnly = false);
+// walledOnly, a city with wall and gate (a minor site's fight is held on open ground); with minTroops, one whose
+// armies hold at least that many soldiers.
+CCity* nearestHeldCity(const CCity* capital, bool walledOnly = false, int minTroops = 0);
 // Whether the battle statement is shown.
 bool statementShown();
 // What a siege's month meets besides talk boxes and pages: a new month on the player's turn is ended from the

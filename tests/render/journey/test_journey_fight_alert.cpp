@@ -230,8 +230,10 @@ TEST(Journey, ThePlayersSiegeVersusPanelReopensTheViewerWhoseEndFightGoesToTheBa
     ASSERT_NE(player, nullptr);
     CCity* capital = player->getCapital();
     ASSERT_NE(capital, nullptr);
-    CCity* target = journey::nearestHeldCity(capital, true);
-    ASSERT_NE(target, nullptr) << "no walled city of another camp is held by officers";
+    // The ruler's first army marches: a garrison under half his command is beaten on the day the viewer's close
+    // fights, before the big map shows the versus panel; a larger one holds its walls for days.
+    CCity* target = journey::nearestHeldCity(capital, true, player->getLeader()->getMaxSoldiers() / 2);
+    ASSERT_NE(target, nullptr) << "no walled city of another camp is held by officers with a garrison that lasts";
     CWork* march = journey::dispatchFromTheDesk(j, capital, target, 1);
     ASSERT_NE(march, nullptr);
     ASSERT_TRUE(journey::endTurnFromTheDesk(j, "versus"));
