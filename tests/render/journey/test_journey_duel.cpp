@@ -34,12 +34,13 @@ namespace duejourney {
 constexpr int kChallengerSlot = 28;
 constexpr int kChallengeTask = 56;
 constexpr int kDuelAchievement = 144;
-// Landcrest's camp, the challenge rate at its highest and the rivals at their richest: with the game's clock
-// the fighter draws his challenge in the fourth month, from a rival's city.
+// Landcrest's camp, the challenge rate at its highest and the rivals at their richest. Even so the fighter calls
+// out an officer in about one month of a hundred: he draws the challenge only from a city not the player's, never
+// in the month after a wander, and one drawn on the ruler is let pass.
 constexpr const char* kSeat = "Landcrest";
 constexpr int kRivalMoneyAndFood = 1;
 constexpr int kChallengeRate = 19;
-constexpr int kMonthsForTheChallenge = 6;
+constexpr int kMonthsForTheChallenge = 150;
 
 bool duelDeskIsBack()
 {
@@ -75,6 +76,26 @@ TEST(Journey, AnNpcChallengeOpensTheDuelPreparationAndAWatchedDuelEndsOnItsResul
     for (int month = 0; month < kMonthsForTheChallenge && !ready; ++month) {
         const int monthsBefore = campaignInPlay().getMonthsElapsed();
         const std::string tag = "month " + std::to_string(month);
+        // A new year's log closes onto the court's tournament, left to be decided at once, and the court's horse
+        // show is declined.
+        for (int stop = 0; stop < 6 && j.topScreenName() != "CMainUI"; ++stop) {
+            const std::string top = j.topScreenName();
+            if (top == "CReportLogScreen")
+                ASSERT_TRUE(j.pressText("X", tag + " report log"));
+            else if (top == "CTournamentEntranceUI") {
+                ASSERT_TRUE(j.pressText("Decide at once", tag + " tournament"));
+                // Its last words are clicked away.
+                for (int words = 0; words < 3; ++words) {
+                    j.settle();
+                    j.clickAt({journey::Journey::kWindowWidth / 2, journey::Journey::kWindowHeight / 2});
+                }
+            } else if (top == "CQueryMissionUI")
+                ASSERT_TRUE(j.press(CQueryMissionUI::getInstance()->button(CQueryMissionUI::kCancelTag),
+                                    tag + " no horse show"));
+            else
+                journey::clickThroughIllustration(j);
+            j.settle();
+        }
         ASSERT_TRUE(journey::endTurnFromTheDesk(j, tag));
         ASSERT_TRUE(journey::runDaysUntil(
             j, [&] { return readyShown() || (campaignInPlay().getMonthsElapsed() > monthsBefore && duelDeskIsBack()); },
