@@ -465,6 +465,10 @@ void CGeneral::loadFull(const CXMLNode& element)
     addlifetime = element.attributeInt("addlifetime", 0);
     official = COfficialManager::getInstance()->getOfficial(element.attributeInt("official", 0));
     loadState(element);
+    // The saved death year stands, as in the configured form: the state's rule would bring a dead man's year
+    // down to the calendar's, which is not yet read back while the generals load (a son dead in 228 came back
+    // dead in the start's year).
+    deathyear = element.attributeInt("deathyear", 0);
     connectionwithplayer = element.attributeInt("connectionwithplayer", 0);
     drunkstate = element.attributeInt("drunkstate", 0);
     communicationsign = element.attributeInt("communicationsign", 0);

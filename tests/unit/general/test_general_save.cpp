@@ -366,9 +366,9 @@ TEST_F(GeneralSave, LoadQuirksTable)
              return g->hp == 40 && g->getCity() == w.cityOf(4) && g->loyalty == 60 && g->exp == 0 &&
                     !holdsGeneral(w.cityOf(4)->getOfficerList(), g);
          }},
-        {"a dead general's death year falls back to this year", 3011,
+        {"a dead created general keeps his saved death year", 3011,
          R"(<general id="3011" cityid="0" personalstate="6" deathyear="260"/>)", [](GeneralSave&, CGeneral*) {},
-         [](GeneralSave&, CGeneral* g) { return g->deathyear == 200 && g->personalstate == 6; }},
+         [](GeneralSave&, CGeneral* g) { return g->deathyear == 260 && g->personalstate == 6; }},
         {"a system unit with isa64 serves his city's owner", 8101,
          R"(<general id="8101" hp="100" personalstate="7" isa64="1"/>)",
          [](GeneralSave& w, CGeneral* g) { g->city = w.cityOf(5); },
