@@ -100,13 +100,20 @@ template <class Cost> int garrisonCost(const CArmyUnit* armies, Cost cost)
 int CCity::getSpecialAttributeBonus(int kind) const
 {
     int sum = 0;
+    getSpecialAttributeBonuses({&kind, 1}, {&sum, 1});
+    return sum;
+}
+
+void CCity::getSpecialAttributeBonuses(std::span<const int> kinds, std::span<int> sums) const
+{
+    std::fill(sums.begin(), sums.end(), 0);
     for (int slot = 0; slot < kSpecialAttributeSlots; ++slot) {
         if (specialattributes[slot] == 0 || staticSpecialAttributes[slot] == 0)
             continue;
         if (const TCitySpecialAttribute* record = getStaticSpecialAttributeRecord(slot))
-            sum += applyCitySpecialAttribute(*record, this, kind);
+            for (std::size_t k = 0; k < kinds.size() && k < sums.size(); ++k)
+                sums[k] += applyCitySpecialAttribute(*record, this, kinds[k]);
     }
-    return sum;
 }
 
 float CCity::getFoodMonths() const
