@@ -688,11 +688,14 @@ int CCity::collectOfficersAndChildren(std::vector<CGeneral*>& list) const
     const auto& slots = CGeneralManager::getInstance()->getSlots();
     for (int n = 0; n <= kLastCreatedGeneralId && n < static_cast<int>(slots.size()); ++n) {
         CGeneral* g = slots[n];
+        // The state and placing are plain fields; the age asks the calendar, so it is read last.
         if (!g || !g->getCamp() || !g->getCity())
             continue;
-        const int age = g->getAge();
         const int state = g->getPersonalState();
-        if (age >= 5 && age <= 15 && (state == CGeneral::kNotAppeared || state == CGeneral::kChild))
+        if (state != CGeneral::kNotAppeared && state != CGeneral::kChild)
+            continue;
+        const int age = g->getAge();
+        if (age >= 5 && age <= 15)
             list.push_back(g);
     }
     return static_cast<int>(list.size());
