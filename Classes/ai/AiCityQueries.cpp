@@ -14,6 +14,7 @@
 #include "world/CCampRelationManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
+#include "world/CityEffectFunctions.h"
 
 #include <algorithm>
 
@@ -218,11 +219,15 @@ CityInfo* aiGetCityInfo(CCity* city, CityInfo* out)
     out->level = city->dim;
     out->isCapital = city->isCapital() ? 1 : 0;
     out->isPlayerCity = city->isPlayerCity() ? 1 : 0;
-    const int effective[4] = {city->getEffectiveAgriculture(), city->getEffectiveBusiness(),
-                              city->getEffectiveIrrigation(), city->getEffectiveDefence()};
+    using namespace citykind;
+    constexpr int kBonusKinds[7] = {kAgriculture, kBusiness, kIrrigation, kDefence, kSupport, kMoney, kFood};
+    int bonus[7];
+    city->getSpecialAttributeBonuses(kBonusKinds, bonus);
+    const int effective[4] = {city->getAgriculture() + bonus[0], city->getBusiness() + bonus[1],
+                              city->getIrrigation() + bonus[2], city->getDefence() + bonus[3]};
     std::copy(std::begin(effective), std::end(effective), out->effective);
     out->safety = city->getSafetyValue();
-    out->effectiveSupport = city->getEffectiveSupport();
+    out->effectiveSupport = city->getSupport() + bonus[4];
     const int raw[6] = {city->getAgriculture(), city->getBusiness(), city->getIrrigation(),
                         city->getDefence(),     city->getSafety(),   city->getSupport()};
     std::copy(std::begin(raw), std::end(raw), out->raw);
@@ -234,8 +239,8 @@ CityInfo* aiGetCityInfo(CCity* city, CityInfo* out)
     out->foodExpense = city->fe;
     city->getGarrisonCosts(out->garrisonFoodCost, out->garrisonMoneyCost);
     out->salaries = city->getSalarySum();
-    out->money = city->getEffectiveMoney();
-    out->food = city->getEffectiveFood();
+    out->money = city->getMoney() + bonus[5];
+    out->food = city->getFood() + bonus[6];
     out->officerCount = city->getOfficerCount();
     aiPolicyCells(city, out->policy);
     out->inFirstSiteGroup = city->isFirstMinorSite() ? 1 : 0;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -141,6 +142,9 @@ public:
 
     // ---- values with the special-attribute bonus
     int getSpecialAttributeBonus(int kind) const;
+    // The bonus of each kind into the sum beside it, the same as asking for each alone, from one walk over the
+    // slots: for a reader of most of the city's figures at once.
+    void getSpecialAttributeBonuses(std::span<const int> kinds, std::span<int> sums) const;
     int getAgricultureBonus() const { return getSpecialAttributeBonus(0); }
     int getEffectiveAgriculture() const { return agri + getAgricultureBonus(); }
     int getBusinessBonus() const { return getSpecialAttributeBonus(1); }

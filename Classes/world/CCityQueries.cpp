@@ -100,13 +100,20 @@ template <class Cost> int garrisonCost(const CArmyUnit* armies, Cost cost)
 int CCity::getSpecialAttributeBonus(int kind) const
 {
     int sum = 0;
+    getSpecialAttributeBonuses({&kind, 1}, {&sum, 1});
+    return sum;
+}
+
+void CCity::getSpecialAttributeBonuses(std::span<const int> kinds, std::span<int> sums) const
+{
+    std::fill(sums.begin(), sums.end(), 0);
     for (int slot = 0; slot < kSpecialAttributeSlots; ++slot) {
         if (specialattributes[slot] == 0 || staticSpecialAttributes[slot] == 0)
             continue;
         if (const TCitySpecialAttribute* record = getStaticSpecialAttributeRecord(slot))
-            sum += applyCitySpecialAttribute(*record, this, kind);
+            for (std::size_t k = 0; k < kinds.size() && k < sums.size(); ++k)
+                sums[k] += applyCitySpecialAttribute(*record, this, kinds[k]);
     }
-    return sum;
 }
 
 float CCity::getFoodMonths() const
@@ -681,11 +688,14 @@ int CCity::collectOfficersAndChildren(std::vector<CGeneral*>& list) const
     const auto& slots = CGeneralManager::getInstance()->getSlots();
     for (int n = 0; n <= kLastCreatedGeneralId && n < static_cast<int>(slots.size()); ++n) {
         CGeneral* g = slots[n];
+        // The state and placing are plain fields; the age asks the calendar, so it is read last.
         if (!g || !g->getCamp() || !g->getCity())
             continue;
-        const int age = g->getAge();
         const int state = g->getPersonalState();
-        if (age >= 5 && age <= 15 && (state == CGeneral::kNotAppeared || state == CGeneral::kChild))
+        if (state != CGeneral::kNotAppeared && state != CGeneral::kChild)
+            continue;
+        const int age = g->getAge();
+        if (age >= 5 && age <= 15)
             list.push_back(g);
     }
     return static_cast<int>(list.size());
