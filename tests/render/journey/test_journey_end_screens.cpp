@@ -283,11 +283,6 @@ bool makeTheRivalsGravelyIll(journey::Journey& j, const CCamp* own, const std::s
     return j.topScreenName() == "CMainUI";
 }
 
-} // namespace endjourney
-
-
-namespace endjourney {
-
 constexpr int kMarchingWork = 6;
 constexpr int kUnification = 3;
 // The report line of a city the player's camp took: the camp's name and the city's.
