@@ -155,7 +155,7 @@ CWork* reachTheFirstPhase(Journey& j, const std::string& tag, CCity*& target, in
     if (march == nullptr || !endTurnFromTheDesk(j, tag))
         return nullptr;
     const bool asked = runDaysUntil(
-        j, [&] { return CFormationUI::isShown() || j.topScreenName() == "CBattleStatementUI" || march->type != 6; },
+        j, [&] { return CFormationUI::isShown() || j.topScreenName() == "CBattleStatementUI" || march->type != kMarchWork; },
         900.f, tag + " formation screen");
     if (!asked || !CFormationUI::isShown()) {
         ADD_FAILURE() << tag << ": no formation screen; on top " << j.topScreenName();

@@ -97,6 +97,10 @@ bool loadTheRowOfTheLoadTab(Journey& j, const std::string& row, const std::strin
 std::string drawnWords(const std::string& markup);
 // The report log's first tab: the month's summary.
 constexpr int kReportSummaryTab = 0;
+// A general's work while his march is on the road.
+constexpr int kMarchWork = 6;
+// The report line of a city the player's camp took: the camp's name and the city's.
+constexpr int kCityTakenLine = 2214;
 // The desk's "Events", its "Report log" and the tab of the line's kind (1..6, or the summary), dragged back while
 // the line is not in view: whether the tab shows the line's drawn words, the log closed again with its X.
 bool reportLogShowsFromTheDesk(Journey& j, const std::string& line, int kind, const std::string& tag);

@@ -129,7 +129,7 @@ TEST(Journey, ASiegeEndsOnTheBattleStatementWhoseButtonsOpenItsScreens)
     EXPECT_FALSE(statementShown());
     EXPECT_FALSE(second->isVisible());
     EXPECT_EQ(march->troops.money, carried + gain) << "the force carries the sack off";
-    j.runUntil([&] { return march->type != 6 || march->state == 3; }, 60.f, 0.1f);
+    j.runUntil([&] { return march->type != journey::kMarchWork || march->state == 3; }, 60.f, 0.1f);
     j.shot("after the sack");
     EXPECT_EQ(j.missingTexts(), 0u);
 }

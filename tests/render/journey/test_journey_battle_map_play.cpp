@@ -239,7 +239,7 @@ TEST(Journey, AFieldBattleIsDeployedFoughtAndWonOnTheBattleMapByClicks)
 
     // The days run until the formation screen asks how the fight is fought; "Battle map" answers.
     const bool asked = journey::runDaysUntil(
-        j, [&] { return CFormationUI::isShown() || journey::statementShown() || march->type != 6; }, 900.f,
+        j, [&] { return CFormationUI::isShown() || journey::statementShown() || march->type != journey::kMarchWork; }, 900.f,
         "formation screen");
     ASSERT_TRUE(asked && CFormationUI::isShown())
         << "no formation screen; on top " << j.topScreenName() << ", march type " << march->type << ", target "

@@ -122,10 +122,7 @@ CGeneral* raiseMen(journey::Journey& j, CCity* capital, int month)
     return sent;
 }
 
-constexpr int kOnTheMarch = 6;
 constexpr int kSaveSlot = 1;
-// The report line of a city taken: the camp's name and the city's.
-constexpr int kCityTakenLine = 2214;
 // The report log's tab of the cities' lines.
 constexpr int kCitiesReportKind = 3;
 
@@ -268,7 +265,7 @@ bool newsShowsOnTheBigMap(journey::Journey& j, const std::string& line, const st
 CWork* rivalMarch(const CCamp* player)
 {
     for (CWork* march : CWorkDrawerList::getInstance()->marches())
-        if (const CGeneral* leader = march->getGeneral(); march->type == kOnTheMarch && leader &&
+        if (const CGeneral* leader = march->getGeneral(); march->type == journey::kMarchWork && leader &&
                                                           CCamp::isValid(leader->getCamp()) &&
                                                           leader->getCamp() != player)
             return march;
@@ -308,9 +305,9 @@ bool lookAtARivalMarch(journey::Journey& j, const CCity* capital, int monthsBefo
     if (!march || !march->getCity() || !march->getTargetCity())
         return false;
     journey::viewCities(j, {march->getCity(), march->getTargetCity()});
-    const bool drawn = j.runUntil([&] { return march->type != kOnTheMarch || drawnInTheWindow(march); }, 3.f, 0.1f);
+    const bool drawn = j.runUntil([&] { return march->type != journey::kMarchWork || drawnInTheWindow(march); }, 3.f, 0.1f);
     // One that arrived meanwhile is not looked at: the next one is.
-    const bool looked = march->type == kOnTheMarch;
+    const bool looked = march->type == journey::kMarchWork;
     if (looked) {
         EXPECT_TRUE(drawn) << tag << ": the march of " << march->getCity()->getName() << " is not drawn on its way";
         j.shot(tag + " a march of " + march->getCity()->getName() + " on " + march->getTargetCity()->getName());
@@ -409,7 +406,7 @@ TEST(Journey, TwoYearsOfOrdersFromTheDeskShowInTheRecordsAndTheReportLog)
     ASSERT_TRUE(journey::dispatchFromTheDesk(j, capital, targets[1]));
     std::vector<CWork*> marches;
     for (CGeneral* officer : capital->officers)
-        if (officer->getWork()->type == kOnTheMarch)
+        if (officer->getWork()->type == journey::kMarchWork)
             marches.push_back(officer->getWork());
     ASSERT_GE(marches.size(), 2u) << "the two marches did not both leave";
     const std::size_t fightsBefore = battlereports::all().size();
@@ -417,7 +414,7 @@ TEST(Journey, TwoYearsOfOrdersFromTheDeskShowInTheRecordsAndTheReportLog)
     ASSERT_TRUE(journey::endTurnFromTheDesk(j, "war"));
     const auto warOver = [&] {
         for (const CWork* march : marches)
-            if (march->type == kOnTheMarch)
+            if (march->type == journey::kMarchWork)
                 return false;
         return journey::onTheDesk() && j.topScreenName() == "CMainUI";
     };
@@ -459,7 +456,7 @@ TEST(Journey, TwoYearsOfOrdersFromTheDeskShowInTheRecordsAndTheReportLog)
             fought = fought || battlereports::all()[i].cityId == taken->getId();
         EXPECT_TRUE(fought) << "no fight in the battle reports";
         // The report log tells of the taking on its cities tab.
-        const std::string line = journey::reportText(kCityTakenLine, campName, taken->getName());
+        const std::string line = journey::reportText(journey::kCityTakenLine, campName, taken->getName());
         EXPECT_TRUE(journey::reportLogHolds(line)) << line;
         EXPECT_TRUE(journey::reportLogShowsFromTheDesk(j, line, kCitiesReportKind, "taken"))
             << "the report log's cities tab does not show \"" << line << "\"";

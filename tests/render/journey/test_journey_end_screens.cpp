@@ -283,10 +283,7 @@ bool makeTheRivalsGravelyIll(journey::Journey& j, const CCamp* own, const std::s
     return j.topScreenName() == "CMainUI";
 }
 
-constexpr int kMarchingWork = 6;
 constexpr int kUnification = 3;
-// The report line of a city the player's camp took: the camp's name and the city's.
-constexpr int kOwnCityTakenLine = 2214;
 // The closing roll's title (the year and the month) and its heading over the player's generals.
 constexpr int kRollTitleText = 8233;
 constexpr int kRollGeneralsText = 71600;
@@ -397,7 +394,7 @@ TEST(Journey, TheRivalCampsFallAndTheVictoryRollLeadsBackToTheTitle)
 
     // ---- the months until the rivals are gone: the well made ill again, the healed seats marched on
     std::map<CCity*, CWork*> marches;
-    const auto marchOut = [&](CCity* target) { return marches.count(target) && marches[target]->type == kMarchingWork; };
+    const auto marchOut = [&](CCity* target) { return marches.count(target) && marches[target]->type == journey::kMarchWork; };
     int month = 0;
     for (; camps->getCampsInPlay().size() > 1 && month < kMonthsOfIllness + 6; ++month) {
         const std::string tag = "month " + std::to_string(month + 1);
@@ -430,7 +427,7 @@ TEST(Journey, TheRivalCampsFallAndTheVictoryRollLeadsBackToTheTitle)
         for (const auto& report : battlereports::all())
             fought = fought || report.cityId == seat->getId();
         EXPECT_TRUE(fought) << "no fight in the battle reports";
-        EXPECT_TRUE(journey::reportLogHolds(journey::reportText(kOwnCityTakenLine, campName, seat->getName())));
+        EXPECT_TRUE(journey::reportLogHolds(journey::reportText(journey::kCityTakenLine, campName, seat->getName())));
     }
     j.shot("one camp left");
 
