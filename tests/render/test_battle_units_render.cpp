@@ -113,9 +113,10 @@ int countColoursNear(Image* image, int x0, int y0, int x1, int y1, bool (*match)
     return n;
 }
 
+// The side's own blue and its lighter shade, as the tunics and shields take it.
 bool bluish(const Color4B& c)
 {
-    return c.b > 200 && c.r < 160 && c.g > 150;
+    return c.b > 200 && c.r < 160 && c.g > 90;
 }
 bool reddish(const Color4B& c)
 {

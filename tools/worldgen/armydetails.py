@@ -81,11 +81,7 @@ def _figure(look, enlarge):
         picture, mask = units.DRAWERS[look](look, "stand", 1, 0)
     finally:
         units.ENLARGE[0] = 1
-    rgb = np.asarray(picture, dtype=np.float64)
-    m = np.asarray(mask.resize(picture.size, Image.BILINEAR), dtype=np.float64)[..., None] / 255.0
-    tint = np.asarray(SIDE_TINT, dtype=np.float64) / 255.0
-    rgb[..., :3] = rgb[..., :3] * (1 - m) + rgb[..., :3] * tint * m
-    return Image.fromarray(np.clip(np.rint(rgb), 0, 255).astype(np.uint8), "RGBA")
+    return units.tinted(picture, mask, SIDE_TINT)
 
 
 def army_picture(n, ground):

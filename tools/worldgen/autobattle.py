@@ -8,7 +8,7 @@ skill-name atlas six names per language block (0, 100, 200, 300, 400).
 
 import math
 
-from PIL import Image, ImageDraw, ImageFont, ImageOps
+from PIL import Image, ImageDraw, ImageFilter, ImageFont, ImageOps
 
 from art import Painter, from_canvas, to_canvas
 from frameart import SERIF_BOLD, panel
@@ -41,10 +41,22 @@ def _digit(d, colour):
     return to_canvas(image)
 
 
+def _type_mark(unit_type):
+    """The type's thing as a pale shape on a dark edge: the field shows the badge about 26 pixels wide, where
+    the thing's own colours would melt into the badge's ground."""
+    shape = thing(UNIT_THINGS[unit_type], 20).getchannel("A").point(lambda v: 255 if v >= 96 else 0)
+    mark = Image.new("RGBA", shape.size, (24, 18, 12, 0))
+    mark.putalpha(shape.filter(ImageFilter.MaxFilter(3)))
+    pale = Image.new("RGBA", shape.size, (248, 238, 206, 0))
+    pale.putalpha(shape)
+    mark.alpha_composite(pale)
+    return mark
+
+
 def _badge(group, unit_type):
-    """A unit's badge: its type's thing on its group's colour, a gold star for a side's leader."""
+    """A unit's badge: its type's mark on its group's colour, a gold star for a side's leader."""
     image = from_canvas(panel(40, 24, BADGE_GROUNDS[group], rivets=False))
-    image.alpha_composite(thing(UNIT_THINGS[unit_type], 22), (16, 1))
+    image.alpha_composite(_type_mark(unit_type), (16, 2))
     if group in (0, 2):
         p = Painter(40, 24)
         star = [(9 + (6.5 if k % 2 == 0 else 2.8) * math.sin(math.radians(36 * k)),

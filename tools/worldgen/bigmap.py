@@ -499,16 +499,11 @@ def _sheet(colour):
     """Rows of frames: for each action (10 to 13) its four facings, five frames each; the battle's own figure
     in the sheet's colour, marching in the first two actions and fighting in the last two."""
     c = Image.new("RGBA", (FRAMES * FRAME, len(ACTIONS) * 4 * FRAME), (0, 0, 0, 0))
-    tint = np.asarray(colour[:3], dtype=np.float64) / 255.0
     for a, action in enumerate(ACTIONS):
         for row in range(4):
             for f in range(FRAMES):
                 picture, mask = units.man("spear", "run" if action < 12 else "attack0", row, f % 4)
-                rgba = np.asarray(picture, dtype=np.float64)
-                m = np.asarray(mask.resize(picture.size, Image.BILINEAR), dtype=np.float64)[..., None] / 255.0
-                rgba[..., :3] = rgba[..., :3] * (1 - m) + rgba[..., :3] * tint * m
-                small = Image.fromarray(np.clip(np.rint(rgba), 0, 255).astype(np.uint8), "RGBA")
-                small = small.convert("RGBa").resize((FRAME, FRAME), Image.LANCZOS).convert("RGBA")
+                small = units.tinted(picture, mask, colour).convert("RGBa").resize((FRAME, FRAME), Image.LANCZOS).convert("RGBA")
                 c.paste(small, (f * FRAME, (a * 4 + row) * FRAME))
     return to_canvas(c)
 
