@@ -402,14 +402,17 @@ def horseman(look, action, direction, f):
         fr.ellipse(14, 18 - bob, 34, 34 - bob, HORSE)
         if heavy:
             fr.ellipse(14.5, 20 - bob, 33.5, 37 - bob, CLOTH, True)
+        else:
+            fr.rect(14.5, 22 - bob, 33.5, 28 - bob, CLOTH, True)
         if towards:
+            # The head held low before the chest, so the rider's body shows above it.
             _rider(fr, 24, 21 - bob, swing, heavy, 1)
-            fr.poly([(20.5, 14 - bob), (27.5, 14 - bob), (26.5, 31 - bob), (21.5, 31 - bob)],
+            fr.poly([(21, 20 - bob), (27, 20 - bob), (26.5, 35 - bob), (21.5, 35 - bob)],
                     CLOTH_DARK if heavy else HORSE, heavy)
-            fr.poly([(20.5, 14 - bob), (19.5, 10 - bob), (22, 13 - bob)], HORSE)
-            fr.poly([(27.5, 14 - bob), (28.5, 10 - bob), (26, 13 - bob)], HORSE)
-            fr.circle(21.8, 19 - bob, 0.8, EDGE)
-            fr.circle(26.2, 19 - bob, 0.8, EDGE)
+            fr.poly([(21, 20 - bob), (20, 16.5 - bob), (22.5, 19.5 - bob)], HORSE)
+            fr.poly([(27, 20 - bob), (28, 16.5 - bob), (25.5, 19.5 - bob)], HORSE)
+            fr.circle(22.2, 24 - bob, 0.8, EDGE)
+            fr.circle(25.8, 24 - bob, 0.8, EDGE)
         else:
             fr.line([(24, 31 - bob), (24, 41 - bob)], DARK_HORSE, 2.8)
             _rider(fr, 24, 21 - bob, swing, heavy, 1)
