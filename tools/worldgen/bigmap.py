@@ -503,7 +503,8 @@ def _sheet(colour):
         for row in range(4):
             for f in range(FRAMES):
                 picture, mask = units.man("spear", "run" if action < 12 else "attack0", row, f % 4)
-                small = units.tinted(picture, mask, colour).convert("RGBa").resize((FRAME, FRAME), Image.LANCZOS).convert("RGBA")
+                small = units.tinted(picture, mask, colour).convert("RGBa")
+                small = small.resize((FRAME, FRAME), Image.LANCZOS).convert("RGBA")
                 c.paste(small, (f * FRAME, (a * 4 + row) * FRAME))
     return to_canvas(c)
 

@@ -238,7 +238,8 @@ def _man_side(fr, look, bob, stride, swing, lean):
         fr.line([shoulder, hand], SKIN, 2.0)
         front = (hand[0] + 10, hand[1] - 1)
         fr.line([(hand[0] - 6, hand[1] + 1.5), front], DARK_WOOD, 2.4)
-        fr.line([(front[0] - 2, front[1] - 7), (front[0] + 0.5, front[1]), (front[0] - 2, front[1] + 7)], DARK_IRON, 2.0)
+        fr.line([(front[0] - 2, front[1] - 7), (front[0] + 0.5, front[1]), (front[0] - 2, front[1] + 7)], DARK_IRON,
+                2.0)
         fr.line([(front[0] - 2, front[1] - 7), (hand[0] + 1 - 3 * (1 - swing), hand[1]),
                  (front[0] - 2, front[1] + 7)], ROPE, 0.6)
 
