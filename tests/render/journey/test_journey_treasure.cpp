@@ -28,6 +28,7 @@
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/reports/CReportLogScreen.h"
 #include "gui/reports/ReportLogPages.h"
+#include "gui/widgets/MyRichText.h"
 #include "launch/CommandPageOpener.h"
 #include "story/CAchievementManager.h"
 #include "common/ReportLog.h"
@@ -98,6 +99,22 @@ bool pictureSeenInSlot(cocos2d::Image& seen, const cocos2d::Rect& slot)
             differing += std::abs(p[0] - middle[0]) + std::abs(p[1] - middle[1]) + std::abs(p[2] - middle[2]) > 60;
         }
     return differing > 0;
+}
+
+// Whether a rich text shown under the node draws these words, its runs read together.
+bool richTextShows(const cocos2d::Node* node, const std::string& words)
+{
+    if (!node->isVisible())
+        return false;
+    if (const auto* rich = dynamic_cast<const MyRichText*>(node)) {
+        std::string drawn;
+        for (const cocos2d::Label* run : rich->getRunLabels())
+            drawn += run->getString();
+        if (drawn == words)
+            return true;
+    }
+    return std::any_of(node->getChildren().begin(), node->getChildren().end(),
+                       [&words](const cocos2d::Node* child) { return richTextShows(child, words); });
 }
 
 // The player's camp of a new game with the hall content on from the camp selection, with its tables; null when
@@ -433,6 +450,9 @@ TEST(Journey, TheHallPlatesTemperingTabTempersTheRulersSonUntilItsHallTabSeatsHi
     ASSERT_EQ(temperingPageOn(j, child, "after the months"), page);
     ASSERT_TRUE(j.press(page->slotIcon(0), "first slot after the months"));
     EXPECT_NE(j.findText("Lv." + std::to_string(made->getLevel()), page), nullptr) << "the slot shows no item made";
+    if (made->ability[0] >= 0)
+        EXPECT_TRUE(richTextShows(page, "+" + std::to_string(made->getAbilityBonus(0))))
+            << "the keepsake's first ability shows no value";
     j.shot("tempering tab after the months");
     backToTheDesk(j, "close the hall frame after the months");
 
