@@ -55,6 +55,8 @@ using journey::fullNameOf;
 constexpr int kHandedOutSlot = 62;
 // A tempering job's months.
 constexpr int kTemperingMonths = 3;
+// The jobs that bring a child to the hall: each of his four keepsakes made at one star and raised to four.
+constexpr int kJobsToTheHall = 16;
 
 std::string nameOfItem(const CGameItem* item)
 {
@@ -460,11 +462,13 @@ TEST(Journey, TheHallPlatesTemperingTabTempersTheRulersSonUntilItsHallTabSeatsHi
     int jobs = 1;
     for (int slot = slotStillToTemper(child); slot >= 0; slot = slotStillToTemper(child)) {
         const std::string tag = "job " + std::to_string(++jobs);
-        ASSERT_LE(jobs, 16) << "more jobs than four keepsakes of four stars take";
+        ASSERT_LE(jobs, kJobsToTheHall) << "more jobs than four keepsakes of four stars take";
         const CGameItem* kept = CLfg_JiYuanUI::slotItem(child, slot);
         const int stars = kept ? kept->liliancount : 0;
         ASSERT_EQ(temperingPageOn(j, child, tag), page);
-        ASSERT_TRUE(j.press(page->slotIcon(slot), tag + " slot " + std::to_string(slot)));
+        // The child's choice shows the first slot: another is pressed.
+        if (page->slotType() != slot)
+            ASSERT_TRUE(j.press(page->slotIcon(slot), tag + " slot " + std::to_string(slot)));
         ASSERT_TRUE(page->confirmAllowed()) << tag << ": the capital's " << capital->getMoney()
                                             << " money do not pay the job";
         ASSERT_TRUE(j.press(getFrameButton(0), tag + " start the job"));
@@ -478,7 +482,7 @@ TEST(Journey, TheHallPlatesTemperingTabTempersTheRulersSonUntilItsHallTabSeatsHi
         ASSERT_NE(kept, nullptr) << tag;
         EXPECT_EQ(kept->liliancount, stars + 1) << tag << ": slot " << slot;
     }
-    EXPECT_EQ(jobs, 16);
+    EXPECT_EQ(jobs, kJobsToTheHall);
 
     // Four keepsakes of four stars: he is no longer listed for tempering, and the hall's first seat takes him.
     ASSERT_TRUE(j.pressPath("plate2013", "hall plate"));
