@@ -452,9 +452,10 @@ TEST(Journey, TheHallPlatesTemperingTabTempersTheRulersSonUntilItsHallTabSeatsHi
     ASSERT_EQ(temperingPageOn(j, child, "after the months"), page);
     ASSERT_TRUE(j.press(page->slotIcon(0), "first slot after the months"));
     EXPECT_NE(j.findText("Lv." + std::to_string(made->getLevel()), page), nullptr) << "the slot shows no item made";
-    if (made->ability[0] >= 0)
+    if (made->ability[0] >= 0) {
         EXPECT_TRUE(richTextShows(page, "+" + std::to_string(made->getAbilityBonus(0))))
             << "the keepsake's first ability shows no value";
+    }
     j.shot("tempering tab after the months");
     backToTheDesk(j, "close the hall frame after the months");
 
@@ -467,8 +468,9 @@ TEST(Journey, TheHallPlatesTemperingTabTempersTheRulersSonUntilItsHallTabSeatsHi
         const int stars = kept ? kept->liliancount : 0;
         ASSERT_EQ(temperingPageOn(j, child, tag), page);
         // The child's choice shows the first slot: another is pressed.
-        if (page->slotType() != slot)
+        if (page->slotType() != slot) {
             ASSERT_TRUE(j.press(page->slotIcon(slot), tag + " slot " + std::to_string(slot)));
+        }
         ASSERT_TRUE(page->confirmAllowed()) << tag << ": the capital's " << capital->getMoney()
                                             << " money do not pay the job";
         ASSERT_TRUE(j.press(getFrameButton(0), tag + " start the job"));
