@@ -15,14 +15,7 @@ JOURNEYS = "tests/render/journey"
 
 # The journeys that still arrange the world by code after their start, by their tag (journey::Journey j("tag")),
 # each with what it arranges and why play does not reach it yet.
-ARRANGING = {
-    "tempering_hall": "seats a child whose four keepsakes are tempered to four stars, made and tempered by code: a "
-                      "keepsake is made at one star by a tempering job and gains one with each further job, one job "
-                      "of three months at a time, so the hall's first candidate comes of sixteen jobs, 48 month "
-                      "ends of play; the stage format carries no keepsake (a general's record lists worn items "
-                      "only), so no sample world brings one sooner; the tempering journey plays the first job by "
-                      "input alone",
-}
+ARRANGING = {}
 
 # The start steps: what comes after the first of them is play.
 START = re.compile(r"\b(startNewGame|startNewGameWithSettings|startSampleCampaign|startSampleCampaignAs|continueFromTheTitle)\s*\(")
@@ -35,7 +28,7 @@ MUTATING = re.compile(
     r"create|send|apply|clear|make|put|equip|move|raise|lower|change|choose|finish|cancel|open|show|close|"
     r"capture|grant|spend|pay|receive|bind|seat|mark)(?:[A-Z0-9_]\w*)?)\s*\(")
 # Names of that spelling that only find a control or a figure.
-GETTER = re.compile(r"(Button|Count|List|Panel|Box|Tab|Icon|Text|Texts|Kind|Picture|Head|Slot|Row)$")
+GETTER = re.compile(r"(Button|Count|List|Panel|Box|Tab|Icon|Text|Texts|Kind|Picture|Portrait|Head|Slot|Row)$")
 ASSIGNMENT = re.compile(r"(?:->|\.)\s*\w+(?:\[[^\]]*\])*\s*(?:[-+*/|&]?=)(?!=)")
 # Read-only calls of the same spelling (queries the checks use).
 ALLOWED_CALLS = {"runUntil", "runDaysUntil", "showsText", "startNewGame", "startSampleCampaign",

@@ -65,6 +65,9 @@ PICTURE_STYLES += [PICTURE_STYLES[0]] * (212 - len(PICTURE_STYLES))
 PICTURE_STYLES += [(0, "npc_cards", 0)]
 PICTURE_STYLES += [PICTURE_STYLES[0]] * (310 - len(PICTURE_STYLES))
 PICTURE_STYLES += [(0, "npc_card_visitor", 0)]
+# Row 334: the hall frame's title picture, the title line under the other building frames' titles (row 2).
+PICTURE_STYLES += [PICTURE_STYLES[0]] * (334 - len(PICTURE_STYLES))
+PICTURE_STYLES += [PICTURE_STYLES[2]]
 
 # Button picture families: normal, hovered, pressed, disabled; the fifth picture repeats the disabled one.
 FAMILIES = {

@@ -185,6 +185,11 @@ bool CLfg_JiYuanUI::buildPage()
         box->addEventListener([this, o](Ref*, ui::CheckBox::EventType) { onOptionClicked(o); });
         m_options[static_cast<std::size_t>(o)] = box;
     }
+    // Each ability row's value is a rich text of its own holder, set with the row's caption.
+    for (int r = 1; r <= 3; ++r)
+        if (addPageRichText(pageNodeAt(m_detail, {kTemperItemTag, 0, 1, 0, r, 2}), 2, 1, 24,
+                            Color4B(243, 225, 182, 255), Vec2(0, 0)) == nullptr)
+            return false;
     m_previous->addClickEventListener([this](Ref*) { onBrowseClicked(-1); });
     m_next->addClickEventListener([this](Ref*) { onBrowseClicked(1); });
     if (!bindHelpPanel(root, 81157, 81167))

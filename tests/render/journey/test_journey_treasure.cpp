@@ -8,10 +8,7 @@
 
 #include "city/CMainUI.h"
 #include "general/CGameItem.h"
-#include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
-#include "general/GeneralBirths.h"
-#include "world/CampaignInPlay.h"
 #include "gui/officers/CLfg_JiYuanUI.h"
 #include "gui/officers/CLfg_RuGeUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
@@ -22,12 +19,16 @@
 #include "gui/pages/CBaseLayerUI2.h"
 #include "gui/buildings/CTreasureRewardUI.h"
 #include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/dialogs/CIllustrationsUI.h"
 #include "gui/dialogs/CQueryMissionUI2.h"
 #include "gui/elements/ElementRecords.h"
 #include "gui/generals/CGernalDetailsUI.h"
 #include "gui/lists/CGeneralListVertical.h"
 #include "gui/lists/CItemListVertical.h"
 #include "gui/pages/TabFrameMenus.h"
+#include "gui/reports/CReportLogScreen.h"
+#include "gui/reports/ReportLogPages.h"
+#include "gui/widgets/MyRichText.h"
 #include "launch/CommandPageOpener.h"
 #include "story/CAchievementManager.h"
 #include "common/ReportLog.h"
@@ -54,6 +55,8 @@ using journey::fullNameOf;
 constexpr int kHandedOutSlot = 62;
 // A tempering job's months.
 constexpr int kTemperingMonths = 3;
+// The jobs that bring a child to the hall: each of his four keepsakes made at one star and raised to four.
+constexpr int kJobsToTheHall = 16;
 
 std::string nameOfItem(const CGameItem* item)
 {
@@ -98,6 +101,22 @@ bool pictureSeenInSlot(cocos2d::Image& seen, const cocos2d::Rect& slot)
             differing += std::abs(p[0] - middle[0]) + std::abs(p[1] - middle[1]) + std::abs(p[2] - middle[2]) > 60;
         }
     return differing > 0;
+}
+
+// Whether a rich text shown under the node draws these words, its runs read together.
+bool richTextShows(const cocos2d::Node* node, const std::string& words)
+{
+    if (!node->isVisible())
+        return false;
+    if (const auto* rich = dynamic_cast<const MyRichText*>(node)) {
+        std::string drawn;
+        for (const cocos2d::Label* run : rich->getRunLabels())
+            drawn += run->getString();
+        if (drawn == words)
+            return true;
+    }
+    return std::any_of(node->getChildren().begin(), node->getChildren().end(),
+                       [&words](const cocos2d::Node* child) { return richTextShows(child, words); });
 }
 
 // The player's camp of a new game with the hall content on from the camp selection, with its tables; null when
@@ -298,10 +317,79 @@ TEST(Journey, ThePersonnelOfficesRewardsTabHandsAWeaponToAnOfficer)
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
+namespace {
+
+// The hall's frame from the hall plate on the desk, its tempering tab and the child's row pressed: the page, or
+// null (with the failure named).
+CLfg_JiYuanUI* temperingPageOn(journey::Journey& j, const CGeneral* child, const std::string& tag)
+{
+    if (!j.pressPath("plate2013", tag + " hall plate"))
+        return nullptr;
+    CBaseLayerUI2* frame = CBaseLayerUI2::getInstance();
+    if (!(frame && frame->isVisible()) || !j.press(frame->tab(1), tag + " tempering tab")) {
+        ADD_FAILURE() << tag << ": no tempering tab; top " << j.topScreenName();
+        return nullptr;
+    }
+    CLfg_JiYuanUI* page = CLfg_JiYuanUI::existingInstance();
+    if (!(page && page->isVisible()) || !j.press(j.findText(fullNameOf(child), page->list()), tag + " child")) {
+        ADD_FAILURE() << tag << ": the tempering tab does not list " << fullNameOf(child);
+        return nullptr;
+    }
+    return page;
+}
+
+// The first of the child's four slots whose keepsake is still to be made or lacks a star, or -1.
+int slotStillToTemper(const CGeneral* child)
+{
+    for (int slot = 0; slot < 4; ++slot)
+        if (const CGameItem* kept = CLfg_JiYuanUI::slotItem(child, slot); kept == nullptr || kept->liliancount < 4)
+            return slot;
+    return -1;
+}
+
+// The month ended from the desk in the long frames of many months, and what the next month opens over the desk
+// answered as a player who only wants his desk back: the report log closed, the court's tournament left to be
+// decided at once and its last words clicked away, the horse show declined.
+bool endMonthToTheDesk(journey::Journey& j, const std::string& tag)
+{
+    constexpr float kDayFrameSeconds = 1.f;
+    if (!journey::endMonthFromTheDesk(j, tag, {}, kDayFrameSeconds))
+        return false;
+    // The tournament's last words end in a picture page that lies over the desk.
+    const auto deskBack = [&j] {
+        return j.topScreenName() == "CMainUI" && !CIllustrationsUI::getInstance()->isVisible();
+    };
+    for (int stop = 0; stop < 8 && !deskBack(); ++stop) {
+        const std::string top = j.topScreenName();
+        const std::string step = tag + " start " + std::to_string(stop);
+        if (top == "CReportLogScreen")
+            j.pressText("X", step + " report log");
+        else if (top == "CTournamentEntranceUI")
+            j.pressText("Decide at once", step + " tournament");
+        else if (top == "CQueryMissionUI")
+            j.press(CQueryMissionUI::getInstance()->button(CQueryMissionUI::kCancelTag), step + " no horse show");
+        else if (CIllustrationsUI::getInstance()->isVisible())
+            journey::clickThroughIllustration(j);
+        else
+            j.clickAt({journey::Journey::kWindowWidth / 2, journey::Journey::kWindowHeight / 2});
+        j.settle();
+    }
+    if (!deskBack()) {
+        ADD_FAILURE() << tag << ": the desk is not back but " << j.topScreenName();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 // The hall plate of the capital (with the hall content on) opens the hall frame; its tempering tab lists the
 // ruler's grown son, whom the sample world gives the camp; his first slot takes a job that the capital pays, and
-// after the job's three months he holds the item made and the report log says so.
-TEST(Journey, TheHallPlatesTemperingTabTempersTheRulersSon)
+// after the job's three months he holds the keepsake made and the report log says so. Then the player gives him
+// the next job each time one ends, slot by slot: a job makes a keepsake at one star and each further one adds a
+// star, so his four keepsakes have their four stars after sixteen jobs, 48 months. He then leaves the tempering
+// tab's list, the hall tab's first seat takes him, and the seat holds through the next month.
+TEST(Journey, TheHallPlatesTemperingTabTempersTheRulersSonUntilItsHallTabSeatsHim)
 {
     journey::Journey j("tempering");
     ASSERT_TRUE(j.started());
@@ -314,13 +402,8 @@ TEST(Journey, TheHallPlatesTemperingTabTempersTheRulersSon)
     ASSERT_NE(grown, children.end()) << "a new game gives the ruler no grown son to temper";
     CGeneral* child = *grown;
 
-    ASSERT_TRUE(j.pressPath("plate2013", "hall plate"));
-    CBaseLayerUI2* frame = CBaseLayerUI2::getInstance();
-    ASSERT_TRUE(frame && frame->isVisible()) << "top " << j.topScreenName();
-    ASSERT_TRUE(j.press(frame->tab(1), "tempering tab"));
-    CLfg_JiYuanUI* page = CLfg_JiYuanUI::existingInstance();
-    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
-    ASSERT_TRUE(j.press(j.findText(fullNameOf(child), page->list()), "child " + fullNameOf(child)));
+    CLfg_JiYuanUI* page = temperingPageOn(j, child, "first job");
+    ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->selectedGeneral(), child);
     ASSERT_TRUE(j.press(page->slotIcon(0), "first slot"));
     EXPECT_EQ(page->slotType(), 0);
@@ -336,6 +419,14 @@ TEST(Journey, TheHallPlatesTemperingTabTempersTheRulersSon)
     EXPECT_LT(capital->getMoney(), money);
     j.shot("job started");
     backToTheDesk(j, "close the hall frame");
+    // Many months are ahead: the report log is kept shut at their starts, to be opened when there is something
+    // to read.
+    ASSERT_TRUE(j.pressText("Events", "desk events") && j.pressText("Report log", "events report log"));
+    CReportLogScreen* log = ReportLogPages::getInstance()->screen();
+    ASSERT_TRUE(log && log->autoShowBox()->isSelected()) << "top " << j.topScreenName();
+    ASSERT_TRUE(j.press(log->autoShowBox(), "keep the report log shut"));
+    EXPECT_FALSE(log->autoShowBox()->isSelected());
+    ASSERT_TRUE(j.pressText("X", "close the report log"));
 
     // The job takes three months: they are ended from the desk, and then the child holds the item made for his
     // first slot and the report log says what he was given; the tempering tab shows the slot filled.
@@ -343,11 +434,12 @@ TEST(Journey, TheHallPlatesTemperingTabTempersTheRulersSon)
     const std::size_t reportsBefore = CReportLog::getInstance()->lines().size();
     for (int month = 1; month <= kTemperingMonths; ++month) {
         ASSERT_TRUE(child->isTempering()) << "the job ended after " << month - 1 << " months";
-        ASSERT_TRUE(journey::endMonthFromTheDesk(j, "tempering month " + std::to_string(month)));
+        ASSERT_TRUE(endMonthToTheDesk(j, "tempering month " + std::to_string(month)));
     }
     EXPECT_FALSE(child->isTempering()) << "the job runs on after " << kTemperingMonths << " months";
     CGameItem* made = CLfg_JiYuanUI::slotItem(child, 0);
     ASSERT_NE(made, nullptr) << "the job made no item for the first slot";
+    EXPECT_EQ(made->liliancount, 1) << "a keepsake made anew";
     const std::vector<CReportLog::Line>& reports = CReportLog::getInstance()->lines();
     const auto told = std::find_if(reports.begin() + static_cast<std::ptrdiff_t>(reportsBefore), reports.end(),
                                    [&](const CReportLog::Line& line) {
@@ -357,70 +449,73 @@ TEST(Journey, TheHallPlatesTemperingTabTempersTheRulersSon)
     ASSERT_NE(told, reports.end()) << "the report log does not tell of " << nameOfItem(made);
     EXPECT_TRUE(journey::reportLogShowsFromTheDesk(j, told->text, told->kind, "after the tempering"))
         << "the report log does not show \"" << told->text << "\"";
-    ASSERT_TRUE(j.pressPath("plate2013", "hall plate after the months"));
-    ASSERT_TRUE(j.press(frame->tab(1), "tempering tab after the months"));
-    ASSERT_TRUE(page->isVisible()) << "top " << j.topScreenName();
-    ASSERT_TRUE(j.press(j.findText(fullNameOf(child), page->list()), "child after the months"));
+    ASSERT_EQ(temperingPageOn(j, child, "after the months"), page);
     ASSERT_TRUE(j.press(page->slotIcon(0), "first slot after the months"));
     EXPECT_NE(j.findText("Lv." + std::to_string(made->getLevel()), page), nullptr) << "the slot shows no item made";
+    if (made->ability[0] >= 0) {
+        EXPECT_TRUE(richTextShows(page, "+" + std::to_string(made->getAbilityBonus(0))))
+            << "the keepsake's first ability shows no value";
+    }
     j.shot("tempering tab after the months");
     backToTheDesk(j, "close the hall frame after the months");
-    EXPECT_EQ(j.missingTexts(), 0u);
-}
 
-// The hall tab seats a child whose four keepsakes are tempered to four stars; the seat holds through the month.
-TEST(Journey, TheHallPlatesHallTabSeatsAChildWithHisKeepsakesTempered)
-{
-    journey::Journey j("tempering_hall");
-    ASSERT_TRUE(j.started());
-    ASSERT_TRUE(j.startNewGame({"Forged equipment tables"}));
-    CCamp* camp = campWithTheHall();
-    ASSERT_NE(camp, nullptr) << "no player's camp with a capital, a ruler and the hall content";
-    CCity* capital = camp->getCapital();
-    CGeneral* heir = createChildOf(camp->getLeader());
-    ASSERT_NE(heir, nullptr);
-    heir->birth = campaignInPlay().year - 18;
-    heir->setCamp(camp);
-    if (heir->getCity() != capital)
-        capital->addOfficer(heir);
-    heir->setPersonalState(CGeneral::kServing);
-    heir->specialskill = 150;
-    const auto& templates = CGameItemManager::getInstance()->getEquipmentTables().childEquipTemplates;
-    ASSERT_FALSE(templates.empty());
-    for (int slot = 0; slot < 4; ++slot) {
-        CGameItem* made = CGameItemManager::getInstance()->createChildEquipItem(templates.begin()->second);
-        ASSERT_NE(made, nullptr);
-        made->liliancount = 4;
-        heir->lilianequipid[slot] = made->id;
+    // The next jobs, each given as the last one ends: the slot's keepsake made or a star added to it.
+    int jobs = 1;
+    for (int slot = slotStillToTemper(child); slot >= 0; slot = slotStillToTemper(child)) {
+        const std::string tag = "job " + std::to_string(++jobs);
+        ASSERT_LE(jobs, kJobsToTheHall) << "more jobs than four keepsakes of four stars take";
+        const CGameItem* kept = CLfg_JiYuanUI::slotItem(child, slot);
+        const int stars = kept ? kept->liliancount : 0;
+        ASSERT_EQ(temperingPageOn(j, child, tag), page);
+        // The child's choice shows the first slot: another is pressed.
+        if (page->slotType() != slot) {
+            ASSERT_TRUE(j.press(page->slotIcon(slot), tag + " slot " + std::to_string(slot)));
+        }
+        ASSERT_TRUE(page->confirmAllowed()) << tag << ": the capital's " << capital->getMoney()
+                                            << " money do not pay the job";
+        ASSERT_TRUE(j.press(getFrameButton(0), tag + " start the job"));
+        journey::clickThroughIllustration(j);
+        backToTheDesk(j, tag + " close the hall frame");
+        ASSERT_TRUE(child->isTempering()) << tag;
+        for (int month = 1; month <= kTemperingMonths; ++month)
+            ASSERT_TRUE(endMonthToTheDesk(j, tag + " month " + std::to_string(month)));
+        ASSERT_FALSE(child->isTempering()) << tag << " runs on after " << kTemperingMonths << " months";
+        kept = CLfg_JiYuanUI::slotItem(child, slot);
+        ASSERT_NE(kept, nullptr) << tag;
+        EXPECT_EQ(kept->liliancount, stars + 1) << tag << ": slot " << slot;
     }
+    EXPECT_EQ(jobs, kJobsToTheHall);
+
+    // Four keepsakes of four stars: he is no longer listed for tempering, and the hall's first seat takes him.
     ASSERT_TRUE(j.pressPath("plate2013", "hall plate"));
     CBaseLayerUI2* frame = CBaseLayerUI2::getInstance();
-    ASSERT_TRUE(frame && frame->isVisible()) << "top " << j.topScreenName();
+    ASSERT_TRUE(j.press(frame->tab(1), "tempering tab with every star"));
+    EXPECT_EQ(j.findText(fullNameOf(child), page->list()), nullptr) << "the tempering tab still lists him";
     ASSERT_TRUE(j.press(frame->tab(2), "hall tab"));
     CLfg_RuGeUI* hall = CLfg_RuGeUI::existingInstance();
     ASSERT_TRUE(hall && hall->isVisible()) << "top " << j.topScreenName();
     ASSERT_TRUE(j.press(hall->seatPortrait(0), "first seat"));
     CGameElementList* table = CGameElementList::getMain();
     ASSERT_TRUE(table && table->isOpen()) << "the seat opened no pick table; top " << j.topScreenName();
-    ASSERT_TRUE(j.press(j.findText(fullNameOf(heir), table), "heir " + fullNameOf(heir)));
+    ASSERT_TRUE(j.press(j.findText(fullNameOf(child), table), "heir " + fullNameOf(child)));
     ASSERT_TRUE(j.press(table->getConfirmButton(), "pick table OK"));
-    EXPECT_EQ(hall->pageSeat(0), heir);
+    EXPECT_EQ(hall->pageSeat(0), child);
     j.shot("heir seated on the page");
     ASSERT_TRUE(j.press(getFrameButton(0), "confirm the hall"));
     CQueryMissionUI* box = CQueryMissionUI::getInstance();
     ASSERT_TRUE(box && box->isVisible());
     ASSERT_TRUE(j.press(box->button(CQueryMissionUI::kOkTag), "yes"));
-    EXPECT_EQ(CGeneralManager::getInstance()->getLfgGenerals()[0], heir);
-    EXPECT_EQ(heir->getAnimalSign(), 1);
+    EXPECT_EQ(CGeneralManager::getInstance()->getLfgGenerals()[0], child);
+    EXPECT_EQ(child->getAnimalSign(), 1);
     j.shot("hall confirmed");
     backToTheDesk(j, "close the hall frame");
 
-    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "the hall's month"));
-    EXPECT_EQ(CGeneralManager::getInstance()->getLfgGenerals()[0], heir);
+    ASSERT_TRUE(endMonthToTheDesk(j, "the hall's month"));
+    EXPECT_EQ(CGeneralManager::getInstance()->getLfgGenerals()[0], child);
     ASSERT_TRUE(j.pressPath("plate2013", "hall plate after the month"));
     ASSERT_TRUE(j.press(frame->tab(2), "hall tab after the month"));
     ASSERT_TRUE(hall->isVisible()) << "top " << j.topScreenName();
-    EXPECT_NE(j.findText(fullNameOf(heir), hall), nullptr) << "the hall does not show " << fullNameOf(heir) << " seated";
+    EXPECT_NE(j.findText(fullNameOf(child), hall), nullptr) << "the hall does not show " << fullNameOf(child) << " seated";
     j.shot("hall after the month");
     backToTheDesk(j, "close the hall frame after the month");
     EXPECT_EQ(j.missingTexts(), 0u);
