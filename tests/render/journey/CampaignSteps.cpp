@@ -189,6 +189,26 @@ bool pressBigMapMenuEntry(Journey& j, int textId, const std::string& step)
     return j.press(j.findText(CLanguageManager::getInstance()->getText(textId), map->chooserList()), step);
 }
 
+namespace {
+
+// Whether a press on a text lands on its row: the touch-enabled widget around the text is what is drawn at
+// that widget's centre (the big map's chooser stands over the last rows of a page's list).
+bool pressLandsOnItsRow(const Journey& j, cocos2d::Node* text)
+{
+    cocos2d::Node* row = text;
+    for (cocos2d::Node* n = text; n; n = n->getParent())
+        if (auto* w = dynamic_cast<cocos2d::ui::Widget*>(n); w && w->isTouchEnabled()) {
+            row = n;
+            break;
+        }
+    for (cocos2d::Node* n = j.widgetAt(j.centreOf(row)); n; n = n->getParent())
+        if (n == row)
+            return true;
+    return false;
+}
+
+} // namespace
+
 std::vector<CGeneral*> pressOfficersOf(Journey& j, CGeneralListVertical* list, const CCity* city, std::size_t count)
 {
     std::vector<CGeneral*> chosen;
@@ -200,7 +220,8 @@ std::vector<CGeneral*> pressOfficersOf(Journey& j, CGeneralListVertical* list, c
                 continue;
             cocos2d::Node* row = j.findText(fullNameOf(officer), list);
             if (row == nullptr ||
-                !window.containsPoint(cocos2d::Vec2(j.windowRect(row).getMidX(), j.windowRect(row).getMaxY())))
+                !window.containsPoint(cocos2d::Vec2(j.windowRect(row).getMidX(), j.windowRect(row).getMaxY())) ||
+                !pressLandsOnItsRow(j, row))
                 break;
             if (!j.press(row, "officer " + fullNameOf(officer)))
                 return chosen;

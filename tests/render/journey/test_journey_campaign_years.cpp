@@ -19,6 +19,7 @@
 #include "bigmap/CWorkDrawerList.h"
 #include "bigmap/CWorldMessageInfo.h"
 #include "city/CMainUI.h"
+#include "common/ReportLog.h"
 #include "game/BattleReportList.h"
 #include "gui/battle/CBattleStatementUI.h"
 #include "gui/battle/CFormationUI.h"
@@ -31,6 +32,7 @@
 #include "gui/lists/CGeneralListVertical.h"
 #include "gui/military/CConscriptionUI.h"
 #include "gui/pages/TabFrameMenus.h"
+#include "gui/reports/ReportLogPages.h"
 #include "gui/widgets/CGeneralHead.h"
 #include "gui/widgets/MyRichScrollView2.h"
 #include "world/CCamp.h"
@@ -368,9 +370,14 @@ TEST(Journey, TwoYearsOfOrdersFromTheDeskShowInTheRecordsAndTheReportLog)
             }
         }
     }
-    // Whether the other camps march and take a city within the year hangs on the month's draws here (a city
-    // keeps men at home beside each neighbour of another camp, free cities counted): a march looked at is drawn
-    // on its way, and a city taken between them is told in the news, both checked above when they come.
+    // The Ember League holds its border cities from the first day and has the stores for war: once the peace is
+    // over it marches on a neighbour of another camp and takes a city from it within the year, the march drawn
+    // on its way and the taking told in the news (both checked above when they come).
+    EXPECT_TRUE(rivalMarchSeen) << "no march of another camp was seen on the big map";
+    ASSERT_NE(takenByRival.first, nullptr) << "no city changed hands between the other camps in the first "
+                                           << kRivalWarMonths << " months";
+    EXPECT_NE(takenByRival.first->getCityOwner(), camp);
+    EXPECT_EQ(takenByRival.first->getCityOwner(), takenByRival.second) << takenByRival.first->getName();
     ASSERT_TRUE(deskAfterTheMonthsStart(j, "after the last month"));
 
     // The date, on the desk as in the records.
@@ -388,12 +395,16 @@ TEST(Journey, TwoYearsOfOrdersFromTheDeskShowInTheRecordsAndTheReportLog)
     EXPECT_GE(raised, kMonths / 2);
     EXPECT_GT(capital->getTotalTroops(), garrisonBefore);
     EXPECT_EQ(journey::deskPanelNumber(j, "general"), static_cast<long long>(capital->getOfficerList().size()));
-    // The report log keeps a heading for every month played.
-    for (int later = 1; later <= kMonths; ++later) {
+    // The report log keeps a heading for every month played, back to the oldest row its summary holds: a full
+    // summary has dropped its oldest rows, and the first months' headings with them, never a later one's.
+    const bool summaryFull = ReportLogPages::getInstance()->tab(0).lineCount() >= CReportLog::kMaxLinesPerTab;
+    bool dropped = false;
+    for (int later = kMonths; later >= 1; --later) {
         const int month = (startMonth - 1 + later) % 12 + 1;
         const int year = startYear + (startMonth - 1 + later) / 12;
-        EXPECT_EQ(journey::reportLogMonthHeadings(year, month), 1) << "the report log's heading of " << year << "/"
-                                                                  << month;
+        const int headings = journey::reportLogMonthHeadings(year, month);
+        dropped = dropped || (summaryFull && later < kMonths && headings == 0);
+        EXPECT_EQ(headings, dropped ? 0 : 1) << "the report log's heading of " << year << "/" << month;
     }
 
     // To war: the capital's first three armies march on the nearest city of another camp, the rest on the next;

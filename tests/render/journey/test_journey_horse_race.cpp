@@ -1,5 +1,5 @@
-// The horse show: the court's question in the show's month, the show's ten entrants, "Join" with the ruler,
-// the player's rider on the best horse, the tournament's bracket and line-up, the heat on the race screen with
+// The horse show: the court's question in the show's month, the show's ten entrants, "Join" with the first
+// rider the page offers, on the best horse, the tournament's bracket and line-up, the heat on the race screen with
 // the start gauge, the skill and the sprint held in the home stretch, the final he qualifies for and wins, and
 // the champion's panel, whose close ends tournament and show with the prize in the player's storehouse, listed
 // on the desk's "Items". The months are ended from the desk until the month before the show's, which is saved
@@ -156,18 +156,22 @@ TEST(Journey, TheHorseShowsQuestionLeadsThroughTheRacesToTheChampionsPrize)
     EXPECT_EQ(CCampManager::getInstance()->counters.isopenhorserace, 0);
     ASSERT_TRUE(j.pressText("Join", "join"));
     ASSERT_EQ(j.topScreenName(), "HorseSelectUI");
-    // The ruler rides: his panel shows the camp's best horse.
-    CGeneral* ruler = CCampManager::getInstance()->getPlayerCamp()->getLeader();
-    ASSERT_NE(ruler, nullptr);
-    char rulerName[256];
-    const cocos2d::Node* rulerShown = j.findText(ruler->getFullName(rulerName, sizeof rulerName), j.topScreen());
-    ASSERT_NE(rulerShown, nullptr) << "the ruler is not among the riders offered";
-    const cocos2d::Node* rulerPanel = rulerShown->getParent()->getParent();
-    ASSERT_TRUE(j.press(j.findText("Ride", rulerPanel), "the ruler rides"));
+    // The first rider the page offers rides (the show's entrants of the player's camp, whoever the world's draws
+    // made them): his panel shows the camp's best horse.
+    CGeneral* ourRider = nullptr;
+    for (CGeneral* entrant : show->entrants())
+        if (entrant && entrant->isInPlayerCamp() && !ourRider)
+            ourRider = entrant;
+    ASSERT_NE(ourRider, nullptr) << "no entrant of the player's camp";
+    char riderName[256];
+    const cocos2d::Node* riderShown = j.findText(ourRider->getFullName(riderName, sizeof riderName), j.topScreen());
+    ASSERT_NE(riderShown, nullptr) << "the first entrant of the player's camp is not among the riders offered";
+    const cocos2d::Node* riderPanel = riderShown->getParent()->getParent();
+    ASSERT_TRUE(j.press(j.findText("Ride", riderPanel), "the first rider offered rides"));
     ASSERT_EQ(j.topScreenName(), "HorseRankListUI");
     HorseRankListUI* tournament = HorseRankListUI::peekInstance();
     CGeneral* rider = tournament->player();
-    ASSERT_EQ(rider, ruler);
+    ASSERT_EQ(rider, ourRider);
 
     for (int race = 1; race <= 2 && !tournament->championPanel()->isVisible(); ++race) {
         const std::string tag = "race " + std::to_string(race);
@@ -203,9 +207,9 @@ TEST(Journey, TheHorseShowsQuestionLeadsThroughTheRacesToTheChampionsPrize)
     EXPECT_EQ(HorseShowUI::peekInstance(), nullptr);
     EXPECT_EQ(j.topScreenName(), "CMainUI");
     EXPECT_EQ(CCampManager::getInstance()->counters.isopenhorserace, 0);
-    // The ruler, riding his best horse and keeping its stamina for the home stretch, wins the final: the prize
-    // is in his camp's storehouse, where the desk's "Items" lists it.
-    ASSERT_EQ(champion, ruler) << "the ruler did not win";
+    // The player's rider, on his best horse and keeping its stamina for the home stretch, wins the final: the
+    // prize is in his camp's storehouse, where the desk's "Items" lists it.
+    ASSERT_EQ(champion, ourRider) << "the player's rider did not win";
     ASSERT_TRUE(ranFinal) << "he raced the final";
     ASSERT_NE(prize, nullptr);
     EXPECT_EQ(CCampManager::getInstance()->getPlayerCamp()->getItemCountOf(prize), 1)

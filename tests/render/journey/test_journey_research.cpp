@@ -1,6 +1,6 @@
 // The technology and personnel search pages as a player reaches them: the events panel's research item opens
 // the technology page alone for the capital; a technology's button, the leader's head and the pick table choose
-// the team (the lord alone is not one: the page says so and its OK starts nothing), and the frame's confirm
+// the team (one officer alone is not one: the page says so and its OK starts nothing), and the frame's confirm
 // starts the research, which the page then shows as running and, the months its days need ended, researched.
 // Its search item opens the search page, where a head sends an officer out to search an area until the report
 // log tells what he came upon, and its inheritance item the order of succession, where a head names the first
@@ -58,7 +58,6 @@ TEST(Journey, TheEventsPanelsResearchItemStartsAResearchInTheCapital)
     journey::Journey j("research_item");
     ASSERT_TRUE(j.started());
     ASSERT_TRUE(j.startNewGame());
-    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
     CCity* capital = capitalOfPlayer();
     ASSERT_NE(capital, nullptr);
 
@@ -78,14 +77,15 @@ TEST(Journey, TheEventsPanelsResearchItemStartsAResearchInTheCapital)
     ASSERT_NE(chosen, 0) << "nothing to research in the first hall";
     ASSERT_TRUE(j.press(page->techButton(chosen), "technology " + std::to_string(chosen)));
     EXPECT_EQ(page->selectedTech(), chosen);
-    // The lord alone as the team: the page says it still wants an assistant, and its greyed OK starts nothing.
-    CGeneral* first = camp->getLeader();
-    ASSERT_NE(first, nullptr);
+    // The first officer the table offers alone as the team (whom it offers first hangs on the world's draws):
+    // the page says it still wants an assistant, and its greyed OK starts nothing.
     ASSERT_TRUE(j.press(page->head(0), "leader head"));
     CGameElementList* table = CGameElementList::getMain();
     ASSERT_TRUE(table && table->isOpen()) << "the head opened no pick table; top " << j.topScreenName();
-    ASSERT_TRUE(j.press(j.findText(fullNameOf(first), table), "the lord alone " + fullNameOf(first)));
-    ASSERT_TRUE(j.press(table->getConfirmButton(), "pick table OK, the lord alone"));
+    ASSERT_GE(table->getInnerList()->getItemCount(), 1) << "nobody in the capital is able to research";
+    CGeneral* first = static_cast<CGeneral*>(table->getInnerList()->getItem(0));
+    ASSERT_TRUE(j.press(j.findText(fullNameOf(first), table), "one officer alone " + fullNameOf(first)));
+    ASSERT_TRUE(j.press(table->getConfirmButton(), "pick table OK, one officer alone"));
     EXPECT_EQ(page->leader(), first);
     EXPECT_EQ(page->assistant(), nullptr);
     cocos2d::ui::Button* ok = getFrameButton(0);
@@ -96,12 +96,12 @@ TEST(Journey, TheEventsPanelsResearchItemStartsAResearchInTheCapital)
     const int moneyAlone = capital->getMoney();
     j.clickAt(j.centreOf(ok));
     j.settle();
-    j.shot("greyed OK pressed with the lord alone");
+    j.shot("greyed OK pressed with one officer alone");
     EXPECT_FALSE(page->researchRunning());
     EXPECT_EQ(capital->getMoney(), moneyAlone);
     EXPECT_FALSE(first->isBusy());
 
-    // The table again, the lord kept as leader: the first other officer it offers assists him.
+    // The table again, that officer kept as leader: the first other officer it offers assists him.
     ASSERT_TRUE(j.press(page->head(0), "leader head again"));
     ASSERT_TRUE(table->isOpen()) << "the head opened no pick table; top " << j.topScreenName();
     ASSERT_GE(table->getInnerList()->getItemCount(), 2) << "the capital has no two officers able to research";

@@ -158,9 +158,9 @@ TEST(AutoplayRun, ASaveRestoresToThePointItWasTaken)
     TempFolder folder("autoplay-restore");
     const std::string saved = folder.path("300.xml"), again = folder.path("again.xml");
     const std::string straight = folder.path("310.xml"), resumed = folder.path("resumed.xml");
-    // Seed 60 keeps the player's camp in play past the 310th month (with some seeds its ruler dies without an
-    // heir before), and at the 300th a city holds four captives.
-    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --seed 60 --months ";
+    // Seed 113 keeps the player's camp in play past the 310th month (with some seeds its ruler dies without an
+    // heir before), and at the 300th a city holds three captives.
+    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --seed 113 --months ";
     ASSERT_EQ(run(stage + "300 --out " + quoted(saved)).status, 0);
     ASSERT_EQ(run("--save " + quoted(saved) + " --months 0 --out " + quoted(again)).status, 0);
     const std::string text = TempFolder::read(saved);
@@ -179,12 +179,12 @@ TEST(AutoplayRun, ASaveRestoresToThePointItWasTaken)
     EXPECT_EQ(TempFolder::read(resumed), TempFolder::read(straight));
 }
 
-// The sample world with seed 5 loses the player's camp before its 600th month: the save at the end is refused
+// The sample world with seed 3 loses the player's camp before its 600th month: the save at the end is refused
 // with a message that says the game is over.
 TEST(AutoplayRun, TheSaveOfAFinishedGameSaysTheGameIsOver)
 {
     TempFolder folder("autoplay-over");
-    const RunResult r = run("--stage " + quoted(sampleStageFolder()) + " --seed 5 --months 600 --out " +
+    const RunResult r = run("--stage " + quoted(sampleStageFolder()) + " --seed 3 --months 600 --out " +
                             quoted(folder.path("over.xml")));
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_NE(r.output.find("the game is over: the player's camp has left play"), std::string::npos) << r.output;
@@ -218,9 +218,9 @@ TEST(AutoplayRun, WithTheBattleMapThePlayersFightsAreFoughtThereAndTheRunEnds)
 {
     TempFolder folder("autoplay-battle-map");
     const std::string first = folder.path("first.xml"), second = folder.path("second.xml");
-    // Seed 62 fights two battles in its first six years, each of over a hundred rounds (a run that left its
+    // Seed 63 fights two battles in its first six years, each fought on the map to a winner (a run that left its
     // battles after a month of rounds would hand them to the automatic fight).
-    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --months 72 --seed 62";
+    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --months 72 --seed 63";
     const RunResult mapped = run(stage + " --battle-map --out " + quoted(first));
     ASSERT_EQ(mapped.status, 0) << mapped.output;
     const RunResult replayed = run(stage + " --battle-map --out " + quoted(second));

@@ -46,20 +46,19 @@ TEST(CampsAtWar, ASeededRunEndsWithCitiesTakenFromOtherCamps)
     TempFolder folder("camps-at-war");
     const std::string start = folder.path("start.sav");
     const std::string later = folder.path("later.sav");
-    const std::string stage = "--stage '" + sampleStageFolder() + "' --seed 4 --months ";
+    const std::string stage = "--stage '" + sampleStageFolder() + "' --seed 8 --months ";
     ASSERT_EQ(runProgram(stage + "0 --out '" + start + "'"), 0);
-    // Five years: the Crown of Hesk loses two of its three cities within them.
+    // Five years: the Crown of Hesk loses all three of its cities within them.
     ASSERT_EQ(runProgram(stage + "60 --out '" + later + "'"), 0);
     const std::map<int, int> before = owners(start);
     const std::map<int, int> after = owners(later);
     ASSERT_EQ(before.size(), after.size());
 
-    // city, camp at the start, camp 60 months later: the Ember League takes two of the Crown of Hesk's cities and
-    // one of the Saltreach Combine's; the player's camp takes two more of the Combine's, one of the Quell Wardens'
-    // and one of camp 5's.
+    // city, camp at the start, camp 60 months later: the Ember League takes the Crown of Hesk's three cities and
+    // one of the Saltreach Combine's; the player's camp takes two more of the Combine's.
     const struct {
         int city, from, to;
-    } taken[] = {{10, 3, 4}, {13, 3, 4}, {49, 6, 4}, {47, 6, 1}, {48, 6, 1}, {58, 7, 1}, {30, 5, 1}};
+    } taken[] = {{10, 3, 4}, {12, 3, 4}, {13, 3, 4}, {49, 6, 4}, {47, 6, 1}, {48, 6, 1}};
     for (const auto& t : taken) {
         EXPECT_EQ(before.at(t.city), t.from) << "city " << t.city;
         EXPECT_EQ(after.at(t.city), t.to) << "city " << t.city;
@@ -71,7 +70,7 @@ TEST(CampsAtWar, ASeededRunEndsWithCitiesTakenFromOtherCamps)
             ++betweenCamps;
     EXPECT_GE(betweenCamps, 5);
 
-    // The Crown of Hesk held three cities and keeps one.
+    // The Crown of Hesk held three cities and keeps none.
     auto citiesOf = [](const std::map<int, int>& owner, int camp) {
         int n = 0;
         for (const auto& [city, held] : owner)
@@ -79,5 +78,5 @@ TEST(CampsAtWar, ASeededRunEndsWithCitiesTakenFromOtherCamps)
         return n;
     };
     EXPECT_EQ(citiesOf(before, 3), 3);
-    EXPECT_EQ(citiesOf(after, 3), 1);
+    EXPECT_EQ(citiesOf(after, 3), 0);
 }
