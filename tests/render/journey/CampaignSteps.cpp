@@ -461,7 +461,7 @@ bool answerTheSiegeMonth(Journey& j, const std::string& what, int& boxes)
     return false;
 }
 
-CWork* dispatchFromTheDesk(Journey& j, CCity* source, CCity* target, int armies)
+CWork* dispatchFromTheDesk(Journey& j, CCity* source, CCity* target, int armies, bool clickDeparture)
 {
     constexpr int kMarchWork = 6;
     // A city outside the map's first view, or under its panels, is brought into view by dragging the map.
@@ -509,7 +509,7 @@ CWork* dispatchFromTheDesk(Journey& j, CCity* source, CCity* target, int armies)
     for (int box = 0; box < 3 && j.topScreenName() == "CCommonTalkUI"; ++box)
         j.press(CCommonTalkUI::getInstance()->backdrop(), "talk box " + std::to_string(box));
     // So does the departure's page that follows them.
-    for (int page = 0; page < 3 && j.topScreenName() == "CIllustrationsUI"; ++page)
+    for (int page = 0; clickDeparture && page < 3 && j.topScreenName() == "CIllustrationsUI"; ++page)
         j.pressPath("CIllustrationsUI/backdrop", "departure page " + std::to_string(page));
     return march;
 }
