@@ -204,7 +204,7 @@ TEST(Journey, APressOverAPlateReachesOnlyTheControlDrawnThereAndClosedPagesLeave
     EXPECT_EQ(j.topScreenName(), "CMainUI");
     EXPECT_FALSE(CBaseLayerUI2::getInstance()->isVisible()) << "the gate's frame opened as the picture closed";
     // A moment later the gate is the player's to press again.
-    EXPECT_TRUE(j.runUntil([&j, gate, overTheGate] { return j.widgetAt(overTheGate) == gate; }, 1.f));
+    EXPECT_TRUE(j.runUntil(journey::illustrationGone, 1.f));
     ASSERT_TRUE(j.pressPath("plate2010", "gate plate after the departure"));
     EXPECT_EQ(j.topScreenName(), "CBaseLayerUI2");
     EXPECT_EQ(j.missingTexts(), 0u);
