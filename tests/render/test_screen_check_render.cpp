@@ -12,6 +12,7 @@
 #include "2d/CCScene.h"
 #include "2d/CCSpriteFrameCache.h"
 #include "RenderHarness.h"
+#include "gui/framework/LayoutHelpers.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/widgets/CCampFlagIcon.h"
 #include "gui/widgets/MyRichText.h"
@@ -404,11 +405,11 @@ TEST_F(ScreenCheckRender, ATextUnderTheSmallestSizeOrFaintOnItsPanelIsNamedAndAC
     // Planted.
     text("tiny", "Troops", 9, pale, Vec2(10, 60));
     text("faint", "Which one?", 14, faint, Vec2(10, 20));
-    // A camp's banner writes its title among its own parts, as the camp choice's map draws it far smaller.
+    // A camp's banner writes its title among its own parts; its holder gives it a scale far too small to read.
     CCampFlagIcon* banner = CCampFlagIcon::create();
     banner->setName("banner");
     banner->setFlag(0, "Dastmor Nerys");
-    banner->setScale(0.2f);
+    banner->setScale(0.05f);
     banner->setPosition(Vec2(120, 60));
     panel->addChild(banner);
     // A panel picture sliced to its layout's size: its face (the blue of the plain panel) is behind its texts.
@@ -431,13 +432,20 @@ TEST_F(ScreenCheckRender, ATextUnderTheSmallestSizeOrFaintOnItsPanelIsNamedAndAC
     ASSERT_NE(shot, nullptr);
     shot->release();
 
+    // Drawn, the banner has grown from the scale it was given until its title reads at the text scale, which on
+    // this small window is still a few pixels: the check reads it among the banner's own parts.
+    EXPECT_FLOAT_EQ(banner->placedScale(), 0.05f);
+    EXPECT_GT(banner->getScale(), 0.05f);
+    const ui::Text* title = banner->getTitle();
+    EXPECT_GE(title->getFontSize() * textScalePixelsPerUnit(title), kSmallestTextPixels - 0.01f);
+    const auto smallBanner = [](const journey::ScreenFault& f) {
+        return f.rule == journey::kRuleTextTooSmall && f.node.find("banner/") != std::string::npos;
+    };
     const std::vector<journey::ScreenFault> faults = journey::textLookFaults(screen);
     const std::multimap<std::string, std::string> found = plantedFaultsByNode(faults);
     EXPECT_EQ(found.size(), 4u) << plantedList(faults);
     EXPECT_EQ(found.count("tiny"), 1u) << plantedList(faults);
-    EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [](const journey::ScreenFault& f) {
-        return f.rule == journey::kRuleTextTooSmall && f.node.find("banner/") != std::string::npos;
-    })) << plantedList(faults);
+    EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), smallBanner)) << plantedList(faults);
     EXPECT_EQ(found.count("faint"), 1u) << plantedList(faults);
     EXPECT_EQ(found.count("faintOnFrame"), 1u) << plantedList(faults);
     for (const auto& named : found)

@@ -3,6 +3,7 @@
 #include "2d/CCSprite.h"
 #include "base/CCDirector.h"
 #include "gui/framework/CPublicLayer.h"
+#include "gui/framework/LatePressCatch.h"
 #include "cocostudio/CSLoader.h"
 #include "common/FormatText.h"
 #include "common/SoundManager.h"
@@ -256,12 +257,19 @@ void CIllustrationsUI::onPageTimer(float)
 
 void CIllustrationsUI::onAdvanceTimer(float)
 {
-    if (!finished)
-        nextPage();
+    if (finished)
+        return;
+    nextPage();
+    // Gone by its own time: the press the player was giving it must not open the plate it covered.
+    if (finished)
+        catchLatePresses(this);
 }
 
 void CIllustrationsUI::onBackdropClick(Ref*)
 {
+    // A press begun on the last page and let go after the page closed by itself has nothing left to turn.
+    if (finished)
+        return;
     SoundManager::getInstance()->playUISound(0);
     if (!clickAdvance)
         return;

@@ -45,6 +45,9 @@ constexpr int kEntranceAwardText = 71677;
 constexpr int kFirstRulesText = 71724;
 constexpr int kRulesLines = 7;
 constexpr int kEntranceMilestone = 6;
+// A row's banner: at the page's 1280 x 720 scale its title reads at the text scale's smallest size.
+constexpr float kRowFlagScale = 0.8f;
+constexpr float kRowFlagInset = 6.f;
 
 CTournamentEntranceUI* s_entranceUI = nullptr;
 
@@ -106,8 +109,13 @@ bool CTournamentEntranceUI::initScreen()
         row.portrait->setPosition(Vec2(50, node->getContentSize().height / 2));
         node->addChild(row.portrait);
         row.flag = CCampFlagIcon::create();
-        row.flag->setScale(0.6f);
+        row.flag->setScale(kRowFlagScale);
+        // The banner stands inside its row at the far end, as large as its title needs to read, and the name
+        // keeps the room between it and the portrait.
         if (Node* holder = node->getChildByTag(0)) {
+            const Size banner = row.flag->getFlag()->getContentSize() * kRowFlagScale;
+            holder->setPosition(Vec2(node->getContentSize().width - kRowFlagInset - banner.width / 2,
+                                     node->getContentSize().height / 2));
             holder->addChild(row.flag);
             holder->setLocalZOrder(500);
         }
@@ -189,8 +197,13 @@ void CTournamentEntranceUI::fillRows(const std::vector<CGeneral*>& generals)
         row.flag->setCamp(general != nullptr ? general->getCamp() : nullptr);
         if (row.playerMarker != nullptr)
             row.playerMarker->setVisible(general != nullptr && general->isInPlayerCamp());
-        if (row.name != nullptr)
+        if (row.name != nullptr) {
             row.name->setString(entrantName(general));
+            Node* holder = row.flag->getParent();
+            const float bannerLeft =
+                holder->getPositionX() - row.flag->getFlag()->getContentSize().width * kRowFlagScale / 2;
+            fitTextToWidth(row.name, bannerLeft - kRowFlagInset - row.name->getPositionX());
+        }
     }
 }
 

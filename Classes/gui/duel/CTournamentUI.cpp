@@ -56,8 +56,13 @@ constexpr int kMarkersTag = 9;
 constexpr int kPrizeButtonTag = 2390;
 constexpr int kPrizePanelTag = 10;
 constexpr int kFlagZOrder = 500;
-// The camp flags stand small at the portraits' corner, so that the bracket's neighbours keep clear of them.
-constexpr float kFlagScale = 0.45f;
+// A banner as large as its title needs to read at 1280 x 720. An entrant's stands on his portrait, under the
+// line that joins him to his rival, its foot over the portrait's top edge; a winner's stands beside his portrait
+// over his name, where the bracket leaves room.
+constexpr float kFlagScale = 0.75f;
+constexpr int kEntrantSlots = 16;
+constexpr float kEntrantFlagRise = 21.f;
+const Vec2 kWinnerFlagAt(131.f, 62.f);
 constexpr int kMarkerZOrder = 99;
 constexpr int kMatchLogText = 71692;
 constexpr int kFinalLogText = 71693;
@@ -178,10 +183,13 @@ bool CTournamentUI::initScreen()
         node->addChild(slot.portrait);
         slot.flag = CCampFlagIcon::create();
         slot.flag->setScale(kFlagScale);
-        if (Node* flagHolder = node->getChildByTag(0))
+        if (Node* flagHolder = node->getChildByTag(0)) {
+            const Size box = node->getContentSize();
+            flagHolder->setPosition(k < kEntrantSlots ? Vec2(box.width / 2, box.height + kEntrantFlagRise)
+                                                      : kWinnerFlagAt);
             flagHolder->addChild(slot.flag);
-        if (Node* flagHolder = node->getChildByTag(0))
             flagHolder->setLocalZOrder(kFlagZOrder);
+        }
         slot.name = frameChild<ui::Text>(node, 1);
         slot.playerMarker = frameChild<ui::ImageView>(node, 2);
         if (slot.playerMarker != nullptr)

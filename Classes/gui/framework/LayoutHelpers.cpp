@@ -240,19 +240,24 @@ void wrapTextToWidth(cocos2d::ui::Text* text, float width)
         text->setScale(2.f * lineHeight / height);
 }
 
-int readableFontSize(const cocos2d::Node* node, int fontSize)
+float textScalePixelsPerUnit(const cocos2d::Node* node)
 {
     cocos2d::GLView* view = cocos2d::Director::getInstance()->getOpenGLView();
     if (node == nullptr || view == nullptr)
-        return fontSize;
-    // Pixels of one unit upright in the node's space on a window of the text scale's height: the scale is set
-    // for that window, so a smaller or larger window draws every text smaller or larger alike.
+        return 0.f;
+    // The text scale is set for a window of its height, so a smaller or larger window draws every text smaller
+    // or larger alike.
     const float designHeight = view->getDesignResolutionSize().height;
     if (designHeight <= 0.f)
-        return fontSize;
+        return 0.f;
     const cocos2d::Vec2 low = node->convertToWorldSpace(cocos2d::Vec2::ZERO);
     const cocos2d::Vec2 high = node->convertToWorldSpace(cocos2d::Vec2(0.f, 1.f));
-    const float pixels = low.distance(high) * kTextScaleWindowHeight / designHeight;
+    return low.distance(high) * kTextScaleWindowHeight / designHeight;
+}
+
+int readableFontSize(const cocos2d::Node* node, int fontSize)
+{
+    const float pixels = textScalePixelsPerUnit(node);
     if (pixels <= 0.f || float(fontSize) * pixels >= kSmallestTextPixels)
         return fontSize;
     return std::max(fontSize, static_cast<int>(std::ceil(kSmallestTextPixels / pixels)));

@@ -73,6 +73,8 @@ inline constexpr float kTextScaleWindowHeight = 720.f;
 // drawn smaller than its design shrinks its texts with it), and never under the size given. Without a window,
 // or when the node draws at least that large, the size given.
 int readableFontSize(const cocos2d::Node* node, int fontSize);
+// Pixels one upright unit of the node's space covers on a window of the text scale's height; 0 without a window.
+float textScalePixelsPerUnit(const cocos2d::Node* node);
 // Depth first; a hidden node and everything below it is not searched.
 cocos2d::Node* findVisibleNodeByName(cocos2d::Node* node, const std::string& name);
 // Ends the main loop at the next frame.

@@ -1,6 +1,7 @@
 #include "gui/widgets/CCampFlagIcon.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
@@ -68,6 +69,13 @@ cocos2d::ui::Widget* CCampFlagIcon::createCloneInstance()
     return CCampFlagIcon::create();
 }
 
+// A row cloned from its template keeps the slot's scale, not the one its template last grew to.
+void CCampFlagIcon::copySpecialProperties(cocos2d::ui::Widget* model)
+{
+    if (auto* banner = dynamic_cast<CCampFlagIcon*>(model))
+        setScale(banner->_placedScale);
+}
+
 void CCampFlagIcon::setCamp(const CCamp* camp)
 {
     if (!CCamp::isValid(camp)) {
@@ -115,15 +123,41 @@ void CCampFlagIcon::setFlag(int colourIndex, const std::string& title)
     _title->setScale(scale);
 }
 
+void CCampFlagIcon::setScale(float scale)
+{
+    _placedScale = scale;
+    Widget::setScale(scale);
+}
+
 void CCampFlagIcon::scaleToRead(float scale)
 {
     setScale(scale);
-    if (_title->getString().empty())
-        return;
-    const int size = static_cast<int>(_title->getFontSize());
-    const int readable = readableFontSize(_title, size);
-    if (size > 0 && readable > size)
-        setScale(scale * static_cast<float>(readable) / static_cast<float>(size));
+    growToRead();
+}
+
+void CCampFlagIcon::visit(cocos2d::Renderer* renderer, const cocos2d::Mat4& parentTransform, uint32_t parentFlags)
+{
+    // A list row, a detail page or a bracket slot gives the banner its slot's size, drawn as small as the page
+    // is: the title is checked where it is drawn, every time, rather than trusted to each page.
+    if (isVisible())
+        growToRead();
+    Widget::visit(renderer, parentTransform, parentFlags);
+}
+
+void CCampFlagIcon::growToRead()
+{
+    float wanted = _placedScale;
+    const float drawn = getScaleY();
+    if (!_title->getString().empty() && drawn > 0.f) {
+        // The title's pixels at the page's scale, from those at the scale the banner has now.
+        const float pixels =
+            _title->getFontSize() * textScalePixelsPerUnit(_title) * std::fabs(_placedScale / drawn);
+        if (pixels > 0.f && pixels < kSmallestTextPixels)
+            wanted = _placedScale * kSmallestTextPixels / pixels;
+    }
+    // Set only when it moves: a scale set again each frame would mark the banner changed and redraw the window.
+    if (std::fabs(wanted - drawn) > 1e-4f * std::fabs(wanted))
+        Widget::setScale(wanted);
 }
 
 cocos2d::ui::Text* createCampTitleText()

@@ -28,8 +28,15 @@ public:
     void setFlag(int colourIndex, const std::string& title);
     // Scales the banner to `scale`, or larger where its title would read under the text scale's smallest size
     // on the window: a banner on a map drawn small grows rather than carry a title nobody can read. Asks its
-    // parents' scales, so it is called once the banner stands where it is drawn.
+    // parents' scales, so it is called once the banner stands where it is drawn; a page that places its banners
+    // by their drawn size calls it, every other banner grows the same way when it is drawn.
     void scaleToRead(float scale);
+
+    // The scale the page gave: the banner draws at it, or larger where its title needs it (scaleToRead).
+    using cocos2d::ui::Widget::setScale;
+    void setScale(float scale) override;
+    float placedScale() const { return _placedScale; }
+    void visit(cocos2d::Renderer* renderer, const cocos2d::Mat4& parentTransform, uint32_t parentFlags) override;
 
     cocos2d::ui::ImageView* getFlag() const { return _flag; }
     cocos2d::ui::ImageView* getColourLayer() const { return _colourLayer; }
@@ -40,9 +47,13 @@ protected:
     ~CCampFlagIcon() override = default;
     bool init() override;
     cocos2d::ui::Widget* createCloneInstance() override;
-    void copySpecialProperties(cocos2d::ui::Widget* model) override {}
+    void copySpecialProperties(cocos2d::ui::Widget* model) override;
 
 private:
+    // Grows the banner from the page's scale until its title reads at the smallest size where it now stands.
+    void growToRead();
+
+    float _placedScale = 1.f;
     cocos2d::ui::ImageView* _flag = nullptr;
     cocos2d::ui::ImageView* _colourLayer = nullptr;
     cocos2d::ui::Text* _title = nullptr;

@@ -27,6 +27,7 @@
 #include "gui/battle/CFormationUI.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/dialogs/CIllustrationsUI.h"
+#include "gui/framework/LatePressCatch.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/duel/CAutoSoloBattleUI.h"
 #include "gui/duel/CSoloReadyUI.h"
@@ -376,12 +377,19 @@ bool storehouseRowInView(Journey& j, CGameElementList* items, const CGameItem* i
     return name != nullptr && listRowInView(j, items, name, 6) != nullptr;
 }
 
+bool illustrationGone()
+{
+    CIllustrationsUI* illustration = CIllustrationsUI::getInstance();
+    const cocos2d::Node* layer = illustration->getParent();
+    return !illustration->isVisible() && (layer == nullptr || layer->getChildByName(kLatePressCatchName) == nullptr);
+}
+
 void clickThroughIllustration(Journey& j)
 {
     CIllustrationsUI* illustration = CIllustrationsUI::getInstance();
     for (int clicks = 0; clicks < 5 && illustration->isVisible(); ++clicks) {
         j.clickAt({Journey::kWindowWidth / 2, Journey::kWindowHeight / 2});
-        j.runUntil([illustration] { return !illustration->isVisible(); }, 3.f);
+        j.runUntil(illustrationGone, 3.f);
     }
     j.settle();
 }
@@ -482,7 +490,7 @@ bool answerTheSiegeMonth(Journey& j, const std::string& what, int& boxes)
     return false;
 }
 
-CWork* dispatchFromTheDesk(Journey& j, CCity* source, CCity* target, int armies)
+CWork* dispatchFromTheDesk(Journey& j, CCity* source, CCity* target, int armies, bool clickDeparture)
 {
     constexpr int kMarchWork = 6;
     // A city outside the map's first view, or under its panels, is brought into view by dragging the map.
@@ -530,7 +538,7 @@ CWork* dispatchFromTheDesk(Journey& j, CCity* source, CCity* target, int armies)
     for (int box = 0; box < 3 && j.topScreenName() == "CCommonTalkUI"; ++box)
         j.press(CCommonTalkUI::getInstance()->backdrop(), "talk box " + std::to_string(box));
     // So does the departure's page that follows them.
-    for (int page = 0; page < 3 && j.topScreenName() == "CIllustrationsUI"; ++page)
+    for (int page = 0; clickDeparture && page < 3 && j.topScreenName() == "CIllustrationsUI"; ++page)
         j.pressPath("CIllustrationsUI/backdrop", "departure page " + std::to_string(page));
     return march;
 }
@@ -538,7 +546,8 @@ CWork* dispatchFromTheDesk(Journey& j, CCity* source, CCity* target, int armies)
 bool onTheDesk()
 {
     const CMainUI* desk = CMainUI::existing();
-    return runningSectionKind() == CSection::kWorld && CTurnBased::getInstance()->phase == 1 && desk && desk->isVisible();
+    return runningSectionKind() == CSection::kWorld && CTurnBased::getInstance()->phase == 1 && desk &&
+           desk->isVisible() && illustrationGone();
 }
 
 CFightAlertNotifyUI* alertAfterMonths(Journey& j, int months,
@@ -784,9 +793,8 @@ bool answerDayStop(Journey& j, const std::string& what, int& boxes)
     if (top == "CIllustrationsUI") {
         // Its pages turn by themselves through the days: a click in the frame the last one ends would fall on
         // the map beneath and open its menu, so the player lets them run.
-        CIllustrationsUI* illustration = CIllustrationsUI::getInstance();
         j.shot(step + " page");
-        return j.runUntil([illustration] { return !illustration->isVisible(); }, 60.f);
+        return j.runUntil(illustrationGone, 60.f);
     }
     if (const CPolicyUI* policy = CPolicyUI::existingInstance(); policy && policy->isVisible() && getFrameButton(0))
         // A march that garrisons a city waits on the city's policy page: kept as it is.

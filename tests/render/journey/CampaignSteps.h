@@ -66,7 +66,7 @@ bool startSampleCampaignAs(Journey& j, const std::string& seat, const std::vecto
 // The difficulty page's levels of a new game whose rivals start at their richest, keep no peace, march out
 // the most and attack the hardest (for startSampleCampaignAs).
 std::vector<std::pair<int, int>> hardestRivals();
-// The player's turn stands on the desk of a campaign.
+// The player's turn stands on the desk of a campaign, no picture that closed by itself still taking presses.
 bool onTheDesk();
 // Ends up to `months` months from the desk until an attack alert that `wanted` holds stops the days, every
 // other alert answered with "let it come": that alert, or null when the months pass without one (a failure on
@@ -132,8 +132,9 @@ bool answerTheSiegeMonth(Journey& j, const std::string& what, int& boxes);
 // The desk's troop dispatch from the source (another city than the capital picked on the map as the source) at
 // the target picked on the map, every army at once, the summary's dispatch, and the warnings and the
 // departure's pages clicked away: the march that left the source, or null (with the failure named). When
-// `armies` is given, only the first that many armies of the force march.
-CWork* dispatchFromTheDesk(Journey& j, CCity* source, CCity* target, int armies = 0);
+// `armies` is given, only the first that many armies of the force march. Without `clickDeparture` the departure's
+// picture is left up, to close by itself.
+CWork* dispatchFromTheDesk(Journey& j, CCity* source, CCity* target, int armies = 0, bool clickDeparture = true);
 
 // How often each city's name is drawn now: by the big map's city plates in view and by the shown nodes of the
 // running scene.
@@ -168,6 +169,9 @@ cocos2d::Node* listRowInView(Journey& j, CGameElementList* table, const std::str
 bool storehouseRowInView(Journey& j, CGameElementList* items, const CGameItem* item);
 // Clicks through the illustration an order shows, then lets the window settle.
 void clickThroughIllustration(Journey& j);
+// Whether the event picture is closed and the moment after it closed by itself, while it still takes presses,
+// is over: what a player presses next reaches the screen beneath.
+bool illustrationGone();
 // Right clicks in the middle of the window, as a player leaves a building or a page, until the desk is on top
 // again (a few at most).
 void backToTheDesk(Journey& j, const std::string& step);

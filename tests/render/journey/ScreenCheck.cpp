@@ -81,15 +81,6 @@ const KnownFault kKnownFaults[] = {
     // The training order's caption lists its trainers joined by a bare comma, as the order's text is given.
     {"CIllustrationsUI", "panel#2000/caption#6/", kRuleWordsJoined, " began training the ",
      "the training caption joins its trainers with a bare comma"},
-    // A camp's banner in a list row, a detail page or a tournament's table is scaled to its slot, and its two-line
-    // title falls under the smallest size there (6 to 11 pixels); the camp choice's map grows its banners to read.
-    {"", "CCampFlagIcon#0/", kRuleTextTooSmall, "", "a camp banner scaled to its slot writes its title small"},
-    {"", "CCampFlagIcon#77/", kRuleTextTooSmall, "", "a camp banner scaled to its slot writes its title small"},
-    {"", "CCampFlagIcon/", kRuleTextTooSmall, "", "a camp banner scaled to its slot writes its title small"},
-    {"CTournamentEntranceUI", "CCampFlagIcon/", kRuleNodeOutOfFrame, "",
-     "the tournament's entrants' banners stand on their rows' corners"},
-    {"CTournamentEntranceUI", "CCampFlagIcon/", kRuleTextOutOfFrame, "",
-     "the tournament's entrants' banners stand on their rows' corners"},
 };
 
 // Window pixels a letter may stray over a box before it counts: anti-aliasing and rounding.

@@ -76,7 +76,7 @@ void dismissAnnouncement(journey::Journey& j)
     CIllustrationsUI* page = CIllustrationsUI::getInstance();
     for (int clicks = 0; clicks < 5 && page->isVisible(); ++clicks) {
         j.clickAt({journey::Journey::kWindowWidth / 2, journey::Journey::kWindowHeight / 2});
-        j.runUntil([page] { return !page->isVisible(); }, 3.f);
+        j.runUntil(journey::illustrationGone, 3.f);
     }
     j.settle();
 }

@@ -1,15 +1,18 @@
-// One press reaches one control, as a player sees the screens: an OK, a greyed tab or a talk box lying over a
-// building plate of the capital takes the press and the plate beneath does not act; a page closed leaves none
-// of its nodes, lists and pop-ups drawn.
+// One press reaches one control, as a player sees the screens: an OK, a greyed tab, a talk box or a picture
+// closing by itself lying over a building plate of the capital takes the press and the plate beneath does not
+// act; a page closed leaves none of its nodes, lists and pop-ups drawn.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
+#include "gui/dialogs/CIllustrationsUI.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/lists/CGeneralListVertical.h"
 #include "gui/officers/CEmployGeneralUI.h"
 #include "gui/pages/CBaseLayerUI2.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/pages/TabPages.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
 
 #include "2d/CCNode.h"
 #include "ui/UIButton.h"
@@ -181,5 +184,28 @@ TEST(Journey, APressOverAPlateReachesOnlyTheControlDrawnThereAndClosedPagesLeave
         journey::backToTheDesk(j, std::string("leave ") + tab);
         EXPECT_EQ(j.topScreenName(), "CMainUI");
     }
+
+    // A march's departure picture over the desk closes by itself after its time; the press a player gives it
+    // at that moment lands where the gate's plate lies, and the picture, not the gate, takes it.
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(player, nullptr);
+    CCity* capital = player->getCapital();
+    ASSERT_NE(capital, nullptr);
+    CCity* target = journey::neighbourTarget(capital);
+    ASSERT_NE(target, nullptr);
+    ASSERT_NE(journey::dispatchFromTheDesk(j, capital, target, 1, false), nullptr);
+    CIllustrationsUI* departure = CIllustrationsUI::getInstance();
+    ASSERT_EQ(j.topScreenName(), "CIllustrationsUI");
+    ASSERT_TRUE(j.runUntil([departure] { return !departure->isVisible(); }, 2.f * departure->pageSeconds(),
+                           journey::Journey::kFrameSeconds));
+    j.clickAt(overTheGate);
+    j.settle();
+    j.shot("press as the departure picture closes itself");
+    EXPECT_EQ(j.topScreenName(), "CMainUI");
+    EXPECT_FALSE(CBaseLayerUI2::getInstance()->isVisible()) << "the gate's frame opened as the picture closed";
+    // A moment later the gate is the player's to press again.
+    EXPECT_TRUE(j.runUntil(journey::illustrationGone, 1.f));
+    ASSERT_TRUE(j.pressPath("plate2010", "gate plate after the departure"));
+    EXPECT_EQ(j.topScreenName(), "CBaseLayerUI2");
     EXPECT_EQ(j.missingTexts(), 0u);
 }

@@ -242,10 +242,13 @@ TEST_F(CampFlagTest, OnlyValidCampsShowTheirColourAndTitle)
     flag->setCamp(c);
     EXPECT_EQ(flag->getTitle()->getString(), "");
 
-    // A clone shows no camp.
+    // A clone shows no camp, and takes the scale its model's slot gave, not the one the model grew to.
+    flag->setScale(0.4f);
+    flag->cocos2d::Node::setScale(0.7f);
     auto* copy = dynamic_cast<CCampFlagIcon*>(flag->clone());
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->getTitle()->getString(), "");
+    EXPECT_FLOAT_EQ(copy->placedScale(), 0.4f);
 }
 
 } // namespace
