@@ -497,8 +497,9 @@ def safe_data_name(name):
     return bool(name) and not name.startswith("/") and "\\" not in name and ".." not in name.split("/")
 
 
-def check_battle_map(c, name, seen):
-    """A battle map under res/battlemaps/ that the game's reader accepts and set-up can lay out."""
+def check_battle_map(c, name, seen, grounds):
+    """A battle map under res/battlemaps/ that the game's reader accepts and set-up can lay out; the pictures
+    its tiles draw are gathered by terrain into grounds."""
     if name in seen:
         return
     seen.add(name)
@@ -525,6 +526,8 @@ def check_battle_map(c, name, seen):
         picture = t.get("texture") or "0.png"
         if not safe_data_name(picture) or not os.path.exists(c.path("res/tile/" + picture)):
             c.fail(rel, "record %d names a missing tile picture %s" % (i, picture))
+        elif t.get("texture"):
+            grounds.setdefault(int(t.get("btt", "0")), set()).add(picture)
         if t.get("but") == "1":
             groups.add(int(t.get("p0", "0")))
     if not {0, 1, 2, 3} <= groups:
@@ -559,13 +562,24 @@ def check_siege_config(c):
         c.fail(rel, "a \"siegemapcofig\" table with entries expected")
 
 
-def check_battle_maps(c, cities):
+def check_terrain_names(c, main, grounds):
+    """The battle's tile panel names a tile by its terrain (text 4100 + terrain): the name must be the ground
+    its picture draws, not a snowfield over grass."""
+    for terrain, pictures in sorted(grounds.items()):
+        name = main.get(4100 + terrain, "").lower()
+        for picture in sorted(pictures):
+            if not name.startswith(os.path.splitext(picture)[0]):
+                c.fail("language_en.txt", "terrain %d is named %r but its tiles draw %s" % (terrain, name, picture))
+
+
+def check_battle_maps(c, cities, main):
     """Every battle-map record names a field map, every city that is besieged on numbered maps has its five
     levels, the default field exists, and the siege range table and the water pictures are there."""
     records = c.rows("config/battlefield/battlefieldmapinfo.txt")
     seen = set()
+    grounds = {}
     for r in records:
-        check_battle_map(c, r["FileName"], seen)
+        check_battle_map(c, r["FileName"], seen, grounds)
     for f in c.rows("config/battlefield/battlefieldinfo.txt"):
         if not 0 <= f["BFMap"] < len(records):
             c.fail("battlefieldinfo.txt", "field %d names battle-map record %d" % (f["ID"], f["BFMap"]))
@@ -575,8 +589,9 @@ def check_battle_maps(c, cities):
             c.fail("city.txt", "city %d names battle-map record %d of %d" % (cid, index, len(records)))
         elif cid < 59:  # minor sites (59..108) and the extra cities fight on the record's own map
             for level in range(SIEGE_LEVELS):
-                check_battle_map(c, "%s%d.sgm" % (records[index]["FileName"], level), seen)
-    check_battle_map(c, "battlefiled1.sgm", seen)
+                check_battle_map(c, "%s%d.sgm" % (records[index]["FileName"], level), seen, grounds)
+    check_battle_map(c, "battlefiled1.sgm", seen, grounds)
+    check_terrain_names(c, main, grounds)
     check_siege_config(c)
     for rel in ("res/worldmap/water/Water.jpg", "res/worldmap/water/watergeometry.xml"):
         if not os.path.exists(c.path(rel)):
@@ -769,7 +784,7 @@ def main():
     check_xml_files(c)
     check_story_table(c, main_texts)
     check_stage(c, main_texts, cities)
-    check_battle_maps(c, cities)
+    check_battle_maps(c, cities, main_texts)
     check_big_map(c)
     check_battle_sprites(c)
     check_npcs(c)
