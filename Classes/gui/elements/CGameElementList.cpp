@@ -34,6 +34,9 @@ namespace {
 constexpr int kTabHolderTag = 118;
 // The room a tab leaves on each side of its caption.
 constexpr float kTabCaptionMargin = 6.f;
+// The tab column's scroll bar keeps within the captions' margin, light over the dark tabs.
+constexpr float kTabScrollBarWidth = 4.f;
+const Color3B kTabScrollBarColour(240, 200, 90);
 constexpr int kHeaderFrameTag = 200;
 constexpr int kTitleTag = 269;
 constexpr int kConfirmTag = 200;
@@ -225,7 +228,15 @@ bool CGameElementList::findNodes(Node* root)
 
 void CGameElementList::bindActions()
 {
+    // The tabs fill the column's width, so a "more below" arrow would stand over a caption: the column shows
+    // its scroll bar for good instead, beside the cut tab at its foot.
+    _tabBar->setArrowHintsEnabled(false);
     _tabBar->setScrollBarEnabled(true);
+    _tabBar->setScrollBarColor(kTabScrollBarColour);
+    _tabBar->setScrollBarWidth(kTabScrollBarWidth);
+    _tabBar->setScrollBarOpacity(255);
+    _tabBar->setScrollBarAutoHideEnabled(false);
+    _tabBar->setScrollBarPositionFromCornerForVertical(Vec2(kTabScrollBarWidth / 2 + 1.f, 0.f));
     _tabBar->setBounceEnabled(true);
     for (ui::CheckBox* tab : _tabs) {
         tab->setSelected(false);
