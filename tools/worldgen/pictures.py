@@ -413,6 +413,11 @@ def weather_pictures():
     }
 
 
+def write_numbered_visitor_portraits(out, start_year):
+    for number, g in npctasks.numbered_visitor_portraits():
+        out.write_bytes("res/generalicon/%d.jpg" % number, jpeg(portrait(g, start_year)))
+
+
 def write_all(out, world):
     start_year = world["meta"]["startYear"]
     out.write_bytes("config/world/worldpath.png", road_grid(world).png())
@@ -484,6 +489,7 @@ def write_all(out, world):
     # The NPCs' generals are the stage's own units, numbered where the game looks in the stage's icon folder.
     for g in npctasks.npc_portrait_generals() + stage.court_portrait_generals() + horserace.reserve_riders():
         out.write_bytes("story/%s/icon/%d.jpg" % (world["meta"]["stage"], g["id"]), jpeg(portrait(g, start_year)))
+    write_numbered_visitor_portraits(out, start_year)
 
     # Samples of the scrambled container: the upgraded city icons and the upgraded portrait of general 1.
     key = world["meta"]["scrambleKey"]
