@@ -758,6 +758,19 @@ def check_court_games_and_sacred_cities(c):
         c.fail("items.txt", "no item 90140, the token of a sacred city whose relics are all owned")
 
 
+def check_end_mirror(c):
+    """The ending's roll of names passes over a round bronze mirror: see-through corners, a face of more than
+    one colour (it once was a flat dark square)."""
+    rel = "res/gameend/tongjing.png"
+    w, h, rows = decode_png(c.path(rel))
+    pixel = lambda x, y: tuple(rows[y][4 * x:4 * x + 4])
+    if any(pixel(x, y)[3] for x, y in ((0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1))):
+        c.fail(rel, "the mirror's corners are not see-through")
+    face = {pixel(x, h // 2) for x in range(w // 8, w - w // 8)}
+    if len(face) < 3 or min(p[3] for p in face) < 255:
+        c.fail(rel, "the mirror is no round face of cast and polished bronze")
+
+
 def check_forge_templates(c):
     """A forge or fusion template makes an item of its own type: its model item is of that type (the smith's
     sword recipe once made a show horse after the horses took the first weapons' ids)."""
@@ -790,6 +803,7 @@ def main():
     check_npcs(c)
     check_court_games_and_sacred_cities(c)
     check_forge_templates(c)
+    check_end_mirror(c)
     for e in c.errors:
         print(e)
     if c.errors:
