@@ -228,15 +228,9 @@ bool CGameElementList::findNodes(Node* root)
 
 void CGameElementList::bindActions()
 {
-    // The tabs fill the column's width, so a "more below" arrow would stand over a caption: the column shows
-    // its scroll bar for good instead, beside the cut tab at its foot.
+    // The tabs fill the column's width, so a "more below" arrow would stand over a caption: a column with more
+    // tabs than it shows keeps its scroll bar shown instead (showTabScrollBar).
     _tabBar->setArrowHintsEnabled(false);
-    _tabBar->setScrollBarEnabled(true);
-    _tabBar->setScrollBarColor(kTabScrollBarColour);
-    _tabBar->setScrollBarWidth(kTabScrollBarWidth);
-    _tabBar->setScrollBarOpacity(255);
-    _tabBar->setScrollBarAutoHideEnabled(false);
-    _tabBar->setScrollBarPositionFromCornerForVertical(Vec2(kTabScrollBarWidth / 2 + 1.f, 0.f));
     _tabBar->setBounceEnabled(true);
     for (ui::CheckBox* tab : _tabs) {
         tab->setSelected(false);
@@ -344,9 +338,23 @@ void CGameElementList::takeOverGroups(const std::vector<ColumnGroup>& groups)
     ui::CheckBox* first = _tabs[0];
     float top = first->getTopBoundary();
     float height = std::max(top - last->getBottomBoundary(), _tabBar->getContentSize().height);
+    // Before the size: setting it places the bar where its margins now say.
+    showTabScrollBar(height > _tabBar->getContentSize().height);
     _tabBar->setInnerContainerSize(Size(_tabBar->getInnerContainerSize().width, height));
     if (Node* holder = _tabBar->getChildByTag(kTabHolderTag))
         holder->setPositionY(height);
+}
+
+void CGameElementList::showTabScrollBar(bool overflowing)
+{
+    _tabBar->setScrollBarEnabled(overflowing);
+    if (!overflowing)
+        return;
+    _tabBar->setScrollBarColor(kTabScrollBarColour);
+    _tabBar->setScrollBarWidth(kTabScrollBarWidth);
+    _tabBar->setScrollBarPositionFromCornerForVertical(Vec2(kTabScrollBarWidth / 2 + 1.f, 0.f));
+    _tabBar->setScrollBarOpacity(255);
+    _tabBar->setScrollBarAutoHideEnabled(false);
 }
 
 void CGameElementList::switchGroup(int group, bool byClick)
