@@ -497,8 +497,9 @@ def safe_data_name(name):
     return bool(name) and not name.startswith("/") and "\\" not in name and ".." not in name.split("/")
 
 
-def check_battle_map(c, name, seen):
-    """A battle map under res/battlemaps/ that the game's reader accepts and set-up can lay out."""
+def check_battle_map(c, name, seen, grounds):
+    """A battle map under res/battlemaps/ that the game's reader accepts and set-up can lay out; the pictures
+    its tiles draw are gathered by terrain into grounds."""
     if name in seen:
         return
     seen.add(name)
@@ -525,6 +526,8 @@ def check_battle_map(c, name, seen):
         picture = t.get("texture") or "0.png"
         if not safe_data_name(picture) or not os.path.exists(c.path("res/tile/" + picture)):
             c.fail(rel, "record %d names a missing tile picture %s" % (i, picture))
+        elif t.get("texture"):
+            grounds.setdefault(int(t.get("btt", "0")), set()).add(picture)
         if t.get("but") == "1":
             groups.add(int(t.get("p0", "0")))
     if not {0, 1, 2, 3} <= groups:
@@ -559,13 +562,24 @@ def check_siege_config(c):
         c.fail(rel, "a \"siegemapcofig\" table with entries expected")
 
 
-def check_battle_maps(c, cities):
+def check_terrain_names(c, main, grounds):
+    """The battle's tile panel names a tile by its terrain (text 4100 + terrain): the name must be the ground
+    its picture draws, not a snowfield over grass."""
+    for terrain, pictures in sorted(grounds.items()):
+        name = main.get(4100 + terrain, "").lower()
+        for picture in sorted(pictures):
+            if not name.startswith(os.path.splitext(picture)[0]):
+                c.fail("language_en.txt", "terrain %d is named %r but its tiles draw %s" % (terrain, name, picture))
+
+
+def check_battle_maps(c, cities, main):
     """Every battle-map record names a field map, every city that is besieged on numbered maps has its five
     levels, the default field exists, and the siege range table and the water pictures are there."""
     records = c.rows("config/battlefield/battlefieldmapinfo.txt")
     seen = set()
+    grounds = {}
     for r in records:
-        check_battle_map(c, r["FileName"], seen)
+        check_battle_map(c, r["FileName"], seen, grounds)
     for f in c.rows("config/battlefield/battlefieldinfo.txt"):
         if not 0 <= f["BFMap"] < len(records):
             c.fail("battlefieldinfo.txt", "field %d names battle-map record %d" % (f["ID"], f["BFMap"]))
@@ -575,8 +589,9 @@ def check_battle_maps(c, cities):
             c.fail("city.txt", "city %d names battle-map record %d of %d" % (cid, index, len(records)))
         elif cid < 59:  # minor sites (59..108) and the extra cities fight on the record's own map
             for level in range(SIEGE_LEVELS):
-                check_battle_map(c, "%s%d.sgm" % (records[index]["FileName"], level), seen)
-    check_battle_map(c, "battlefiled1.sgm", seen)
+                check_battle_map(c, "%s%d.sgm" % (records[index]["FileName"], level), seen, grounds)
+    check_battle_map(c, "battlefiled1.sgm", seen, grounds)
+    check_terrain_names(c, main, grounds)
     check_siege_config(c)
     for rel in ("res/worldmap/water/Water.jpg", "res/worldmap/water/watergeometry.xml"):
         if not os.path.exists(c.path(rel)):
@@ -743,6 +758,19 @@ def check_court_games_and_sacred_cities(c):
         c.fail("items.txt", "no item 90140, the token of a sacred city whose relics are all owned")
 
 
+def check_end_mirror(c):
+    """The ending's roll of names passes over a round bronze mirror: see-through corners, a face of more than
+    one colour (it once was a flat dark square)."""
+    rel = "res/gameend/tongjing.png"
+    w, h, rows = decode_png(c.path(rel))
+    pixel = lambda x, y: tuple(rows[y][4 * x:4 * x + 4])
+    if any(pixel(x, y)[3] for x, y in ((0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1))):
+        c.fail(rel, "the mirror's corners are not see-through")
+    face = {pixel(x, h // 2) for x in range(w // 8, w - w // 8)}
+    if len(face) < 3 or min(p[3] for p in face) < 255:
+        c.fail(rel, "the mirror is no round face of cast and polished bronze")
+
+
 def check_forge_templates(c):
     """A forge or fusion template makes an item of its own type: its model item is of that type (the smith's
     sword recipe once made a show horse after the horses took the first weapons' ids)."""
@@ -769,12 +797,13 @@ def main():
     check_xml_files(c)
     check_story_table(c, main_texts)
     check_stage(c, main_texts, cities)
-    check_battle_maps(c, cities)
+    check_battle_maps(c, cities, main_texts)
     check_big_map(c)
     check_battle_sprites(c)
     check_npcs(c)
     check_court_games_and_sacred_cities(c)
     check_forge_templates(c)
+    check_end_mirror(c)
     for e in c.errors:
         print(e)
     if c.errors:

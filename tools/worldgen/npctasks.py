@@ -106,6 +106,18 @@ def npc_portrait_generals():
                    "camp": -1}]
 
 
+# The forge and the writing desk show their smith or scholar by portrait number (general id - 6000), not by the
+# general's own icon: those numbers get the same face.
+VISITOR_PORTRAIT_BASE = 6000
+
+
+def numbered_visitor_portraits():
+    """(portrait number, general) for the scholars and smiths among the NPC generals."""
+    generals = npc_portrait_generals()
+    return [(generals[kind]["id"] - VISITOR_PORTRAIT_BASE, generals[kind]) for kind in range(30)
+            if group_of(kind) in ("scholar", "smith")]
+
+
 def script(t):
     kind, speech = task_kind(t)
     steps = []

@@ -2,6 +2,7 @@
 scrambled-container sample."""
 
 import json
+import math
 import os
 import struct
 
@@ -244,10 +245,27 @@ def mission_pictures():
 
 # The ending animation's pictures ("gameend/<name>.png"): name, size, caption, colour.
 GAME_END_PICTURES = [("ditu", 480, 270, "", (52, 64, 90, 255)), ("icon", 160, 160, "VARKELM", WARM),
-                     ("gongsilogo", 200, 80, "WORKSHOP", PANEL), ("tongjing", 420, 420, "", (30, 24, 18, 255)),
+                     ("gongsilogo", 200, 80, "WORKSHOP", PANEL),
                      ("end_scene_0", 320, 180, "THE REALM", PANEL), ("end_scene_1", 320, 180, "AT PEACE", PANEL),
                      ("end_late_0", 240, 135, "DAWN", WARM), ("end_late_1", 240, 135, "NOON", WARM),
                      ("end_late_2", 240, 135, "DUSK", WARM)]
+
+
+def bronze_mirror(side):
+    """The ending's roll of names passes over an old bronze mirror: a cast rim with its band of studs round a
+    dull polished face, a sheen across it, kept dark enough for the pale names to read."""
+    from art import Painter
+    p = Painter(side, side)
+    c, r = side / 2, side / 2 - 4
+    p.circle(c, c, r, (92, 62, 30, 255), outline=(48, 32, 16, 255), width=3)
+    p.circle(c, c, r - 14, (128, 90, 46, 255), outline=(70, 48, 24, 255), width=2)
+    for k in range(24):
+        a = 2 * math.pi * k / 24
+        p.circle(c + (r - 7) * math.cos(a), c + (r - 7) * math.sin(a), 3, (150, 112, 60, 255))
+    p.circle(c, c, r - 26, (84, 64, 40, 255), outline=(60, 42, 22, 255), width=2)
+    # The sheen: a pale crescent high on the left of the face.
+    p.chord(c - r + 40, c - r + 40, c + r - 90, c + r - 90, 160, 290, (112, 90, 60, 255))
+    return p.result()
 
 
 def treasure_pictures():
@@ -413,6 +431,11 @@ def weather_pictures():
     }
 
 
+def write_numbered_visitor_portraits(out, start_year):
+    for number, g in npctasks.numbered_visitor_portraits():
+        out.write_bytes("res/generalicon/%d.jpg" % number, jpeg(portrait(g, start_year)))
+
+
 def write_all(out, world):
     start_year = world["meta"]["startYear"]
     out.write_bytes("config/world/worldpath.png", road_grid(world).png())
@@ -473,6 +496,7 @@ def write_all(out, world):
         out.write_bytes("res/illustration/illustration_%02d.jpg" % i, encode_jpeg(illustration_page(i)))
     for name, w, h, caption, fill in GAME_END_PICTURES:
         out.write_bytes("res/gameend/%s.png" % name, labelled(w, h, caption, fill).png())
+    out.write_bytes("res/gameend/tongjing.png", to_canvas(bronze_mirror(420)).png())
 
     # The battle's result pictures: a taken or held city, a won field, a defeat.
     for i, (name, caption) in enumerate((("gcsl", "Victory"), ("yzsl", "Field won"), ("zb", "Defeat"))):
@@ -484,6 +508,7 @@ def write_all(out, world):
     # The NPCs' generals are the stage's own units, numbered where the game looks in the stage's icon folder.
     for g in npctasks.npc_portrait_generals() + stage.court_portrait_generals() + horserace.reserve_riders():
         out.write_bytes("story/%s/icon/%d.jpg" % (world["meta"]["stage"], g["id"]), jpeg(portrait(g, start_year)))
+    write_numbered_visitor_portraits(out, start_year)
 
     # Samples of the scrambled container: the upgraded city icons and the upgraded portrait of general 1.
     key = world["meta"]["scrambleKey"]

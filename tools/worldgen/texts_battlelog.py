@@ -67,15 +67,16 @@ COMMANDS = {710: "Advance", 711: "Attack", 712: "Hold", 713: "Fall back", 714: "
             723: "Feint", 724: "Pursue", 725: "Guard", 726: "Scout", 727: "Besiege", 728: "Sally",
             766: "Board", 767: "Land", 9052: "Man the weapons", 6055: "Retreat"}
 
-# The information panel: the title, a tile's name by kind (701 blocked) or by terrain (4100 + terrain).
+# The information panel: the title, a tile's name by kind (701 blocked) or by terrain (4100 + terrain). The
+# terrain names follow the grounds the battle maps lay and draw (battlemaps.TERRAINS, in the same order).
 PANEL = {
     2867: "%s",
     701: "Impassable",
     # Also the gate frame's title and attack kind 19 (734 + 19).
     753: "City gate",
     694: "Wall foot", 695: "Gate way", 696: "Wall top", 697: "Camp", 698: "Bridge", 699: "Ford", 700: "Tower",
-    4100: "Plain", 4101: "Grassland", 4102: "Forest", 4103: "Hills", 4104: "Mountain", 4105: "Marsh",
-    4106: "Desert", 4107: "Snowfield", 4108: "Water", 4109: "Road",
+    4100: "Grassland", 4101: "Meadow", 4102: "Sand", 4103: "Road", 4104: "Stone", 4105: "Marsh",
+    4106: "Miasma", 4107: "Forest", 4108: "Water", 4109: "Ford",
 }
 # The troop panel names weapons 37..41 and boats 32..35 as the army types are named everywhere else.
 MESSAGES.update({629 + k: army_name(37 + k) for k in range(5)})

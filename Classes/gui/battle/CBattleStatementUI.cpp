@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 using namespace cocos2d;
 
@@ -272,9 +273,14 @@ void CBattleStatementUI::fillColumns()
 {
     CWork* works[2] = {m_attacker, m_defender};
     const int bases[2] = {kLeftTextBase, kRightTextBase};
+    StatementColumn columns[2];
+    for (int side = 0; side < 2; ++side)
+        columns[side] = columnFor(works[side], side == 0, m_defender != nullptr, m_extraCityFoe != 0);
+    // A capture is counted against the beaten unit, so the generals a side captured are the ones the other lost.
+    std::swap(columns[0].captured, columns[1].captured);
     for (int side = 0; side < 2; ++side) {
         CWork* w = works[side];
-        const StatementColumn c = columnFor(w, side == 0, m_defender != nullptr, m_extraCityFoe != 0);
+        const StatementColumn& c = columns[side];
         char name[128] = "";
         const CGeneral* leader = w ? w->troops.getLeader() : nullptr;
         if (!leader && w)

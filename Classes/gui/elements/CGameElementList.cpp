@@ -34,6 +34,9 @@ namespace {
 constexpr int kTabHolderTag = 118;
 // The room a tab leaves on each side of its caption.
 constexpr float kTabCaptionMargin = 6.f;
+// The tab column's scroll bar keeps within the captions' margin, light over the dark tabs.
+constexpr float kTabScrollBarWidth = 4.f;
+const Color3B kTabScrollBarColour(240, 200, 90);
 constexpr int kHeaderFrameTag = 200;
 constexpr int kTitleTag = 269;
 constexpr int kConfirmTag = 200;
@@ -225,7 +228,9 @@ bool CGameElementList::findNodes(Node* root)
 
 void CGameElementList::bindActions()
 {
-    _tabBar->setScrollBarEnabled(true);
+    // The tabs fill the column's width, so a "more below" arrow would stand over a caption: a column with more
+    // tabs than it shows keeps its scroll bar shown instead (showTabScrollBar).
+    _tabBar->setArrowHintsEnabled(false);
     _tabBar->setBounceEnabled(true);
     for (ui::CheckBox* tab : _tabs) {
         tab->setSelected(false);
@@ -333,9 +338,23 @@ void CGameElementList::takeOverGroups(const std::vector<ColumnGroup>& groups)
     ui::CheckBox* first = _tabs[0];
     float top = first->getTopBoundary();
     float height = std::max(top - last->getBottomBoundary(), _tabBar->getContentSize().height);
+    // Before the size: setting it places the bar where its margins now say.
+    showTabScrollBar(height > _tabBar->getContentSize().height);
     _tabBar->setInnerContainerSize(Size(_tabBar->getInnerContainerSize().width, height));
     if (Node* holder = _tabBar->getChildByTag(kTabHolderTag))
         holder->setPositionY(height);
+}
+
+void CGameElementList::showTabScrollBar(bool overflowing)
+{
+    _tabBar->setScrollBarEnabled(overflowing);
+    if (!overflowing)
+        return;
+    _tabBar->setScrollBarColor(kTabScrollBarColour);
+    _tabBar->setScrollBarWidth(kTabScrollBarWidth);
+    _tabBar->setScrollBarPositionFromCornerForVertical(Vec2(kTabScrollBarWidth / 2 + 1.f, 0.f));
+    _tabBar->setScrollBarOpacity(255);
+    _tabBar->setScrollBarAutoHideEnabled(false);
 }
 
 void CGameElementList::switchGroup(int group, bool byClick)

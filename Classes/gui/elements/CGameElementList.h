@@ -172,6 +172,8 @@ private:
     static CGameElementList* named(int key, CGameElementList*& remembered, bool generalMarker);
     bool findNodes(cocos2d::Node* root);
     void bindActions();
+    // The tab column's scroll bar, shown for good while it holds more tabs than it shows, else none.
+    void showTabScrollBar(bool overflowing);
     void createInnerList();
     void takeOverGroups(const std::vector<ColumnGroup>& groups);
     void layoutHeader(const ColumnGroup& group);

@@ -10,6 +10,7 @@
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "general/CGameItemManager.h"
+#include "general/CPortraitManager.h"
 #include "gui/buildings/CWeaponMakeUI.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/dialogs/CTalkMissionUI.h"
@@ -22,12 +23,14 @@
 #include "gui/elements/CGameListVertical3.h"
 #include "gui/pages/CBaseLayerUI2.h"
 #include "gui/pages/TabFrameMenus.h"
+#include "gui/widgets/CGeneralHead.h"
 #include "story/CNpcInfo.h"
 #include "story/CNpcInfoManager.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
 
+#include "2d/CCSprite.h"
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"
 #include "ui/UIImageView.h"
@@ -79,6 +82,16 @@ std::vector<const CGameItem*> newlyStored(const CCamp* camp, const std::vector<i
 
 // The sample world seats a smith in the capital; he serves while the month gave him a task to offer, so the
 // months are ended from the desk until one has.
+const CGeneralHead* firstHeadIn(const cocos2d::Node* node)
+{
+    if (const auto* head = dynamic_cast<const CGeneralHead*>(node))
+        return head;
+    for (const cocos2d::Node* child : node->getChildren())
+        if (const CGeneralHead* head = firstHeadIn(child))
+            return head;
+    return nullptr;
+}
+
 std::vector<CNpcInfo*> smithsAtHome(journey::Journey& j, CCity* capital)
 {
     std::vector<CNpcInfo*> smiths;
@@ -125,6 +138,10 @@ TEST(Journey, TheWorkshopPlatesThirdTabForgesAndFusesForTheCapital)
     EXPECT_NE(std::find(smiths.begin(), smiths.end(), page->npc()), smiths.end()) << "the page's smith is not at home";
     EXPECT_NE(j.findText(journey::fullNameOf(page->npc()->getGeneral()), page), nullptr)
         << "the smith's name is not drawn";
+    // He shows his face, as in the workshop's visitor slot, not the blank silhouette.
+    const CGeneralHead* smithHead = firstHeadIn(page);
+    ASSERT_TRUE(smithHead && smithHead->getPortraitSprite());
+    EXPECT_NE(smithHead->getPortraitSprite()->getTexture(), CPortraitManager::getInstance()->getPortraitTexture(0));
     EXPECT_EQ(page->visibleTab(), 0);
     EXPECT_EQ(page->level(), 0);
     ASSERT_NE(page->recipe(), nullptr) << "the sample world has no recipe for the first weapon";

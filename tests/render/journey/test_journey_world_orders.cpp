@@ -486,6 +486,14 @@ TEST(Journey, AnIntruderIsPaidToRaidANeighbourOfItsSeatPickedOnTheWorldMapFromTh
     CIntrusionUI* page = CIntrusionUI::getInstance();
     ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
     EXPECT_FALSE(page->targetButton()->isEnabled()) << "no intruder yet, no target";
+    // The page's panels stand below the frame's tabs, which they once covered in part ("Spread rumours").
+    for (const char* tab : {"Intrusion", "Spread rumours"}) {
+        cocos2d::Node* caption = j.findText(tab);
+        ASSERT_NE(caption, nullptr) << tab;
+        for (const char* panel : {"CIntrusionUI/left", "CIntrusionUI/right"})
+            EXPECT_GE(j.windowRect(j.find(panel)).getMinY(), j.windowRect(caption->getParent()).getMaxY())
+                << panel << " over the tab " << tab;
+    }
 
     // The intruder: its portrait, then one of the seats on the world map.
     cocos2d::Node* head = j.find("CIntrusionUI/left/intruderHead");

@@ -239,6 +239,15 @@ TEST_F(AfterFight, KilledFiguresFollowTheSettingAndNeverExceedTheStart)
     EXPECT_EQ(statement->text(301), "");
 }
 
+TEST_F(AfterFight, EachSideCountsTheGeneralsItTookFromTheOther)
+{
+    // A capture stands against the beaten unit: the defenders lost two generals, the march one.
+    setStatistics({{1500, 1000, 1}, {900, 200, 0}}, {{2500, 700, 2}});
+    showMarch(1, 3);
+    EXPECT_EQ(statement->text(206), "2");
+    EXPECT_EQ(statement->text(306), "1");
+}
+
 TEST_F(AfterFight, AgainstAnExtraCityCapitalOnlyTurningBackIsOfferedAndNothingIsWon)
 {
     // Camp 1 rules from an extra city; the march took its officer.

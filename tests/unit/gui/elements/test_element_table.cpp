@@ -11,6 +11,7 @@
 #include "common/ElementColumns.h"
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"
+#include "ui/UIScrollView.h"
 
 using namespace cocos2d;
 
@@ -138,6 +139,24 @@ TEST_F(ElementTableTest, OpeningSetsTheSelectAllBoxAndTabs)
     EXPECT_FALSE(t->getTab(16)->isVisible());
     t->switchGroup(40, true);
     EXPECT_EQ(t->getCurrentGroup(), 15) << "a tab past the last group shows the last";
+}
+
+// The tabs fill their column's width: a "more below" arrow there would stand over a tab's caption.
+TEST_F(ElementTableTest, TheTabColumnShowsNoArrowOverItsCaptions)
+{
+    GeneralRows rows({1, 2});
+    std::vector<ColumnGroup> groups;
+    CGameElementList::setupColumns(0, groups);
+    CGameElementList* t = CGameElementList::getMain();
+    ASSERT_NE(t, nullptr);
+    t->openList(rows.items, groups, 2, nullptr, nullptr, 1, true, true, 0);
+    ui::ScrollView* column = nullptr;
+    for (Node* n = t->getTab(0); n != nullptr && column == nullptr; n = n->getParent())
+        column = dynamic_cast<ui::ScrollView*>(n);
+    ASSERT_NE(column, nullptr);
+    ASSERT_GT(column->getInnerContainerSize().height, column->getContentSize().height) << "more tabs than shown";
+    for (Node* arrow : {column->getTopArrow(), column->getBottomArrow()})
+        EXPECT_TRUE(arrow == nullptr || !arrow->isVisible());
 }
 
 TEST_F(ElementTableTest, RowClickConfirmsAtOnceWithoutAConfirmButton)
