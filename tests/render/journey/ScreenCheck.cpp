@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -846,6 +847,63 @@ bool drawsPicture(const Node* node)
     return isFrame(node) || dynamic_cast<const ui::AbstractCheckButton*>(node) != nullptr;
 }
 
+// The relative luminance of each channel value, worked out once: a step reads thousands of pixels.
+double channelLuminance(GLubyte v)
+{
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> t{};
+        for (int i = 0; i < 256; ++i) {
+            const double x = i / 255.0;
+            t[static_cast<std::size_t>(i)] = x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        }
+        return t;
+    }();
+    return table[v];
+}
+
+double luminance(GLubyte r, GLubyte g, GLubyte b)
+{
+    return 0.2126 * channelLuminance(r) + 0.7152 * channelLuminance(g) + 0.0722 * channelLuminance(b);
+}
+
+// What a text drawn over a picture is seen on, read off the drawn frame inside its letters' box (where it is
+// seen): between the letters, which with their soft edges cover well under this share of their box, lies what
+// they are drawn on. So the pixel of the box at this share of them, counted from the faintest against the
+// text's colour, is taken as behind them (a plate that fits the text tightly is read, not the map round it).
+constexpr double kBehindShare = 0.7;
+// Every second pixel each way is read: a stroke is more than a pixel wide, and a step reads many texts.
+constexpr int kFrameStride = 2;
+
+// The contrast the text's colour has with what lies behind its letters on the frame, and that pixel; false
+// when none of the box is seen.
+bool contrastOnFrame(const Image* frame, const Rect& letters, const Rect& seen, const Color3B& colour,
+                     double* ratio, Color3B* behind)
+{
+    const Rect box = intersection(letters, seen);
+    const int x0 = std::max(0, static_cast<int>(std::floor(box.getMinX())));
+    const int x1 = std::min(frame->getWidth(), static_cast<int>(std::ceil(box.getMaxX())));
+    const int y0 = std::max(0, static_cast<int>(std::floor(box.getMinY())));
+    const int y1 = std::min(frame->getHeight(), static_cast<int>(std::ceil(box.getMaxY())));
+    const double text = luminance(colour.r, colour.g, colour.b);
+    // Each pixel's contrast with the text, with its place in the frame; kept from text to text.
+    static std::vector<std::pair<float, std::size_t>> read;
+    read.clear();
+    const unsigned char* data = frame->getData();
+    for (int y = y0; y < y1; y += kFrameStride)
+        for (int x = x0; x < x1; x += kFrameStride) {
+            const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(frame->getWidth()) + x) * 4;
+            const double l = luminance(data[at], data[at + 1], data[at + 2]);
+            read.emplace_back(static_cast<float>((std::max(l, text) + 0.05) / (std::min(l, text) + 0.05)), at);
+        }
+    if (read.empty())
+        return false;
+    auto pick = read.begin() + static_cast<std::ptrdiff_t>(static_cast<double>(read.size() - 1) * kBehindShare);
+    std::nth_element(read.begin(), pick, read.end());
+    *ratio = pick->first;
+    *behind = Color3B(data[pick->second], data[pick->second + 1], data[pick->second + 2]);
+    return true;
+}
+
 } // namespace screencheck
 
 double contrastRatio(const Color3B& a, const Color3B& b)
@@ -853,7 +911,7 @@ double contrastRatio(const Color3B& a, const Color3B& b)
     return colourContrast(a, b);
 }
 
-std::vector<ScreenFault> textLookFaults(Node* screen)
+std::vector<ScreenFault> textLookFaults(Node* screen, DrawnFrame* frame)
 {
     using namespace screencheck;
     std::vector<ScreenFault> faults;
@@ -865,6 +923,9 @@ std::vector<ScreenFault> textLookFaults(Node* screen)
     boxes.reserve(nodes.size());
     for (const Shown& s : nodes)
         boxes.push_back(boxOnWindow(s.node));
+    const Rect window = frame && frame->image ? Rect(0, 0, static_cast<float>(frame->image->getWidth()),
+                                                     static_cast<float>(frame->image->getHeight()))
+                                              : Rect();
     for (const Shown& s : nodes) {
         const std::string text = nodeText(s.node);
         Label* label = text.empty() ? nullptr : labelOf(s.node);
@@ -875,7 +936,7 @@ std::vector<ScreenFault> textLookFaults(Node* screen)
             continue;
         // The font's size as the window draws it.
         const float pixels = onWindow(label, Rect(0, 0, 0, label->getTTFConfig().fontSize)).size.height;
-        char detail[96];
+        char detail[128];
         if (pixels + 0.5f < kSmallestTextPixels) {
             std::snprintf(detail, sizeof detail, "(%.1f pixels, under %.0f)", pixels, kSmallestTextPixels);
             faults.push_back(faultAt(kRuleTextTooSmall, s.node, screen, detail));
@@ -902,17 +963,49 @@ std::vector<ScreenFault> textLookFaults(Node* screen)
                 known = false;
             }
         }
-        // A button's or a tab's title lies on the button's own picture, drawn with the node itself.
-        if (!known || drawsPicture(s.node))
-            continue;
-        const double ratio = contrastRatio(letterColour(label), background);
+        const Color3B colour = letterColour(label);
         const double limit = pixels >= kLargeTextPixels ? kLargeTextContrast : kBodyContrast;
+        // A button's or a tab's title lies on the button's own picture, drawn with the node itself: like a
+        // text over any other picture, it is read on the drawn frame, unless a screen shown over this one
+        // draws there. A rim or a shadow round the letters is what they are read against.
+        if (!known || drawsPicture(s.node)) {
+            if (!frame || !frame->image)
+                continue;
+            if (std::any_of(frame->coveredBoxes.begin(), frame->coveredBoxes.end(),
+                            [&](const Rect& over) { return !empty(intersection(over, letters)); }))
+                continue;
+            double ratio = 0;
+            Color3B behind;
+            const bool rimmed = label->getOutlineSize() > 0 || label->isShadowEnabled();
+            if (rimmed) {
+                behind = Color3B(label->getOutlineSize() > 0 ? label->getOutlineColor() : label->getShadowColor());
+                ratio = contrastRatio(colour, behind);
+            } else if (!contrastOnFrame(frame->image, letters, s.clipped ? intersection(s.clip, window) : window,
+                                        colour, &ratio, &behind)) {
+                continue;
+            }
+            if (ratio < limit) {
+                std::snprintf(detail, sizeof detail, "(contrast %.1f:1 on %s (%d,%d,%d), under %.1f:1)", ratio,
+                              rimmed ? "its rim" : "the picture behind it", behind.r, behind.g, behind.b, limit);
+                faults.push_back(faultAt(kRuleTextLowContrast, s.node, screen, detail));
+            }
+            continue;
+        }
+        const double ratio = contrastRatio(colour, background);
         if (ratio < limit) {
             std::snprintf(detail, sizeof detail, "(contrast %.1f:1 on (%d,%d,%d), under %.1f:1)", ratio,
                           background.r, background.g, background.b, limit);
             faults.push_back(faultAt(kRuleTextLowContrast, s.node, screen, detail));
         }
     }
+    // What this screen draws hides the screens under it there.
+    if (frame)
+        for (std::size_t k = 0; k < nodes.size(); ++k) {
+            Color3B fill;
+            float alpha = 0.f;
+            if (!empty(boxes[k]) && (drawsPicture(nodes[k].node) || plainFill(nodes[k].node, boxes[k].origin, &fill, &alpha)))
+                frame->coveredBoxes.push_back(nodes[k].clipped ? intersection(boxes[k], nodes[k].clip) : boxes[k]);
+        }
     return faults;
 }
 
@@ -962,11 +1055,13 @@ ScreenReading::~ScreenReading()
                     m_seconds * 1000 / m_steps);
 }
 
-void ScreenReading::check(const std::string& step)
+void ScreenReading::check(const std::string& step, const Image* frame)
 {
     const auto start = std::chrono::steady_clock::now();
     std::vector<ScreenFault> faults;
-    for (int i = 0; i < openScreenCount(); ++i) {
+    // From the top screen down: each one's pictures hide what lies under them on the frame.
+    DrawnFrame drawn{frame, {}};
+    for (int i = openScreenCount() - 1; i >= 0; --i) {
         Node* screen = openScreenAt(i)->screen;
         bool shown = screen != nullptr;
         for (const Node* n = screen; n && shown; n = n->getParent())
@@ -975,7 +1070,7 @@ void ScreenReading::check(const std::string& step)
             continue;
         std::vector<ScreenFault> more = screenFaults(screen);
         faults.insert(faults.end(), more.begin(), more.end());
-        std::vector<ScreenFault> look = textLookFaults(screen);
+        std::vector<ScreenFault> look = textLookFaults(screen, &drawn);
         faults.insert(faults.end(), look.begin(), look.end());
     }
     std::vector<ScreenFault> closed = m_closed.look(Director::getInstance()->getRunningScene());
