@@ -847,60 +847,73 @@ bool drawsPicture(const Node* node)
     return isFrame(node) || dynamic_cast<const ui::AbstractCheckButton*>(node) != nullptr;
 }
 
-// The relative luminance of each channel value, worked out once: a step reads thousands of pixels.
-double channelLuminance(GLubyte v)
-{
-    static const std::array<double, 256> table = [] {
-        std::array<double, 256> t{};
-        for (int i = 0; i < 256; ++i) {
-            const double x = i / 255.0;
-            t[static_cast<std::size_t>(i)] = x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
-        }
-        return t;
-    }();
-    return table[v];
-}
-
-double luminance(GLubyte r, GLubyte g, GLubyte b)
-{
-    return 0.2126 * channelLuminance(r) + 0.7152 * channelLuminance(g) + 0.0722 * channelLuminance(b);
-}
-
-// What a text drawn over a picture is seen on, read off the drawn frame inside its letters' box (where it is
-// seen): between the letters, which with their soft edges cover well under this share of their box, lies what
-// they are drawn on. So the pixel of the box at this share of them, counted from the faintest against the
-// text's colour, is taken as behind them (a plate that fits the text tightly is read, not the map round it).
-constexpr double kBehindShare = 0.7;
+// What a text drawn over a picture is seen on, read off the drawn frame in its letters' box (where it is seen):
+// the colour most of the box's pixels show, leaving out those of the text's own colour (its letters'
+// strokes). Colours are counted by bins of 16 a channel, and a pixel within this much of the text's colour
+// a channel is taken for a stroke.
+constexpr int kStrokeNearness = 24;
+// A box mostly of the text's colour is a text on its own colour, whatever its letters' strokes cover.
+constexpr double kMostlyStrokes = 0.6;
 // Every second pixel each way is read: a stroke is more than a pixel wide, and a step reads many texts.
 constexpr int kFrameStride = 2;
+// Window pixels read beyond the letters' ends and, for a line of low letters ("---", "..."), above and below
+// them up to the font's height: what lies round a dash, not the dash alone.
+constexpr float kBeyondLetters = 2.f;
 
-// The contrast the text's colour has with what lies behind its letters on the frame, and that pixel; false
-// when none of the box is seen.
-bool contrastOnFrame(const Image* frame, const Rect& letters, const Rect& seen, const Color3B& colour,
-                     double* ratio, Color3B* behind)
+// The contrast the text's colour has with what lies behind its letters (a font of `fontPixels` on the window)
+// on the frame, and that colour; false when none of it is seen.
+bool contrastOnFrame(const Image* frame, const Rect& letters, float fontPixels, const Rect& seen,
+                     const Color3B& colour, double* ratio, Color3B* behind)
 {
-    const Rect box = intersection(letters, seen);
+    const float rise = std::max(kBeyondLetters, (fontPixels - letters.size.height) / 2);
+    const Rect box = intersection(Rect(letters.getMinX() - kBeyondLetters, letters.getMinY() - rise,
+                                       letters.size.width + 2 * kBeyondLetters, letters.size.height + 2 * rise),
+                                  seen);
     const int x0 = std::max(0, static_cast<int>(std::floor(box.getMinX())));
     const int x1 = std::min(frame->getWidth(), static_cast<int>(std::ceil(box.getMaxX())));
     const int y0 = std::max(0, static_cast<int>(std::floor(box.getMinY())));
     const int y1 = std::min(frame->getHeight(), static_cast<int>(std::ceil(box.getMaxY())));
-    const double text = luminance(colour.r, colour.g, colour.b);
-    // Each pixel's contrast with the text, with its place in the frame; kept from text to text.
-    static std::vector<std::pair<float, std::size_t>> read;
-    read.clear();
+    // Pixels and the sums of their channels by colour bin; kept from text to text, cleared where touched.
+    struct Bin {
+        int count = 0;
+        long r = 0, g = 0, b = 0;
+    };
+    static std::array<Bin, 4096> bins;
+    static std::vector<int> touched;
+    touched.clear();
+    int read = 0, strokes = 0;
     const unsigned char* data = frame->getData();
     for (int y = y0; y < y1; y += kFrameStride)
         for (int x = x0; x < x1; x += kFrameStride) {
-            const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(frame->getWidth()) + x) * 4;
-            const double l = luminance(data[at], data[at + 1], data[at + 2]);
-            read.emplace_back(static_cast<float>((std::max(l, text) + 0.05) / (std::min(l, text) + 0.05)), at);
+            const unsigned char* p = data + (static_cast<std::size_t>(y) * frame->getWidth() + x) * 4;
+            ++read;
+            if (std::abs(p[0] - colour.r) <= kStrokeNearness && std::abs(p[1] - colour.g) <= kStrokeNearness &&
+                std::abs(p[2] - colour.b) <= kStrokeNearness) {
+                ++strokes;
+                continue;
+            }
+            Bin& bin = bins[static_cast<std::size_t>((p[0] >> 4) << 8 | (p[1] >> 4) << 4 | (p[2] >> 4))];
+            if (bin.count++ == 0)
+                touched.push_back(static_cast<int>(&bin - bins.data()));
+            bin.r += p[0];
+            bin.g += p[1];
+            bin.b += p[2];
         }
-    if (read.empty())
+    if (read == 0)
         return false;
-    auto pick = read.begin() + static_cast<std::ptrdiff_t>(static_cast<double>(read.size() - 1) * kBehindShare);
-    std::nth_element(read.begin(), pick, read.end());
-    *ratio = pick->first;
-    *behind = Color3B(data[pick->second], data[pick->second + 1], data[pick->second + 2]);
+    const Bin* most = nullptr;
+    for (int k : touched)
+        if (!most || bins[static_cast<std::size_t>(k)].count > most->count)
+            most = &bins[static_cast<std::size_t>(k)];
+    if (!most || strokes > kMostlyStrokes * read) {
+        *behind = colour;
+    } else {
+        *behind = Color3B(static_cast<GLubyte>(most->r / most->count), static_cast<GLubyte>(most->g / most->count),
+                          static_cast<GLubyte>(most->b / most->count));
+    }
+    for (int k : touched)
+        bins[static_cast<std::size_t>(k)] = Bin{};
+    *ratio = contrastRatio(colour, *behind);
     return true;
 }
 
@@ -963,6 +976,11 @@ std::vector<ScreenFault> textLookFaults(Node* screen, DrawnFrame* frame)
                 known = false;
             }
         }
+        // A button that cannot be pressed wears its grey to say so: its title is not held to the contrast
+        // body text needs, as no rule of contrast holds an inactive control to it.
+        const auto* button = dynamic_cast<const ui::Widget*>(dynamic_cast<const ui::Button*>(s.node) ? s.node : s.button);
+        if (button && !button->isEnabled())
+            continue;
         const Color3B colour = letterColour(label);
         const double limit = pixels >= kLargeTextPixels ? kLargeTextContrast : kBodyContrast;
         // A button's or a tab's title lies on the button's own picture, drawn with the node itself: like a
@@ -980,8 +998,8 @@ std::vector<ScreenFault> textLookFaults(Node* screen, DrawnFrame* frame)
             if (rimmed) {
                 behind = Color3B(label->getOutlineSize() > 0 ? label->getOutlineColor() : label->getShadowColor());
                 ratio = contrastRatio(colour, behind);
-            } else if (!contrastOnFrame(frame->image, letters, s.clipped ? intersection(s.clip, window) : window,
-                                        colour, &ratio, &behind)) {
+            } else if (!contrastOnFrame(frame->image, letters, pixels,
+                                        s.clipped ? intersection(s.clip, window) : window, colour, &ratio, &behind)) {
                 continue;
             }
             if (ratio < limit) {
@@ -1059,9 +1077,10 @@ void ScreenReading::check(const std::string& step, const Image* frame)
 {
     const auto start = std::chrono::steady_clock::now();
     std::vector<ScreenFault> faults;
-    // From the top screen down: each one's pictures hide what lies under them on the frame.
+    // From the top screen down (the stack counts from the top): each one's pictures hide what lies under them
+    // on the frame.
     DrawnFrame drawn{frame, {}};
-    for (int i = openScreenCount() - 1; i >= 0; --i) {
+    for (int i = 0; i < openScreenCount(); ++i) {
         Node* screen = openScreenAt(i)->screen;
         bool shown = screen != nullptr;
         for (const Node* n = screen; n && shown; n = n->getParent())
