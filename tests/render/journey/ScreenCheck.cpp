@@ -917,6 +917,18 @@ bool contrastOnFrame(const Image* frame, const Rect& letters, float fontPixels, 
     return true;
 }
 
+// Whether the node is, or lies on, a button or a tab that is disabled or drawn as disabled.
+bool inactiveControl(const Node* node, const Node* screen)
+{
+    for (const Node* n = node; n && n != screen; n = n->getParent())
+        if (dynamic_cast<const ui::Button*>(n) || dynamic_cast<const ui::AbstractCheckButton*>(n)) {
+            const auto* control = static_cast<const ui::Widget*>(n);
+            if (!control->isEnabled() || !control->isBright())
+                return true;
+        }
+    return false;
+}
+
 } // namespace screencheck
 
 double contrastRatio(const Color3B& a, const Color3B& b)
@@ -976,10 +988,9 @@ std::vector<ScreenFault> textLookFaults(Node* screen, DrawnFrame* frame)
                 known = false;
             }
         }
-        // A button that cannot be pressed wears its grey to say so: its title is not held to the contrast
-        // body text needs, as no rule of contrast holds an inactive control to it.
-        const auto* button = dynamic_cast<const ui::Widget*>(dynamic_cast<const ui::Button*>(s.node) ? s.node : s.button);
-        if (button && !button->isEnabled())
+        // A button or a tab that cannot be pressed wears its grey to say so: its title is not held to the
+        // contrast body text needs, as no rule of contrast holds an inactive control to it.
+        if (inactiveControl(s.node, screen))
             continue;
         const Color3B colour = letterColour(label);
         const double limit = pixels >= kLargeTextPixels ? kLargeTextContrast : kBodyContrast;
