@@ -21,11 +21,11 @@ COLOURS += [(214, 214, 214)]
 FONT_SIZES = [18, 20, 22, 24, 26, 28, 32, 36, 40]
 
 # font row, size row, colour row
-# Rows 8 and 9: a browse list's row chosen and the others. They change the colour only: a list whose chosen
-# name is written at another size than the rest reads as two lists, and at 22 a full name fits its cell. The
-# chosen name is cream beside the others' yellow: both read on the rows' brown, where a dark one did not.
+# Rows 8 and 9: the scenario list's texts on its light rows, and a browse list's rows not chosen. They change
+# the colour only: a list whose chosen name is written at another size than the rest reads as two lists, and at
+# 22 a full name fits its cell.
 TEXT_STYLES = [(0, 3, 0), (0, 5, 2), (0, 3, 10), (0, 5, 6), (0, 5, 2), (1, 6, 3), (0, 3, 3), (0, 4, 8),
-               (0, 2, 8), (2, 2, 3)]
+               (0, 2, 9), (2, 2, 3)]
 # Rows 78 and 79: the closing roll's text and headings. The rows between repeat row 0.
 TEXT_STYLES += [TEXT_STYLES[0]] * (78 - len(TEXT_STYLES))
 TEXT_STYLES += [(0, 7, 8), (0, 8, 3)]
@@ -33,6 +33,9 @@ TEXT_STYLES += [(0, 7, 8), (0, 8, 3)]
 # gold reads at under 3:1.
 TEXT_STYLES += [(0, 4, 1), (0, 5, 1)]
 GOLD_TITLE, GOLD_CHOOSER_TITLE = 80, 81
+# Row 82: a browse list's chosen row, cream beside the others' yellow: both read on the rows' brown, where the
+# scenario list's dark brown did not.
+TEXT_STYLES += [(0, 2, 8)]
 
 # language flag, picture, extra value
 # Rows 0 and 1: the marker under a development level, the chosen one bright and the others dim. Row 2: the
