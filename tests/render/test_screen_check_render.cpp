@@ -538,7 +538,7 @@ TEST_F(ScreenCheckRender, ATextFaintOnThePictureDrawnRoundItIsNamedFromTheFrame)
     const std::multimap<std::string, std::string> found = plantedFaultsByNode(faults);
     EXPECT_EQ(found.size(), 1u) << plantedList(faults);
     ASSERT_EQ(found.count("paleOnParchment"), 1u) << plantedList(faults);
-    EXPECT_EQ(found.find("paleOnParchment")->second, journey::kRuleTextLowContrast);
+    EXPECT_EQ(found.find("paleOnParchment")->second, journey::kRuleTextLowContrastOnPicture);
     // Without the frame a picture's colours are unknown: nothing is judged over it.
     EXPECT_TRUE(journey::textLookFaults(screen).empty()) << plantedList(journey::textLookFaults(screen));
     shot->release();

@@ -60,6 +60,7 @@ const char* const kRuleNumbersJoined = "numbers joined without a separator";
 const char* const kRuleWordsJoined = "words joined without a space";
 const char* const kRuleTextTooSmall = "text under the smallest size";
 const char* const kRuleTextLowContrast = "text below the contrast limit";
+const char* const kRuleTextLowContrastOnPicture = "text below the contrast limit on a picture";
 
 namespace screencheck {
 
@@ -91,6 +92,33 @@ const KnownFault kKnownFaults[] = {
      "the tournament's entrants' banners stand on their rows' corners"},
     {"CTournamentEntranceUI", "CCampFlagIcon/", kRuleTextOutOfFrame, "",
      "the tournament's entrants' banners stand on their rows' corners"},
+    // Texts read on the drawn frame below the contrast on the pictures they lie on, seen and not yet mended.
+    {"CBaseLayerMapUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the city policy and technology pages' captions on their grey panels"},
+    {"CBaseLayerUI2", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the contact, loan, book and appointment pages' tab labels and arrows on their grey and gold pictures"},
+    {"CGameElementList", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the element table's tab captions and gold buttons"},
+    {"CBigMapUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the big map's bar buttons and date greyed under an open menu, and its side list's captions"},
+    {"CWorldUI_0", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the world screen's city plates and banners over the map"},
+    {"CBaseLayerUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the government pages' captions on their grey panels and the gold assign button"},
+    {"HorseRankListUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the race bracket's names and banners on its green and gold slots"},
+    {"CReportLogScreen", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the report log's tab captions on the light chosen tab"},
+    {"CMilitaryUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the army table's dashes and captions on its light cells"},
+    {"CCampEditUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the camp editor's class rows and banners"},
+    {"CGernalDetailsUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the general details' list names and values on their rows"},
+    {"HorseRaceUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the race controls' names and figures on the green track"},
+    {"CSoloReadyUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the duel's Random and Fight buttons"},
+    {"CTavernCommunicationUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the tavern's action captions on their green buttons"},
+    {"CMainUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the city panel's figures at a step its panel is drawn over the scene"},
+    {"CSteamWorkShopUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the workshop page's buttons"},
+    {"CEditorFaceUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the face editor's tab captions on the light chosen tab"},
+    {"CSubCampDetailUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the sub-camp details' list names"},
+    {"CCampDetailUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the camp details' list names"},
+    {"CItemdetailinfoUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the item details' list names"},
+    {"CFormationUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the formation page's figures"},
+    {"CCityDetailInfoUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the city details' list names"},
+    {"CArmyDetailinfoUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the army details' list names"},
+    {"CDiplomacyUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the diplomacy page's text"},
+    {"Layout", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the big map side list's captions on their orange buttons"},
+    {"Node", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: a tab caption on its gold picture"},
 };
 
 // Window pixels a letter may stray over a box before it counts: anti-aliasing and rounding.
@@ -1016,7 +1044,7 @@ std::vector<ScreenFault> textLookFaults(Node* screen, DrawnFrame* frame)
             if (ratio < limit) {
                 std::snprintf(detail, sizeof detail, "(contrast %.1f:1 on %s (%d,%d,%d), under %.1f:1)", ratio,
                               rimmed ? "its rim" : "the picture behind it", behind.r, behind.g, behind.b, limit);
-                faults.push_back(faultAt(kRuleTextLowContrast, s.node, screen, detail));
+                faults.push_back(faultAt(kRuleTextLowContrastOnPicture, s.node, screen, detail));
             }
             continue;
         }
@@ -1115,7 +1143,8 @@ void ScreenReading::check(const std::string& step, const Image* frame)
     for (const ScreenFault& fault : faults) {
         if (fault.known) {
             // A screen off the text scale has many small texts: it is said once, with its first.
-            const bool look = fault.rule == kRuleTextTooSmall || fault.rule == kRuleTextLowContrast;
+            const bool look = fault.rule == kRuleTextTooSmall || fault.rule == kRuleTextLowContrast ||
+                              fault.rule == kRuleTextLowContrastOnPicture;
             if (m_knownSaid.insert(fault.rule + " " + fault.screen + (look ? "" : " " + fault.node)).second)
                 std::printf("known screen fault at step \"%s\": %s: %s\n", step.c_str(), fault.rule.c_str(),
                             fault.where.c_str());

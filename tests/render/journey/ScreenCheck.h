@@ -48,6 +48,7 @@ extern const char* const kRuleNumbersJoined;
 extern const char* const kRuleWordsJoined;
 extern const char* const kRuleTextTooSmall;
 extern const char* const kRuleTextLowContrast;
+extern const char* const kRuleTextLowContrastOnPicture;
 
 // The faults of one shown screen (its nodes as drawn: hidden, fully transparent and clipped-away nodes are
 // not looked at).
@@ -66,8 +67,9 @@ struct DrawnFrame {
 // than body text needs (4.5:1; 3:1 for large text). Behind a text is the plain colour its screen fills there,
 // or a panel picture a layout slices to its size (the pixel its slices draw under the text's middle). Over
 // any other picture (a sheet's, a button's own, a map) a picture's colours are not known from its node: with
-// the drawn frame given, the text is judged on the frame's pixels round its letters, or on its rim or
-// shadow when it has one; without it, it is not judged for contrast.
+// the drawn frame given, the text is judged on the frame's pixels behind its letters, or on its rim or
+// shadow when it has one, and named under its own rule; without it, it is not judged for contrast. The title
+// of a disabled or greyed button or tab is not judged for contrast.
 std::vector<ScreenFault> textLookFaults(cocos2d::Node* screen, DrawnFrame* frame = nullptr);
 // The contrast of two colours, 1 (alike) to 21 (black on white), from their relative luminance.
 double contrastRatio(const cocos2d::Color3B& a, const cocos2d::Color3B& b);
