@@ -75,6 +75,11 @@ public:
     void enableOutline(const Color4B& outlineColor, int outlineSize = -1);
     void disableEffect();
     void disableEffect(LabelEffect effect);
+    // The rim drawn round the letters (0 pixels: none) and the shadow under them, as enabled.
+    int getOutlineSize() const { return _outlineSize; }
+    const Color4B& getOutlineColor() const { return _outlineColor; }
+    bool isShadowEnabled() const { return _shadowEnabled; }
+    const Color4B& getShadowColor() const { return _shadowColor; }
 
     void setAlignment(TextHAlignment hAlignment) { setHorizontalAlignment(hAlignment); }
     void setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment);

@@ -47,6 +47,7 @@ public:
                          bool preMulti = false);
 
     unsigned char* getData() { return _data; }
+    const unsigned char* getData() const { return _data; }
     ssize_t getDataLen() const { return _dataLen; }
     Format getFileType() const { return _fileType; }
     int getWidth() const { return _width; }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "2d/CCScene.h"
+#include "2d/CCSprite.h"
 #include "2d/CCSpriteFrameCache.h"
 #include "RenderHarness.h"
 #include "gui/framework/LayoutHelpers.h"
@@ -18,6 +19,7 @@
 #include "gui/widgets/MyRichText.h"
 #include "journey/ScreenCheck.h"
 #include "platform/CCImage.h"
+#include "renderer/CCTexture2D.h"
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"
 #include "ui/UIImageView.h"
@@ -472,4 +474,80 @@ TEST(ScreenCheckTexts, ContrastRunsFromOneForAlikeColoursToTwentyOneForBlackOnWh
         EXPECT_GE(ratio, c.low) << int(c.a.r) << " on " << int(c.b.r);
         EXPECT_LE(ratio, c.high) << int(c.a.r) << " on " << int(c.b.r);
     }
+}
+
+namespace {
+
+// A picture of a parchment's pale colour, with the darker grain of its fibres every fourth row.
+Sprite* plantParchment(Node* parent, const std::string& name, Vec2 at, Size size)
+{
+    const int w = static_cast<int>(size.width), h = static_cast<int>(size.height);
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(w * h * 4));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            unsigned char* p = &pixels[static_cast<std::size_t>((y * w + x) * 4)];
+            const int grain = y % 4 == 0 ? 24 : 0;
+            p[0] = static_cast<unsigned char>(236 - grain);
+            p[1] = static_cast<unsigned char>(220 - grain);
+            p[2] = static_cast<unsigned char>(184 - grain);
+            p[3] = 255;
+        }
+    auto* texture = new Texture2D();
+    texture->initWithData(pixels.data(), static_cast<ssize_t>(pixels.size()), Texture2D::PixelFormat::RGBA8888, w, h,
+                          size);
+    Sprite* picture = Sprite::createWithTexture(texture);
+    texture->release();
+    picture->setName(name);
+    picture->setAnchorPoint(Vec2(0, 0));
+    picture->setPosition(at);
+    parent->addChild(picture);
+    return picture;
+}
+
+} // namespace
+
+// Over a picture the colours behind a text are read off the drawn frame between its letters: a pale text on the
+// pale parchment is named, a dark one and a pale one with a dark rim are not; a text under a screen shown over
+// its own is not judged on what that screen draws.
+TEST_F(ScreenCheckRender, ATextFaintOnThePictureDrawnRoundItIsNamedFromTheFrame)
+{
+    Scene* scene = Scene::create();
+    Node* screen = Node::create();
+    screen->setName("look");
+    scene->addChild(screen);
+    plantParchment(screen, "parchment", Vec2(10, 10), Size(300, 220));
+    auto text = [&](const std::string& name, const std::string& words, Color3B colour, Vec2 at) {
+        ui::Text* label = plantText(screen, name, words, at);
+        label->setFontSize(16);
+        label->setTextColor(Color4B(colour));
+        return label;
+    };
+    const Color3B pale(243, 225, 182);
+    text("paleOnParchment", "Which one?", pale, Vec2(20, 190));
+    text("darkOnParchment", "Gold", Color3B(50, 36, 24), Vec2(20, 150));
+    text("rimmedOnParchment", "Food", pale, Vec2(20, 110))->enableOutline(Color4B(40, 30, 20, 255), 2);
+    text("underThePopUp", "Tasks", pale, Vec2(20, 40));
+    // A pop-up's own screen over the lower corner: its dark face hides the text under it.
+    Node* popUp = Node::create();
+    popUp->setName("popUp");
+    scene->addChild(popUp);
+    ui::Layout* face = ui::Layout::create();
+    face->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
+    face->setBackGroundColor(Color3B(40, 52, 78));
+    face->setContentSize(Size(160, 60));
+    face->setPosition(Vec2(12, 20));
+    popUp->addChild(face);
+
+    Image* shot = renderharness::renderScene(scene, "screen_check_text_over_picture");
+    ASSERT_NE(shot, nullptr);
+    journey::DrawnFrame frame{shot, {}};
+    EXPECT_TRUE(journey::textLookFaults(popUp, &frame).empty());
+    const std::vector<journey::ScreenFault> faults = journey::textLookFaults(screen, &frame);
+    const std::multimap<std::string, std::string> found = plantedFaultsByNode(faults);
+    EXPECT_EQ(found.size(), 1u) << plantedList(faults);
+    ASSERT_EQ(found.count("paleOnParchment"), 1u) << plantedList(faults);
+    EXPECT_EQ(found.find("paleOnParchment")->second, journey::kRuleTextLowContrastOnPicture);
+    // Without the frame a picture's colours are unknown: nothing is judged over it.
+    EXPECT_TRUE(journey::textLookFaults(screen).empty()) << plantedList(journey::textLookFaults(screen));
+    shot->release();
 }

@@ -21,13 +21,21 @@ COLOURS += [(214, 214, 214)]
 FONT_SIZES = [18, 20, 22, 24, 26, 28, 32, 36, 40]
 
 # font row, size row, colour row
-# Rows 8 and 9: a browse list's row chosen and the others. They change the colour only: a list whose chosen
-# name is written at another size than the rest reads as two lists, and at 22 a full name fits its cell.
+# Rows 8 and 9: the scenario list's texts on its light rows, and a browse list's rows not chosen. They change
+# the colour only: a list whose chosen name is written at another size than the rest reads as two lists, and at
+# 22 a full name fits its cell.
 TEXT_STYLES = [(0, 3, 0), (0, 5, 2), (0, 3, 10), (0, 5, 6), (0, 5, 2), (1, 6, 3), (0, 3, 3), (0, 4, 8),
                (0, 2, 9), (2, 2, 3)]
 # Rows 78 and 79: the closing roll's text and headings. The rows between repeat row 0.
 TEXT_STYLES += [TEXT_STYLES[0]] * (78 - len(TEXT_STYLES))
 TEXT_STYLES += [(0, 7, 8), (0, 8, 3)]
+# Rows 80 and 81: the near black titles of the gold buttons at the sizes of rows 7 and 1; a light title on the
+# gold reads at under 3:1.
+TEXT_STYLES += [(0, 4, 1), (0, 5, 1)]
+GOLD_TITLE, GOLD_CHOOSER_TITLE = 80, 81
+# Row 82: a browse list's chosen row, cream beside the others' yellow: both read on the rows' brown, where the
+# scenario list's dark brown did not.
+TEXT_STYLES += [(0, 2, 8)]
 
 # language flag, picture, extra value
 # Rows 0 and 1: the marker under a development level, the chosen one bright and the others dim. Row 2: the
@@ -70,16 +78,17 @@ PICTURE_STYLES += [PICTURE_STYLES[0]] * (334 - len(PICTURE_STYLES))
 PICTURE_STYLES += [PICTURE_STYLES[2]]
 
 # Button picture families: normal, hovered, pressed, disabled; the fifth picture repeats the disabled one.
+# The hovered blue and brown stay dark enough under their light titles (4.5:1).
 FAMILIES = {
-    "public_button_1": ((52, 74, 110, 255), (82, 116, 170, 255), (30, 44, 70, 255)),
-    "public_button_2": ((140, 70, 40, 255), (190, 110, 60, 255), (90, 40, 20, 255)),
+    "public_button_1": ((52, 74, 110, 255), (64, 92, 140, 255), (30, 44, 70, 255)),
+    "public_button_2": ((140, 70, 40, 255), (150, 80, 44, 255), (90, 40, 20, 255)),
     "public_button_12": ((170, 130, 30, 255), (230, 190, 60, 255), (110, 80, 20, 255)),
 }
 DISABLED = (90, 90, 90, 255)
 
 # family, title styles 0..4 (enabled, enabled and selected, unused, disabled, disabled and selected)
 BUTTON_STYLES = [("public_button_1", (1, 5, 0, 3, 3)), ("public_button_2", (1, 5, 0, 3, 3))] * 6
-BUTTON_STYLES += [("public_button_12", (7, 5, 0, 3, 3))]
+BUTTON_STYLES += [("public_button_12", (GOLD_TITLE, 5, 0, 3, 3))]
 # Row 10: the desk's diplomacy button takes its pictures from this row, not from the desk's file. They are the
 # desk's other function buttons' size and look, with the button's caption: the button keeps its pictures' size.
 DESK_DIPLOMACY = "desk_diplomacy"
@@ -181,7 +190,7 @@ def tables():
     buttons = [_button_row(f, t) for f, t in BUTTON_STYLES] + [_button_row("public_button_2", (1, 5, 0, 3, 3))]
     # Row 109: the big map's chooser entries. The rows between are not used by any screen yet and repeat row 0.
     buttons += [buttons[0]] * (109 - len(buttons))
-    buttons += [_button_row("public_button_12", (1, 5, 0, 3, 3))]
+    buttons += [_button_row("public_button_12", (GOLD_CHOOSER_TITLE, 5, 0, 3, 3))]
     # Row 110: the entries of the big map's popup menus that open a submenu, warm brown beside the gold.
     buttons += [_button_row("public_button_2", (1, 5, 0, 3, 3))]
     # Rows 114 + t (t = 1..31): the check box of army type t, its picture. The rows between repeat row 0.
@@ -283,7 +292,9 @@ def style_pictures():
     rows = {"n": (44, 40, 36, 255), "h": (74, 64, 50, 255), "s": (120, 90, 40, 255), "m": (36, 44, 60, 255)}
     for look, fill in sorted(rows.items()):
         pics.append(("archive_row_" + look, frameart.panel(64, 32, fill, rim=(110, 90, 60, 255), rivets=False)))
-    list_rows = {"h": (170, 95, 55, 255), "s": (196, 132, 52, 255), "m": (96, 70, 56, 255)}
+    # The hovered and the chosen row stay dark enough under the rows' light texts (4.5:1); the chosen one
+    # stands out by its bright rim.
+    list_rows = {"h": (150, 80, 44, 255), "s": (128, 80, 30, 255), "m": (96, 70, 56, 255)}
     for look, fill in sorted(list_rows.items()):
         rim = (250, 214, 110, 255) if look == "s" else (110, 70, 45, 255)
         pics.append(("list_row_" + look, frameart.panel(64, 32, fill, rim=rim, rivets=False)))

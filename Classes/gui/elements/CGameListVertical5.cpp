@@ -12,6 +12,9 @@ namespace {
 constexpr int kTextGridPictureStyles[] = {155, 156, 157, 158};
 // Wider texts are scaled down to fit the cell.
 constexpr float kMaxTextWidth = 190.f;
+// The text styles of the chosen row and of the others, both light on the rows' brown.
+constexpr int kChosenRowStyle = 82;
+constexpr int kOtherRowStyle = 9;
 
 } // namespace
 
@@ -85,7 +88,7 @@ void CGameListVertical5::onRowStateChanged(bool selected, Node* row, bool, int)
     auto* label = dynamic_cast<Label*>(row->getChildByTag(0));
     if (label == nullptr)
         return;
-    applyTextStyle(label, selected ? 8 : 9);
+    applyTextStyle(label, selected ? kChosenRowStyle : kOtherRowStyle);
     label->setScale(1.f);
     float width = label->getContentSize().width;
     if (width > kMaxTextWidth)

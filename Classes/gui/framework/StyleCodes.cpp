@@ -222,8 +222,15 @@ void applyButtonStyle(Node* node, int row)
         box->loadTextures(elementFrame(*r, 0), elementFrame(*r, 2), elementFrame(*r, 1), elementFrame(*r, 3),
                           elementFrame(*r, 4), kFrame);
     }
-    if (Text* title = titleOf(node))
+    if (Text* title = titleOf(node)) {
         applyTextStyle(title, r->titleStyles[0]);
+    } else if (auto* button = dynamic_cast<Button*>(node)) {
+        // A button that writes its own title takes its row's title colour, which is chosen for its picture:
+        // a light title on the gold reads at under 3:1.
+        const TextStyleRow* t = rowOf(StyleTables::get().textStyles, r->titleStyles[0]);
+        if (const cocos2d::Color3B* c = t ? rowOf(StyleTables::get().colours, t->colour) : nullptr)
+            button->setTitleColor(*c);
+    }
 }
 
 void applyAltButtonStyle(Node* node, int row)

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "gui/framework/LayoutHelpers.h"
+#include "gui/widgets/RichMarkup.h"
 #include "2d/CCSprite.h"
 #include "ui/UIImageView.h"
 #include "ui/UIScale9Sprite.h"
@@ -95,8 +96,12 @@ void CCampFlagIcon::setFlag(int colourIndex, const std::string& title)
     if (colourIndex >= 0) {
         std::uint8_t entry[4];
         paletteEntry(colourIndex, entry);
-        tintImageView(_colourLayer, cocos2d::Color3B(entry[0], entry[1], entry[2]));
-        _title->setTextColor(entry[3] != 0 ? cocos2d::Color4B(255, 255, 255, 255) : cocos2d::Color4B(0, 0, 0, 255));
+        const cocos2d::Color3B cloth(entry[0], entry[1], entry[2]);
+        tintImageView(_colourLayer, cloth);
+        // Of white and black the one that stands out more on the cloth: the palette calls a mid green or a
+        // bright orange dark, and white on them is faint.
+        const bool light = colourContrast(white, cloth) >= colourContrast(cocos2d::Color3B(0, 0, 0), cloth);
+        _title->setTextColor(light ? cocos2d::Color4B(255, 255, 255, 255) : cocos2d::Color4B(0, 0, 0, 255));
     }
     _title->setString(title);
     _title->setAnchorPoint(kTitleAnchor);

@@ -843,7 +843,7 @@ void Journey::afterStep(const std::string& step)
     m_lastShot = shot(step);
     if (!m_lastShot)
         ADD_FAILURE() << "step \"" << step << "\": no screenshot";
-    checkScreens(step);
+    checkScreens(step, m_lastShot);
 }
 
 std::size_t Journey::missingTexts() const
@@ -851,7 +851,7 @@ std::size_t Journey::missingTexts() const
     return CLanguageManager::getInstance()->missingTextCount() - m_missingAtStart;
 }
 
-void Journey::checkScreens(const std::string& step)
+void Journey::checkScreens(const std::string& step, const Image* frame)
 {
     const Rect window(0, 0, kWindowWidth, kWindowHeight);
     constexpr float kSlack = 1.f;
@@ -917,7 +917,7 @@ void Journey::checkScreens(const std::string& step)
                       << " texts were asked for and not found; ids so far:" << ids;
         m_missingSeen = texts->missingTextCount();
     }
-    m_reading.check(step);
+    m_reading.check(step, frame);
 }
 
 namespace {

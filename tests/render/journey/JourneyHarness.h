@@ -160,8 +160,9 @@ public:
     cocos2d::Image* lastShot() const { return m_lastShot; }
     // The check every press runs: nodes of the shown screens inside the window (but for what a clipping node
     // or a map the player drags holds, and backdrops of the window's size), no missing texts, and the screen
-    // reading's rules (screenReading()). Failures name the step.
-    void checkScreens(const std::string& step);
+    // reading's rules (screenReading()), which judge texts over pictures on the frame when it is given (the
+    // step's shot of the screens as they are now). Failures name the step.
+    void checkScreens(const std::string& step, const cocos2d::Image* frame = nullptr);
     // How many times an id was answered with the missing-text marker since the journey started.
     std::size_t missingTexts() const;
     // The rules of how the shown screens read (ScreenCheck.h), which checkScreens runs too; its closed-screen

@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -59,6 +60,7 @@ const char* const kRuleNumbersJoined = "numbers joined without a separator";
 const char* const kRuleWordsJoined = "words joined without a space";
 const char* const kRuleTextTooSmall = "text under the smallest size";
 const char* const kRuleTextLowContrast = "text below the contrast limit";
+const char* const kRuleTextLowContrastOnPicture = "text below the contrast limit on a picture";
 
 namespace screencheck {
 
@@ -81,6 +83,33 @@ const KnownFault kKnownFaults[] = {
     // The training order's caption lists its trainers joined by a bare comma, as the order's text is given.
     {"CIllustrationsUI", "panel#2000/caption#6/", kRuleWordsJoined, " began training the ",
      "the training caption joins its trainers with a bare comma"},
+    // Texts read on the drawn frame below the contrast on the pictures they lie on, seen and not yet mended.
+    {"CBaseLayerMapUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the city policy and technology pages' captions on their grey panels"},
+    {"CBaseLayerUI2", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the contact, loan, book and appointment pages' tab labels and arrows on their grey and gold pictures"},
+    {"CGameElementList", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the element table's tab captions and gold buttons"},
+    {"CBigMapUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the big map's bar buttons and date greyed under an open menu, and its side list's captions"},
+    {"CWorldUI_0", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the world screen's city plates and banners over the map"},
+    {"CBaseLayerUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the government pages' captions on their grey panels and the gold assign button"},
+    {"HorseRankListUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the race bracket's names and banners on its green and gold slots"},
+    {"CReportLogScreen", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the report log's tab captions on the light chosen tab"},
+    {"CMilitaryUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the army table's dashes and captions on its light cells"},
+    {"CCampEditUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the camp editor's class rows and banners"},
+    {"CGernalDetailsUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the general details' list names and values on their rows"},
+    {"HorseRaceUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the race controls' names and figures on the green track"},
+    {"CSoloReadyUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the duel's Random and Fight buttons"},
+    {"CTavernCommunicationUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the tavern's action captions on their green buttons"},
+    {"CMainUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the city panel's figures at a step its panel is drawn over the scene"},
+    {"CSteamWorkShopUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the workshop page's buttons"},
+    {"CEditorFaceUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the face editor's tab captions on the light chosen tab"},
+    {"CSubCampDetailUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the sub-camp details' list names"},
+    {"CCampDetailUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the camp details' list names"},
+    {"CItemdetailinfoUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the item details' list names"},
+    {"CFormationUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the formation page's figures"},
+    {"CCityDetailInfoUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the city details' list names"},
+    {"CArmyDetailinfoUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the army details' list names"},
+    {"CDiplomacyUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the diplomacy page's text"},
+    {"Layout", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the big map side list's captions on their orange buttons"},
+    {"Node", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: a tab caption on its gold picture"},
 };
 
 // Window pixels a letter may stray over a box before it counts: anti-aliasing and rounding.
@@ -837,6 +866,88 @@ bool drawsPicture(const Node* node)
     return isFrame(node) || dynamic_cast<const ui::AbstractCheckButton*>(node) != nullptr;
 }
 
+// What a text drawn over a picture is seen on, read off the drawn frame in its letters' box (where it is seen):
+// the colour most of the box's pixels show, leaving out those of the text's own colour (its letters'
+// strokes). Colours are counted by bins of 16 a channel, and a pixel within this much of the text's colour
+// a channel is taken for a stroke.
+constexpr int kStrokeNearness = 24;
+// A box mostly of the text's colour is a text on its own colour, whatever its letters' strokes cover.
+constexpr double kMostlyStrokes = 0.6;
+// Every second pixel each way is read: a stroke is more than a pixel wide, and a step reads many texts.
+constexpr int kFrameStride = 2;
+// Window pixels read beyond the letters' ends and, for a line of low letters ("---", "..."), above and below
+// them up to the font's height: what lies round a dash, not the dash alone.
+constexpr float kBeyondLetters = 2.f;
+
+// The contrast the text's colour has with what lies behind its letters (a font of `fontPixels` on the window)
+// on the frame, and that colour; false when none of it is seen.
+bool contrastOnFrame(const Image* frame, const Rect& letters, float fontPixels, const Rect& seen,
+                     const Color3B& colour, double* ratio, Color3B* behind)
+{
+    const float rise = std::max(kBeyondLetters, (fontPixels - letters.size.height) / 2);
+    const Rect box = intersection(Rect(letters.getMinX() - kBeyondLetters, letters.getMinY() - rise,
+                                       letters.size.width + 2 * kBeyondLetters, letters.size.height + 2 * rise),
+                                  seen);
+    const int x0 = std::max(0, static_cast<int>(std::floor(box.getMinX())));
+    const int x1 = std::min(frame->getWidth(), static_cast<int>(std::ceil(box.getMaxX())));
+    const int y0 = std::max(0, static_cast<int>(std::floor(box.getMinY())));
+    const int y1 = std::min(frame->getHeight(), static_cast<int>(std::ceil(box.getMaxY())));
+    // Pixels and the sums of their channels by colour bin; kept from text to text, cleared where touched.
+    struct Bin {
+        int count = 0;
+        long r = 0, g = 0, b = 0;
+    };
+    static std::array<Bin, 4096> bins;
+    static std::vector<int> touched;
+    touched.clear();
+    int read = 0, strokes = 0;
+    const unsigned char* data = frame->getData();
+    for (int y = y0; y < y1; y += kFrameStride)
+        for (int x = x0; x < x1; x += kFrameStride) {
+            const unsigned char* p = data + (static_cast<std::size_t>(y) * frame->getWidth() + x) * 4;
+            ++read;
+            if (std::abs(p[0] - colour.r) <= kStrokeNearness && std::abs(p[1] - colour.g) <= kStrokeNearness &&
+                std::abs(p[2] - colour.b) <= kStrokeNearness) {
+                ++strokes;
+                continue;
+            }
+            Bin& bin = bins[static_cast<std::size_t>((p[0] >> 4) << 8 | (p[1] >> 4) << 4 | (p[2] >> 4))];
+            if (bin.count++ == 0)
+                touched.push_back(static_cast<int>(&bin - bins.data()));
+            bin.r += p[0];
+            bin.g += p[1];
+            bin.b += p[2];
+        }
+    if (read == 0)
+        return false;
+    const Bin* most = nullptr;
+    for (int k : touched)
+        if (!most || bins[static_cast<std::size_t>(k)].count > most->count)
+            most = &bins[static_cast<std::size_t>(k)];
+    if (!most || strokes > kMostlyStrokes * read) {
+        *behind = colour;
+    } else {
+        *behind = Color3B(static_cast<GLubyte>(most->r / most->count), static_cast<GLubyte>(most->g / most->count),
+                          static_cast<GLubyte>(most->b / most->count));
+    }
+    for (int k : touched)
+        bins[static_cast<std::size_t>(k)] = Bin{};
+    *ratio = contrastRatio(colour, *behind);
+    return true;
+}
+
+// Whether the node is, or lies on, a button or a tab that is disabled or drawn as disabled.
+bool inactiveControl(const Node* node, const Node* screen)
+{
+    for (const Node* n = node; n && n != screen; n = n->getParent())
+        if (dynamic_cast<const ui::Button*>(n) || dynamic_cast<const ui::AbstractCheckButton*>(n)) {
+            const auto* control = static_cast<const ui::Widget*>(n);
+            if (!control->isEnabled() || !control->isBright())
+                return true;
+        }
+    return false;
+}
+
 } // namespace screencheck
 
 double contrastRatio(const Color3B& a, const Color3B& b)
@@ -844,7 +955,7 @@ double contrastRatio(const Color3B& a, const Color3B& b)
     return colourContrast(a, b);
 }
 
-std::vector<ScreenFault> textLookFaults(Node* screen)
+std::vector<ScreenFault> textLookFaults(Node* screen, DrawnFrame* frame)
 {
     using namespace screencheck;
     std::vector<ScreenFault> faults;
@@ -856,6 +967,9 @@ std::vector<ScreenFault> textLookFaults(Node* screen)
     boxes.reserve(nodes.size());
     for (const Shown& s : nodes)
         boxes.push_back(boxOnWindow(s.node));
+    const Rect window = frame && frame->image ? Rect(0, 0, static_cast<float>(frame->image->getWidth()),
+                                                     static_cast<float>(frame->image->getHeight()))
+                                              : Rect();
     for (const Shown& s : nodes) {
         const std::string text = nodeText(s.node);
         Label* label = text.empty() ? nullptr : labelOf(s.node);
@@ -866,7 +980,7 @@ std::vector<ScreenFault> textLookFaults(Node* screen)
             continue;
         // The font's size as the window draws it.
         const float pixels = onWindow(label, Rect(0, 0, 0, label->getTTFConfig().fontSize)).size.height;
-        char detail[96];
+        char detail[128];
         if (pixels + 0.5f < kSmallestTextPixels) {
             std::snprintf(detail, sizeof detail, "(%.1f pixels, under %.0f)", pixels, kSmallestTextPixels);
             faults.push_back(faultAt(kRuleTextTooSmall, s.node, screen, detail));
@@ -893,17 +1007,53 @@ std::vector<ScreenFault> textLookFaults(Node* screen)
                 known = false;
             }
         }
-        // A button's or a tab's title lies on the button's own picture, drawn with the node itself.
-        if (!known || drawsPicture(s.node))
+        // A button or a tab that cannot be pressed wears its grey to say so: its title is not held to the
+        // contrast body text needs, as no rule of contrast holds an inactive control to it.
+        if (inactiveControl(s.node, screen))
             continue;
-        const double ratio = contrastRatio(letterColour(label), background);
+        const Color3B colour = letterColour(label);
         const double limit = pixels >= kLargeTextPixels ? kLargeTextContrast : kBodyContrast;
+        // A button's or a tab's title lies on the button's own picture, drawn with the node itself: like a
+        // text over any other picture, it is read on the drawn frame, unless a screen shown over this one
+        // draws there. A rim or a shadow round the letters is what they are read against.
+        if (!known || drawsPicture(s.node)) {
+            if (!frame || !frame->image)
+                continue;
+            if (std::any_of(frame->coveredBoxes.begin(), frame->coveredBoxes.end(),
+                            [&](const Rect& over) { return !empty(intersection(over, letters)); }))
+                continue;
+            double ratio = 0;
+            Color3B behind;
+            const bool rimmed = label->getOutlineSize() > 0 || label->isShadowEnabled();
+            if (rimmed) {
+                behind = Color3B(label->getOutlineSize() > 0 ? label->getOutlineColor() : label->getShadowColor());
+                ratio = contrastRatio(colour, behind);
+            } else if (!contrastOnFrame(frame->image, letters, pixels,
+                                        s.clipped ? intersection(s.clip, window) : window, colour, &ratio, &behind)) {
+                continue;
+            }
+            if (ratio < limit) {
+                std::snprintf(detail, sizeof detail, "(contrast %.1f:1 on %s (%d,%d,%d), under %.1f:1)", ratio,
+                              rimmed ? "its rim" : "the picture behind it", behind.r, behind.g, behind.b, limit);
+                faults.push_back(faultAt(kRuleTextLowContrastOnPicture, s.node, screen, detail));
+            }
+            continue;
+        }
+        const double ratio = contrastRatio(colour, background);
         if (ratio < limit) {
             std::snprintf(detail, sizeof detail, "(contrast %.1f:1 on (%d,%d,%d), under %.1f:1)", ratio,
                           background.r, background.g, background.b, limit);
             faults.push_back(faultAt(kRuleTextLowContrast, s.node, screen, detail));
         }
     }
+    // What this screen draws hides the screens under it there.
+    if (frame)
+        for (std::size_t k = 0; k < nodes.size(); ++k) {
+            Color3B fill;
+            float alpha = 0.f;
+            if (!empty(boxes[k]) && (drawsPicture(nodes[k].node) || plainFill(nodes[k].node, boxes[k].origin, &fill, &alpha)))
+                frame->coveredBoxes.push_back(nodes[k].clipped ? intersection(boxes[k], nodes[k].clip) : boxes[k]);
+        }
     return faults;
 }
 
@@ -953,10 +1103,13 @@ ScreenReading::~ScreenReading()
                     m_seconds * 1000 / m_steps);
 }
 
-void ScreenReading::check(const std::string& step)
+void ScreenReading::check(const std::string& step, const Image* frame)
 {
     const auto start = std::chrono::steady_clock::now();
     std::vector<ScreenFault> faults;
+    // From the top screen down (the stack counts from the top): each one's pictures hide what lies under them
+    // on the frame.
+    DrawnFrame drawn{frame, {}};
     for (int i = 0; i < openScreenCount(); ++i) {
         Node* screen = openScreenAt(i)->screen;
         bool shown = screen != nullptr;
@@ -966,7 +1119,7 @@ void ScreenReading::check(const std::string& step)
             continue;
         std::vector<ScreenFault> more = screenFaults(screen);
         faults.insert(faults.end(), more.begin(), more.end());
-        std::vector<ScreenFault> look = textLookFaults(screen);
+        std::vector<ScreenFault> look = textLookFaults(screen, &drawn);
         faults.insert(faults.end(), look.begin(), look.end());
     }
     std::vector<ScreenFault> closed = m_closed.look(Director::getInstance()->getRunningScene());
@@ -981,7 +1134,8 @@ void ScreenReading::check(const std::string& step)
     for (const ScreenFault& fault : faults) {
         if (fault.known) {
             // A screen off the text scale has many small texts: it is said once, with its first.
-            const bool look = fault.rule == kRuleTextTooSmall || fault.rule == kRuleTextLowContrast;
+            const bool look = fault.rule == kRuleTextTooSmall || fault.rule == kRuleTextLowContrast ||
+                              fault.rule == kRuleTextLowContrastOnPicture;
             if (m_knownSaid.insert(fault.rule + " " + fault.screen + (look ? "" : " " + fault.node)).second)
                 std::printf("known screen fault at step \"%s\": %s: %s\n", step.c_str(), fault.rule.c_str(),
                             fault.where.c_str());

@@ -21,6 +21,7 @@
 #include "math/CCGeometry.h"
 
 namespace cocos2d {
+class Image;
 class Node;
 }
 
@@ -47,17 +48,29 @@ extern const char* const kRuleNumbersJoined;
 extern const char* const kRuleWordsJoined;
 extern const char* const kRuleTextTooSmall;
 extern const char* const kRuleTextLowContrast;
+extern const char* const kRuleTextLowContrastOnPicture;
 
 // The faults of one shown screen (its nodes as drawn: hidden, fully transparent and clipped-away nodes are
 // not looked at).
 std::vector<ScreenFault> screenFaults(cocos2d::Node* screen);
 
+// The frame as drawn, for judging texts over pictures, and the window boxes that the screens shown over the
+// one looked at draw on (what lies under them is not seen as its own screen drew it). Each look adds its
+// screen's pictures and fills, so screens are looked at from the top one down.
+struct DrawnFrame {
+    const cocos2d::Image* image = nullptr;
+    std::vector<cocos2d::Rect> coveredBoxes;
+};
+
 // The look of a shown screen's texts: a text whose font the window draws under the smallest size of the one
-// text scale (12 pixels at 1280 x 720), and a text whose colour has less contrast with the plain colour
-// behind it than body text needs (4.5:1; 3:1 for large text). A text over a picture is not judged for
-// contrast (a picture's colours are not known from its node), except over a panel picture a layout slices
-// to its size: the pixel its slices draw under the text's middle is the colour behind.
-std::vector<ScreenFault> textLookFaults(cocos2d::Node* screen);
+// text scale (12 pixels at 1280 x 720), and a text whose colour has less contrast with what is behind it
+// than body text needs (4.5:1; 3:1 for large text). Behind a text is the plain colour its screen fills there,
+// or a panel picture a layout slices to its size (the pixel its slices draw under the text's middle). Over
+// any other picture (a sheet's, a button's own, a map) a picture's colours are not known from its node: with
+// the drawn frame given, the text is judged on the frame's pixels behind its letters, or on its rim or
+// shadow when it has one, and named under its own rule; without it, it is not judged for contrast. The title
+// of a disabled or greyed button or tab is not judged for contrast.
+std::vector<ScreenFault> textLookFaults(cocos2d::Node* screen, DrawnFrame* frame = nullptr);
 // The contrast of two colours, 1 (alike) to 21 (black on white), from their relative luminance.
 double contrastRatio(const cocos2d::Color3B& a, const cocos2d::Color3B& b);
 
@@ -85,7 +98,8 @@ public:
     // VARKELM_SCREEN_FAULT_LOG set to a file, every fault not known is added to it too (rule, where, step; one
     // a line), for going through a whole run's faults at once; with VARKELM_KNOWN_FAULT_LOG, every known fault
     // of every step (rule, screen, node, where, step), for finding the largest sources of a known class.
-    void check(const std::string& step);
+    // The frame, when given, is the step's drawn picture that texts over pictures are judged on.
+    void check(const std::string& step, const cocos2d::Image* frame = nullptr);
     ClosedScreenWatch& closedScreens() { return m_closed; }
 
 private:

@@ -11,6 +11,8 @@
 #include "bigmap/CBigMapDrawer.h"
 #include "bigmap/CBigMapMiniMap.h"
 #include "bigmap/CBigMapUI.h"
+#include "bigmap/CMapCitySprite.h"
+#include "bigmap/CMapCitySpriteList.h"
 #include "city/CMainUI.h"
 #include "common/IdleWatch.h"
 #include "game/CTurnBased.h"
@@ -175,6 +177,24 @@ TEST(Journey, TheBigMapsKeysWheelDragMinimapAndListMoveItsView)
         before->release();
         j.turnWheel(kMapMiddle, -5, "wheel back");
         EXPECT_GT(viewNow().zoom, in.zoom) << in << " -> " << viewNow();
+    }
+
+    // ---- held, the keypad's minus stops at the widest view, the whole country round the capital: its cities
+    // under their banners and names as at the nearer views
+    j.holdKey(SDLK_KP_MINUS, 1.f, "keypad minus to the widest view");
+    EXPECT_FLOAT_EQ(viewNow().zoom, CBigMapDrawer::kMaxZoom) << viewNow();
+    {
+        const CBigMapDrawer* drawer = CBigMapDrawer::existingInstance();
+        const CMapCitySpriteList* cities = CMapCitySpriteList::getInstance();
+        int inView = 0;
+        for (const CMapCitySprite* city : cities->sprites()) {
+            float x = 0, y = 0, sx = 0, sy = 0;
+            city->getMapPosition(x, y);
+            drawer->mapToScreen(x, y, sx, sy);
+            inView += sx > 0 && sx < drawer->windowWidth() && sy > 0 && sy < drawer->windowHeight();
+        }
+        EXPECT_GE(cities->drawnCount(), inView) << "of " << inView << " cities in view";
+        EXPECT_GE(inView, 30) << "the widest view shows few cities";
     }
 
     // ---- a drag: the map follows the pointer, so the view's centre moves against it

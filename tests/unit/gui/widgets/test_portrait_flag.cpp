@@ -155,20 +155,24 @@ TEST(GeneralHeadDefaultLookup, IconIdsNameTheirPortraitFiles)
 
 class CampFlagTest : public WorldFixture {};
 
+// The palette's text colour for the camp colour, and the one the banner writes its title in: whichever of white
+// and black stands out more on the cloth, where the palette calls a light colour dark.
 struct FlagCase {
     int index;
     Color3B layer;
     Color4B text;
+    Color4B title;
 };
 
 TEST_F(CampFlagTest, TheLayerTakesThePaletteColourAndTheTitleStaysReadable)
 {
     const Color4B white(255, 255, 255, 255), black(0, 0, 0, 255);
     const FlagCase cases[] = {
-        {0, Color3B(255, 255, 255), black},   {1, Color3B(3, 3, 161), white},
-        {87, Color3B(168, 208, 141), white},  {68, Color3B(171, 208, 141), black},
-        {142, Color3B(3, 64, 106), white},    {143, Color3B(3, 64, 106), white}, // past the palette: its last entry
-        {100000, Color3B(3, 64, 106), white},
+        {0, Color3B(255, 255, 255), black, black},  {1, Color3B(3, 3, 161), white, white},
+        {87, Color3B(168, 208, 141), white, black}, {68, Color3B(171, 208, 141), black, black},
+        {4, Color3B(3, 161, 3), white, black},      {142, Color3B(3, 64, 106), white, white},
+        {143, Color3B(3, 64, 106), white, white}, // past the palette: its last entry
+        {100000, Color3B(3, 64, 106), white, white},
     };
     CCampFlagIcon* flag = CCampFlagIcon::create();
     ASSERT_NE(flag, nullptr);
@@ -176,7 +180,7 @@ TEST_F(CampFlagTest, TheLayerTakesThePaletteColourAndTheTitleStaysReadable)
         SCOPED_TRACE(c.index);
         flag->setFlag(c.index, "Title");
         EXPECT_EQ(flag->getColourLayer()->getColor(), c.layer);
-        EXPECT_EQ(flag->getTitle()->getTextColor(), c.text);
+        EXPECT_EQ(flag->getTitle()->getTextColor(), c.title);
         EXPECT_EQ(flag->getTitle()->getString(), "Title");
 
         Color4B text, colour;
