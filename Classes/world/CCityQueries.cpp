@@ -685,19 +685,18 @@ bool CCity::isQuietForAttack() const
 int CCity::collectOfficersAndChildren(std::vector<CGeneral*>& list) const
 {
     list.insert(list.end(), officers.begin(), officers.end());
-    const auto& slots = CGeneralManager::getInstance()->getSlots();
-    for (int n = 0; n <= kLastCreatedGeneralId && n < static_cast<int>(slots.size()); ++n) {
-        CGeneral* g = slots[n];
+    static_assert(kLastCreatedGeneralId < CGeneralManager::kPoolSize);
+    CGeneralManager::getInstance()->forEachInPlay(0, kLastCreatedGeneralId + 1, [&list](CGeneral* g) {
         // The state and placing are plain fields; the age asks the calendar, so it is read last.
-        if (!g || !g->getCamp() || !g->getCity())
-            continue;
+        if (!g->getCamp() || !g->getCity())
+            return;
         const int state = g->getPersonalState();
         if (state != CGeneral::kNotAppeared && state != CGeneral::kChild)
-            continue;
+            return;
         const int age = g->getAge();
         if (age >= 5 && age <= 15)
             list.push_back(g);
-    }
+    });
     return static_cast<int>(list.size());
 }
 
