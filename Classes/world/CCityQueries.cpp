@@ -82,14 +82,18 @@ CGeneral* bestIdleBy(const std::vector<CGeneral*>& officers, int ability, const 
     return best;
 }
 
-// Slot by slot the product joins the running sum, which is cut to whole units each time.
+// Slot by slot the product joins the running sum, which is cut to whole units each time. An empty slot is
+// passed over: its product is 0, and the sum, a float cut to a whole number, goes through a float unchanged.
 template <class Cost> int garrisonCost(const CArmyUnit* armies, Cost cost)
 {
     CArmyTypeManager* types = CArmyTypeManager::getInstance();
     int sum = 0;
-    for (int n = 1; n < CCity::kSlotCount; ++n)
+    for (int n = 1; n < CCity::kSlotCount; ++n) {
+        if (armies[n].soldiers == 0)
+            continue;
         if (const CArmyType* type = types->getArmyType(armies[n].armyType))
             sum = static_cast<int>(static_cast<float>(sum) + static_cast<float>(armies[n].soldiers) * cost(*type));
+    }
     return sum;
 }
 
@@ -627,12 +631,16 @@ void CCity::getGarrisonCosts(int& foodCost, int& moneyCost) const
     CArmyTypeManager* types = CArmyTypeManager::getInstance();
     int food = 0;
     int money = 0;
-    for (int n = 1; n < kSlotCount; ++n)
+    // Every city's sheet asks it for each camp's turn, and most slots are empty (see garrisonCost).
+    for (int n = 1; n < kSlotCount; ++n) {
+        if (armies[n].soldiers == 0)
+            continue;
         if (const CArmyType* type = types->getArmyType(armies[n].armyType)) {
             const auto soldiers = static_cast<float>(armies[n].soldiers);
             food = static_cast<int>(static_cast<float>(food) + soldiers * type->CityCost);
             money = static_cast<int>(static_cast<float>(money) + soldiers * type->CityMoneyCost);
         }
+    }
     foodCost = food;
     moneyCost = money;
 }
