@@ -20,6 +20,7 @@
 #include "world/CampaignInPlay.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -37,6 +38,17 @@ constexpr ProduceAttribute kProduceAttributes[] = {
     {184, 521, 6},  {185, 528, 16}, {186, 527, 15}, {187, 532, 27}, {188, 526, 5},
     {189, 531, 19}, {190, 520, 3},  {191, 534, 29}, {192, 523, 8},  {193, 533, 28},
 };
+
+// The produce attribute that lets a city recruit each army type (0 for a type any city recruits), looked up
+// for every type of every city each month: the first row of the table naming the type, as a walk over the table
+// finds.
+constexpr auto kProduceAttributeOfType = [] {
+    std::array<int, CCity::kSlotCount> attributeOf{};
+    for (const ProduceAttribute& entry : kProduceAttributes)
+        if (attributeOf.at(static_cast<std::size_t>(entry.armyType)) == 0)
+            attributeOf[static_cast<std::size_t>(entry.armyType)] = entry.attribute;
+    return attributeOf;
+}();
 
 struct AttributeGrade {
     int attribute;
@@ -261,10 +273,10 @@ bool CCity::canRecruitArmyType(int type) const
     case 31: return ownerHasTechs(camp, 29, 29);
     default: break;
     }
-    for (const ProduceAttribute& entry : kProduceAttributes)
-        if (entry.armyType == type)
-            return hasSpecialAttribute(entry.attribute);
-    return true;
+    if (type < 0 || type >= static_cast<int>(kProduceAttributeOfType.size()))
+        return true;
+    const int attribute = kProduceAttributeOfType[static_cast<std::size_t>(type)];
+    return attribute == 0 || hasSpecialAttribute(attribute);
 }
 
 int CCity::getPlayerSpecialTypeCount()
