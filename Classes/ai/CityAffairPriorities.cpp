@@ -212,18 +212,17 @@ Priorities affairPriorities(const AffairsContext& context)
     return p;
 }
 
-std::vector<Affair> runOrder(const Priorities& priorities)
+RunOrder runOrder(const Priorities& priorities)
 {
-    std::vector<Affair> order;
-    order.reserve(kAffairCount);
+    RunOrder order;
     // Higher priorities first, equal ones in affair order: inserted one by one, the stable order of a sort
-    // without its merge buffer (every city asks it every month).
-    for (int n = 0; n < kAffairCount; ++n) {
-        const Affair affair{n, priorities[static_cast<std::size_t>(n)]};
-        auto at = order.end();
-        while (at != order.begin() && affair.priority > (at - 1)->priority)
-            --at;
-        order.insert(at, affair);
+    // without its merge buffer, in place (every city asks it every month).
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        const Affair affair{static_cast<int>(n), priorities[n]};
+        std::size_t at = n;
+        for (; at > 0 && affair.priority > order[at - 1].priority; --at)
+            order[at] = order[at - 1];
+        order[at] = affair;
     }
     return order;
 }

@@ -32,7 +32,8 @@ AffairsContext readContext(CCity* city);
 Priorities affairPriorities(const AffairsContext& context);
 // Highest priority first. Equal priorities keep ascending affair numbers, so a seeded game takes the same
 // affairs in the same order in every build.
-std::vector<Affair> runOrder(const Priorities& priorities);
+using RunOrder = std::array<Affair, kAffairCount>;
+RunOrder runOrder(const Priorities& priorities);
 
 // The conscription test of affair 8 and the attack test of affair 11 (100 go, 0 not now, -20 never).
 bool wantsConscription(const CityInfo& info);

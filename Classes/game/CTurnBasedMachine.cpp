@@ -332,9 +332,10 @@ int CTurnBased::finishMonthState()
     for (CCampTurnController* controller : turnOrder)
         controller->monthEnd(campaignInPlay().month);
     step(TurnStep::CityLogMonth);
-    for (CGeneral* general : CGeneralManager::getInstance()->getSlots())
-        if (general && general->isOnMap() && general->isBusy())
+    CGeneralManager::getInstance()->forEachInPlay(0, CGeneralManager::kPoolSize, [](CGeneral* general) {
+        if (general->isOnMap() && general->isBusy())
             turnservices::works()->monthEnd(*general->getWork());
+    });
     step(TurnStep::ComingOfAge);
     step(TurnStep::CityManagerMonthEnd);
     step(TurnStep::FreeGeneralsWander);

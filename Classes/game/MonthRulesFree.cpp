@@ -25,12 +25,10 @@ constexpr int kFriendlyLeaderRelation = 200;
 std::vector<CGeneral*> idleFreeGenerals()
 {
     std::vector<CGeneral*> list;
-    auto& slots = CGeneralManager::getInstance()->getSlots();
-    for (int id = 0; id < CGeneral::kFirstSystemId; ++id) {
-        CGeneral* g = slots[static_cast<size_t>(id)];
-        if (g && g->getPersonalState() == CGeneral::kFree && g->isIdle() && g->getCity())
+    CGeneralManager::getInstance()->forEachInPlay(0, CGeneral::kFirstSystemId, [&list](CGeneral* g) {
+        if (g->getPersonalState() == CGeneral::kFree && g->isIdle() && g->getCity())
             list.push_back(g);
-    }
+    });
     return list;
 }
 

@@ -42,10 +42,10 @@ void reportName(const CGeneral* g, int textId)
 std::vector<CGeneral*> presentGenerals()
 {
     std::vector<CGeneral*> list;
-    auto& slots = CGeneralManager::getInstance()->getSlots();
-    for (int id = 0; id < CGeneral::kFirstSystemId; ++id)
-        if (CGeneral* g = slots[static_cast<size_t>(id)]; g && g->isOnMap())
+    CGeneralManager::getInstance()->forEachInPlay(0, CGeneral::kFirstSystemId, [&list](CGeneral* g) {
+        if (g->isOnMap())
             list.push_back(g);
+    });
     return list;
 }
 

@@ -19,15 +19,13 @@ bool temperingRuns(const CGeneral* g)
 
 void veterans()
 {
-    CGeneralManager* generals = CGeneralManager::getInstance();
-    for (int id = CGeneral::kFirstCreatedId; id < CGeneral::kFirstSystemId; ++id) {
-        CGeneral* g = generals->getGeneral(id);
-        if (!g || !g->isInPlayerCamp() || g->getAge() < kAdultAge || !g->getCity())
-            continue;
+    CGeneralManager::getInstance()->forEachInPlay(CGeneral::kFirstCreatedId, CGeneral::kFirstSystemId, [](CGeneral* g) {
+        if (!g->isInPlayerCamp() || g->getAge() < kAdultAge || !g->getCity())
+            return;
         if (g->getPersonalState() != CGeneral::kServing || g->specialskill < kFirstHallSkill || !temperingRuns(g))
-            continue;
+            return;
         g->tickTempering();
-    }
+    });
 }
 
 } // namespace monthrules

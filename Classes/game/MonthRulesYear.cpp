@@ -40,12 +40,10 @@ void childrenRelations()
     CCamp* player = CCampManager::getInstance()->getPlayerCamp();
     if (!CCamp::isValid(player))
         return;
-    CGeneralManager* generals = CGeneralManager::getInstance();
-    for (int id = 1; id < CGeneral::kFirstSystemId; ++id) {
-        CGeneral* child = generals->getGeneral(id);
-        if (!child || child->getPersonalState() != CGeneral::kChild || !child->getCity() ||
-            child->getCamp() != player || child->getAge() < 5 || child->getAge() > 15)
-            continue;
+    CGeneralManager::getInstance()->forEachInPlay(1, CGeneral::kFirstSystemId, [player](CGeneral* child) {
+        if (child->getPersonalState() != CGeneral::kChild || !child->getCity() || child->getCamp() != player ||
+            child->getAge() < 5 || child->getAge() > 15)
+            return;
         campAiAnswers().educateChild(child);
         for (int slot = 0; slot < CCamp::kTeacherSlots; ++slot) {
             CGeneral* teacher = player->getTeacher(slot);
@@ -56,7 +54,7 @@ void childrenRelations()
         }
         if (CGeneral* leader = player->getLeader(); leader && randomChance(0.2f))
             child->addRelationWith(leader, 1);
-    }
+    });
 }
 
 void resetMonthlyCounters()

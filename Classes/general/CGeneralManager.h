@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -65,6 +67,28 @@ public:
     bool isRecordMade(int id) const;
     // Slot i holds the general of id i while he is in play, else null.
     std::array<CGeneral*, kPoolSize>& getSlots() { return m_slots; }
+    // Calls visit with each general in play of the ids first..last - 1, in id order, reading each slot as the
+    // walk comes to it, as a loop over the slots does. Most slots of a campaign are empty and the month walks
+    // them several times: a run of empty slots is passed over eight at a time.
+    template <class Visit> void forEachInPlay(int first, int last, Visit&& visit)
+    {
+        constexpr int kRun = 8;
+        int id = first;
+        for (; id + kRun <= last; id += kRun) {
+            const CGeneral* const* run = &m_slots[static_cast<std::size_t>(id)];
+            std::uintptr_t any = 0;
+            for (int k = 0; k < kRun; ++k)
+                any |= reinterpret_cast<std::uintptr_t>(run[k]);
+            if (any == 0)
+                continue;
+            for (int k = 0; k < kRun; ++k)
+                if (CGeneral* g = m_slots[static_cast<std::size_t>(id + k)])
+                    visit(g);
+        }
+        for (; id < last; ++id)
+            if (CGeneral* g = m_slots[static_cast<std::size_t>(id)])
+                visit(g);
+    }
     // Entry i is the record of id i once it was made, else null: walks over every record skip the null ones.
     const std::array<std::unique_ptr<CGeneral>, kPoolSize>& getMadeRecords() const { return m_pool; }
     // A record that belongs to no slot (id -1).

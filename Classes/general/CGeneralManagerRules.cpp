@@ -28,11 +28,10 @@ void CGeneralManager::rateGeneral(CGeneral* general)
 
 void CGeneralManager::placeChildren()
 {
-    for (int i = 0; i < CGeneral::kFirstSystemId; ++i) {
-        CGeneral* child = m_slots[i];
-        if (child && child->getPersonalState() == CGeneral::kChild)
+    forEachInPlay(0, CGeneral::kFirstSystemId, [this](CGeneral* child) {
+        if (child->getPersonalState() == CGeneral::kChild)
             placeChild(child);
-    }
+    });
 }
 
 void CGeneralManager::placeChild(CGeneral* child)

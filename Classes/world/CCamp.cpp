@@ -31,11 +31,6 @@ CCamp::~CCamp()
                 city->joinMainDomain();
 }
 
-bool CCamp::isValid(const CCamp* camp)
-{
-    return camp && camp != CCampManager::getInstance()->getNeutralCamp() && camp->active != 0;
-}
-
 static_assert(CCamp::kColourCount == kCampColourCount, "a camp's colour is an entry of the camp palette");
 
 void CCamp::getCampColor(int index, std::uint8_t out[4])

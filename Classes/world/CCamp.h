@@ -48,8 +48,9 @@ public:
     CCamp(const CCamp&) = delete;
     CCamp& operator=(const CCamp&) = delete;
 
-    // Not null, not the neutral camp, and active.
-    static bool isValid(const CCamp* camp);
+    // Not null, not the neutral camp, and active. Inline: the rules ask it half a million times a campaign
+    // decade.
+    static bool isValid(const CCamp* camp) { return camp && !camp->m_neutral && camp->active != 0; }
 
     // The four bytes (red, green, blue, dark flag) of colour table entry index 0..142.
     static void getCampColor(int index, std::uint8_t out[4]);
@@ -348,6 +349,10 @@ public:
     void loadSubcamps(const CXMLNode& info);
 
 private:
+    friend class CCampManager;
+    // Set on the camp manager's neutral camp alone, when the manager is made: camps are never copied.
+    bool m_neutral = false;
+
     CWork* capitalWorkOfType(int type) const;
     void loadItems(const CXMLNode& list);
     void loadAiMarks(const CXMLNode& marks);

@@ -49,6 +49,7 @@ int pickFreeValue(const std::vector<CCamp*>& camps, int first, int last, Holds h
 
 CCampManager::CCampManager()
 {
+    m_neutralCamp.m_neutral = true;
     m_neutralCamp.id = -1;
     m_neutralCamp.active = 0;
     m_neutralCamp.color = 0;

@@ -20,6 +20,7 @@
 #include "world/CampaignInPlay.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -37,6 +38,17 @@ constexpr ProduceAttribute kProduceAttributes[] = {
     {184, 521, 6},  {185, 528, 16}, {186, 527, 15}, {187, 532, 27}, {188, 526, 5},
     {189, 531, 19}, {190, 520, 3},  {191, 534, 29}, {192, 523, 8},  {193, 533, 28},
 };
+
+// The produce attribute that lets a city recruit each army type (0 for a type any city recruits), looked up
+// for every type of every city each month: the first row of the table naming the type, as a walk over the table
+// finds.
+constexpr auto kProduceAttributeOfType = [] {
+    std::array<int, CCity::kSlotCount> attributeOf{};
+    for (const ProduceAttribute& entry : kProduceAttributes)
+        if (attributeOf.at(static_cast<std::size_t>(entry.armyType)) == 0)
+            attributeOf[static_cast<std::size_t>(entry.armyType)] = entry.attribute;
+    return attributeOf;
+}();
 
 struct AttributeGrade {
     int attribute;
@@ -82,14 +94,18 @@ CGeneral* bestIdleBy(const std::vector<CGeneral*>& officers, int ability, const 
     return best;
 }
 
-// Slot by slot the product joins the running sum, which is cut to whole units each time.
+// Slot by slot the product joins the running sum, which is cut to whole units each time. An empty slot is
+// passed over: its product is 0, and the sum, a float cut to a whole number, goes through a float unchanged.
 template <class Cost> int garrisonCost(const CArmyUnit* armies, Cost cost)
 {
     CArmyTypeManager* types = CArmyTypeManager::getInstance();
     int sum = 0;
-    for (int n = 1; n < CCity::kSlotCount; ++n)
+    for (int n = 1; n < CCity::kSlotCount; ++n) {
+        if (armies[n].soldiers == 0)
+            continue;
         if (const CArmyType* type = types->getArmyType(armies[n].armyType))
             sum = static_cast<int>(static_cast<float>(sum) + static_cast<float>(armies[n].soldiers) * cost(*type));
+    }
     return sum;
 }
 
@@ -257,10 +273,10 @@ bool CCity::canRecruitArmyType(int type) const
     case 31: return ownerHasTechs(camp, 29, 29);
     default: break;
     }
-    for (const ProduceAttribute& entry : kProduceAttributes)
-        if (entry.armyType == type)
-            return hasSpecialAttribute(entry.attribute);
-    return true;
+    if (type < 0 || type >= static_cast<int>(kProduceAttributeOfType.size()))
+        return true;
+    const int attribute = kProduceAttributeOfType[static_cast<std::size_t>(type)];
+    return attribute == 0 || hasSpecialAttribute(attribute);
 }
 
 int CCity::getPlayerSpecialTypeCount()
@@ -627,12 +643,16 @@ void CCity::getGarrisonCosts(int& foodCost, int& moneyCost) const
     CArmyTypeManager* types = CArmyTypeManager::getInstance();
     int food = 0;
     int money = 0;
-    for (int n = 1; n < kSlotCount; ++n)
+    // Every city's sheet asks it for each camp's turn, and most slots are empty (see garrisonCost).
+    for (int n = 1; n < kSlotCount; ++n) {
+        if (armies[n].soldiers == 0)
+            continue;
         if (const CArmyType* type = types->getArmyType(armies[n].armyType)) {
             const auto soldiers = static_cast<float>(armies[n].soldiers);
             food = static_cast<int>(static_cast<float>(food) + soldiers * type->CityCost);
             money = static_cast<int>(static_cast<float>(money) + soldiers * type->CityMoneyCost);
         }
+    }
     foodCost = food;
     moneyCost = money;
 }
@@ -685,19 +705,18 @@ bool CCity::isQuietForAttack() const
 int CCity::collectOfficersAndChildren(std::vector<CGeneral*>& list) const
 {
     list.insert(list.end(), officers.begin(), officers.end());
-    const auto& slots = CGeneralManager::getInstance()->getSlots();
-    for (int n = 0; n <= kLastCreatedGeneralId && n < static_cast<int>(slots.size()); ++n) {
-        CGeneral* g = slots[n];
+    static_assert(kLastCreatedGeneralId < CGeneralManager::kPoolSize);
+    CGeneralManager::getInstance()->forEachInPlay(0, kLastCreatedGeneralId + 1, [&list](CGeneral* g) {
         // The state and placing are plain fields; the age asks the calendar, so it is read last.
-        if (!g || !g->getCamp() || !g->getCity())
-            continue;
+        if (!g->getCamp() || !g->getCity())
+            return;
         const int state = g->getPersonalState();
         if (state != CGeneral::kNotAppeared && state != CGeneral::kChild)
-            continue;
+            return;
         const int age = g->getAge();
         if (age >= 5 && age <= 15)
             list.push_back(g);
-    }
+    });
     return static_cast<int>(list.size());
 }
 

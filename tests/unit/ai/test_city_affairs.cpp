@@ -143,7 +143,7 @@ TEST_F(CityAffairs, EqualPrioritiesRunInAscendingAffairNumbers)
     p[27] = 99;
     p[9] = 500;
     p[21] = 100;
-    const std::vector<Affair> order = runOrder(p);
+    const RunOrder order = runOrder(p);
     std::vector<int> numbers;
     for (int k = 0; k < 5; ++k)
         numbers.push_back(order[static_cast<std::size_t>(k)].number);
