@@ -146,7 +146,13 @@ void CCamp::save(CTextBuffer& buffer) const
     appendLine(buffer, "           <incitedgenerals>", savetext::join(aiMarks.incitedGenerals), "</incitedgenerals>\n");
     buffer.appendText("       </aimarks>\n");
 
-    formatText(line, sizeof line, "       <subcampinfo  subcampcount=\"%d\">\n", static_cast<int>(subcamps.size()));
+    // The camp's own sub-camp is not written; only a camp in play made since its last month's check (its own
+    // sub-camp not yet applied to its cities) marks it, so the restored game applies it at the next check as the
+    // running one does. The player's own sub-camp, a special camp's and a camp out of play have no month's
+    // check: no mark.
+    const bool ownAwaitsPolicy = active && !isPlayerCamp() && !isSpecialCamp() && mainSubcamp.updated == 0;
+    formatText(line, sizeof line, "       <subcampinfo  subcampcount=\"%d\"%s>\n", static_cast<int>(subcamps.size()),
+               ownAwaitsPolicy ? "ownupdated=\"0\"" : "");
     buffer.appendText(line);
     for (const std::unique_ptr<CSubcamp>& subcamp : subcamps)
         subcamp->save(buffer);
@@ -226,11 +232,19 @@ void CCamp::load(const CXMLNode& element)
         }
     }
     loadAiMarks(element.firstChild("aimarks"));
-    loadSubcamps(element.firstChild("subcampinfo"));
+    const CXMLNode subcampInfo = element.firstChild("subcampinfo");
+    loadSubcamps(subcampInfo);
     // The save holds no record of the camp's own sub-camp: its policy is the kind 0 the month's check leaves
     // it at, already written into the cities' saved targets, so a restored game does not apply it once more.
-    CSubcamp::applyPolicyPreset(mainSubcamp.policy, 0);
-    mainSubcamp.updated = 1;
+    // A camp marked as made since its last check (saves before the mark read as applied) holds the new
+    // record's policy until that check applies it.
+    if (subcampInfo && subcampInfo.attributeInt("ownupdated", 1) == 0) {
+        mainSubcamp.policy = CSubcampPolicy{};
+        mainSubcamp.updated = 0;
+    } else {
+        CSubcamp::applyPolicyPreset(mainSubcamp.policy, 0);
+        mainSubcamp.updated = 1;
+    }
 }
 
 void CCamp::loadAiMarks(const CXMLNode& marks)

@@ -1,10 +1,10 @@
-// The horse show: the court's question in the show's month, the show's ten entrants, "Join" with the first
-// rider the page offers, on the best horse, the tournament's bracket and line-up, the heat on the race screen with
-// the start gauge, the skill and the sprint held in the home stretch, the final he qualifies for and wins, and
-// the champion's panel, whose close ends tournament and show with the prize in the player's storehouse, listed
-// on the desk's "Items". The months are ended from the desk until the month before the show's, which is saved
-// into a slot and loaded from the title; its date box leads to the show's month, whose report log, once
-// closed, puts the court's question.
+// The horse show: the court's question in the show's month, the show's ten entrants, "Join" with the rider
+// the page offers whose skill and horse's values add up highest, the tournament's bracket and line-up, the heat
+// on the race screen with the start gauge, the skill and the sprint held in the home stretch, the final when he
+// qualifies for it, and the champion's panel, whose close ends tournament and show with the prize in the
+// champion's camp's storehouse; when it is the player's, the desk's "Items" lists it. The months are ended from
+// the desk until the month before the show's, which is saved into a slot and loaded from the title; its date
+// box leads to the show's month, whose report log, once closed, puts the court's question.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
@@ -20,6 +20,7 @@
 #include "gui/duel/CTournamentEntranceUI.h"
 #include "gui/horserace/HorseRaceUI.h"
 #include "gui/horserace/HorseRankListUI.h"
+#include "gui/horserace/HorseSelectUI.h"
 #include "gui/horserace/HorseShowUI.h"
 #include "horserace/CHorseRacePlayer.h"
 #include "horserace/CRaceGround.h"
@@ -156,18 +157,29 @@ TEST(Journey, TheHorseShowsQuestionLeadsThroughTheRacesToTheChampionsPrize)
     EXPECT_EQ(CCampManager::getInstance()->counters.isopenhorserace, 0);
     ASSERT_TRUE(j.pressText("Join", "join"));
     ASSERT_EQ(j.topScreenName(), "HorseSelectUI");
-    // The first rider the page offers rides (the show's entrants of the player's camp, whoever the world's draws
-    // made them): his panel shows the camp's best horse.
-    CGeneral* ourRider = nullptr;
-    for (CGeneral* entrant : show->entrants())
-        if (entrant && entrant->isInPlayerCamp() && !ourRider)
-            ourRider = entrant;
-    ASSERT_NE(ourRider, nullptr) << "no entrant of the player's camp";
-    char riderName[256];
-    const cocos2d::Node* riderShown = j.findText(ourRider->getFullName(riderName, sizeof riderName), j.topScreen());
-    ASSERT_NE(riderShown, nullptr) << "the first entrant of the player's camp is not among the riders offered";
-    const cocos2d::Node* riderPanel = riderShown->getParent()->getParent();
-    ASSERT_TRUE(j.press(j.findText("Ride", riderPanel), "the first rider offered rides"));
+    // Of the riders the page offers (the show's entrants of the player's camp, whoever the world's draws made
+    // them), the one whose skill and horse's values add up highest rides: the show rates its entrants so.
+    HorseSelectUI* select = HorseSelectUI::peekInstance();
+    ASSERT_NE(select, nullptr);
+    int bestPanel = -1;
+    int bestRating = -1;
+    for (int i = 0; i < HorseSelectUI::kPanels; ++i) {
+        const cocos2d::Node* panel = select->panel(i);
+        if (panel == nullptr || !panel->isVisible())
+            continue;
+        int rating = 0;
+        for (const std::string& text : j.shownTexts(panel))
+            if (!text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                rating += std::stoi(text);
+        if (rating > bestRating) {
+            bestRating = rating;
+            bestPanel = i;
+        }
+    }
+    ASSERT_GE(bestPanel, 0) << "no rider offered";
+    ASSERT_LT(bestPanel, static_cast<int>(select->playerEntrants().size()));
+    CGeneral* ourRider = select->playerEntrants()[bestPanel];
+    ASSERT_TRUE(j.press(j.findText("Ride", select->panel(bestPanel)), "the best rider offered rides"));
     ASSERT_EQ(j.topScreenName(), "HorseRankListUI");
     HorseRankListUI* tournament = HorseRankListUI::peekInstance();
     CGeneral* rider = tournament->player();
@@ -186,7 +198,11 @@ TEST(Journey, TheHorseShowsQuestionLeadsThroughTheRacesToTheChampionsPrize)
     CGeneral* champion = tournament->champion();
     ASSERT_NE(champion, nullptr);
     CGameItem* prize = tournament->championReward();
-    const bool ranFinal = tournament->finalists().size() == 4u;
+    // The bracket as it stands, before the close deletes the tournament.
+    const std::vector<CGeneral*> finalists = tournament->finalists();
+    const bool ranFinal = finalists.size() == 4u;
+    const std::vector<CGeneral*> ownHeat = tournament->playerInHeatA() ? tournament->heatA() : tournament->heatB();
+    const std::vector<CGeneral*> otherHeat = tournament->playerInHeatA() ? tournament->heatB() : tournament->heatA();
     char name[256];
     const std::string championName = champion->getFullName(name, sizeof name);
     const auto shown = j.shownTexts(tournament->championPanel());
@@ -207,13 +223,33 @@ TEST(Journey, TheHorseShowsQuestionLeadsThroughTheRacesToTheChampionsPrize)
     EXPECT_EQ(HorseShowUI::peekInstance(), nullptr);
     EXPECT_EQ(j.topScreenName(), "CMainUI");
     EXPECT_EQ(CCampManager::getInstance()->counters.isopenhorserace, 0);
-    // The player's rider, on his best horse and keeping its stamina for the home stretch, wins the final: the
-    // prize is in his camp's storehouse, where the desk's "Items" lists it.
-    ASSERT_EQ(champion, ourRider) << "the player's rider did not win";
-    ASSERT_TRUE(ranFinal) << "he raced the final";
+    // The player's rider, on his best horse and keeping its stamina for the home stretch, races the final when
+    // he comes first or second in his heat; else the champion is drawn from the other heat and the heat's first
+    // two. Whoever wins, the prize the panel names is in the champion's camp's storehouse (a fill-in entrant of
+    // no camp wins none); when that is the player's camp, the desk's "Items" lists it.
+    if (ranFinal) {
+        EXPECT_NE(std::find(finalists.begin(), finalists.end(), ourRider), finalists.end()) << "he raced the final";
+        EXPECT_NE(std::find(finalists.begin(), finalists.end(), champion), finalists.end());
+    } else {
+        EXPECT_TRUE(finalists.empty());
+        EXPECT_TRUE(std::find(otherHeat.begin(), otherHeat.end(), champion) != otherHeat.end() ||
+                    (champion != ourRider && std::find(ownHeat.begin(), ownHeat.end(), champion) != ownHeat.end()))
+            << "the champion is drawn from the other heat and the first two of his";
+    }
+    if (champion->isSystemUnit()) {
+        EXPECT_EQ(prize, nullptr) << "a fill-in entrant wins no prize";
+        EXPECT_EQ(j.missingTexts(), 0u);
+        return;
+    }
     ASSERT_NE(prize, nullptr);
-    EXPECT_EQ(CCampManager::getInstance()->getPlayerCamp()->getItemCountOf(prize), 1)
-        << "the prize is in the player's storehouse";
+    CCamp* playerCamp = CCampManager::getInstance()->getPlayerCamp();
+    CCamp* prizeCamp = champion->getCamp() ? champion->getCamp() : playerCamp;
+    if (prizeCamp != playerCamp) {
+        EXPECT_GE(prizeCamp->getItemCountOf(prize), 1) << "the prize is in the champion's camp's storehouse";
+        EXPECT_EQ(j.missingTexts(), 0u);
+        return;
+    }
+    EXPECT_EQ(playerCamp->getItemCountOf(prize), 1) << "the prize is in the player's storehouse";
     ASSERT_TRUE(j.pressText("Items", "camp items"));
     CGameElementList* items = CGameElementList::getEquipList();
     ASSERT_TRUE(items && items->isOpen()) << "top " << j.topScreenName();

@@ -117,10 +117,10 @@ TEST_F(WorldSaveTest, CampBlockGoldenText)
         "           <tried>12,14</tried>\n"
         "           <incitedgenerals></incitedgenerals>\n"
         "       </aimarks>\n"
-        "       <subcampinfo  subcampcount=\"0\">\n"
+        "       <subcampinfo  subcampcount=\"0\"ownupdated=\"0\">\n"
         "       </subcampinfo>\n"
         "   </camp>\n";
-    EXPECT_EQ(textOf(buffer), expected);
+    EXPECT_EQ(textOf(buffer), expected) << "a camp made since the month's check marks its own sub-camp unapplied";
 }
 
 TEST_F(WorldSaveTest, SubcampAndRelationGoldenText)
@@ -211,6 +211,42 @@ TEST_F(WorldSaveTest, APlayersSubcampComesBackWithSeatPostsAndItsOwnPolicy)
     EXPECT_EQ(back->policy.affirsvalue1, 4);
     EXPECT_EQ(back->policy.isopenemploy, 0);
     EXPECT_EQ(city(3)->subcampid, 2);
+}
+
+// A camp made in the month (a rebel's, a founder's) holds its own sub-camp unapplied until its first month's
+// check plans its cities' targets: a game saved before that check plans them after the restore as it would have.
+TEST_F(WorldSaveTest, ACampMadeSinceTheMonthsCheckPlansItsCitiesTargetsAfterARestore)
+{
+    auto targets = [this] {
+        std::vector<int> all;
+        for (int id : {3, 4}) {
+            const CCity& c = *city(id);
+            all.insert(all.end(), std::begin(c.subcampBegin), std::end(c.subcampBegin));
+            all.insert(all.end(), std::begin(c.subcampEnd), std::end(c.subcampEnd));
+            all.insert(all.end(), std::begin(c.subcampBeginStore), std::end(c.subcampBeginStore));
+            all.insert(all.end(), std::begin(c.subcampEndStore), std::end(c.subcampEndStore));
+        }
+        return all;
+    };
+    city(3)->agri = 2500;
+    city(4)->busi = 1800;
+    const std::string saved = writeWorld();
+    EXPECT_NE(saved.find("subcampcount=\"0\"ownupdated=\"0\">"), std::string::npos);
+    camp(1)->subcampMonthStep();
+    const std::vector<int> straight = targets();
+    ASSERT_NE(city(3)->subcampEnd[0], 0) << "the check planned the camp's targets";
+    const std::string checked = writeWorld();
+    EXPECT_GT(checked.find("ownupdated"), checked.find("<camp id=\"2\"")) << "a checked camp has no mark";
+
+    readWorld(saved, 0);
+    camp(1)->subcampMonthStep();
+    EXPECT_EQ(targets(), straight);
+
+    // Once applied, it reads back applied: the next check keeps the planned targets.
+    readWorld(checked, 0);
+    city(3)->agri = 2600;
+    camp(1)->subcampMonthStep();
+    EXPECT_EQ(targets(), straight);
 }
 
 TEST_F(WorldSaveTest, RoundTripGivesTheSameText)
