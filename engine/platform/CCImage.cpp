@@ -125,6 +125,9 @@ void premultiply(unsigned char* pixels, size_t count)
     for (size_t i = 0; i < count; ++i) {
         unsigned char* p = pixels + i * 4;
         unsigned a = p[3];
+        // Most pixels of a picture (all of a frame read back from the screen) are opaque: they stay as they are.
+        if (a == 255)
+            continue;
         p[0] = static_cast<unsigned char>((p[0] * a + 127) / 255);
         p[1] = static_cast<unsigned char>((p[1] * a + 127) / 255);
         p[2] = static_cast<unsigned char>((p[2] * a + 127) / 255);

@@ -15,6 +15,8 @@
 #include "common/MissingPictureFallbacks.h"
 #include "common/TaskManager.h"
 #include "launch/ProcessWideObjects.h"
+#include "game/CCampTurnController.h"
+#include "game/CDeputeAffairs.h"
 #include "game/CTurnBased.h"
 #include "gui/flow/CGameNoticeUI.h"
 #include "gui/flow/CGameStartUI.h"
@@ -362,6 +364,26 @@ std::string Journey::dataFolder() const
 
 // ---- running ------------------------------------------------------------------------------------------------
 
+namespace {
+
+// What is left of a wait of the month's turn that only counts out its time and asks nothing of the player; 0
+// when none runs. Such a wait runs as one long frame, as on a machine that took that long to draw it, instead
+// of being drawn again and again: the pause after a day's works (a paused game keeps the frames asked for), and
+// the second the deputy takes over the player's other cities after his turn (its work is done on its first
+// frame, before any time has counted).
+float timedWaitLeft(const CTurnBased& turn)
+{
+    if (turn.phase == 3 && !turn.paused)
+        return turn.countdown;
+    const CCampTurnController* player = turn.playerController;
+    if (turn.phase != 1 || !player || player->state != 2)
+        return 0.f;
+    const auto* deputy = dynamic_cast<const CDeputeAffairs*>(player->secondAffairs);
+    return deputy && deputy->elapsed > 0.f ? CDeputeAffairs::kTurnSeconds - deputy->elapsed : 0.f;
+}
+
+} // namespace
+
 bool Journey::runUntil(const std::function<bool()>& done, float limitSeconds, float step)
 {
     const auto wallUntil = std::chrono::steady_clock::now() + std::chrono::duration<double>(4.0 * limitSeconds + 5);
@@ -369,11 +391,8 @@ bool Journey::runUntil(const std::function<bool()>& done, float limitSeconds, fl
         if (done())
             return true;
         // Asked anew each frame: leaving a campaign replaces the driver.
-        const CTurnBased* turn = CTurnBased::getInstance();
-        // The pause after a day's works only waits out its time and asks nothing of the player: it runs as one
-        // long frame, as on a machine that took that long to draw it, instead of being drawn again and again
-        // (a paused game keeps the frames asked for).
-        const float frame = turn->phase == 3 && !turn->paused && turn->countdown > step ? turn->countdown : step;
+        const float left = timedWaitLeft(*CTurnBased::getInstance());
+        const float frame = left > step ? left : step;
         Director::getInstance()->mainLoop(frame);
         t += frame;
     }
