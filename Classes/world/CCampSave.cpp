@@ -152,7 +152,7 @@ void CCamp::save(CTextBuffer& buffer) const
     // check: no mark.
     const bool ownAwaitsPolicy = active && !isPlayerCamp() && !isSpecialCamp() && mainSubcamp.updated == 0;
     formatText(line, sizeof line, "       <subcampinfo  subcampcount=\"%d\"%s>\n", static_cast<int>(subcamps.size()),
-               ownAwaitsPolicy ? "ownupdated=\"0\"" : "");
+               ownAwaitsPolicy ? " ownupdated=\"0\"" : "");
     buffer.appendText(line);
     for (const std::unique_ptr<CSubcamp>& subcamp : subcamps)
         subcamp->save(buffer);

@@ -117,7 +117,7 @@ TEST_F(WorldSaveTest, CampBlockGoldenText)
         "           <tried>12,14</tried>\n"
         "           <incitedgenerals></incitedgenerals>\n"
         "       </aimarks>\n"
-        "       <subcampinfo  subcampcount=\"0\"ownupdated=\"0\">\n"
+        "       <subcampinfo  subcampcount=\"0\" ownupdated=\"0\">\n"
         "       </subcampinfo>\n"
         "   </camp>\n";
     EXPECT_EQ(textOf(buffer), expected) << "a camp made since the month's check marks its own sub-camp unapplied";
@@ -231,7 +231,7 @@ TEST_F(WorldSaveTest, ACampMadeSinceTheMonthsCheckPlansItsCitiesTargetsAfterARes
     city(3)->agri = 2500;
     city(4)->busi = 1800;
     const std::string saved = writeWorld();
-    EXPECT_NE(saved.find("subcampcount=\"0\"ownupdated=\"0\">"), std::string::npos);
+    EXPECT_NE(saved.find("subcampcount=\"0\" ownupdated=\"0\">"), std::string::npos);
     camp(1)->subcampMonthStep();
     const std::vector<int> straight = targets();
     ASSERT_NE(city(3)->subcampEnd[0], 0) << "the check planned the camp's targets";
