@@ -56,14 +56,14 @@ mkdir -p "$XDG_DATA_HOME"
 # Its report is kept and its summary repeated after the tests, so that a fuzz
 # failure is still on screen when only the end of the output is read.
 # Each target replays its whole seed corpus first, then searches for ten seconds, two targets at a time on two
-# cores: the sixty-odd targets take five minutes. The CI (CI=true) searches six seconds a target, three minutes
-# in all, so that the whole run stays within its thirty-five on two cold cores; every target and every seed
-# still runs. A longer search is `FUZZ_SECONDS=600 tools/fuzz.sh`.
+# cores: the seventy-odd targets take six minutes. The CI (CI=true) searches four seconds a target, about two
+# and a half minutes in all, so that the whole run stays within its thirty-five on two cold cores; every target
+# and every seed still runs, and the fuzz runs on the developer's machine search longer. A longer search is `FUZZ_SECONDS=600 tools/fuzz.sh`.
 fuzz_status=0
 fuzz_report="$build/fuzz-report.txt"
 fuzz_seconds=10
 if [ "${CI:-}" = true ]; then
-  fuzz_seconds=6
+  fuzz_seconds=4
 fi
 kill -STOP -- -"$gcc_job" 2>/dev/null || true
 FUZZ_SECONDS="${FUZZ_SECONDS:-$fuzz_seconds}" FUZZ_BUILD_DIR="$build" "$root/tools/fuzz.sh" >"$fuzz_report" 2>&1 || fuzz_status=$?
