@@ -34,6 +34,7 @@
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
+#include "world/CCityManager.h"
 
 #include "2d/CCNode.h"
 #include "platform/CCImage.h"
@@ -80,6 +81,25 @@ const CBattleVersusPanel* shownVersusPanel()
             return &drawer->versusPanel();
     }
     return nullptr;
+}
+
+// The walled city of another camp that officers hold with the most soldiers among those bordering one of the
+// player's cities (the dispatch offers no other target), or null.
+CCity* strongestBorderHold(const CCamp& player)
+{
+    CCity* best = nullptr;
+    for (int id = 1; id <= CCityManager::kMaxCityId; ++id) {
+        CCity* city = CCityManager::getInstance()->findCity(id);
+        if (!city || !CCamp::isValid(city->getCityOwner()) || city->getCityOwner() == &player ||
+            city->getOfficerList().empty() || city->isMinorSite())
+            continue;
+        const auto& own = player.getCities();
+        if (std::none_of(own.begin(), own.end(), [city](const CCity* c) { return c->isNeighbour(city); }))
+            continue;
+        if (!best || city->getTotalTroops() > best->getTotalTroops())
+            best = city;
+    }
+    return best;
 }
 
 // The journeys stand inside their namespace: the steps of other journeys built with them carry the same names.
@@ -217,10 +237,11 @@ TEST(Journey, ASiegeOfAHoldAsksThePlayerAndHisFormationAnswersTheBattle)
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
-// The player's own siege of the nearest walled city another camp holds, with the ruler's army alone from the
-// desk's troop dispatch (the capital's whole force carries the walls on the first day): the viewer of its
-// automatic battle comes up by itself; closed, the fight goes on over the days and a click on its versus panel
-// on the big map brings the viewer back, whose "End fight" takes the fight to the battle map.
+// The player's own siege of the strongest walled border city another camp holds, with the ruler's army alone
+// from the desk's troop dispatch, cut to the garrison's size (a larger force carries the walls on the first
+// day): the viewer of its automatic battle comes up by itself; closed, the fight goes on over the days and a
+// click on its versus panel on the big map brings the viewer back, whose "End fight" takes the fight to the
+// battle map.
 TEST(Journey, ThePlayersSiegeVersusPanelReopensTheViewerWhoseEndFightGoesToTheBattleMap)
 {
     journey::Journey j("versus_panel");
@@ -230,11 +251,14 @@ TEST(Journey, ThePlayersSiegeVersusPanelReopensTheViewerWhoseEndFightGoesToTheBa
     ASSERT_NE(player, nullptr);
     CCity* capital = player->getCapital();
     ASSERT_NE(capital, nullptr);
-    // The ruler's first army marches: a garrison under half his command is beaten on the day the viewer's close
-    // fights, before the big map shows the versus panel; a larger one holds its walls for days.
-    CCity* target = journey::nearestHeldCity(capital, true, player->getLeader()->getMaxSoldiers() / 2);
-    ASSERT_NE(target, nullptr) << "no walled city of another camp is held by officers with a garrison that lasts";
-    CWork* march = journey::dispatchFromTheDesk(j, capital, target, 1);
+    // The ruler's first army marches on the strongest walled hold the dispatch offers (one bordering the
+    // player's lands). At his whole command it carries the walls on the day the viewer's close fights, before
+    // the big map shows the versus panel; with no more soldiers than the garrison the walls hold for days.
+    CCity* target = strongestBorderHold(*player);
+    ASSERT_NE(target, nullptr) << "no walled city of another camp bordering the player's lands is held by officers";
+    const int thousands = std::clamp(std::min(target->getTotalTroops(), player->getLeader()->getMaxSoldiers()) / 1000,
+                                     1, 9);
+    CWork* march = journey::dispatchFromTheDesk(j, capital, target, 1, true, thousands);
     ASSERT_NE(march, nullptr);
     ASSERT_TRUE(journey::endTurnFromTheDesk(j, "versus"));
     ASSERT_TRUE(journey::runDaysUntil(j, viewerShown, 900.f, "viewer", [&](int& boxes) {
