@@ -1,11 +1,11 @@
 // A rival's march on a city of the player's: the small camp at Gurkmark, against rivals at their richest,
-// least peaceful and hardest, sends three officers of the capital to its weakest hold by the big map's move
-// page, and in the fifth month a march of twenty thousand lays siege to it; the attack alert stops the month
-// and asks; its force button opens the troop dispatch, whose close brings the question back; the hold sends
-// its force, the formation screen asks how the battle is fought and a click answers it; the viewer of the
-// automatic battle comes up by itself, and closed, the day is fought at once and the hold falls. Then the
-// player's own siege of a walled city, which lasts: on the big map a click on the fight's versus panel opens
-// the viewer again, and its "End fight" takes the fight to the battle map.
+// least peaceful and hardest, sends an officer of the capital to each of its holds on a rival's border by the
+// big map's move page, and within months a rival's march lays siege to one of them; the attack alert stops
+// the month and asks; its force button opens the troop dispatch, whose close brings the question back; the
+// hold sends its force, the formation screen asks how the battle is fought and a click answers it; the viewer
+// of the automatic battle comes up by itself, and closed, the day is fought at once and the hold falls. Then
+// the player's own siege of a walled city, which lasts: on the big map a click on the fight's versus panel
+// opens the viewer again, and its "End fight" takes the fight to the battle map.
 #include "BattleMapSteps.h"
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
@@ -48,9 +48,8 @@
 
 namespace alertjourney {
 
-// The Saltreach Combine's seat and its weakest hold.
+// The Saltreach Combine's seat.
 constexpr const char* kSmallCampSeat = "Gurkmark";
-constexpr const char* kMarchedOnCity = "Lourford";
 constexpr int kMonthsToWait = 8;
 constexpr int kOfficersSent = 1;
 
@@ -113,15 +112,22 @@ TEST(Journey, ASiegeOfAHoldAsksThePlayerAndHisFormationAnswersTheBattle)
     ASSERT_NE(player, nullptr);
     CCity* capital = player->getCapital();
     ASSERT_NE(capital, nullptr);
-    CCity* hold = nullptr;
+    // A hold without officers lets a march by without a question: one of the capital's goes to each hold on a
+    // rival's border that has none (more would make a hold too strong to march on). Which of them a rival
+    // marches on is its own choice.
+    std::vector<CCity*> holds;
     for (CCity* city : player->getCities())
-        if (city->getName() == std::string(kMarchedOnCity))
-            hold = city;
-    ASSERT_NE(hold, nullptr) << "the camp holds no " << kMarchedOnCity;
-    // A hold without officers lets a march by without a question: one of the capital's goes there first (more
-    // would make the hold too strong to march on).
-    const std::vector<CGeneral*> moved = journey::moveOfficersOnTheBigMap(j, capital, hold, kOfficersSent, "alert");
-    ASSERT_EQ(moved.size(), static_cast<std::size_t>(kOfficersSent));
+        if (city != capital && city->getOfficerList().empty() &&
+            std::any_of(city->neighbours.begin(), city->neighbours.end(), [player](const CCity* n) {
+                return n && CCamp::isValid(n->getCityOwner()) && n->getCityOwner() != player;
+            }))
+            holds.push_back(city);
+    ASSERT_FALSE(holds.empty()) << "no hold of the camp borders a rival";
+    for (CCity* hold : holds) {
+        const std::vector<CGeneral*> moved =
+            journey::moveOfficersOnTheBigMap(j, capital, hold, kOfficersSent, "alert " + std::string(hold->getName()));
+        ASSERT_EQ(moved.size(), static_cast<std::size_t>(kOfficersSent));
+    }
 
     // The months until a march lays siege; what passes a city's fields on the way is let come.
     const CFightAlertNotifyUI* siege = journey::alertAfterMonths(
@@ -129,7 +135,8 @@ TEST(Journey, ASiegeOfAHoldAsksThePlayerAndHisFormationAnswersTheBattle)
     CWork* march = siege ? siege->getFightWork() : nullptr;
     ASSERT_NE(march, nullptr) << "no siege of a city of the player's in " << kMonthsToWait << " months";
     CCity* besieged = CFightAlertNotifyUI::existing()->getCity();
-    EXPECT_EQ(besieged, hold);
+    EXPECT_NE(std::find(holds.begin(), holds.end(), besieged), holds.end())
+        << besieged->getName() << " is not one of the holds the officers went to";
     EXPECT_NE(march->getCamp(), player);
 
     // The siege at the walls, answered with a force after the dispatch was opened and closed once; another
