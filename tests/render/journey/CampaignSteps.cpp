@@ -12,6 +12,7 @@
 #include "bigmap/CWorldUI_0.h"
 #include "city/CMainUI.h"
 #include "city/CMilitaryUI.h"
+#include "gui/dialogs/CNumberInputdlgUI.h"
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "common/ReportLog.h"
@@ -490,7 +491,8 @@ bool answerTheSiegeMonth(Journey& j, const std::string& what, int& boxes)
     return false;
 }
 
-CWork* dispatchFromTheDesk(Journey& j, CCity* source, CCity* target, int armies, bool clickDeparture)
+CWork* dispatchFromTheDesk(Journey& j, CCity* source, CCity* target, int armies, bool clickDeparture,
+                           int leaderThousands)
 {
     constexpr int kMarchWork = 6;
     // A city outside the map's first view, or under its panels, is brought into view by dragging the map.
@@ -524,6 +526,14 @@ CWork* dispatchFromTheDesk(Journey& j, CCity* source, CCity* target, int armies,
         ADD_FAILURE() << "the force holds " << chosen() << " armies, not " << armies;
         return nullptr;
     }
+    // The leader's soldiers are typed on his count's pad: cleared, the thousands, times a thousand.
+    if (leaderThousands > 0 &&
+        (!j.pressPath("CMilitaryUI/1727/0/6", "dispatch leader's soldiers") ||
+         !j.pressPath("CNumberInputdlgUI/" + std::to_string(CNumberInputdlgUI::kClearKey), "pad clear") ||
+         !j.pressPath("CNumberInputdlgUI/" + std::to_string(leaderThousands), "pad thousands") ||
+         !j.pressPath("CNumberInputdlgUI/1000", "pad x1000") ||
+         !j.pressPath("CNumberInputdlgUI/" + std::to_string(CNumberInputdlgUI::kOkKey), "pad OK")))
+        return nullptr;
     if (!j.pressText("Summary", "dispatch summary") || !j.pressText("Dispatch", "dispatch send"))
         return nullptr;
     CWork* march = nullptr;

@@ -133,8 +133,10 @@ bool answerTheSiegeMonth(Journey& j, const std::string& what, int& boxes);
 // the target picked on the map, every army at once, the summary's dispatch, and the warnings and the
 // departure's pages clicked away: the march that left the source, or null (with the failure named). When
 // `armies` is given, only the first that many armies of the force march. Without `clickDeparture` the departure's
-// picture is left up, to close by itself.
-CWork* dispatchFromTheDesk(Journey& j, CCity* source, CCity* target, int armies = 0, bool clickDeparture = true);
+// picture is left up, to close by itself. With `leaderThousands` (1 to 9), the leader's army takes that many
+// thousand soldiers.
+CWork* dispatchFromTheDesk(Journey& j, CCity* source, CCity* target, int armies = 0, bool clickDeparture = true,
+                           int leaderThousands = 0);
 
 // How often each city's name is drawn now: by the big map's city plates in view and by the shown nodes of the
 // running scene.

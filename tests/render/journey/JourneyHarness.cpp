@@ -722,7 +722,17 @@ bool Journey::press(Node* control, const std::string& step)
     pushMouse(SDL_MOUSEBUTTONUP, point, SDL_BUTTON_LEFT);
     Director::getInstance()->mainLoop(kFrameSeconds);
     bool ok = true;
-    if (drawnThere && !isBelow(drawnThere, expected)) {
+    // A control the screen has switched off lets the press through to what lies under it: that is the screen
+    // refusing the choice, not something drawn over the control.
+    const auto* expectedWidget = dynamic_cast<ui::Widget*>(expected);
+    const bool switchedOff =
+        expectedWidget && (!expectedWidget->isTouchEnabled() || !widgetAncestorsEnabled(expectedWidget));
+    if (switchedOff && !(drawnThere && isBelow(drawnThere, expected))) {
+        ADD_FAILURE() << "step \"" << step << "\": " << describe(expected)
+                      << " is switched off and takes no presses; at (" << point.x << ", " << point.y << ") "
+                      << (drawnThere ? describe(drawnThere) : std::string("nothing")) << " takes them";
+        ok = false;
+    } else if (drawnThere && !isBelow(drawnThere, expected)) {
         ADD_FAILURE() << "step \"" << step << "\": at (" << point.x << ", " << point.y << ") " << describe(drawnThere)
                       << " is drawn over " << describe(expected);
         ok = false;

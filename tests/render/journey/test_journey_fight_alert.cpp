@@ -1,11 +1,11 @@
 // A rival's march on a city of the player's: the small camp at Gurkmark, against rivals at their richest,
-// least peaceful and hardest, sends three officers of the capital to its weakest hold by the big map's move
-// page, and in the fifth month a march of twenty thousand lays siege to it; the attack alert stops the month
-// and asks; its force button opens the troop dispatch, whose close brings the question back; the hold sends
-// its force, the formation screen asks how the battle is fought and a click answers it; the viewer of the
-// automatic battle comes up by itself, and closed, the day is fought at once and the hold falls. Then the
-// player's own siege of a walled city, which lasts: on the big map a click on the fight's versus panel opens
-// the viewer again, and its "End fight" takes the fight to the battle map.
+// least peaceful and hardest, sends an officer of the capital to each of its holds on a rival's border by the
+// big map's move page, and within months a rival's march lays siege to one of them; the attack alert stops
+// the month and asks; its force button opens the troop dispatch, whose close brings the question back; the
+// hold sends its force, the formation screen asks how the battle is fought and a click answers it; the viewer
+// of the automatic battle comes up by itself, and closed, the day is fought at once and the hold falls. Then
+// the player's own siege of a walled city, which lasts: on the big map a click on the fight's versus panel
+// opens the viewer again, and its "End fight" takes the fight to the battle map.
 #include "BattleMapSteps.h"
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
@@ -34,6 +34,7 @@
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
+#include "world/CCityManager.h"
 
 #include "2d/CCNode.h"
 #include "platform/CCImage.h"
@@ -47,9 +48,8 @@
 
 namespace alertjourney {
 
-// The Saltreach Combine's seat and its weakest hold.
+// The Saltreach Combine's seat.
 constexpr const char* kSmallCampSeat = "Gurkmark";
-constexpr const char* kMarchedOnCity = "Lourford";
 constexpr int kMonthsToWait = 8;
 constexpr int kOfficersSent = 1;
 
@@ -82,6 +82,25 @@ const CBattleVersusPanel* shownVersusPanel()
     return nullptr;
 }
 
+// The walled city of another camp that officers hold with the most soldiers among those bordering one of the
+// player's cities (the dispatch offers no other target), or null.
+CCity* strongestBorderHold(const CCamp& player)
+{
+    CCity* best = nullptr;
+    for (int id = 1; id <= CCityManager::kMaxCityId; ++id) {
+        CCity* city = CCityManager::getInstance()->findCity(id);
+        if (!city || !CCamp::isValid(city->getCityOwner()) || city->getCityOwner() == &player ||
+            city->getOfficerList().empty() || city->isMinorSite())
+            continue;
+        const auto& own = player.getCities();
+        if (std::none_of(own.begin(), own.end(), [city](const CCity* c) { return c->isNeighbour(city); }))
+            continue;
+        if (!best || city->getTotalTroops() > best->getTotalTroops())
+            best = city;
+    }
+    return best;
+}
+
 // The journeys stand inside their namespace: the steps of other journeys built with them carry the same names.
 
 TEST(Journey, ASiegeOfAHoldAsksThePlayerAndHisFormationAnswersTheBattle)
@@ -93,15 +112,22 @@ TEST(Journey, ASiegeOfAHoldAsksThePlayerAndHisFormationAnswersTheBattle)
     ASSERT_NE(player, nullptr);
     CCity* capital = player->getCapital();
     ASSERT_NE(capital, nullptr);
-    CCity* hold = nullptr;
+    // A hold without officers lets a march by without a question: one of the capital's goes to each hold on a
+    // rival's border that has none (more would make a hold too strong to march on). Which of them a rival
+    // marches on is its own choice.
+    std::vector<CCity*> holds;
     for (CCity* city : player->getCities())
-        if (city->getName() == std::string(kMarchedOnCity))
-            hold = city;
-    ASSERT_NE(hold, nullptr) << "the camp holds no " << kMarchedOnCity;
-    // A hold without officers lets a march by without a question: one of the capital's goes there first (more
-    // would make the hold too strong to march on).
-    const std::vector<CGeneral*> moved = journey::moveOfficersOnTheBigMap(j, capital, hold, kOfficersSent, "alert");
-    ASSERT_EQ(moved.size(), static_cast<std::size_t>(kOfficersSent));
+        if (city != capital && city->getOfficerList().empty() &&
+            std::any_of(city->neighbours.begin(), city->neighbours.end(), [player](const CCity* n) {
+                return n && CCamp::isValid(n->getCityOwner()) && n->getCityOwner() != player;
+            }))
+            holds.push_back(city);
+    ASSERT_FALSE(holds.empty()) << "no hold of the camp borders a rival";
+    for (CCity* hold : holds) {
+        const std::vector<CGeneral*> moved =
+            journey::moveOfficersOnTheBigMap(j, capital, hold, kOfficersSent, "alert " + std::string(hold->getName()));
+        ASSERT_EQ(moved.size(), static_cast<std::size_t>(kOfficersSent));
+    }
 
     // The months until a march lays siege; what passes a city's fields on the way is let come.
     const CFightAlertNotifyUI* siege = journey::alertAfterMonths(
@@ -109,7 +135,8 @@ TEST(Journey, ASiegeOfAHoldAsksThePlayerAndHisFormationAnswersTheBattle)
     CWork* march = siege ? siege->getFightWork() : nullptr;
     ASSERT_NE(march, nullptr) << "no siege of a city of the player's in " << kMonthsToWait << " months";
     CCity* besieged = CFightAlertNotifyUI::existing()->getCity();
-    EXPECT_EQ(besieged, hold);
+    EXPECT_NE(std::find(holds.begin(), holds.end(), besieged), holds.end())
+        << besieged->getName() << " is not one of the holds the officers went to";
     EXPECT_NE(march->getCamp(), player);
 
     // The siege at the walls, answered with a force after the dispatch was opened and closed once; another
@@ -217,10 +244,11 @@ TEST(Journey, ASiegeOfAHoldAsksThePlayerAndHisFormationAnswersTheBattle)
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
-// The player's own siege of the nearest walled city another camp holds, with the ruler's army alone from the
-// desk's troop dispatch (the capital's whole force carries the walls on the first day): the viewer of its
-// automatic battle comes up by itself; closed, the fight goes on over the days and a click on its versus panel
-// on the big map brings the viewer back, whose "End fight" takes the fight to the battle map.
+// The player's own siege of the strongest walled border city another camp holds, with the ruler's army alone
+// from the desk's troop dispatch, cut to the garrison's size (a larger force carries the walls on the first
+// day): the viewer of its automatic battle comes up by itself; closed, the fight goes on over the days and a
+// click on its versus panel on the big map brings the viewer back, whose "End fight" takes the fight to the
+// battle map.
 TEST(Journey, ThePlayersSiegeVersusPanelReopensTheViewerWhoseEndFightGoesToTheBattleMap)
 {
     journey::Journey j("versus_panel");
@@ -230,11 +258,14 @@ TEST(Journey, ThePlayersSiegeVersusPanelReopensTheViewerWhoseEndFightGoesToTheBa
     ASSERT_NE(player, nullptr);
     CCity* capital = player->getCapital();
     ASSERT_NE(capital, nullptr);
-    // The ruler's first army marches: a garrison under half his command is beaten on the day the viewer's close
-    // fights, before the big map shows the versus panel; a larger one holds its walls for days.
-    CCity* target = journey::nearestHeldCity(capital, true, player->getLeader()->getMaxSoldiers() / 2);
-    ASSERT_NE(target, nullptr) << "no walled city of another camp is held by officers with a garrison that lasts";
-    CWork* march = journey::dispatchFromTheDesk(j, capital, target, 1);
+    // The ruler's first army marches on the strongest walled hold the dispatch offers (one bordering the
+    // player's lands). At his whole command it carries the walls on the day the viewer's close fights, before
+    // the big map shows the versus panel; with no more soldiers than the garrison the walls hold for days.
+    CCity* target = strongestBorderHold(*player);
+    ASSERT_NE(target, nullptr) << "no walled city of another camp bordering the player's lands is held by officers";
+    const int thousands = std::clamp(std::min(target->getTotalTroops(), player->getLeader()->getMaxSoldiers()) / 1000,
+                                     1, 9);
+    CWork* march = journey::dispatchFromTheDesk(j, capital, target, 1, true, thousands);
     ASSERT_NE(march, nullptr);
     ASSERT_TRUE(journey::endTurnFromTheDesk(j, "versus"));
     ASSERT_TRUE(journey::runDaysUntil(j, viewerShown, 900.f, "viewer", [&](int& boxes) {

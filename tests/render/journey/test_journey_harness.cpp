@@ -45,22 +45,41 @@ TEST(JourneyHarness, APressOnAControlUnderAQuestionBoxFailsNamingBothAndDoesNotA
     ASSERT_TRUE(j.pressText("Quit", "quit question"));
     ASSERT_EQ(j.topScreenName(), "CQueryMissionUI");
 
-    testing::TestPartResultArray failures;
-    bool pressed = true;
-    {
-        const testing::ScopedFakeTestPartResultReporter intercept(
-            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
-        pressed = j.press(newGame, "new game under the question");
-    }
-    EXPECT_FALSE(pressed);
-    ASSERT_EQ(failures.size(), 1);
-    const std::string message = failures.GetTestPartResult(0).message();
+    // A press that must fail, and the one failure it reports.
+    const auto failingPress = [&j, newGame](const std::string& step) {
+        testing::TestPartResultArray failures;
+        bool pressed = true;
+        {
+            const testing::ScopedFakeTestPartResultReporter intercept(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+            pressed = j.press(newGame, step);
+        }
+        EXPECT_FALSE(pressed) << step;
+        EXPECT_EQ(failures.size(), 1) << step;
+        return failures.size() > 0 ? std::string(failures.GetTestPartResult(0).message()) : std::string();
+    };
+    const std::string message = failingPress("new game under the question");
     EXPECT_NE(message.find("CQueryMissionUI"), std::string::npos) << message;
     EXPECT_NE(message.find("\"New game\""), std::string::npos) << message;
     EXPECT_EQ(currentSection()->kind, CSection::kLaunch) << "the covered button acted";
 
-    // Once the question is answered the same button is what the point holds, and it acts.
     ASSERT_TRUE(j.pressPath("CQueryMissionUI/1", "quit question cancel"));
+
+    // A button its screen has switched off lets the press through to what lies under it: the failure says the
+    // button refused, not that something covers it (a map's land under a city mark that is not offered).
+    cocos2d::ui::Widget* button = nullptr;
+    for (cocos2d::Node* n = newGame; n && !button; n = n->getParent())
+        if (auto* w = dynamic_cast<cocos2d::ui::Widget*>(n); w && w->isTouchEnabled())
+            button = w;
+    ASSERT_NE(button, nullptr);
+    button->setTouchEnabled(false);
+    const std::string refused = failingPress("new game while off");
+    button->setTouchEnabled(true);
+    EXPECT_NE(refused.find("takes no presses"), std::string::npos) << refused;
+    EXPECT_EQ(refused.find("drawn over"), std::string::npos) << refused;
+    EXPECT_EQ(currentSection()->kind, CSection::kLaunch) << "the switched-off button acted";
+
+    // Once the question is answered the same button is what the point holds, and it acts.
     EXPECT_EQ(j.widgetAt(j.centreOf(newGame)), newGame);
     ASSERT_TRUE(j.press(newGame, "new game"));
     EXPECT_EQ(currentSection()->kind, CSection::kStageSelect);
