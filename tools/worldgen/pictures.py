@@ -176,10 +176,11 @@ def element_pictures():
     pics += [("public_42", 96, 96, "STALL", PANEL)]
     # The feature lists' rows (a general's, a city's), stretched under light text.
     pics += [("public_4_15", 48, 32, "", WARM)]
-    # Ability grade frames, lowest (public_29_5) to highest (public_29).
+    # Ability grade frames, lowest (public_29_5) to highest (public_29): deep enough that the light value
+    # written over them reads at 4.5:1.
     pics += [("public_29" + suffix, 60, 36, "", colour) for suffix, colour in
-             (("_5", (90, 90, 90, 255)), ("_4", (60, 140, 60, 255)), ("_3", (60, 110, 170, 255)),
-              ("_2", (130, 70, 160, 255)), ("_1", (200, 130, 40, 255)), ("", (200, 60, 40, 255)))]
+             (("_5", (90, 90, 90, 255)), ("_4", (40, 100, 40, 255)), ("_3", (40, 80, 140, 255)),
+              ("_2", (100, 50, 130, 255)), ("_1", (140, 80, 20, 255)), ("", (160, 40, 30, 255)))]
     pics += dispatch_pictures()
     pics += treasure_pictures()
     pics += hall_pictures()

@@ -197,8 +197,9 @@ void CEditorGeneralUI::refreshAbilityRows()
         if (button == nullptr)
             continue;
         const int v = m_current == nullptr ? 0 : m_current->ability[i];
-        char frame[128];
-        getLevelFrameImage(general_edit::abilityLevel(v), frame, sizeof frame);
+        char buffer[128] = "";
+        // The picture's name is the function's answer, not the buffer.
+        const char* frame = getLevelFrameImage(general_edit::abilityLevel(v), buffer, sizeof buffer);
         button->loadTextures(frame, frame, frame, ui::Widget::TextureResType::PLIST);
         setText(button, 0, std::to_string(v));
         if (auto* bar = at<ui::LoadingBar>(row, 3))

@@ -479,8 +479,9 @@ void CGeneralEditUI::refreshAbilityRows()
     for (int i = 0; i < static_cast<int>(_abilityRows.size()); ++i) {
         ui::Button* button = abilityButton(i);
         const int v = _general->getRawAbility(i);
-        char frame[128];
-        getLevelFrameImage(general_edit::abilityLevel(v), frame, sizeof frame);
+        char buffer[128] = "";
+        // The picture's name is the function's answer, not the buffer.
+        const char* frame = getLevelFrameImage(general_edit::abilityLevel(v), buffer, sizeof buffer);
         button->loadTextures(frame, frame, frame, ui::Widget::TextureResType::PLIST);
         setGeneralEditText(button->getChildByTag(0), std::to_string(v));
         if (auto* bar = childOf<ui::LoadingBar>(_abilityRows[static_cast<std::size_t>(i)], 3))
