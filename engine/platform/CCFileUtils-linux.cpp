@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "base/ccMacros.h"
 
@@ -103,6 +104,8 @@ bool isTemporaryOf(const std::string& entry, const std::string& name)
 
 // A writer killed between creating its temporary file and the rename leaves "<name>.XXXXXX" behind; the next
 // write of the same file takes it away.
+constexpr time_t kStaleTemporarySeconds = 60;
+
 void removeStaleTemporaries(const std::string& folder, const std::string& name)
 {
     DIR* dir = opendir(folder.c_str());
@@ -116,10 +119,14 @@ void removeStaleTemporaries(const std::string& folder, const std::string& name)
         }
     }
     closedir(dir);
+    const time_t now = time(nullptr);
     for (const std::string& entry : stale) {
         const std::string path = folder + entry;
         struct stat st {};
-        if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0) {
+        // A fresh one may be another process's write in flight (a second game, a test beside this one): taking
+        // it would fail that write. A crash's leftover is older than any write takes.
+        if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_mtime + kStaleTemporarySeconds <= now &&
+            ::unlink(path.c_str()) == 0) {
             CCLOG("FileUtils: removed the stale temporary file %s", path.c_str());
         }
     }

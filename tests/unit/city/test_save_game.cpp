@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -396,16 +397,21 @@ TEST_F(SaveGameTest, AWriteFailureSaysWhyInTheLogAndInThePlayersWords)
 }
 
 // A save killed between making its temporary file and the rename leaves "<save>.XXXXXX"; the next save of the
-// same file removes those and nothing else.
+// same file removes those and nothing else. A fresh one may be another process's write in flight: it stays.
 TEST_F(SaveGameTest, StaleTemporaryFilesOfTheSaveAreRemovedByTheNextSave)
 {
+    const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
     for (const char* name : {"zv_4.xml.Ab12Cd", "zv_4.xml.999999", "zv_4.xml.Ab12C", "zv_4.xml.Ab12Cde",
-                             "zv_4.xml.Ab-2Cd", "zv_2.xml.Ab12Cd", "zv_4.xmlxAb12Cd"})
+                             "zv_4.xml.Ab-2Cd", "zv_2.xml.Ab12Cd", "zv_4.xmlxAb12Cd"}) {
         writeFile(folder + name, "half a save");
+        fs::last_write_time(folder + name, anHourAgo);
+    }
+    writeFile(folder + "zv_4.xml.Fr35hX", "a save being written");
     World world;
     ASSERT_EQ(saveGameToSlot(world, nullptr, 4), 0);
     EXPECT_EQ(folderFiles(), (std::vector<std::string>{"zv_2.xml.Ab12Cd", "zv_4.xml", "zv_4.xml.Ab-2Cd",
-                                                       "zv_4.xml.Ab12C", "zv_4.xml.Ab12Cde", "zv_4.xmlxAb12Cd"}));
+                                                       "zv_4.xml.Ab12C", "zv_4.xml.Ab12Cde", "zv_4.xml.Fr35hX",
+                                                       "zv_4.xmlxAb12Cd"}));
 }
 
 TEST_F(SaveGameTest, AFinishedCampaignIsRefusedSayingTheGameIsOver)
