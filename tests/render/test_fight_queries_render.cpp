@@ -128,13 +128,19 @@ TEST_F(FightQueriesRender, TheAlertInItsTwoLayouts)
         EXPECT_GT(renderharness::drawnOverCorner(shot), 3000) << "the panel, its picture and buttons are drawn";
         EXPECT_EQ(alert->button(CFightAlertNotifyUI::kAbandon)->isVisible(), c.three);
         EXPECT_FALSE(alert->messageText().empty());
-        // The message wraps inside its box: no row runs past its right edge.
+        // The message wraps inside its box: no row's letters run past its edges (a wrapped row's blank before
+        // its first word is set left of the margin, not drawn).
         const Rect box = worldBox(alert->message());
         const auto rows = alert->message()->visibleRowLabels();
         EXPECT_GE(rows.size(), 2u);
-        for (const Label* row : rows)
-            EXPECT_TRUE(inside(worldBox(row), box)) << row->getString() << " " << describeBox(worldBox(row)) << " box "
-                                                   << describeBox(box);
+        for (Label* row : rows) {
+            const Rect local = row->getLetterBounds();
+            const Vec2 low = row->convertToWorldSpace(local.origin);
+            const Vec2 high = row->convertToWorldSpace(Vec2(local.getMaxX(), local.getMaxY()));
+            const Rect letters(low.x, low.y, high.x - low.x, high.y - low.y);
+            EXPECT_TRUE(inside(letters, box)) << row->getString() << " " << describeBox(letters) << " box "
+                                              << describeBox(box);
+        }
         shot->release();
         alert->hideAlert();
     }

@@ -199,6 +199,17 @@ TEST_F(ScreenCheckRender, EachPlantedFaultIsNamedWithItsNodeAndNothingDrawnRight
     plantText(ruledRow, "insideRow", "Fits", Vec2(4, 6));
     plantText(plantFrame(ruledRow, "rule", Vec2(40, 4), Size(30, 3)), "overRule", "Basic Furrow", Vec2(0, 0));
 
+    // A panel drawn by a picture of its size laid under its parts, as a forge tab's is: a badge past the
+    // picture's edge pokes out of the panel though no picture holds it and the page around holds it all.
+    Node* page = Node::create();
+    page->setName("page");
+    page->setContentSize(Size(80, 60));
+    page->setPosition(Vec2(10, 10));
+    plantFrame(screen, "outerPage", Vec2(330, 10), Size(120, 100))->addChild(page);
+    plantFrame(page, "backing", Vec2(0, 0), Size(80, 60));
+    plantText(plantFrame(page, "insideBacking", Vec2(4, 4), Size(40, 20)), "onBadge", "Star", Vec2(4, 2));
+    plantFrame(page, "pastBacking", Vec2(60, 34), Size(40, 20));
+
     // Another screen: a panel whose fold-out opens below it on a backing of its own that takes its presses,
     // as the desk's "More" does. It lies outside the panel by design; without presses of its own it would be a
     // part that fell out of its frame.
@@ -225,6 +236,7 @@ TEST_F(ScreenCheckRender, EachPlantedFaultIsNamedWithItsNodeAndNothingDrawnRight
         {"firstOverlap", journey::kRuleTextsOverlap},
         {"sticksOut", journey::kRuleNodeOutOfFrame},
         {"slidOut", journey::kRuleNodeOutOfFrame},
+        {"pastBacking", journey::kRuleNodeOutOfFrame},
         {"sentinel", journey::kRuleStandInText},
         {"code", journey::kRuleStandInText},
         {"badge", journey::kRuleStandInText},

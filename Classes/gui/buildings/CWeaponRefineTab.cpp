@@ -227,7 +227,7 @@ void CWeaponMakeUI::refreshRefine()
         m_badgeActive[i] = n == 1 ? items->isWholeSetUpgraded(item->id) : items->countUpgradedSetItems(item->id, n) > 3;
         // An active badge is drawn in full colour, a sleeping one greyed.
         m_badges[i]->setColor(m_badgeActive[i] ? Color3B::WHITE : Color3B(110, 110, 110));
-        fitPanelToChild(m_badges[i], 200, 8);
+        fitPanelToChild(m_badges[i], 200, 14);
     }
     updateConfirmButton();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gui/framework/BackKeyClose.h"
 #include "gui/framework/CPublicLayer.h"
 #include "common/SoundManager.h"
 #include "common/TextConvert.h"
@@ -47,7 +48,10 @@ CCommonTalkUI* CCommonTalkUI::getInstance()
         [](CCommonTalkUI* screen) { return screen->initBox(); });
 }
 
-CCommonTalkUI::~CCommonTalkUI() = default;
+CCommonTalkUI::~CCommonTalkUI()
+{
+    setBackKeyClose(this, nullptr);
+}
 
 bool CCommonTalkUI::initBox()
 {
@@ -68,6 +72,8 @@ bool CCommonTalkUI::initBox()
     fitBackdropAndPanel(m_backdrop, m_panel);
     backdrop->setTouchEnabled(true);
     backdrop->addClickEventListener([this](Ref* sender) { onBackdropClicked(sender); });
+    // Escape closes the box as the click on its backdrop does; the right button leaves it open.
+    setBackKeyClose(this, [this] { onBackdropClicked(nullptr); });
     backdrop->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
     backdrop->setBackGroundColor(Color3B::BLACK);
     backdrop->setBackGroundColorOpacity(125);

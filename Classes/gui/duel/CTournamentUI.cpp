@@ -246,7 +246,10 @@ void CTournamentUI::setSlotGeneral(int index, CGeneral* general)
     slot.portrait->setGeneral(general, 0);
     if (slot.name != nullptr)
         slot.name->setString(fullName(general));
-    slot.flag->setCamp(general != nullptr ? general->getCamp() : nullptr);
+    // A slot not yet decided shows no banner: a blank white cloth beside it read as a placeholder.
+    const CCamp* camp = general != nullptr ? general->getCamp() : nullptr;
+    slot.flag->setCamp(camp);
+    slot.flag->setVisible(CCamp::isValid(camp));
 }
 
 void CTournamentUI::resetBracket()

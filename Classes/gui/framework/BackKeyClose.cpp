@@ -13,6 +13,7 @@
 #include "ui/UIScrollView.h"
 
 #include <functional>
+#include <map>
 
 using namespace cocos2d;
 
@@ -63,7 +64,21 @@ void clickOn(ui::Widget* control)
     control->release();
 }
 
+std::map<const Node*, std::function<void()>>& backKeyCloses()
+{
+    static std::map<const Node*, std::function<void()>> closes;
+    return closes;
+}
+
 } // namespace
+
+void setBackKeyClose(const Node* box, std::function<void()> action)
+{
+    if (action)
+        backKeyCloses()[box] = std::move(action);
+    else
+        backKeyCloses().erase(box);
+}
 
 ui::Widget* closeControlOf(Node* screen)
 {
@@ -88,6 +103,12 @@ ui::Widget* closeControlOf(Node* screen)
 void closeTopOnBackKey()
 {
     const OpenScreenEntry* top = topOpenScreen();
+    if (top && !top->mouse) {
+        const auto close = backKeyCloses().find(top->screen);
+        if (close != backKeyCloses().end())
+            close->second();
+        return;
+    }
     Node* screen = top && top->mouse ? top->screen : nullptr;
     CMouseProtocol::takeRightUpUnheard();
     forwardRightUpToTop(nullptr, 1);

@@ -150,12 +150,19 @@ void MyRichScrollView2::updateRows()
     const int first = std::clamp(static_cast<int>(std::floor(shownTop / pitch)) - 1, 0, count);
     const int end = std::clamp(static_cast<int>(std::ceil(shownBottom / pitch)) + 1, 0, count);
     for (int row = first; row < end; ++row) {
-        for (const RichLogRun& run : _lines->lines()[static_cast<std::size_t>(row)]) {
+        const RichLogLine& line = _lines->lines()[static_cast<std::size_t>(row)];
+        for (const RichLogRun& run : line) {
             Label* cell = obtainCell();
             if (cell == nullptr)
                 return;
             cell->setTag(row);
-            cell->setPosition(Vec2(run.x, -static_cast<float>(row) * pitch));
+            // A word wrapped down keeps the blank before it (a reader joins the rows as written), but the row's
+            // letters start at the margin: the blank is set before it, not drawn as an indent.
+            float x = run.x;
+            if (&run == &line.front())
+                for (std::size_t k = 0; k < run.style.text.size() && run.style.text[k] == ' '; ++k)
+                    x -= RichLogLines::glyphWidth(u' ', run.style.fontSize);
+            cell->setPosition(Vec2(x, -static_cast<float>(row) * pitch));
             cell->setString(run.style.text);
             cell->setTextColor(run.style.colour);
             cell->setVisible(true);

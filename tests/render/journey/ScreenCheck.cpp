@@ -207,6 +207,7 @@ struct Shown {
     std::vector<const Node*> frames; // every framing ancestor below the screen, nearest first
     std::vector<const Node*> framesInClip; // those inside the nearest clipping ancestor: a row scrolls with its texts
     const Node* button = nullptr; // the nearest button among its ancestors
+    const Node* backing = nullptr; // the picture of a panel's size its parts are laid on, when it lies on one
 };
 
 std::string pathBelow(const Node* node, const Node* screen)
@@ -270,6 +271,21 @@ std::string boxText(const Rect& r)
     return buffer;
 }
 
+// The shown picture of the node's whole size that its children are laid on, drawn first among them; none when
+// the node draws nothing of that size under its parts.
+const Node* backingOf(const Node* node)
+{
+    const Size size = node->getContentSize();
+    if (size.width <= 0 || size.height <= 0 || node->getChildren().empty())
+        return nullptr;
+    const Node* first = node->getChildren().at(0);
+    if (!first->isVisible() || first->getDisplayedOpacity() == 0 || !isFrame(first))
+        return nullptr;
+    const Rect box = boxOnWindow(first);
+    const Rect whole = boxOnWindow(node);
+    return overhang(whole, box) <= 1.f && overhang(box, whole) <= 1.f ? first : nullptr;
+}
+
 // The screen's nodes that a person can see, each with its clip, frames and button, in the order they are
 // drawn (children below zero first, then the node, then the rest).
 std::vector<Shown> shownNodes(Node* screen)
@@ -306,9 +322,23 @@ std::vector<Shown> shownNodes(Node* screen)
         const auto count = children.size();
         decltype(children.size()) i = 0;
         const bool cutAway = forChildren.clipped && empty(forChildren.clip);
+        // A panel drawn by a picture of its own size under its other parts (a page's frame beside its rows)
+        // frames those parts as much as a picture that holds them: a badge past the panel's edge pokes out of it.
+        Shown onBacking = forChildren;
+        const Node* backing = backingOf(node);
+        if (backing != nullptr) {
+            onBacking.frame = backing;
+            onBacking.backing = backing;
+            onBacking.frames.insert(onBacking.frames.begin(), backing);
+            if (onBacking.clipped)
+                onBacking.framesInClip.insert(onBacking.framesInClip.begin(), backing);
+        }
+        const auto contextOf = [&](const Node* child) -> const Shown& {
+            return backing != nullptr && child != backing ? onBacking : forChildren;
+        };
         for (; i < count && children.at(i)->getLocalZOrder() < 0; ++i)
             if (!cutAway)
-                walk(children.at(i), forChildren);
+                walk(children.at(i), contextOf(children.at(i)));
         if (!unseen) {
             Shown here = context;
             here.node = node;
@@ -334,7 +364,7 @@ std::vector<Shown> shownNodes(Node* screen)
         }
         for (; i < count; ++i)
             if (!cutAway)
-                walk(children.at(i), forChildren);
+                walk(children.at(i), contextOf(children.at(i)));
         // A rich text keeps its runs under a child of its own that the plain walk does not reach: a list
         // row's or a detail line's letters are read like any label's.
         if (auto* rich = dynamic_cast<MyRichText*>(node); rich && !cutAway && rich->getTextNode())
@@ -704,8 +734,12 @@ std::vector<ScreenFault> screenFaults(Node* screen)
                 if (around.size.width >= box.size.width && around.size.height >= box.size.height)
                     framing.push_back(frame);
             }
-            if (size.width > 0 && size.height > 0 && !backdrop && outOfFrames(box, framing, kFrameSlack) &&
-                !isFoldOut(node, box, framing.front()))
+            // A part laid on a panel's backing belongs inside that panel: it is placed there, not hung over
+            // the edge of an inner box on purpose.
+            const bool offItsPanel = !framing.empty() && framing.front() == s.backing &&
+                                     overhang(box, boxOnWindow(s.backing)) > kFrameSlack;
+            if (size.width > 0 && size.height > 0 && !backdrop &&
+                (offItsPanel || outOfFrames(box, framing, kFrameSlack)) && !isFoldOut(node, box, framing.front()))
                 faults.push_back(faultAt(kRuleNodeOutOfFrame, node, screen,
                                          boxText(box) + " frame " + pathBelow(framing.front(), screen) + " " +
                                              boxText(boxOnWindow(framing.front()))));

@@ -4,6 +4,7 @@
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
+#include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/dialogs/CIllustrationsUI.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/lists/CGeneralListVertical.h"
@@ -165,6 +166,12 @@ TEST(Journey, APressOverAPlateReachesOnlyTheControlDrawnThereAndClosedPagesLeave
     j.shot("talk box dismissed over the gate");
     EXPECT_EQ(j.topScreenName(), "CMainUI");
     EXPECT_FALSE(CBaseLayerUI2::getInstance()->isVisible()) << "the gate's frame opened under the talk box";
+    // Escape closes the talk box as the click on its backdrop does, and nothing beneath it.
+    ASSERT_TRUE(j.pressPath("plate2013", "hall plate again"));
+    ASSERT_EQ(j.topScreenName(), "CCommonTalkUI");
+    j.pressKey(SDLK_ESCAPE, "talk box escape");
+    EXPECT_EQ(j.topScreenName(), "CMainUI");
+    EXPECT_FALSE(CCommonTalkUI::getInstance()->isVisible()) << "Escape left the talk box open";
 
     // Greyed tabs lie over the desk's top buttons: the market's Caravans and the workshop's Forge do nothing.
     for (const auto& [plate, tab] : {std::pair<const char*, const char*>{"plate2008", "Caravans"},

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <map>
 
 #include <string>
 #include <vector>
@@ -566,6 +567,26 @@ TEST_F(MyRichTextTest, EveryRowOfAWrappedMessageEndsInsideTheView)
         EXPECT_NE(joined.find("await word."), std::string::npos) << "nothing is lost: " << joined;
         view->removeFromParent();
     }
+}
+
+// A word wrapped down keeps the blank before it in its row's text, yet every row's letters start at the
+// margin: the talk box's second line began a blank further in ("...and wins\n Tide Hauberk.").
+TEST_F(MyRichTextTest, AWrappedRowsLettersStartWhereTheFirstRowsDo)
+{
+    MyRichScrollView2* view = MyRichScrollView2::create(Size(333.f, 400.f));
+    ASSERT_NE(view, nullptr);
+    scene->addChild(view);
+    view->setFontSize(25);
+    view->appendMarkup("<codelist><code>Ardane Jarek is the champion of the tournament and wins Tide Hauberk, "
+                       "Crownbreaker Maul and the crowd's cheers.</code></codelist>");
+    std::map<int, float> rowStarts;
+    for (Label* row : view->visibleRowLabels())
+        if (rowStarts.count(row->getTag()) == 0)
+            rowStarts[row->getTag()] = row->getPositionX() + row->getLetterBounds().getMinX();
+    ASSERT_GT(rowStarts.size(), 1u);
+    for (const auto& [row, x] : rowStarts)
+        EXPECT_NEAR(x, rowStarts.begin()->second, 1.f) << "row " << row;
+    view->removeFromParent();
 }
 
 } // namespace
