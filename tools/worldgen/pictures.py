@@ -41,6 +41,8 @@ CITY_CELL = (230, 200, 60, 255)
 PANEL = (52, 74, 110, 255)
 WARM = (140, 70, 40, 255)
 PALE = (200, 200, 190, 255)
+CITY_ALLIED = (50, 125, 50, 255)
+CITY_NEUTRAL = (108, 108, 102, 255)
 
 
 def road_grid(world):
@@ -157,9 +159,10 @@ def element_pictures():
     pics += [("public_6_3", 96, 96, "", WARM), ("internal_affairs_2", 96, 96, "", PANEL),
              ("archive_newest", 72, 36, "NEW", (200, 60, 40, 255)), ("archive_content", 48, 36, "EXT", (60, 140, 60, 255)),
              ("archive_altered", 48, 36, "ALT", (150, 150, 150, 255))]
-    # City node pictures by category (allied, neutral, hostile for each).
-    pics += [("new_world_15", 56, 56, "", (60, 140, 60, 255))]
-    pics += [("new_world_15_%d" % k, 56, 56, "", [(60, 140, 60, 255), PALE, (170, 50, 50, 255)][k % 3])
+    # City node pictures by category (allied, neutral, hostile for each). The plates write the city's name in
+    # white over them: each stays dark enough for it to read at 4.5:1, the neutral one a stone grey.
+    pics += [("new_world_15", 56, 56, "", CITY_ALLIED)]
+    pics += [("new_world_15_%d" % k, 56, 56, "", [CITY_ALLIED, CITY_NEUTRAL, (170, 50, 50, 255)][k % 3])
              for k in range(1, 24)]
     for n in (30, 32, 33, 34):
         # Plain panels: the button's own title (a city name) is drawn over them.
@@ -207,7 +210,9 @@ def element_pictures():
     pics += [("new_battlefield_15_%d" % k, 32, 32, buff_words[k - 1], [(170, 50, 50, 255), (60, 110, 170, 255),
                                                                        (60, 140, 60, 255), (130, 70, 160, 255)][k % 4])
              for k in range(1, 9)]
-    pics += [("public_button_32_n", 64, 32, "", (200, 150, 60, 255)), ("public_button_32_d", 64, 32, "", (90, 90, 90, 255)),
+    # The chosen tab's and the lit slot's bronze: the cream captions and values written on it read at 4.5:1,
+    # where the light gold it was read at 2:1.
+    pics += [("public_button_32_n", 64, 32, "", (118, 76, 22, 255)), ("public_button_32_d", 64, 32, "", (90, 90, 90, 255)),
              ("battlefield_19", 40, 40, "A", (60, 110, 170, 255)), ("battlefield_20", 40, 40, "D", (170, 50, 50, 255)),
              ("new_public_16_12", 32, 32, "W", PANEL), ("battlefield_talk_head", 42, 42, "", (90, 70, 50, 255))]
     # The family tree: the mark over a dead person's portrait, the tip's panel and the fold button's looks.

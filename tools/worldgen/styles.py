@@ -78,9 +78,10 @@ PICTURE_STYLES += [PICTURE_STYLES[0]] * (334 - len(PICTURE_STYLES))
 PICTURE_STYLES += [PICTURE_STYLES[2]]
 
 # Button picture families: normal, hovered, pressed, disabled; the fifth picture repeats the disabled one.
-# The hovered blue and brown stay dark enough under their light titles (4.5:1).
+# The hovered blue and brown stay dark enough under their light titles (4.5:1); the hovered blue is also the
+# chosen tab of the tables' tab column, under its yellow caption, so it is a deeper blue, not a lighter one.
 FAMILIES = {
-    "public_button_1": ((52, 74, 110, 255), (64, 92, 140, 255), (30, 44, 70, 255)),
+    "public_button_1": ((52, 74, 110, 255), (44, 80, 148, 255), (30, 44, 70, 255)),
     "public_button_2": ((140, 70, 40, 255), (150, 80, 44, 255), (90, 40, 20, 255)),
     "public_button_12": ((170, 130, 30, 255), (230, 190, 60, 255), (110, 80, 20, 255)),
 }
