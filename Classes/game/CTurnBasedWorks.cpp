@@ -29,13 +29,18 @@ CGeneral* CTurnBased::nextBusyGeneral()
     const int count = static_cast<int>(slots.size());
     const BusyGeneralMarks& marks = busyGeneralMarks();
     static_assert(BusyGeneralMarks::kIds == CGeneralManager::kPoolSize);
-    for (int i = marks.next(nextIndex); i < count; i = marks.next(i + 1))
+    // The dozing idle happenings are left out of every day but the 30th, which ends them.
+    const BusyGeneralMarks* dozing = day == kDaysPerMonth ? nullptr : &dozingGeneralMarks();
+    QuietDayClock& clock = quietDayClock();
+    for (int i = marks.nextOutside(nextIndex, dozing); i < count; i = marks.nextOutside(i + 1, dozing))
         if (isPresentAndBusy(slots[static_cast<std::size_t>(i)])) {
             currentGeneral = slots[i];
             nextIndex = i + 1;
+            clock.reached = dozing ? nextIndex : BusyGeneralMarks::kIds;
             return currentGeneral;
         }
     nextIndex = count;
+    clock.reached = BusyGeneralMarks::kIds;
     currentGeneral = nullptr;
     return nullptr;
 }
@@ -79,6 +84,13 @@ int CTurnBased::dayState()
     if (day == kDaysPerMonth)
         dayThirtyHook();
     nextIndex = 0;
+    QuietDayClock& clock = quietDayClock();
+    if (day != kDaysPerMonth) {
+        ++clock.walks;
+        clock.reached = 0;
+    } else {
+        clock.reached = BusyGeneralMarks::kIds;
+    }
     return searchWorks();
 }
 

@@ -79,6 +79,7 @@ bool CWork::passQuietDay(int day)
         return false;
     beginDay(day);
     moveAtDayEnd();
+    dozeIfStill();
     return true;
 }
 

@@ -21,7 +21,7 @@ int CWork::save(CTextBuffer& out) const
             "posx=\"%d\"posy=\"%d\"startx=\"%.2f\"starty=\"%.2f\"endposx=\"%.2f\"endposy=\"%.2f\"curposx=\"%.2f\""
             "curposy=\"%.2f\"movedeltax=\"%.2f\"movedeltay=\"%.2f\"movespeed=\"%.2f\"targetdistance=\"%.2f\""
             "moved=\"%d\"sprite=\"0\">\n",
-            generalId, type, workClass, state, savedPhase, workday, money, food, posx, posy, startx, starty, endposx,
+            generalId, type, workClass, state, savedPhase, getWorkday(), money, food, posx, posy, startx, starty, endposx,
             endposy, curposx, curposy, movedeltax, movedeltay, movespeed, targetdistance, moved);
     if (row && row->save)
         row->save(*this, out);

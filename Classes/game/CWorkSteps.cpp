@@ -107,6 +107,7 @@ void CWork::resetMotion()
 int CWork::beginDay(int day)
 {
     (void)day;
+    wake();
     workday = std::min(workday + 1, kMaxWorkday);
     startx = static_cast<float>(posx);
     starty = static_cast<float>(posy);

@@ -23,3 +23,15 @@ BusyGeneralMarks& busyGeneralMarks()
     static BusyGeneralMarks marks;
     return marks;
 }
+
+BusyGeneralMarks& dozingGeneralMarks()
+{
+    static BusyGeneralMarks marks;
+    return marks;
+}
+
+QuietDayClock& quietDayClock()
+{
+    static QuietDayClock clock;
+    return clock;
+}

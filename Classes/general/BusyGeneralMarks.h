@@ -15,7 +15,9 @@ public:
     bool isSet(int id) const;
     // The first marked id at or above from; kIds when there is none. Inline: the day loop asks it for every
     // busy general of every day.
-    int next(int from) const
+    int next(int from) const { return nextOutside(from, nullptr); }
+    // The first id at or above from marked here and not in except (when given).
+    int nextOutside(int from, const BusyGeneralMarks* except) const
     {
         if (from < 0)
             from = 0;
@@ -23,13 +25,14 @@ public:
             return kIds;
         std::size_t index = static_cast<std::size_t>(from / kWordBits);
         // The bits below from in its word are masked away; the later words are taken whole.
-        std::uint64_t word = m_words[index] & (~std::uint64_t{0} << (from % kWordBits));
+        auto wordAt = [&](std::size_t i) { return except ? m_words[i] & ~except->m_words[i] : m_words[i]; };
+        std::uint64_t word = wordAt(index) & (~std::uint64_t{0} << (from % kWordBits));
         for (;;) {
             if (word)
                 return static_cast<int>(index) * kWordBits + std::countr_zero(word);
             if (++index == m_words.size())
                 return kIds;
-            word = m_words[index];
+            word = wordAt(index);
         }
     }
     void clear() { m_words.fill(0); }
@@ -41,3 +44,15 @@ private:
 
 // The marks of the run's generals, kept by the works as their orders start and end.
 BusyGeneralMarks& busyGeneralMarks();
+
+// The busy generals whose day the walk leaves out until they are next read or changed (CWork's dozing idle
+// happening), and how far the walks that leave them out have come: a dozing work adds the days it missed to
+// its count when it is read.
+BusyGeneralMarks& dozingGeneralMarks();
+struct QuietDayClock {
+    // The day walks so far that left the dozing generals out.
+    int walks = 0;
+    // During such a walk the first id it has not passed yet; kIds outside one.
+    int reached = BusyGeneralMarks::kIds;
+};
+QuietDayClock& quietDayClock();

@@ -175,6 +175,8 @@ void CGeneral::setCamp(CCamp* value)
 
 void CGeneral::setPersonalState(int state)
 {
+    // Whether he is on the map, and so walked each day, may change: a dozing work counts its days up to here.
+    work.wake();
     personalstate = state;
     if (state == kDead)
         deathyear = std::min(deathyear, generalLinks().currentYear());

@@ -110,6 +110,8 @@ void CGeneralManager::clearForNewWorld()
     }
     skipRandomDraws(kDrawsPerRecordReset * kPoolSize);
     busyGeneralMarks().clear();
+    dozingGeneralMarks().clear();
+    quietDayClock() = QuietDayClock{};
     m_createdRangeReset = false;
 }
 

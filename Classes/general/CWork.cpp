@@ -9,6 +9,7 @@
 #include "general/CGeneral.h"
 #include "general/WorkRules.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <type_traits>
 
@@ -65,6 +66,7 @@ void CWork::init(CGeneral* owner)
 
 void CWork::initPosed(CGeneral* owner, float frame, int facingIndex)
 {
+    wake();
     general = owner;
     generalId = owner ? owner->id : 0;
     phase = 0;
@@ -79,8 +81,9 @@ void CWork::initPosed(CGeneral* owner, float frame, int facingIndex)
     noteTypeChanged();
 }
 
-void CWork::noteTypeChanged() const
+void CWork::noteTypeChanged()
 {
+    wake();
     // Only the general's own record speaks for him: a loose copy of a work (a test's, a screen's) marks nobody.
     if (general && general->getWork() == this)
         busyGeneralMarks().set(general->getId(), type != kIdle);
@@ -132,6 +135,7 @@ int CWork::reset()
 
 void CWork::destroy()
 {
+    wake();
     releaseOwned();
     prisoners.clear();
 }
@@ -174,4 +178,37 @@ CCamp* CWork::getCamp() const
 CCity* CWork::getCity() const
 {
     return general ? general->getCity() : nullptr;
+}
+
+int CWork::dozedWorkday() const
+{
+    const QuietDayClock& clock = quietDayClock();
+    // The walk under way that has not reached this general yet has not passed his day.
+    const int missed = clock.walks - dozeStamp - (generalId >= clock.reached ? 1 : 0);
+    return std::min(workday + missed, kMaxWorkday);
+}
+
+void CWork::wake()
+{
+    if (!dozing)
+        return;
+    workday = dozedWorkday();
+    dozing = false;
+    dozingGeneralMarks().set(generalId, false);
+}
+
+void CWork::dozeIfStill()
+{
+    // Standing still, the figure's next quiet day writes the same positions and motion again (startx and
+    // endposx are posx, nothing moves). A general free in the land is on the map only while he has a city, a
+    // field written in many places, so he keeps his walk; the other states change only through
+    // CGeneral::setPersonalState, which wakes the work. Only the walk's own visit dozes (clock.reached is just
+    // past him): a day passed from elsewhere was never going to be walked.
+    const QuietDayClock& clock = quietDayClock();
+    if (moved != 0 || !general || general->getWork() != this || general->getPersonalState() == CGeneral::kFree ||
+        clock.reached != generalId + 1)
+        return;
+    dozing = true;
+    dozeStamp = clock.walks;
+    dozingGeneralMarks().set(generalId, true);
 }

@@ -69,8 +69,11 @@ public:
     // Frees what the type owns before the general record is cleared; the type stays.
     void destroy();
 
-    // Keeps the general's busy mark (BusyGeneralMarks) with the type; every writer of type calls it.
-    void noteTypeChanged() const;
+    // Keeps the general's busy mark (BusyGeneralMarks) with the type; every writer of type calls it. A dozing
+    // work wakes first.
+    void noteTypeChanged();
+    // Brings a dozing work's day count up to date and puts it back in the day's walk (see dozing below).
+    void wake();
 
     // ---- the day
     int beginDay(int day);
@@ -98,7 +101,7 @@ public:
     int getPhase() const { return phase; }
     int getMoney() const { return money; }
     int getFood() const { return food; }
-    int getWorkday() const { return workday; }
+    int getWorkday() const { return dozing ? dozedWorkday() : workday; }
     // Worked out from the last day's move when first read after it: most records' figures are never drawn.
     int getFacing() const;
     bool isMoving() const { return moved != 0; }
@@ -262,10 +265,19 @@ public:
     // Development works (0..4): set when the day's roll changed the gain.
     int dayModified = 0;
 
+    // An idle happening whose quiet day left its figure standing still changes nothing but workday on its next
+    // quiet days, so the day's walk leaves it out (dozingGeneralMarks) until it is read or changed: the days it
+    // missed since the walk count dozeStamp are added when workday is read (getWorkday, save) or the work wakes.
+    bool dozing = false;
+    int dozeStamp = 0;
+
 private:
     friend struct AwayWorkSteps;
     // The figure's move of the day's end: from where it is drawn toward the logical position.
     void moveAtDayEnd();
+    // After the walk's quiet day of an idle happening: dozes when that day changes nothing but workday again.
+    void dozeIfStill();
+    int dozedWorkday() const;
     // Frees the heap objects of the type data, keeping the rest.
     void releaseOwned();
     void payFromCity(CCity* city, int amount);
