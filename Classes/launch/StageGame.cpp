@@ -156,6 +156,9 @@ void takeNewGameSettings()
 void resetWorldState()
 {
     CLanguageManager::getInstance()->unloadStoryTable();
+    // The stage's own names (countries, offices, areas, states, skills) go with its story texts: the next
+    // stage reads its own, and a world that no stage filled names nothing by the last one's names.
+    CLanguageManager::getInstance()->clearStageNameTables();
     CTurnBased::release();
     CMissionManager::getInstance()->resetStates();
     GameEventInfoManager::getInstance()->clear();

@@ -111,7 +111,14 @@ TEST_F(StageGame, TheSampleStageFillsCampsCitiesAndGeneralsAndSetsTheClock)
     // An official stage records achievements; the sample has no camp 0, so the camp selection picks one.
     EXPECT_EQ(achievementsOff(), 0);
     EXPECT_EQ(camps->getPlayerCamp(), nullptr);
-    EXPECT_FALSE(CLanguageManager::getInstance()->stageNameTable(CLanguageManager::kCountryNames).empty());
+    CLanguageManager* language = CLanguageManager::getInstance();
+    EXPECT_FALSE(language->stageNameTable(CLanguageManager::kCountryNames).empty());
+    EXPECT_FALSE(language->stageNameTable(CLanguageManager::kSkillNames).empty());
+    // The names go with the world: whatever reads them next (a table of the tests, a stage that failed to
+    // open) finds none of this stage's.
+    resetWorldState();
+    for (int table = 0; table < CLanguageManager::kStageNameTableCount; ++table)
+        EXPECT_TRUE(language->stageNameTable(table).empty()) << table;
 }
 
 // Every army type of the sample, the boats, engines, gate, banner and companies no stage can name included,
