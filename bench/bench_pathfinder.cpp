@@ -67,7 +67,7 @@ void BM_PathFinder200x200NoRoute(benchmark::State& state)
 // Goal: under 60 ns a cell, 2.4 ms for the 40,000 cells of the sealed goal's search. The figure is the search's
 // cost a cell (a heap push and pop, a cost asked through the delegate); the game's own searches are far
 // smaller (the world road's 120 x 80 cells of the sample world, read from its cell grid, and the 9 x 5
-// field's) and their share is in the month benchmarks. The 2 ms named here before was a guess, one the open-grid searches only just met.
+// field's) and their share is in the month benchmarks. The 2 ms named here before was a guess.
 BENCHMARK(BM_PathFinder200x200Eight)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PathFinder200x200Four)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PathFinder200x200NoRoute)->Unit(benchmark::kMicrosecond);

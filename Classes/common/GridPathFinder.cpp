@@ -171,30 +171,37 @@ bool CGridPathFinder::expand(uint16_t x, uint16_t y, uint16_t g)
     return m_cellGrid ? expandCells<true>(x, y, g) : expandCells<false>(x, y, g);
 }
 
-template <int... I>
+template <bool OnGrid, int Directions, int... I>
 bool CGridPathFinder::expandInsideCells(uint16_t x, uint16_t y, uint16_t g, std::integer_sequence<int, I...>)
 {
     const int here = y * m_gridWidth + x;
     bool room = true;
     // Each direction in the table's order, its offsets known when compiled; && stops at a full open list as
     // the loop does.
-    ((room = room && enterInsideCell<I>(x, y, here, g)), ...);
+    ((room = room && enterInsideCell<OnGrid, Directions, I>(x, y, here, g)), ...);
     return room;
 }
 
-template <int I>
+template <bool OnGrid, int Directions, int I>
 bool CGridPathFinder::enterInsideCell(uint16_t x, uint16_t y, int here, uint16_t g)
 {
-    constexpr DirectionRow dir = kEightDirections[I];
+    constexpr DirectionRow dir = Directions == 8 ? kEightDirections[I] : kFourDirections[I];
     const int cell = here + dir.dy * m_gridWidth + dir.dx;
     uint8_t& mark = m_marks[cell];
     if (mark & kEnteredBit)
         return true;
-    const int factor = m_cellGrid[cell];
-    mark |= kReadMark;
-    if (factor == 0)
+    int factor;
+    if constexpr (OnGrid) {
+        factor = m_cellGrid[cell];
+        mark |= kReadMark;
+    } else {
+        factor = askCost(x + dir.dx, y + dir.dy);
+    }
+    if (factor == 0) {
+        markBlocked<OnGrid>(mark);
         return true;
-    mark = static_cast<uint8_t>(kReadMark | kEnteredBit | (I << 1));
+    }
+    mark = static_cast<uint8_t>((mark & kReadMark) | kEnteredBit | (I << 1));
     const int nx = x + dir.dx;
     const int ny = y + dir.dy;
     const auto nextG = static_cast<uint16_t>(g + dir.cost * factor);
@@ -203,25 +210,34 @@ bool CGridPathFinder::enterInsideCell(uint16_t x, uint16_t y, int here, uint16_t
 }
 
 template <bool OnGrid>
+void CGridPathFinder::markBlocked(uint8_t& mark)
+{
+    // The delegate answers the same for a cell within one search, so a blocked cell is asked once: marked as
+    // entered, it is passed over like one, and no route runs through it to read its direction. A byte of the
+    // cell grid costs less to read again than the mark to keep.
+    if constexpr (!OnGrid)
+        mark |= kEnteredBit;
+}
+
+template <bool OnGrid>
 bool CGridPathFinder::expandCells(uint16_t x, uint16_t y, uint16_t g)
 {
-    // Away from the edges every neighbour lies on the grid.
+    // Away from the edges every neighbour lies on the grid: the directions are unrolled.
     const bool inside = x > 0 && y > 0 && x + 1 < m_gridWidth && y + 1 < m_gridHeight;
-    // The common case of a road search: eight directions on a cell grid, away from the edges.
-    if constexpr (OnGrid)
-        if (inside && m_directionCount == 8)
-            return expandInsideCells(x, y, g, std::make_integer_sequence<int, 8>{});
+    if (inside)
+        return m_directionCount == 8
+                   ? expandInsideCells<OnGrid, 8>(x, y, g, std::make_integer_sequence<int, 8>{})
+                   : expandInsideCells<OnGrid, 4>(x, y, g, std::make_integer_sequence<int, 4>{});
     for (int i = 0; i < m_directionCount; ++i) {
         const Direction& dir = m_directions[i];
         const int nx = x + dir.dx;
         const int ny = y + dir.dy;
-        if (!inside && (nx < 0 || ny < 0 || nx >= m_gridWidth || ny >= m_gridHeight))
+        if (nx < 0 || ny < 0 || nx >= m_gridWidth || ny >= m_gridHeight)
             continue;
         const int cell = ny * m_gridWidth + nx;
         uint8_t& mark = m_marks[cell];
         if (mark & kEnteredBit)
             continue;
-        // The cost is asked once: the delegate answers the same for a cell within one search.
         int factor;
         if constexpr (OnGrid) {
             factor = m_cellGrid[cell];
@@ -229,8 +245,10 @@ bool CGridPathFinder::expandCells(uint16_t x, uint16_t y, uint16_t g)
         } else {
             factor = askCost(nx, ny);
         }
-        if (factor == 0)
+        if (factor == 0) {
+            markBlocked<OnGrid>(mark);
             continue;
+        }
         // A cell is entered once per search: a cheaper way found later is ignored.
         mark = static_cast<uint8_t>((mark & kReadMark) | kEnteredBit | (i << 1));
         const auto nextG = static_cast<uint16_t>(g + dir.cost * factor);

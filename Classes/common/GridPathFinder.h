@@ -79,10 +79,12 @@ private:
     bool expand(uint16_t x, uint16_t y, uint16_t g);
     template <bool OnGrid>
     bool expandCells(uint16_t x, uint16_t y, uint16_t g);
-    template <int... I>
+    template <bool OnGrid, int Directions, int... I>
     bool expandInsideCells(uint16_t x, uint16_t y, uint16_t g, std::integer_sequence<int, I...>);
-    template <int I>
+    template <bool OnGrid, int Directions, int I>
     bool enterInsideCell(uint16_t x, uint16_t y, int here, uint16_t g);
+    template <bool OnGrid>
+    static void markBlocked(uint8_t& mark);
     PathNode* buildPath(uint16_t startX, uint16_t startY);
 
     std::unique_ptr<CostDelegate> m_costDelegate;
@@ -100,7 +102,7 @@ private:
     int m_pathCapacity = 0;
     int m_pathLength = 0;
     std::unique_ptr<PathNode[]> m_pathNodes;
-    // Per cell: bit 0 = entered into the open list in this search; bits 1..4 = direction index it came by;
-    // kReadMark = read from the cell grid.
+    // Per cell: bit 0 = entered into the open list in this search, or found blocked by the delegate; bits 1..4 =
+    // direction index it came by; kReadMark = read from the cell grid.
     std::unique_ptr<uint8_t[]> m_marks;
 };

@@ -152,6 +152,13 @@ TEST(GridPathFinder, ObstaclesAreWalkedAround)
     ASSERT_FALSE(cells.empty());
     EXPECT_NE(std::find(cells.begin(), cells.end(), Cell(2, 4)), cells.end());
     EXPECT_EQ(f.finder->pathLength(), 12);
+    // Every cell is asked once a search, the wall's too, however many of its neighbours are expanded; only the
+    // goal is asked again when it is reached.
+    std::vector<Cell> asked = grid.asked;
+    asked.erase(std::find(asked.begin(), asked.end(), Cell(4, 0)));
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(std::adjacent_find(asked.begin(), asked.end()), asked.end());
+    EXPECT_TRUE(std::binary_search(asked.begin(), asked.end(), Cell(2, 1)));
 }
 
 TEST(GridPathFinder, WeightedMapGivesTheExactRoutes)
