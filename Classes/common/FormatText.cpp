@@ -1,6 +1,7 @@
 #include "common/FormatText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cstdio>
 
@@ -25,6 +26,14 @@ struct Out {
         if (take < n) {
             overflow = true;
         }
+    }
+
+    // A plain decimal, as "%lld" / "%llu" would print it.
+    template <class V> void putDecimal(V value)
+    {
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof digits, value);
+        put(digits, static_cast<std::size_t>(written.ptr - digits));
     }
 
     // Runs snprintf for one conversion straight into the remaining buffer.
@@ -189,6 +198,7 @@ private:
     }
 
     static bool isInteger(const Arg& a) { return a.kind == ArgKind::Signed || a.kind == ArgKind::Unsigned; }
+    static bool isBare(const Conversion& s) { return s.flagCount == 0 && s.width < 0 && s.precision < 0; }
 
     void emit(const Conversion& s, const Arg& a)
     {
@@ -199,6 +209,10 @@ private:
             if (!isInteger(a)) {
                 return missing();
             }
+            // Most conversions of the saves and reports are a bare %d: printed without building a directive.
+            if (isBare(s)) {
+                return _out.putDecimal(signedValue(s, a));
+            }
             buildConversion(s, "lld", true, conversion, sizeof conversion);
             return _out.print(conversion, signedValue(s, a));
         case 'o':
@@ -207,6 +221,9 @@ private:
         case 'X': {
             if (!isInteger(a)) {
                 return missing();
+            }
+            if (s.conv == 'u' && isBare(s)) {
+                return _out.putDecimal(unsignedValue(s, a));
             }
             char tail[4] = {'l', 'l', s.conv, 0};
             buildConversion(s, tail, true, conversion, sizeof conversion);

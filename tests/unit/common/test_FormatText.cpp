@@ -3,6 +3,7 @@
 #include "common/FormatText.h"
 #include "common/Hash.h"
 
+#include <climits>
 #include <string>
 
 namespace {
@@ -36,6 +37,8 @@ TEST(FormatText, ConversionsAndArgumentChecks)
         {"std::string and char", formatText(b, sizeof b, "%s%c", s, 'z'), "strz"},
         {"length modifiers", formatText(b, sizeof b, "%hhd %lld %u", 257, -5LL, -1), "1 -5 4294967295"},
         {"64-bit for %d narrows", formatText(b, sizeof b, "%d", 0x100000002LL), "2"},
+        {"the ends of the ranges", formatText(b, sizeof b, "%d %lld %llu %i", INT_MIN, LLONG_MIN, ULLONG_MAX, -0),
+         "-2147483648 -9223372036854775808 18446744073709551615 0"},
         {"unknown conversion kept", formatText(b, sizeof b, "%y%", 1), "%y%"},
         {"surplus arguments ignored", formatText(b, sizeof b, "%d", 1, 2, "x"), "1"},
     };
