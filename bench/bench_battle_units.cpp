@@ -3,25 +3,39 @@
 #include <benchmark/benchmark.h>
 
 #include "BattleBenchField.h"
+#include "common/SpriteRes.h"
 #include "map/CMapLayer.h"
 #include "map/CMapTile.h"
 #include "map/CTileManager.h"
+#include "map/mapsprite/CUnitDrawing.h"
 
 #include <vector>
 
 namespace {
 
+// The units are drawn from their animations, as in a battle on screen: each update steps its unit's animation
+// and lays its parts out again when the frame changes. Goal: under 0.1 ms for the 24, a small share of the
+// 1 ms a battle frame's drawing may take (BM_DrawBattleMap).
 void BM_UpdateEveryUnitOneFrame(benchmark::State& state)
 {
-    DeployedField field;
-    if (!field.SetUp()) {
-        state.SkipWithError("the sample field did not set up");
-        return;
+    IUnitPresentation* previous = setUnitPresentation(unitDrawing());
+    {
+        DeployedField field;
+        if (!field.SetUp()) {
+            state.SkipWithError("the sample field did not set up");
+        } else {
+            for (auto _ : state)
+                for (CMapSprite* unit : field.layer->m_unitSprites)
+                    unit->Update(1.0f / 60.0f);
+            int animated = 0;
+            for (const CMapSprite* unit : field.layer->m_unitSprites)
+                animated += unit->m_animation >= 0;
+            state.counters["units"] = static_cast<double>(field.layer->m_unitSprites.size());
+            state.counters["animated"] = animated;
+        }
     }
-    for (auto _ : state)
-        for (CMapSprite* unit : field.layer->m_unitSprites)
-            unit->Update(1.0f / 60.0f);
-    state.counters["units"] = static_cast<double>(field.layer->m_unitSprites.size());
+    clearSpriteResCache(getBattleSpriteResCache());
+    setUnitPresentation(previous);
 }
 BENCHMARK(BM_UpdateEveryUnitOneFrame)->Unit(benchmark::kMicrosecond);
 
