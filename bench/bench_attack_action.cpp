@@ -1,7 +1,9 @@
 // The attack action: 1,000 melee attacks between two foot units on an open 24 x 24 map on the null renderer,
 // each run from its begin to its end with the game clock jumping 200 ms a frame (the waits of the blow pass
 // in a few frames). The target's soldiers are restored after every attack; the formulas' trace lines are off.
-// Reports the time of one attack.
+// Reports the time of one attack. Goal: under 0.1 ms an attack: a 2 x 20 battle decided by the battle AI
+// deals some 350 blows (BM_BattleFormulaHit's count), so its attacks cost under 35 ms of the 500 ms the whole
+// battle may take (BM_WholeBattleDecidedByTheBattleAi).
 
 #include <benchmark/benchmark.h>
 

@@ -110,7 +110,8 @@ void BM_ComputerPhaseScoringAndOptions(benchmark::State& state)
 }
 BENCHMARK(BM_ComputerPhaseScoringAndOptions)->Unit(benchmark::kMillisecond);
 
-// The option collection alone, every computer unit from every tile it may stand on.
+// The option collection alone, every computer unit from every tile it may stand on: a part of the phase
+// above, so within its 2 ms.
 void BM_ComputerPhaseOptions(benchmark::State& state)
 {
     seedRandom(kDeploySeed);
@@ -135,7 +136,8 @@ void BM_ComputerPhaseOptions(benchmark::State& state)
 }
 BENCHMARK(BM_ComputerPhaseOptions)->Unit(benchmark::kMillisecond);
 
-// One distance build from fifteen sources, the scorers' costly step, each from a field the last did not see.
+// One distance build from fifteen sources, the scorers' costly step, each from a field the last did not see:
+// built once a unit of the phase above, so within its 2 ms spread over the fifteen (under 0.13 ms).
 void BM_DistanceFieldFifteenSources(benchmark::State& state)
 {
     seedRandom(kDeploySeed);

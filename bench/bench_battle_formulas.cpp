@@ -105,7 +105,7 @@ void BM_BattleFormulaHit(benchmark::State& state)
     SetBattleFormulaTrace(true);
 }
 
-// The basic damage alone, without trace lines.
+// The basic damage alone, without trace lines: a part of the hit below, so within its 2 us.
 void BM_BattleFormulaBasicDamage(benchmark::State& state)
 {
     Fixture f;

@@ -39,6 +39,9 @@ void BM_UpdateEveryUnitOneFrame(benchmark::State& state)
 }
 BENCHMARK(BM_UpdateEveryUnitOneFrame)->Unit(benchmark::kMicrosecond);
 
+// Every unit's attack targets from where it stands, as the battle AI asks them of each unit in its phase and
+// the player's pick shows them for one. Goal: under 1 ms for the 24, within the phase's 2 ms
+// (BM_ComputerPhaseScoringAndOptions).
 void BM_CollectAttackTargetsOfEveryUnit(benchmark::State& state)
 {
     DeployedField field;

@@ -1,5 +1,7 @@
 // The city scene of the main screen: a whole build of the sample capital's scene (file, drawers, plates,
 // walkers, figures) and a new month that keeps the same scene, which must cost only the weather's refresh.
+// Goals: the build under one frame (16 ms), as it is made when the main screen opens or a season turns, the
+// pictures already read by then; the new month of the same scene under 0.1 ms, nothing of the scene made again.
 #include "autoplay/HeadlessCampaign.h"
 
 #include <benchmark/benchmark.h>

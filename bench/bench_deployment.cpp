@@ -1,5 +1,6 @@
 // A battle's opening on the sample field: set-up of the map, both corps of six created and placed by the
-// field layout (the player's side automatically), the computer side arranged, and the tear-down.
+// field layout (the player's side automatically), the computer side arranged, and the tear-down. Goal: under
+// 100 ms, the wait between a battle's question and its field going unnoticed.
 #include <benchmark/benchmark.h>
 
 #include "general/CArmyTypeManager.h"

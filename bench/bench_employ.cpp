@@ -100,7 +100,8 @@ void BM_AutoEmployPairing(benchmark::State& state)
 }
 BENCHMARK(BM_AutoEmployPairing)->Unit(benchmark::kMillisecond);
 
-// The pairing alone over every candidate of the map and every officer of the player's camp.
+// The pairing alone over every candidate of the map and every officer of the player's camp: the most one press
+// of the automatic employing can ask, so under the same frame (16 ms).
 void BM_PairingWholeMap(benchmark::State& state)
 {
     autoplay::HeadlessCampaign campaign;

@@ -1,6 +1,9 @@
 // What a player waits for in a process of its own: restoring the 120-month sample save (the reference save of
 // the tests) and a whole 120-month headless campaign, with the child's peak memory. Each run is a new
-// varkelm-autoplay process, so nothing made by an earlier run is reused.
+// varkelm-autoplay process, so nothing made by an earlier run is reused. Goals: a restore and a new game each
+// under 0.5 s from the program's start, the wait a player has after the title (behind which the program's
+// start already ran: these figures hold it too); the campaign's 120 months at the month's goal of 1 ms
+// (BM_SampleWorldMonth) over the new game's start, so the campaign under the new game's figure and 120 ms.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>

@@ -1,6 +1,9 @@
 // The effective ability is read by every rule, battle step and screen, and never cached: one general's
 // thirty abilities with an office, two active special attributes and healthy; and one save element of a
-// created general with a full relation block.
+// created general with a full relation block. Goals: the thirty abilities under 1.5 us (50 ns each), read
+// afresh by every question of the rules (a pair of the rules' sweep takes half a microsecond,
+// BM_RuleFormulasOverTheWorld); the element under 20 us, so the 1,000 generals a long campaign may hold add
+// under 20 ms to a save.
 #include <benchmark/benchmark.h>
 
 #include "common/OfficialManager.h"

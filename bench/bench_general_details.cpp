@@ -1,6 +1,7 @@
 // The general details screen over a list of 10,000 generals: opening it on the list (the list is filled and
 // every page refreshed) and browsing to the next general of the list (every page refreshed again, the list
-// kept). Headless, from the bundled screen file. Goal: a browse step under one frame (16 ms).
+// kept). Headless, from the bundled screen file. Goal: the opening and a browse step each under one frame
+// (16 ms).
 #include <benchmark/benchmark.h>
 
 #include <vector>

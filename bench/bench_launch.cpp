@@ -1,5 +1,6 @@
 // Starting a new game from the sample stage and restoring a save of it: the two waits between the title menu
-// and the world.
+// and the world. Goal: each under 100 ms, so the title's button opens the world without a wait the player
+// notices (the program's start is not in these: BM_RestoreInFreshProcess has it).
 #include "game/CampaignSaveSource.h"
 #include "common/SaveGame.h"
 #include "common/TextBuffer.h"

@@ -68,6 +68,7 @@ void BM_PathFinder200x200NoRoute(benchmark::State& state)
 // cost a cell (a heap push and pop, a cost asked through the delegate); the game's own searches are far
 // smaller (the world road's 120 x 80 cells of the sample world, read from its cell grid, and the 9 x 5
 // field's) and their share is in the month benchmarks. The 2 ms named here before was a guess.
+// The open searches expand fewer cells than the sealed one, so the same goal holds them.
 BENCHMARK(BM_PathFinder200x200Eight)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PathFinder200x200Four)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PathFinder200x200NoRoute)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,8 @@
 // The platform's per-frame and per-question costs: the play-time system's step while it counts (it runs
 // every frame once created; a save comes only every ten seconds of play), the parent code's digest check,
-// and reading the play-time record.
+// and reading the play-time record. Goals: the step under 1 us, a nothing beside a frame's 16 ms; the save's
+// own work under 1 ms of CPU, its flush being the disk's (BM_PlayTimeSave reports both); the code's check and
+// the record's reading, each once per question or start, under 1 ms.
 #include "litedataserver/CAntiAddictionSystem.h"
 #include "platform/CPlatformSdk.h"
 #include "platform/Platform.h"

@@ -1,6 +1,8 @@
 // Writing a save of a campaign the size of the sample world (131 cities, 7 camps, 120 generals, a third of them
 // at work), and of one with 1,000 generals. The records' own blocks are stand-ins of typical length until those records
-// save themselves.
+// save themselves. Goal: either size well under 50 ms, text and slot, so an autosave stays unnoticed. The slot's
+// figure is the player's wait, the two flushes to the disk (the file's and its folder's) in it: the real time
+// beside the CPU's tells them apart.
 #include "../tests/unit/city/SaveStandIns.h"
 
 #include "common/SaveGame.h"

@@ -1,6 +1,8 @@
 // Listing a writable folder whose 21 slots all hold a full-size save: the reference save of ten campaign years
 // (about 430 KB), once per slot with its own index and tail. Each listing reads, parses and checks every file
 // whole and reads the stage's summary once per save, as the save list does after every save and delete.
+// Goal: under 0.5 s: the list is the answer to a press the player has just made (open the list, save, delete),
+// and this is its worst case, every slot full of a ten-year campaign.
 #include "BuildPaths.h"
 #include "platform/FileIO.h"
 #include "common/Hash.h"

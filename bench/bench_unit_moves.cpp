@@ -1,5 +1,6 @@
 // The battle units' walk: 64 units each walk 10 tiles of an open 24 x 24 map, every step looking for hidden
-// enemies beside the tile it leaves and ahead of it. Reports the time of one step.
+// enemies beside the tile it leaves and ahead of it. Reports the time of one step. Goal: under 1 us a step, so
+// the walks of every unit of a 2 x 20 battle in a round (some 400 steps) stay under half a millisecond.
 
 #include <benchmark/benchmark.h>
 

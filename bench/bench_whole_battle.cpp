@@ -3,7 +3,7 @@
 // blows land, and the battle runs until a commander falls. Each iteration fights one battle from a seed of
 // its own, so the median over the repetitions is the median over seeds; the goal is a 2 x 20 battle in
 // 0.5 s in the Release build. The units' count is the argument, so 10 against 10 shows what the cost grows
-// with.
+// with (and is held to the same 0.5 s).
 #include <benchmark/benchmark.h>
 
 #include "autoplay/AppointingPlayer.h"
