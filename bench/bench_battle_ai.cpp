@@ -137,7 +137,7 @@ void BM_ComputerPhaseOptions(benchmark::State& state)
 BENCHMARK(BM_ComputerPhaseOptions)->Unit(benchmark::kMillisecond);
 
 // One distance build from fifteen sources, the scorers' costly step, each from a field the last did not see:
-// built once a unit of the phase above, so within its 2 ms spread over the fifteen (under 0.13 ms).
+// built in full once a phase (the phase's later units find it remembered), so within the phase's 2 ms.
 void BM_DistanceFieldFifteenSources(benchmark::State& state)
 {
     seedRandom(kDeploySeed);
