@@ -1,5 +1,8 @@
 // Packs and unpacks a 500 KB data-center payload (JSON-like text, so zlib has something to find), as the
-// agent's reply handler unpacks its largest replies. Goal: far under one frame (16 ms) each way.
+// agent's reply handler unpacks its largest replies. Goal: the unpacking far under one frame (16 ms), as the game
+// waits on it. The packing is the data center's side: the game never packs (only the tests do, to make
+// replies), so the "far under one frame" once named for it too was a guess; its goal is under one frame, so the
+// tests that pack stay quick (zlib's default level takes most of it).
 #include <benchmark/benchmark.h>
 
 #include "litedataserver/LiteCodec.h"
