@@ -987,36 +987,42 @@ bool hiddenUnder(const Node* fill, const Rect& box, const Rect& letters, const R
     return plainFill(fill, Vec2(over.getMidX(), over.getMidY()), &colour, &alpha) && alpha >= kHidingFace;
 }
 
-// The window boxes of the modal backdrops drawn outside every open screen (a box the public layer shows
-// without a place on the stack), given to each open screen drawn before them.
-std::map<const Node*, std::vector<Rect>> backdropsOffTheStack(Node* scene, const Rect& window)
+// For each open screen, the window boxes of the pictures and fills drawn over it from outside it, in the order the
+// scene is drawn: a box the public layer shows off the stack (a statement over the big map), or a screen the
+// stack holds under this one though it is drawn later (the tutorial's shades and talk over the map).
+std::map<const Node*, std::vector<Rect>> drawnOverFromOutside(Node* scene, const Rect& window)
 {
     std::map<const Node*, std::vector<Rect>> over;
     std::set<const Node*> open;
     for (int i = 0; i < openScreenCount(); ++i)
         if (const OpenScreenEntry* entry = openScreenAt(i); entry && entry->screen)
             open.insert(entry->screen);
+    // The open screens drawn whole so far.
     std::vector<const Node*> drawn;
-    std::function<void(Node*, bool)> walk = [&](Node* node, bool inScreen) {
+    std::function<void(Node*, const Rect&)> walk = [&](Node* node, const Rect& clip) {
         if (!node->isVisible() || (node->getDisplayedOpacity() == 0 && node->isCascadeOpacityEnabled()))
             return;
         const bool screen = open.count(node) > 0;
-        inScreen = inScreen || screen;
+        const Rect box = intersection(boxOnWindow(node), clip);
+        const Rect forChildren = isClipping(node) ? box : clip;
         node->sortAllChildren();
         const auto& children = node->getChildren();
         decltype(children.size()) i = 0;
         for (; i < children.size() && children.at(i)->getLocalZOrder() < 0; ++i)
-            walk(children.at(i), inScreen);
-        if (!inScreen && isModalBackdrop(node, boxOnWindow(node), window))
+            walk(children.at(i), forChildren);
+        Color3B fill;
+        float alpha = 0.f;
+        if (!drawn.empty() && !empty(box) && node->getDisplayedOpacity() > 0 &&
+            (drawsPicture(node) || (plainFill(node, Vec2(box.getMidX(), box.getMidY()), &fill, &alpha) && alpha > 0.f)))
             for (const Node* under : drawn)
-                over[under].push_back(boxOnWindow(node));
+                over[under].push_back(box);
         for (; i < children.size(); ++i)
-            walk(children.at(i), inScreen);
+            walk(children.at(i), forChildren);
         if (screen)
             drawn.push_back(node);
     };
     if (scene && !empty(window))
-        walk(scene, false);
+        walk(scene, window);
     return over;
 }
 
@@ -1203,7 +1209,7 @@ void ScreenReading::check(const std::string& step, const Image* frame)
     // From the top screen down (the stack counts from the top): each one's pictures hide what lies under them
     // on the frame.
     DrawnFrame drawn{frame, {}};
-    const auto offTheStack = screencheck::backdropsOffTheStack(
+    const auto drawnOver = screencheck::drawnOverFromOutside(
         Director::getInstance()->getRunningScene(),
         frame ? Rect(0, 0, static_cast<float>(frame->getWidth()), static_cast<float>(frame->getHeight())) : Rect());
     for (int i = 0; i < openScreenCount(); ++i) {
@@ -1215,7 +1221,7 @@ void ScreenReading::check(const std::string& step, const Image* frame)
             continue;
         std::vector<ScreenFault> more = screenFaults(screen);
         faults.insert(faults.end(), more.begin(), more.end());
-        if (auto over = offTheStack.find(screen); over != offTheStack.end())
+        if (auto over = drawnOver.find(screen); over != drawnOver.end())
             drawn.coveredBoxes.insert(drawn.coveredBoxes.end(), over->second.begin(), over->second.end());
         std::vector<ScreenFault> look = textLookFaults(screen, &drawn);
         faults.insert(faults.end(), look.begin(), look.end());

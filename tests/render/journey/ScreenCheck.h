@@ -56,7 +56,8 @@ std::vector<ScreenFault> screenFaults(cocos2d::Node* screen);
 
 // The frame as drawn, for judging texts over pictures, and the window boxes that the screens shown over the
 // one looked at draw on (what lies under them is not seen as its own screen drew it). Each look adds its
-// screen's pictures and fills, so screens are looked at from the top one down.
+// screen's pictures and fills, so screens are looked at from the top one down; what the scene draws over a
+// screen from outside it (a box shown off the stack, a screen drawn later than the stack tells) is added too.
 struct DrawnFrame {
     const cocos2d::Image* image = nullptr;
     std::vector<cocos2d::Rect> coveredBoxes;
