@@ -13,6 +13,7 @@
 #include "2d/CCSprite.h"
 #include "2d/CCSpriteFrameCache.h"
 #include "RenderHarness.h"
+#include "base/CCDirector.h"
 #include "gui/framework/LayoutHelpers.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/widgets/CCampFlagIcon.h"
@@ -561,5 +562,58 @@ TEST_F(ScreenCheckRender, ATextFaintOnThePictureDrawnRoundItIsNamedFromTheFrame)
     EXPECT_EQ(found.find("paleOnParchment")->second, journey::kRuleTextLowContrastOnPicture);
     // Without the frame a picture's colours are unknown: nothing is judged over it.
     EXPECT_TRUE(journey::textLookFaults(screen).empty()) << plantedList(journey::textLookFaults(screen));
+    shot->release();
+}
+
+// What a screen draws over its own texts is not what they are read on: a panel's face over a text hides it there
+// (a map's plate slid under a side panel), and a backdrop that holds the window's touches (a chooser's) leaves
+// the controls it dims to the steps that show them undimmed. Each is as pale as the parchment, so either read
+// as the texts' background would name them.
+TEST_F(ScreenCheckRender, ATextUnderAPanelOrAModalBackdropOfItsOwnScreenIsNotJudgedOnThem)
+{
+    Scene* scene = Scene::create();
+    Node* screen = Node::create();
+    screen->setName("look");
+    scene->addChild(screen);
+    plantParchment(screen, "parchment", Vec2(10, 10), Size(300, 220));
+    for (const auto& [name, y] : {std::pair{"open", 190.f}, std::pair{"underThePanel", 40.f}}) {
+        ui::Text* label = plantText(screen, name, "Which one?", Vec2(20, y));
+        label->setFontSize(16);
+        label->setTextColor(Color4B(243, 225, 182, 255));
+    }
+    ui::Layout* panel = ui::Layout::create();
+    panel->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
+    panel->setBackGroundColor(Color3B(232, 216, 180));
+    panel->setContentSize(Size(200, 60));
+    panel->setPosition(Vec2(12, 20));
+    screen->addChild(panel);
+
+    Image* shot = renderharness::renderScene(scene, "screen_check_text_under_a_panel");
+    ASSERT_NE(shot, nullptr);
+    journey::DrawnFrame frame{shot, {}};
+    std::vector<journey::ScreenFault> faults = journey::textLookFaults(screen, &frame);
+    std::multimap<std::string, std::string> found = plantedFaultsByNode(faults);
+    EXPECT_EQ(found.size(), 1u) << plantedList(faults);
+    EXPECT_EQ(found.count("open"), 1u) << plantedList(faults);
+    shot->release();
+
+    ui::Layout* backdrop = ui::Layout::create();
+    backdrop->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
+    backdrop->setBackGroundColor(Color3B(0, 0, 0));
+    backdrop->setBackGroundColorOpacity(90);
+    backdrop->setContentSize(Director::getInstance()->getWinSize());
+    backdrop->setTouchEnabled(true);
+    screen->addChild(backdrop);
+    shot = renderharness::renderScene(scene, "screen_check_text_under_a_modal_backdrop");
+    ASSERT_NE(shot, nullptr);
+    journey::DrawnFrame dimmed{shot, {}};
+    faults = journey::textLookFaults(screen, &dimmed);
+    EXPECT_TRUE(faults.empty()) << plantedList(faults);
+    // The same see-through fill that does not hold the touches is a shade the texts are seen through.
+    backdrop->setTouchEnabled(false);
+    journey::DrawnFrame shaded{shot, {}};
+    faults = journey::textLookFaults(screen, &shaded);
+    found = plantedFaultsByNode(faults);
+    EXPECT_EQ(found.count("open"), 1u) << plantedList(faults);
     shot->release();
 }

@@ -104,12 +104,15 @@ VIEWER_FRAMES = ["turf", "crowd", "gate", "marker", "mana", "stamina", "skill", 
                  "arrow", "track", "rail", "post", "finish"]
 # Colours of the pictures by name.
 PICTURE_COLOURS = {"hr_head": (150, 130, 100), "hr_elemt_5": (96, 120, 70), "hr_elemt_6": (200, 160, 60),
-                   "hr_title": (120, 60, 40), "hr_start": (170, 70, 40), "hr_check": (240, 220, 90),
+                   "hr_title": (120, 60, 40), "hr_start": (150, 58, 32), "hr_check": (240, 220, 90),
                    "hr_skill": (80, 90, 110), "hr_skill_on": (150, 170, 220), "hr_ribbon": (190, 40, 40),
                    "turf": (70, 130, 60), "crowd": (140, 110, 90),
                    "marker": (60, 50, 40), "mana": (60, 110, 220), "stamina": (220, 150, 40),
                    "skill": (90, 60, 160), "sprint": (180, 60, 40), "pointer": (250, 250, 250),
                    "arrow": (250, 230, 120)}
+# The rows of the bracket's slot pictures that its name plate covers: the slot is drawn 200 high with its name
+# 30 above its foot, so rows 47 to 62 of the 64 lie under the name's line.
+SLOT_NAME_BAND = {"hr_elemt_5": (47, 62), "hr_elemt_6": (47, 62)}
 # The show's language sheets: the label pictures of the two languages the sample data ships.
 LANGUAGE_SHEETS = {"en": (60, 90, 140), "cn": (150, 50, 40)}
 LANGUAGE_FRAMES = ["hr_label_show", "hr_label_race"]
@@ -236,6 +239,12 @@ def screen_picture(name, colour):
     pic.fill_rect(2, 2, width - 4, height - 4, colour + (255,))
     pic.fill_rect(2, 2, width - 4, 4, (255, 255, 255, 90))
     pic.fill_rect(2, height - 6, width - 4, 4, (0, 0, 0, 90))
+    if name in SLOT_NAME_BAND:
+        # The bracket writes the rider's name in the slot's foot: a dark plate there keeps the light letters
+        # readable on the green and on the gold of the player's own slot.
+        top, bottom = SLOT_NAME_BAND[name]
+        pic.fill_rect(4, top, width - 8, bottom - top, (34, 30, 22, 255))
+        pic.fill_rect(4, top, width - 8, 1, tuple(c // 2 for c in colour) + (255,))
     if name in ("hr_head", "skill", "sprint"):
         pic.disc(width // 2, height // 2, width * 7 // 32, (250, 240, 210, 255))
     return pic

@@ -36,6 +36,10 @@ GOLD_TITLE, GOLD_CHOOSER_TITLE = 80, 81
 # Row 82: a browse list's chosen row, cream beside the others' yellow: both read on the rows' brown, where the
 # scenario list's dark brown did not.
 TEXT_STYLES += [(0, 2, 8)]
+# Row 83: the white title of the big map's submenu entries at the size of row 1: the cream of row 1 reads at
+# under 4.5:1 on their warm brown.
+TEXT_STYLES += [(0, 5, 0)]
+SUBMENU_TITLE = 83
 
 # language flag, picture, extra value
 # Rows 0 and 1: the marker under a development level, the chosen one bright and the others dim. Row 2: the
@@ -193,7 +197,7 @@ def tables():
     buttons += [buttons[0]] * (109 - len(buttons))
     buttons += [_button_row("public_button_12", (GOLD_CHOOSER_TITLE, 5, 0, 3, 3))]
     # Row 110: the entries of the big map's popup menus that open a submenu, warm brown beside the gold.
-    buttons += [_button_row("public_button_2", (1, 5, 0, 3, 3))]
+    buttons += [_button_row("public_button_2", (SUBMENU_TITLE, 5, 0, 3, 3))]
     # Rows 114 + t (t = 1..31): the check box of army type t, its picture. The rows between repeat row 0.
     buttons += [buttons[0]] * (115 - len(buttons))
     buttons[115:] = [_army_box_row(t) for t in ARMY_ICON_TYPES]

@@ -87,14 +87,10 @@ const KnownFault kKnownFaults[] = {
     {"CBaseLayerMapUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the appointment page's tab captions on their gold tabs and the technology page's months on its brown cells"},
     {"CBaseLayerUI2", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the contact, loan, captive and appointment pages' tab labels on their grey and gold tabs, the lenders' names and the intelligence page's option labels"},
     {"CGameElementList", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the element table's gold Search and Cancel buttons"},
-    {"CBigMapUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the big map's bar buttons and date greyed under an open menu, and its chooser's entries"},
-    {"CWorldUI_0", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the world screen's camp banners over the map"},
     {"CBaseLayerUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the government page's gold assign button and the technology page's months on its brown cells"},
-    {"HorseRankListUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the race bracket's names and banners on its green and gold slots"},
     {"CMilitaryUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the army table's dashes and captions on its light cells"},
     {"CCampEditUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the camp editor's class rows and banners"},
     {"CGernalDetailsUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the general details' list names and values on their rows"},
-    {"HorseRaceUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the race controls' names and figures on the green track"},
     {"CSoloReadyUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the duel's Random and Fight buttons"},
     {"CTavernCommunicationUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the tavern's action captions on their green buttons"},
     {"CCampDetailUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the camp details' list names"},
@@ -962,6 +958,74 @@ bool contrastOnFrame(const Image* frame, const Rect& letters, float fontPixels, 
     return true;
 }
 
+// A backdrop over the whole window that holds its touches: a box or a menu that waits for the player lays one
+// under itself, see-through or not, and what lies under it cannot be pressed until it closes.
+bool isModalBackdrop(const Node* node, const Rect& box, const Rect& window)
+{
+    const auto* widget = dynamic_cast<const ui::Widget*>(node);
+    if (!widget || !widget->isTouchEnabled() || empty(window) || overhang(window, box) > kSlack)
+        return false;
+    Color3B fill;
+    float alpha = 0.f;
+    return plainFill(node, Vec2(box.getMidX(), box.getMidY()), &fill, &alpha) && alpha > 0.f;
+}
+
+// A panel's face hides what lies under it when this much of it is not see-through.
+constexpr float kHidingFace = 0.5f;
+
+// Whether a fill drawn after a text keeps its letters from being read on the frame: a modal backdrop, or a panel
+// whose face hides them, whole or in part (a map's plate slid under the side panel, a banner half under a box).
+bool hiddenUnder(const Node* fill, const Rect& box, const Rect& letters, const Rect& window)
+{
+    if (isModalBackdrop(fill, box, window))
+        return true;
+    const Rect over = intersection(box, letters);
+    if (over.size.width <= kSlack || over.size.height <= kSlack)
+        return false;
+    Color3B colour;
+    float alpha = 0.f;
+    return plainFill(fill, Vec2(over.getMidX(), over.getMidY()), &colour, &alpha) && alpha >= kHidingFace;
+}
+
+// For each open screen, the window boxes of the pictures and fills drawn over it from outside it, in the order the
+// scene is drawn: a box the public layer shows off the stack (a statement over the big map), or a screen the
+// stack holds under this one though it is drawn later (the tutorial's shades and talk over the map).
+std::map<const Node*, std::vector<Rect>> drawnOverFromOutside(Node* scene, const Rect& window)
+{
+    std::map<const Node*, std::vector<Rect>> over;
+    std::set<const Node*> open;
+    for (int i = 0; i < openScreenCount(); ++i)
+        if (const OpenScreenEntry* entry = openScreenAt(i); entry && entry->screen)
+            open.insert(entry->screen);
+    // The open screens drawn whole so far.
+    std::vector<const Node*> drawn;
+    std::function<void(Node*, const Rect&)> walk = [&](Node* node, const Rect& clip) {
+        if (!node->isVisible() || (node->getDisplayedOpacity() == 0 && node->isCascadeOpacityEnabled()))
+            return;
+        const bool screen = open.count(node) > 0;
+        const Rect box = intersection(boxOnWindow(node), clip);
+        const Rect forChildren = isClipping(node) ? box : clip;
+        node->sortAllChildren();
+        const auto& children = node->getChildren();
+        decltype(children.size()) i = 0;
+        for (; i < children.size() && children.at(i)->getLocalZOrder() < 0; ++i)
+            walk(children.at(i), forChildren);
+        Color3B fill;
+        float alpha = 0.f;
+        if (!drawn.empty() && !empty(box) && node->getDisplayedOpacity() > 0 &&
+            (drawsPicture(node) || (plainFill(node, Vec2(box.getMidX(), box.getMidY()), &fill, &alpha) && alpha > 0.f)))
+            for (const Node* under : drawn)
+                over[under].push_back(box);
+        for (; i < children.size(); ++i)
+            walk(children.at(i), forChildren);
+        if (screen)
+            drawn.push_back(node);
+    };
+    if (scene && !empty(window))
+        walk(scene, window);
+    return over;
+}
+
 // Whether the node is, or lies on, a button or a tab that is disabled or drawn as disabled.
 bool inactiveControl(const Node* node, const Node* screen)
 {
@@ -996,6 +1060,11 @@ std::vector<ScreenFault> textLookFaults(Node* screen, DrawnFrame* frame)
     const Rect window = frame && frame->image ? Rect(0, 0, static_cast<float>(frame->image->getWidth()),
                                                      static_cast<float>(frame->image->getHeight()))
                                               : Rect();
+    // The screen's plain fills, which may be drawn over its texts: a chooser's backdrop, a panel over its map.
+    std::vector<std::size_t> fills;
+    for (std::size_t k = 0; k < nodes.size(); ++k)
+        if (dynamic_cast<const ui::Layout*>(nodes[k].node) || dynamic_cast<const LayerColor*>(nodes[k].node))
+            fills.push_back(k);
     for (const Shown& s : nodes) {
         const std::string text = nodeText(s.node);
         Label* label = text.empty() ? nullptr : labelOf(s.node);
@@ -1047,6 +1116,10 @@ std::vector<ScreenFault> textLookFaults(Node* screen, DrawnFrame* frame)
                 continue;
             if (std::any_of(frame->coveredBoxes.begin(), frame->coveredBoxes.end(),
                             [&](const Rect& over) { return !empty(intersection(over, letters)); }))
+                continue;
+            if (std::any_of(fills.begin(), fills.end(), [&](std::size_t k) {
+                    return nodes[k].order > s.order && hiddenUnder(nodes[k].node, boxes[k], letters, window);
+                }))
                 continue;
             double ratio = 0;
             Color3B behind;
@@ -1136,6 +1209,9 @@ void ScreenReading::check(const std::string& step, const Image* frame)
     // From the top screen down (the stack counts from the top): each one's pictures hide what lies under them
     // on the frame.
     DrawnFrame drawn{frame, {}};
+    const auto drawnOver = screencheck::drawnOverFromOutside(
+        Director::getInstance()->getRunningScene(),
+        frame ? Rect(0, 0, static_cast<float>(frame->getWidth()), static_cast<float>(frame->getHeight())) : Rect());
     for (int i = 0; i < openScreenCount(); ++i) {
         Node* screen = openScreenAt(i)->screen;
         bool shown = screen != nullptr;
@@ -1145,6 +1221,8 @@ void ScreenReading::check(const std::string& step, const Image* frame)
             continue;
         std::vector<ScreenFault> more = screenFaults(screen);
         faults.insert(faults.end(), more.begin(), more.end());
+        if (auto over = drawnOver.find(screen); over != drawnOver.end())
+            drawn.coveredBoxes.insert(drawn.coveredBoxes.end(), over->second.begin(), over->second.end());
         std::vector<ScreenFault> look = textLookFaults(screen, &drawn);
         faults.insert(faults.end(), look.begin(), look.end());
     }

@@ -56,7 +56,8 @@ std::vector<ScreenFault> screenFaults(cocos2d::Node* screen);
 
 // The frame as drawn, for judging texts over pictures, and the window boxes that the screens shown over the
 // one looked at draw on (what lies under them is not seen as its own screen drew it). Each look adds its
-// screen's pictures and fills, so screens are looked at from the top one down.
+// screen's pictures and fills, so screens are looked at from the top one down; what the scene draws over a
+// screen from outside it (a box shown off the stack, a screen drawn later than the stack tells) is added too.
 struct DrawnFrame {
     const cocos2d::Image* image = nullptr;
     std::vector<cocos2d::Rect> coveredBoxes;
@@ -69,7 +70,11 @@ struct DrawnFrame {
 // any other picture (a sheet's, a button's own, a map) a picture's colours are not known from its node: with
 // the drawn frame given, the text is judged on the frame's pixels behind its letters, or on its rim or
 // shadow when it has one, and named under its own rule; without it, it is not judged for contrast. The title
-// of a disabled or greyed button or tab is not judged for contrast.
+// of a disabled or greyed button or tab is not judged for contrast, nor is a text read on the frame where a
+// backdrop that holds the window's touches (a box or a menu that waits for the player) is drawn over it: what
+// it dims cannot be pressed until it closes, and is judged on the steps that show it undimmed. A panel of its
+// own screen drawn over a text's letters with a face not see-through (a side panel over a map's plates, a box
+// over a banner) hides them there likewise.
 std::vector<ScreenFault> textLookFaults(cocos2d::Node* screen, DrawnFrame* frame = nullptr);
 // The contrast of two colours, 1 (alike) to 21 (black on white), from their relative luminance.
 double contrastRatio(const cocos2d::Color3B& a, const cocos2d::Color3B& b);

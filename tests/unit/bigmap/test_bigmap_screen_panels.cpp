@@ -232,9 +232,12 @@ TEST_F(BigMapPanelsTest, TheRightPanelCollapsesAndExpandsAndTheMenuBarAsksTheMen
 }
 
 // The town plates step aside of every control shown over the map: the turn button, the date, the speed button,
-// and the right panel with the button that folds it, or once folded, the one that unfolds it.
+// and the right panel, when it is shown, with the button that folds it, or once folded, the one that unfolds it.
 TEST_F(BigMapPanelsTest, TheTownPlatesStepAsideOfTheRightPanelAndItsButtons)
 {
+    Node* rightPanel = screen->rightBody()->getParent();
+    ASSERT_FALSE(rightPanel->isVisible()) << "the screen holds nothing for the panel to show";
+    rightPanel->setVisible(true);
     const Size window = Director::getInstance()->getWinSize();
     // Whether the node's part of the window is one of the areas the plates keep clear of.
     const auto kept = [&](Node* node) {
@@ -264,6 +267,9 @@ TEST_F(BigMapPanelsTest, TheTownPlatesStepAsideOfTheRightPanelAndItsButtons)
     for (const Case& c : cases)
         EXPECT_EQ(kept(c.node), c.folded) << c.what << ", folded";
     screen->onExpandRightPanel(screen);
+    rightPanel->setVisible(false);
+    for (const Case& c : cases)
+        EXPECT_FALSE(kept(c.node)) << c.what << ", hidden with its panel";
 }
 
 TEST_F(BigMapPanelsTest, TheRecordsWorldNewsReachTheLogAsLiteralTextAndTheLogEmpties)
