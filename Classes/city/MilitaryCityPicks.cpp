@@ -22,8 +22,10 @@ using militaryui::text;
 namespace {
 
 constexpr int kPickMode = 37;
-constexpr int kCityPickHint = 1;
-constexpr int kJointPickHint = 4;
+// The world screen's step hints: the target is "the city to send to"; the source and the joint cities are
+// picked among the camp's own.
+constexpr int kTargetPickHint = 1;
+constexpr int kOwnCityPickHint = 4;
 constexpr int kCityTableLayout = 49;
 constexpr int kDirectDomain = 1;
 
@@ -117,7 +119,7 @@ void CMilitaryUI::startWorldPick(int pick)
     setVisible(false);
     if (pick != kPickJoint)
         picks.setMapClickable(false);
-    picks.open(kPickMode, pick == kPickJoint ? kJointPickHint : kCityPickHint, [this] { onCityList(); });
+    picks.open(kPickMode, pick == kPickTarget ? kTargetPickHint : kOwnCityPickHint, [this] { onCityList(); });
     CCityManager* cities = CCityManager::getInstance();
     CWorldMapNodes::getInstance()->enableOnlyCities(candidates);
     if (m_picking)

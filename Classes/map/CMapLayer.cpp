@@ -189,8 +189,10 @@ void CMapLayer::BindHudNodes()
     m_menuLayoutHolder = logs ? dynamic_cast<ui::Layout*>(logs->getChildByTag(10)) : nullptr;
     if (m_menuPanel) {
         m_menuLayout = dynamic_cast<ui::ScrollView*>(m_menuPanel->getChildByTag(3));
+        // The panel's Back steps as the right button does: a page back, or off the first page the pick it was for
+        // ends too; dropping the menu alone would leave the unit waiting for a command no menu offers.
         if (auto* back = dynamic_cast<ui::Button*>(m_menuPanel->getChildByTag(5)))
-            back->addClickEventListener([this](Ref*) { ClearMenu(); });
+            back->addClickEventListener([this](Ref*) { OnMenuBack(); });
         m_menuPanel->setVisible(false);
     }
     m_battleStateText = bubbles ? bubbles->getChildByTag(800) : nullptr;

@@ -83,7 +83,8 @@ void CMapLayer::ShowMenuLevel(int page, int group, bool backEnabled)
         m_menuLayout->setInnerContainerSize(Size(width, height));
         m_menuLayout->setScrollBarEnabled(true);
         m_menuLayout->jumpToTop();
-        float top = height;
+        // A page shorter than the list is stretched to the list's height: its buttons start at the top of it.
+        float top = m_menuLayout->getInnerContainerSize().height;
         for (const CMenuEntry* entry : shown) {
             auto* button = ui::Button::create();
             auto* text = ui::Text::create(entry->text, "", 36);

@@ -87,7 +87,7 @@ TEST_F(BattleFieldRender, TheLoadingScreenShowsItsBackdropAndATip)
     EXPECT_FALSE(near(middle, Color4B(0, 0, 0, 255), 10)) << "backdrop: " << describe(middle);
     const Color4B band = pixelAt(image, 20, 20);
     EXPECT_LT(band.r, middle.r) << "the tip band darkens the backdrop: " << describe(band);
-    EXPECT_GT(renderharness::drawnOverCorner(image), 100) << "the caption and the tip are drawn";
+    EXPECT_GT(renderharness::drawnOverCorner(image), 100) << "the tip is drawn";
     image->release();
     loading->hide();
 }

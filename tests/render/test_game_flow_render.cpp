@@ -149,6 +149,11 @@ TEST_F(GameFlowRender, AnOpeningStoryEntry)
     // The skip button at the bottom right.
     const Color4B skip = pixelAt(image, 290, 40);
     EXPECT_FALSE(near(skip, sky, 30)) << "skip button: " << describe(skip);
+    // Beside the picture the backdrop is bare: no words of another screen peep out at its sides.
+    const int w = static_cast<int>(image->getWidth());
+    const int h = static_cast<int>(image->getHeight());
+    EXPECT_FALSE(hasBrightPixel(image, w / 80, h * 2 / 5, w / 9, h * 3 / 5, 450)) << "left of the picture";
+    EXPECT_FALSE(hasBrightPixel(image, w - w / 9, h * 2 / 5, w - w / 80, h * 3 / 5, 450)) << "right of the picture";
     image->release();
     story->onSkip(nullptr);
     stageInPlay().guid.clear();

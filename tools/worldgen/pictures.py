@@ -193,14 +193,15 @@ def element_pictures():
     pics += afterfight.after_fight_pictures()
     pics += visitors.pictures()
     # The battle screen: the day's weather (six kinds) and wind (eight), and the
-    # battlefield loading screen's backdrop (the second one for the sixth language).
+    # battlefield loading screen's backdrop (the second one for the sixth language). The backdrop carries no
+    # words: the opening story and the duel's loading draw it behind their own pictures and texts too.
     pics += [("new_battlefield_05" + suffix, 40, 40, caption, WARM) for suffix, caption in
              (("_1", "FINE"), ("", "CLDY"), ("_5", "FOG"), ("_2", "RAIN"), ("_4", "STRM"), ("_3", "SNOW"))]
     pics += [("new_battlefield_04" + suffix, 40, 40, caption, PANEL) for suffix, caption in
              (("", "W0"), ("_1", "W1"), ("_2", "W2"), ("_3", "W3"), ("_4", "W4"), ("_5", "W5"), ("_6", "W6"),
               ("_7", "W7"))]
-    pics += [("battlefield_loading", 480, 270, "TO THE FIELD", (52, 44, 36, 255)),
-             ("battlefield_loading_6", 480, 270, "TO THE FIELD", (44, 52, 36, 255))]
+    pics += [("battlefield_loading", 480, 270, "", (52, 44, 36, 255)),
+             ("battlefield_loading_6", 480, 270, "", (44, 52, 36, 255))]
     # The battle screen's panels: buff marks, skill badges lit and unlit, the side emblems, the weapon class mark;
     # the talk bubble's speech background and portrait frame.
     pics += [("new_battlefield_15", 32, 32, "AP", (200, 130, 40, 255))]

@@ -66,7 +66,34 @@ struct Tally {
     int strikes = 0;
     int skills = 0;
     int enemyPhases = 0;
+    bool steppedBack = false;
 };
+
+// The menu's "Back" steps as the right button does: from the "Basic skills" page to the first page, and from
+// there to the tile pick again with the unit's reach drawn, the menu gone; the destination is then clicked anew.
+bool stepBackFromTheMenu(journey::Journey& j, CMapLayer* layer, const CMapTile* destination, const std::string& tag)
+{
+    if (!j.press(menuButton(j, layer, "Basic skills"), tag + " basic skills before back") ||
+        !j.press(menuButton(j, layer, "Back"), tag + " back to the first page"))
+        return false;
+    EXPECT_EQ(layer->m_menuPage, 0) << tag;
+    EXPECT_NE(menuButton(j, layer, "Stand by"), nullptr) << tag << ": the first page is not shown again";
+    if (!j.press(menuButton(j, layer, "Back"), tag + " back to the tile pick"))
+        return false;
+    if (!j.runUntil([] { return GetInputController()->IsMode(Controller::kPickDestination); }, 5.f)) {
+        ADD_FAILURE() << tag << ": Back left the unit waiting for a command; mode " << GetInputController()->GetMode();
+        return false;
+    }
+    EXPECT_FALSE(layer->MenuPanel()->isVisible()) << tag;
+    EXPECT_FALSE(layer->m_reachTiles.empty()) << tag << ": no reach drawn after Back";
+    if (!clickTile(j, destination, tag + " destination again"))
+        return false;
+    if (!j.runUntil([] { return GetInputController()->IsMode(Controller::kPickCommand); }, 5.f)) {
+        ADD_FAILURE() << tag << ": no command menu after Back; mode " << GetInputController()->GetMode();
+        return false;
+    }
+    return true;
+}
 
 // One unit's turn by the mouse: the unit, the tile it goes to (next to the nearest foe when it can get
 // there), then the command.
@@ -99,6 +126,11 @@ bool actWithUnit(journey::Journey& j, CMapLayer* layer, CMapSprite* unit, Tally&
     if (!j.runUntil([] { return GetInputController()->IsMode(Controller::kPickCommand); }, 5.f)) {
         ADD_FAILURE() << tag << ": no command menu; mode " << GetInputController()->GetMode();
         return false;
+    }
+    if (!tally.steppedBack) {
+        tally.steppedBack = true;
+        if (!stepBackFromTheMenu(j, layer, destination, tag))
+            return false;
     }
     // A skill from the "Basic skills" page once in the battle, the first time one reaches a foe (the general's
     // special skill or one his officers master); else the main page's plain attack on a foe in reach; else

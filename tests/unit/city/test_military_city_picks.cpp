@@ -123,6 +123,26 @@ TEST_F(MilitaryCityPicks, JointCitiesAreOtherOwnCitiesNotYetChosen)
     EXPECT_EQ(screen->jointCity(0), nullptr);
 }
 
+TEST_F(MilitaryCityPicks, TheWorldScreenSaysWhichCityThePickIsFor)
+{
+    // The hint the world screen shows over the map while a city is picked.
+    struct HintPicks : militaryui::IWorldPicks {
+        void open(int, int stepHint, std::function<void()>) override { hints.push_back(stepHint); }
+        std::vector<int> hints;
+    } picks;
+    militaryui::setWorldPicks(&picks);
+    // The source and the joint cities are the camp's own ("Pick from your own cities"), the target is "the
+    // city to send to".
+    screen->onChooseSourceCity(nullptr);
+    clickOnMap(city(1));
+    screen->onChooseTargetCity(nullptr);
+    clickOnMap(city(3));
+    screen->onChooseJointCity(screen->jointChooseButton(0));
+    clickOnMap(city(2));
+    militaryui::setWorldPicks(nullptr);
+    EXPECT_EQ(picks.hints, (std::vector<int>{4, 1, 4}));
+}
+
 TEST_F(MilitaryCityPicks, AFriendlyTargetIsAnAllyOrACampOnGoodTerms)
 {
     struct Case {

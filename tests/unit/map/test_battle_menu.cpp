@@ -136,6 +136,14 @@ TEST_F(BattleMenuTest, APageOfThreeEntriesStacksItsButtonsWithGaps)
     EXPECT_EQ(screens.styles, (std::vector<int>{109, 109, 110}));
     EXPECT_FALSE(back->isEnabled());
     EXPECT_TRUE(panel->isVisible());
+    // In the battle screen's list, taller than three buttons, they still start at its top edge, not at the
+    // bottom under an empty band.
+    scroll->setContentSize(cocos2d::Size(310, 430));
+    layer->ShowMenuLevel(0, 1, false);
+    ASSERT_EQ(scroll->getChildrenCount(), 3u);
+    EXPECT_FLOAT_EQ(scroll->getInnerContainerSize().height, 430);
+    EXPECT_FLOAT_EQ(scroll->getChildByTag(0)->getPositionY(), 430 - 51.5f);
+    EXPECT_FLOAT_EQ(scroll->getChildByTag(2)->getPositionY(), 430 - 349 + 51.5f);
     // An empty page shows an empty panel.
     layer->ShowMenuLevel(5, 5, true);
     EXPECT_EQ(scroll->getChildrenCount(), 0u);
