@@ -350,6 +350,12 @@ bool CGeneral::hasActiveSpecialAttribute(int attributeId) const
 
 int CGeneral::getSpecialAttributeAbilityBonus(int index) const
 {
+    // Most generals have no special attribute: one pass over the slots, without a branch a slot, tells.
+    int anyAttribute = 0;
+    for (int entry : specialattr)
+        anyAttribute |= entry;
+    if (anyAttribute == 0)
+        return 0;
     // One ability asked: only the attributes that name it need their conditions checked, the same sum as
     // over all the active ones.
     int sum = 0;
