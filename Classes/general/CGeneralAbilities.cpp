@@ -170,6 +170,16 @@ private:
     int m_bonus[CGeneral::kAbilityCount] = {};
 };
 
+// Any special attribute entry at all, active or not. Most generals have none: one pass over the slots,
+// without a branch a slot, tells.
+bool hasAnySpecialAttribute(const CGeneral& g)
+{
+    int any = 0;
+    for (int entry : g.specialattr)
+        any |= entry;
+    return any != 0;
+}
+
 int gradeOf(int aptitude)
 {
     for (int g = 0; g < static_cast<int>(std::size(kGradeThresholds)); ++g)
@@ -314,6 +324,8 @@ int CGeneral::getAbilityExp(int index) const
 
 int CGeneral::collectActiveSpecialAttributes(const TGeneralSpecialAttribute* out[10]) const
 {
+    if (!hasAnySpecialAttribute(*this))
+        return 0;
     int count = 0;
     for (int entry : specialattr) {
         if (entry == 0)
@@ -342,11 +354,7 @@ bool CGeneral::hasActiveSpecialAttribute(int attributeId) const
 
 int CGeneral::getSpecialAttributeAbilityBonus(int index) const
 {
-    // Most generals have no special attribute: one pass over the slots, without a branch a slot, tells.
-    int anyAttribute = 0;
-    for (int entry : specialattr)
-        anyAttribute |= entry;
-    if (anyAttribute == 0)
+    if (!hasAnySpecialAttribute(*this))
         return 0;
     // One ability asked: only the attributes that name it need their conditions checked, the same sum as
     // over all the active ones.
