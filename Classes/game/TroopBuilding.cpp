@@ -117,27 +117,26 @@ struct EstimateUnit {
     float value;
 };
 
-std::vector<CGeneral*> estimateGenerals(const CCity& city)
+void estimateGenerals(const CCity& city, std::vector<CGeneral*>& generals)
 {
     // Each aptitude is worked out once, not at every comparison of the sort: the AI asks this many times a
     // month.
-    std::vector<std::pair<int, CGeneral*>> ranked;
+    static std::vector<std::pair<int, CGeneral*>> ranked;
+    ranked.clear();
     for (CGeneral* g : city.officers)
         if (g->getAge() > 16)
             ranked.emplace_back(g->getMilitaryAptitude(), g);
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     if (ranked.size() > kEstimatedGenerals)
         ranked.resize(kEstimatedGenerals);
-    std::vector<CGeneral*> generals;
-    generals.reserve(ranked.size());
+    generals.clear();
     for (const auto& entry : ranked)
         generals.push_back(entry.second);
-    return generals;
 }
 
-std::vector<EstimateUnit> estimateUnits(const CCity& city, int mode)
+void estimateUnits(const CCity& city, int mode, std::vector<EstimateUnit>& units)
 {
-    std::vector<EstimateUnit> units;
+    units.clear();
     for (int slot = 1; slot < CCity::kSlotCount; ++slot) {
         const CArmyUnit& a = city.armies[slot];
         const float value = a.soldiers * getArmyTypeWeight(a.armyType, mode);
@@ -156,7 +155,6 @@ std::vector<EstimateUnit> estimateUnits(const CCity& city, int mode)
         }
     }
     std::erase_if(units, [](const EstimateUnit& u) { return u.soldiers < kMinUnitSoldiers; });
-    return units;
 }
 
 } // namespace
@@ -265,7 +263,9 @@ int sendAttackTroops(CCity& city, CWork* work)
 
 int estimateArmyStrength(const CCity& city, int mode)
 {
-    std::vector<CGeneral*> generals = estimateGenerals(city);
+    // Weighed for many cities a month: the lists keep their room from one estimate to the next.
+    static std::vector<CGeneral*> generals;
+    estimateGenerals(city, generals);
     if (mode == 0) {
         if (generals.size() < 3)
             return 1;
@@ -273,7 +273,8 @@ int estimateArmyStrength(const CCity& city, int mode)
     }
     if (generals.empty())
         return 1;
-    std::vector<EstimateUnit> units = estimateUnits(city, mode);
+    static std::vector<EstimateUnit> units;
+    estimateUnits(city, mode, units);
     if (units.empty())
         return 1;
     // Nothing changes a general or a type while the pairs are weighed: each general's limit and fitness for
@@ -284,14 +285,14 @@ int estimateArmyStrength(const CCity& city, int mode)
         float fitness[4];
         unsigned known; // a bit per class whose fitness is worked out
     };
-    std::vector<Leader> leaders;
-    leaders.reserve(generals.size());
+    static std::vector<Leader> leaders;
+    leaders.clear();
     for (const CGeneral* g : generals)
         leaders.push_back({g, g->getMaxSoldiers(), {}, 0});
-    std::vector<float> weights;
-    std::vector<int> classes;
-    weights.reserve(units.size());
-    classes.reserve(units.size());
+    static std::vector<float> weights;
+    static std::vector<int> classes;
+    weights.clear();
+    classes.clear();
     for (const EstimateUnit& u : units) {
         weights.push_back(getArmyTypeWeight(u.type, mode));
         classes.push_back(armyClassOf(u.type));

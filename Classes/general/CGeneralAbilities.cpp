@@ -10,10 +10,7 @@
 #include "general/GeneralLinks.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
 #include <cmath>
-#include <functional>
 #include <iterator>
 
 namespace {
@@ -127,7 +124,7 @@ int scaledAbility(int sum, int health)
 // ability read is its raw value, its bonus and the health factor. Only abilities 0..29 are read from a sheet.
 class AbilitySheet {
 public:
-    explicit AbilitySheet(const CGeneral& g) : m_general(g)
+    explicit AbilitySheet(const CGeneral& g) : m_general(g), m_healthFactor(healthFactor(g.health))
     {
         const TGeneralSpecialAttribute* active[CGeneral::kSpecialAttrSlots];
         const int count = g.collectActiveSpecialAttributes(active);
@@ -148,23 +145,17 @@ public:
 
     int at(int i) const
     {
-        return validAbility(i) ? scaledAbility(m_general.getRawAbility(i) + m_bonus[i], m_general.health) : 0;
+        if (!validAbility(i))
+            return 0;
+        const float scaled = static_cast<float>(m_general.getRawAbility(i) + m_bonus[i]) * m_healthFactor;
+        return std::clamp(static_cast<int>(scaled), 0, kAbilityCap);
     }
 
-    // The formulas read some abilities twice (the higher and the lower of a pair): each is worked out once.
+    // An ability read is a few additions and the health factor: cheaper to work out again where a formula reads
+    // it twice (the higher and the lower of a pair) than to remember the ones read.
     auto getter() const
     {
-        static_assert(CGeneral::kAbilityCount <= 32, "one bit a known ability");
-        return [this, values = std::array<int, CGeneral::kAbilityCount>{}, known = std::uint32_t{0}](int i) mutable {
-            if (!validAbility(i))
-                return at(i);
-            const std::uint32_t bit = std::uint32_t{1} << i;
-            if (!(known & bit)) {
-                values[static_cast<std::size_t>(i)] = at(i);
-                known |= bit;
-            }
-            return values[static_cast<std::size_t>(i)];
-        };
+        return [this](int i) { return at(i); };
     }
 
 private:
@@ -175,8 +166,19 @@ private:
     }
 
     const CGeneral& m_general;
+    const float m_healthFactor;
     int m_bonus[CGeneral::kAbilityCount] = {};
 };
+
+// Any special attribute entry at all, active or not. Most generals have none: one pass over the slots,
+// without a branch a slot, tells.
+bool hasAnySpecialAttribute(const CGeneral& g)
+{
+    int any = 0;
+    for (int entry : g.specialattr)
+        any |= entry;
+    return any != 0;
+}
 
 int gradeOf(int aptitude)
 {
@@ -322,6 +324,8 @@ int CGeneral::getAbilityExp(int index) const
 
 int CGeneral::collectActiveSpecialAttributes(const TGeneralSpecialAttribute* out[10]) const
 {
+    if (!hasAnySpecialAttribute(*this))
+        return 0;
     int count = 0;
     for (int entry : specialattr) {
         if (entry == 0)
@@ -350,6 +354,8 @@ bool CGeneral::hasActiveSpecialAttribute(int attributeId) const
 
 int CGeneral::getSpecialAttributeAbilityBonus(int index) const
 {
+    if (!hasAnySpecialAttribute(*this))
+        return 0;
     // One ability asked: only the attributes that name it need their conditions checked, the same sum as
     // over all the active ones.
     int sum = 0;
@@ -565,8 +571,7 @@ int CGeneral::getBaseDiplomacyAptitude() const
 int CGeneral::getBestAptitude() const
 {
     const AbilitySheet sheet(*this);
-    auto memo = sheet.getter();
-    const auto a = std::ref(memo);
+    const auto a = sheet.getter();
     return std::max({military(a), martial(a), strategy(a), administration(a), recruiting(a), diplomacy(a)});
 }
 

@@ -227,13 +227,11 @@ int CCamp::collectResearchableTechs(std::vector<int>& list) const
 
 float CCamp::getTechPlus(int type) const
 {
+    static_assert(kTechCount == CTechnologyTable::kMaxId + 1, "a camp marks each technology the table may hold");
     float sum = 0;
-    for (int index = 1; index < kTechCount; ++index) {
-        if (!techs[index])
-            continue;
-        const TTechnology* row = techRow(index);
-        if (row && row->PlusType == type)
+    // By rising id, as the sum over every researched technology adds them.
+    for (const TTechnology* row : CTechnologyTable::getInstance()->withPlusType(type))
+        if (techs[row->ID])
             sum += row->PlusValue;
-    }
     return sum;
 }

@@ -6,6 +6,7 @@
 #include "platform/CCImage.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -148,6 +149,8 @@ void CWorldRoad::forgetAnswers()
     m_answers.clear();
     m_answerCount = 0;
     m_searches = m_kept = 0;
+    m_walkedRoads.clear();
+    m_walkedRoadCount = 0;
 }
 
 bool CWorldRoad::Answer::lookedAt(int x, int y) const
@@ -301,26 +304,174 @@ bool CWorldRoad::hasRoute(Cell start, Cell target)
     if (m_finder && m_roadCells + 2 < CGridPathFinder::kOpenCapacity - 1 &&
         m_roadCells + 2 < CGridPathFinder::kWorkPerPathNode * m_finder->pathCapacity()) {
         const long stepsThatFit = m_finder->pathCapacity() - 1;
-        auto fits = [&](const Answer& answer) {
-            const long longest = 18L * answer.steps;
-            return answer.steps > 0 && longest <= 10 * stepsThatFit && longest + 14 + m_width + m_height <= 0xFFFF;
-        };
+        // 18 L within the route's room and without overflow.
+        const auto farthest = static_cast<int>(std::min(10 * stepsThatFit, 0xFFFFL - 14 - m_width - m_height) / 18);
+        auto fits = [farthest](int steps) { return steps > 0 && steps <= farthest; };
         auto open = [this](const Cell& cell) {
             return m_open[static_cast<std::size_t>(cell.second * m_width + cell.first)] != 0;
         };
         if (const auto ends = m_answers.find(AnswerKey{start.first, start.second, target.first, target.second});
             ends != m_answers.end())
             for (const Answer& answer : ends->second)
-                if (fits(answer) && std::all_of(answer.cells.begin() + 1, answer.cells.end(), open))
+                if (fits(answer.steps) && std::all_of(answer.cells.begin() + 1, answer.cells.end(), open))
                     return true;
         // A route kept the other way serves as well, walked backwards: every step goes both ways.
         if (const auto back = m_answers.find(AnswerKey{target.first, target.second, start.first, start.second});
             back != m_answers.end())
             for (const Answer& answer : back->second)
-                if (fits(answer) && std::all_of(answer.cells.begin(), answer.cells.end() - 1, open))
+                if (fits(answer.steps) && std::all_of(answer.cells.begin(), answer.cells.end() - 1, open))
                     return true;
+        // Else the fewest steps of any open road tell, at a fraction of a search's work: none, and the search
+        // finds none either; a road that fits, and it finds one. The road walked is kept as the found ones are.
+        auto onGrid = [this](const Cell& cell) {
+            return cell.first >= 0 && cell.second >= 0 && cell.first < m_width && cell.second < m_height;
+        };
+        if (onGrid(start) && onGrid(target) && start != target && open(target)) {
+            const AnswerKey key{start.first, start.second, target.first, target.second};
+            auto walked = m_walkedRoads.find(key);
+            if (walked != m_walkedRoads.end())
+                for (const std::vector<Cell>& road : walked->second)
+                    if (std::all_of(road.begin() + 1, road.end(), open))
+                        return true;
+            const int steps = fewestSteps(start, target, farthest);
+            if (steps < 0)
+                return false;
+            if (fits(steps)) {
+                if (m_walkedRoadCount >= kMaxAnswers) {
+                    m_walkedRoads.clear();
+                    m_walkedRoadCount = 0;
+                }
+                std::vector<std::vector<Cell>>& roads = m_walkedRoads[key];
+                if (roads.size() >= kMaxAnswersPerEnds) {
+                    roads.erase(roads.begin());
+                    --m_walkedRoadCount;
+                }
+                roads.push_back(m_walkedRoad);
+                ++m_walkedRoadCount;
+                return true;
+            }
+        }
     }
     return findRoute(start, target, nullptr) > 0;
+}
+
+int CWorldRoad::fewestSteps(Cell start, Cell target, int farthest)
+{
+    const auto words = static_cast<std::size_t>(m_rowWords);
+    const std::size_t allWords = words * static_cast<std::size_t>(m_height);
+    m_reachedRows.assign(allWords, 0);
+    m_frontRows.assign(allWords, 0);
+    m_nextRows.assign(allWords, 0);
+    m_aroundRow.assign(words, 0);
+    m_openRows.assign(allWords, 0);
+    // Eight cells' bytes (0 or 1) at a time: each byte's bit moved to its top, then gathered into one byte,
+    // the first byte's lowest.
+    constexpr std::uint64_t kTopBits = 0x8080808080808080ull;
+    constexpr std::uint64_t kGather = 0x0002040810204081ull;
+    static_assert(std::endian::native == std::endian::little, "eight cells read as one word, the first lowest");
+    for (int y = 0; y < m_height; ++y) {
+        const std::uint8_t* cells = &m_open[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width)];
+        std::uint64_t* row = &m_openRows[static_cast<std::size_t>(y) * words];
+        int x = 0;
+        for (; x + 8 <= m_width; x += 8) {
+            std::uint64_t bytes;
+            std::memcpy(&bytes, cells + x, sizeof bytes);
+            row[x / 64] |= ((((bytes << 7) & kTopBits) * kGather) >> 56) << (x % 64);
+        }
+        for (; x < m_width; ++x)
+            if (cells[x])
+                row[x / 64] |= std::uint64_t{1} << (x % 64);
+    }
+    auto wordOf = [words](Cell cell) {
+        return static_cast<std::size_t>(cell.second) * words + static_cast<std::size_t>(cell.first) / 64;
+    };
+    auto bitOf = [](Cell cell) { return std::uint64_t{1} << (cell.first % 64); };
+    m_reachedRows[wordOf(start)] = m_frontRows[wordOf(start)] = bitOf(start);
+    // Each step's fresh cells are kept to walk the road back from the target.
+    m_stepRows.clear();
+    m_stepBits.clear();
+    // The rows the front lies in; every other row of the front is empty.
+    int top = start.second;
+    int bottom = start.second;
+    for (int steps = 1;; ++steps) {
+        int nextTop = m_height;
+        int nextBottom = -1;
+        for (int y = std::max(top - 1, 0); y <= std::min(bottom + 1, m_height - 1); ++y) {
+            // The front's cells in this row and the rows above and below it...
+            for (std::size_t j = 0; j < words; ++j) {
+                std::uint64_t around = m_frontRows[static_cast<std::size_t>(y) * words + j];
+                if (y > 0)
+                    around |= m_frontRows[static_cast<std::size_t>(y - 1) * words + j];
+                if (y + 1 < m_height)
+                    around |= m_frontRows[static_cast<std::size_t>(y + 1) * words + j];
+                m_aroundRow[j] = around;
+            }
+            // ... spread one cell left and right are the cells one step from it.
+            bool reachedAny = false;
+            for (std::size_t j = 0; j < words; ++j) {
+                const std::uint64_t around = m_aroundRow[j];
+                std::uint64_t near = around | around << 1 | around >> 1;
+                if (j > 0)
+                    near |= m_aroundRow[j - 1] >> 63;
+                if (j + 1 < words)
+                    near |= m_aroundRow[j + 1] << 63;
+                const std::size_t at = static_cast<std::size_t>(y) * words + j;
+                const std::uint64_t fresh = near & m_openRows[at] & ~m_reachedRows[at];
+                m_nextRows[at] = fresh;
+                m_reachedRows[at] |= fresh;
+                reachedAny |= fresh != 0;
+            }
+            if (reachedAny) {
+                nextTop = std::min(nextTop, y);
+                nextBottom = y;
+            }
+        }
+        if (nextBottom < 0)
+            return -1;
+        if (steps > farthest)
+            return steps;
+        m_stepRows.push_back({nextTop, nextBottom, m_stepBits.size()});
+        m_stepBits.insert(m_stepBits.end(),
+                          m_nextRows.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(nextTop) * words),
+                          m_nextRows.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(nextBottom + 1) * words));
+        if (m_nextRows[wordOf(target)] & bitOf(target)) {
+            walkBack(start, target, steps);
+            return steps;
+        }
+        // The old front goes, so that the rows beyond the new one read empty.
+        std::fill(m_frontRows.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(top) * words),
+                  m_frontRows.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(bottom + 1) * words), 0);
+        std::swap(m_frontRows, m_nextRows);
+        top = nextTop;
+        bottom = nextBottom;
+    }
+}
+
+// From the target back to the start through a cell of each step before: the road of fewestSteps.
+void CWorldRoad::walkBack(Cell start, Cell target, int steps)
+{
+    const auto words = static_cast<std::size_t>(m_rowWords);
+    auto reachedAt = [&](int step, Cell cell) {
+        const StepRows& rows = m_stepRows[static_cast<std::size_t>(step - 1)];
+        if (cell.first < 0 || cell.first >= m_width || cell.second < rows.top || cell.second > rows.bottom)
+            return false;
+        const std::size_t at = rows.first + static_cast<std::size_t>(cell.second - rows.top) * words +
+                               static_cast<std::size_t>(cell.first) / 64;
+        return ((m_stepBits[at] >> (cell.first % 64)) & 1u) != 0;
+    };
+    m_walkedRoad.assign(static_cast<std::size_t>(steps) + 1, start);
+    Cell cell = target;
+    m_walkedRoad[static_cast<std::size_t>(steps)] = cell;
+    for (int step = steps - 1; step >= 1; --step) {
+        bool found = false;
+        for (int dy = -1; dy <= 1 && !found; ++dy)
+            for (int dx = -1; dx <= 1 && !found; ++dx)
+                if (reachedAt(step, {cell.first + dx, cell.second + dy})) {
+                    cell = {cell.first + dx, cell.second + dy};
+                    found = true;
+                }
+        m_walkedRoad[static_cast<std::size_t>(step)] = cell;
+    }
 }
 
 int CWorldRoad::search(Cell start, Cell target, std::vector<Cell>* path)

@@ -61,7 +61,8 @@ public:
     // when the table cannot answer.
     int findRouteAround(Cell start, Cell target, const std::vector<Cell>& blocked, std::vector<Cell>* path);
     // Whether findRoute between the two ends, with the cells blocked now, gives a route (more than 0 steps): a
-    // route kept for the same ends whose cells are all open still answers it without a search.
+    // route kept for the same ends whose cells are all open still answers it without a search, and else the
+    // fewest steps of an open road do, walked a row of cells at a time.
     bool hasRoute(Cell start, Cell target);
     // The searches run and the answers given from the table, since the grid was loaded or the table emptied.
     std::uint64_t searchesRun() const { return m_searches; }
@@ -103,6 +104,11 @@ private:
     };
     // Opens again the blocked cells from the first-th on.
     void unblockFrom(std::size_t first);
+    // The fewest steps of a road from start to target over the open cells, in the search's 8 directions (the
+    // start's own cell need not be open, as for the search), or -1 when none joins them; any number beyond
+    // farthest when there is none that near. The road of the fewest steps is left in m_walkedRoad.
+    int fewestSteps(Cell start, Cell target, int farthest);
+    void walkBack(Cell start, Cell target, int steps);
     const Answer* knownAnswer(std::vector<Answer>& answers, const std::vector<Cell>& blocked);
     void keepLooked(Answer& answer);
 
@@ -114,6 +120,19 @@ private:
     std::vector<std::uint8_t> m_road;    // 0 = no road, 1 = road, 2 = road across water
     std::vector<std::uint8_t> m_blocked; // 1 = blocked for the next searches
     std::vector<std::uint8_t> m_open;    // 1 = a road cell not blocked: the grid the path search reads
+    // fewestSteps' open cells, the cells reached so far, those reached by the last step and by the next: rows
+    // of bits, each row m_rowWords words.
+    std::vector<std::uint64_t> m_openRows, m_reachedRows, m_frontRows, m_nextRows, m_aroundRow;
+    // The cells each of its steps reached first, the rows from top to bottom that hold them, from first on in
+    // m_stepBits; and the road it walked back.
+    struct StepRows {
+        int top = 0;
+        int bottom = 0;
+        std::size_t first = 0;
+    };
+    std::vector<StepRows> m_stepRows;
+    std::vector<std::uint64_t> m_stepBits;
+    std::vector<Cell> m_walkedRoad;
     std::vector<int> m_blockedCells;     // the blocked cells' indices
     std::vector<Cell> m_blockedAt;       // the same cells as columns and rows
     // Whether the last search read the grid at all (its ends lay on it).
@@ -126,6 +145,9 @@ private:
     // Looked up for every march estimate of the month: hashed, as no answer hangs on the order of the ends.
     std::unordered_map<AnswerKey, std::vector<Answer>, AnswerKeyHash> m_answers;
     std::size_t m_answerCount = 0;
+    // The roads fewestSteps walked for hasRoute, start first: while one is open, a route between its ends is.
+    std::unordered_map<AnswerKey, std::vector<std::vector<Cell>>, AnswerKeyHash> m_walkedRoads;
+    std::size_t m_walkedRoadCount = 0;
     std::uint64_t m_searches = 0;
     std::uint64_t m_kept = 0;
     std::unique_ptr<CGridPathFinder> m_finder;

@@ -7,6 +7,7 @@
 
 #include "base/CCConsole.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -50,6 +51,27 @@ const TTechnology* CTechnologyTable::find(int id) const
         if (row.ID == id)
             return &row;
     return nullptr;
+}
+
+void CTechnologyTable::setRows(std::vector<TTechnology> rows)
+{
+    m_rows = std::move(rows);
+    m_byPlusType.clear();
+    for (int id = 1; id <= kMaxId; ++id)
+        if (const TTechnology* row = find(id))
+            m_byPlusType.push_back(row);
+    std::stable_sort(m_byPlusType.begin(), m_byPlusType.end(),
+                     [](const TTechnology* a, const TTechnology* b) { return a->PlusType < b->PlusType; });
+}
+
+std::span<const TTechnology* const> CTechnologyTable::withPlusType(int type) const
+{
+    struct ByType {
+        bool operator()(const TTechnology* row, int t) const { return row->PlusType < t; }
+        bool operator()(int t, const TTechnology* row) const { return t < row->PlusType; }
+    };
+    const auto [first, last] = std::equal_range(m_byPlusType.begin(), m_byPlusType.end(), type, ByType{});
+    return {first, last};
 }
 
 bool parseTechnologyTable(std::string_view text)

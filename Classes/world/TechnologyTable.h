@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -38,13 +39,22 @@ public:
     static constexpr int kMaxId = 81;
 
     static CTechnologyTable* getInstance();
+    CTechnologyTable() = default;
+    // The rows by type point into the table's own rows.
+    CTechnologyTable(const CTechnologyTable&) = delete;
+    CTechnologyTable& operator=(const CTechnologyTable&) = delete;
 
     // The technology of that id, or null.
     const TTechnology* find(int id) const;
-    void setRows(std::vector<TTechnology> rows) { m_rows = std::move(rows); }
+    // The technologies of ids 1..kMaxId (as find gives them) whose PlusType is the type, by rising id.
+    std::span<const TTechnology* const> withPlusType(int type) const;
+    void setRows(std::vector<TTechnology> rows);
 
 private:
     std::vector<TTechnology> m_rows;
+    // The rows of ids 1..kMaxId by PlusType, then id: a camp sums its researched ones of one type many times a
+    // month.
+    std::vector<const TTechnology*> m_byPlusType;
 };
 
 // Replaces the table from a table text. False (table unchanged) when the text is not JSON or holds more

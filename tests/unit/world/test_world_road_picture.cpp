@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -243,4 +244,59 @@ TEST_F(WorldRoadPicture, AMissingOrBrokenPictureStopsTheLoad)
     good.loadOrStop(path.c_str());
     EXPECT_EQ(stop.boxes, 0);
     EXPECT_EQ(good.width(), kW);
+}
+
+// On a grid rows of more than one word wide, with walls that part it, whether there is a route is what a fresh
+// search says, under changing blocks: the same ends asked again and again, so the roads kept for them are put
+// to the test as well.
+TEST(WorldRoadRoutes, WhetherARouteExistsOnAWideGridIsWhatTheSearchSays)
+{
+    constexpr int kWide = 150;
+    constexpr int kTall = 41;
+    std::mt19937 draws(7);
+    std::vector<unsigned char> pixels(kWide * kTall * 4, 255);
+    for (int y = 0; y < kTall; ++y)
+        for (int x = 0; x < kWide; ++x)
+            // Scattered rocks, and walls at columns 63/64 and 127 with a few gaps.
+            if (draws() % 100 < 30 || ((x == 64 || x == 127) && draws() % 100 < 90) || (x == 63 && y % 7 != 3)) {
+                unsigned char* p = &pixels[static_cast<std::size_t>((y * kWide + x) * 4)];
+                p[0] = p[1] = p[2] = 0;
+            }
+    auto* image = new cocos2d::Image;
+    ASSERT_TRUE(image->initWithRawData(pixels.data(), static_cast<ssize_t>(pixels.size()), kWide, kTall, 8));
+    CWorldRoad road;
+    ASSERT_TRUE(road.loadImage(*image));
+    std::vector<CWorldRoad::Cell> roadCells;
+    for (int y = 0; y < kTall; ++y)
+        for (int x = 0; x < kWide; ++x)
+            if (road.isRoad(x, y))
+                roadCells.push_back({x, y});
+    auto anyRoadCell = [&] { return roadCells[draws() % roadCells.size()]; };
+    std::vector<std::pair<CWorldRoad::Cell, CWorldRoad::Cell>> ends;
+    for (int n = 0; n < 12; ++n)
+        ends.emplace_back(anyRoadCell(), anyRoadCell());
+    int routes = 0;
+    int none = 0;
+    for (int round = 0; round < 40; ++round) {
+        std::vector<CWorldRoad::Cell> blocked;
+        const int count = static_cast<int>(draws() % 200);
+        for (int k = 0; k < count; ++k)
+            blocked.push_back(anyRoadCell());
+        CWorldRoad fresh;
+        ASSERT_TRUE(fresh.loadImage(*image));
+        fresh.setBlockedCells(blocked);
+        road.clearBlockedCells();
+        road.setBlockedCells(blocked);
+        for (const auto& [from, to] : ends) {
+            const bool route = fresh.findRoute(from, to, nullptr) > 0;
+            EXPECT_EQ(road.hasRoute(from, to), route)
+                << "round " << round << ": " << from.first << "," << from.second << " to " << to.first << ","
+                << to.second;
+            ++(route ? routes : none);
+        }
+    }
+    image->release();
+    // Both answers were put to the test.
+    EXPECT_GT(routes, 0);
+    EXPECT_GT(none, 0);
 }
