@@ -974,6 +974,28 @@ bool inactiveControl(const Node* node, const Node* screen)
     return false;
 }
 
+// A fill this opaque drawn over a text leaves nothing of it to read.
+constexpr float kHidingAlpha = 0.9f;
+
+// Whether a plain fill the screen draws after the text (a panel opened over a table of the same screen, as the
+// stored sets over the army rows) covers the middle of its letters: the text is hidden there, and what the frame
+// shows at its place is that panel, not what the text is read on.
+bool hiddenByLaterFill(const std::vector<Shown>& nodes, const std::vector<Rect>& boxes, std::size_t text,
+                       const Vec2& middle)
+{
+    for (std::size_t k = text + 1; k < nodes.size(); ++k) {
+        const Shown& over = nodes[k];
+        if (over.order <= nodes[text].order || !boxes[k].containsPoint(middle) ||
+            (over.clipped && !over.clip.containsPoint(middle)))
+            continue;
+        Color3B fill;
+        float alpha = 0.f;
+        if (plainFill(over.node, middle, &fill, &alpha) && alpha >= kHidingAlpha)
+            return true;
+    }
+    return false;
+}
+
 } // namespace screencheck
 
 double contrastRatio(const Color3B& a, const Color3B& b)
@@ -1036,6 +1058,8 @@ std::vector<ScreenFault> textLookFaults(Node* screen, DrawnFrame* frame)
         // A button or a tab that cannot be pressed wears its grey to say so: its title is not held to the
         // contrast body text needs, as no rule of contrast holds an inactive control to it.
         if (inactiveControl(s.node, screen))
+            continue;
+        if (hiddenByLaterFill(nodes, boxes, static_cast<std::size_t>(&s - nodes.data()), middle))
             continue;
         const Color3B colour = letterColour(label);
         const double limit = pixels >= kLargeTextPixels ? kLargeTextContrast : kBodyContrast;
