@@ -521,7 +521,7 @@ Sprite* plantParchment(Node* parent, const std::string& name, Vec2 at, Size size
 
 // Over a picture the colours behind a text are read off the drawn frame between its letters: a pale text on the
 // pale parchment is named, a dark one and a pale one with a dark rim are not; a text under a screen shown over
-// its own is not judged on what that screen draws.
+// its own, or under a panel its own screen draws over it, is not judged on what is drawn over it.
 TEST_F(ScreenCheckRender, ATextFaintOnThePictureDrawnRoundItIsNamedFromTheFrame)
 {
     Scene* scene = Scene::create();
@@ -540,16 +540,22 @@ TEST_F(ScreenCheckRender, ATextFaintOnThePictureDrawnRoundItIsNamedFromTheFrame)
     text("darkOnParchment", "Gold", Color3B(50, 36, 24), Vec2(20, 150));
     text("rimmedOnParchment", "Food", pale, Vec2(20, 110))->enableOutline(Color4B(40, 30, 20, 255), 2);
     text("underThePopUp", "Tasks", pale, Vec2(20, 40));
+    text("underItsScreensPanel", "Armies", pale, Vec2(200, 190));
+    auto fill = [](Node* parent, Color3B colour, Vec2 at, Size size) {
+        ui::Layout* face = ui::Layout::create();
+        face->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
+        face->setBackGroundColor(colour);
+        face->setContentSize(size);
+        face->setPosition(at);
+        parent->addChild(face);
+    };
+    // A pale panel of the same screen opened over the upper right corner, as a table's stored sets over its rows.
+    fill(screen, Color3B(200, 200, 190), Vec2(185, 175), Size(120, 45));
     // A pop-up's own screen over the lower corner: its dark face hides the text under it.
     Node* popUp = Node::create();
     popUp->setName("popUp");
     scene->addChild(popUp);
-    ui::Layout* face = ui::Layout::create();
-    face->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
-    face->setBackGroundColor(Color3B(40, 52, 78));
-    face->setContentSize(Size(160, 60));
-    face->setPosition(Vec2(12, 20));
-    popUp->addChild(face);
+    fill(popUp, Color3B(40, 52, 78), Vec2(12, 20), Size(160, 60));
 
     Image* shot = renderharness::renderScene(scene, "screen_check_text_over_picture");
     ASSERT_NE(shot, nullptr);

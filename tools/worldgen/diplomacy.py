@@ -28,11 +28,12 @@ TEXTS = {
     71989: "They refuse to even hear of it. Our demand cannot be made now.",
 }
 
-# The slot of a technology by its class (0..2) and the empty slot: normal and pressed.
-SLOT_PICTURES = [("internal_scene_2", (90, 90, 90, 255)), ("internal_scene_2_4", (120, 120, 120, 255)),
-                 ("internal_scene_2_1", (60, 110, 170, 255)), ("internal_scene_2_5", (90, 140, 200, 255)),
-                 ("internal_scene_2_2", (60, 140, 60, 255)), ("internal_scene_2_3", (170, 110, 50, 255)),
-                 ("internal_scene_2_7", (200, 150, 60, 255))]
+# The slot of a technology by its class (0..2) and the empty slot: normal and pressed. The technology's name is
+# written in cream on it: every slot is dark enough for it to read at 4.5:1, pressed a shade darker still.
+SLOT_PICTURES = [("internal_scene_2", (90, 90, 90, 255)), ("internal_scene_2_4", (72, 72, 72, 255)),
+                 ("internal_scene_2_1", (44, 84, 140, 255)), ("internal_scene_2_5", (34, 66, 112, 255)),
+                 ("internal_scene_2_2", (40, 100, 40, 255)), ("internal_scene_2_3", (130, 78, 30, 255)),
+                 ("internal_scene_2_7", (104, 70, 24, 255))]
 # The plates of the four halls' technologies: fields, markets, walls, arms.
 ICON_COLOURS = [(70, 130, 60, 255), (170, 126, 44, 255), (70, 100, 150, 255), (150, 60, 50, 255)]
 STAGE_PIPS = {"Basic": 1, "Improved": 2, "Master": 3}

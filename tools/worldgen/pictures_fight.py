@@ -7,6 +7,8 @@ SIEGE = (150, 60, 40, 255)
 FIELD = (70, 110, 60, 255)
 PANEL = (72, 60, 46, 255)
 LIT = (140, 110, 60, 255)
+# The formation's chosen unit panel: a bronze dark enough for the cream name and figures written on it (4.5:1).
+CHOSEN = (112, 80, 32, 255)
 OWN = (60, 110, 170, 255)
 ENEMY = (170, 50, 50, 255)
 WALL = (110, 100, 90, 255)
@@ -20,7 +22,7 @@ def fight_pictures():
     pics += [("battlefield_21_%d" % k, 40, 40, caption, OWN if k < 3 else PANEL)
              for k, caption in ((0, "A"), (1, "C"), (2, "I"), (3, "a"), (4, "c"), (5, "i"))]
     # A unit panel plain and highlighted.
-    pics += [("battlefield_2", 64, 64, "", LIT), ("battlefield_2_1", 64, 64, "", PANEL)]
+    pics += [("battlefield_2", 64, 64, "", CHOSEN), ("battlefield_2_1", 64, 64, "", PANEL)]
     # The chooser's preview tokens: the leaders of both sides and the other units.
     pics += [("battlefield_4", 30, 30, "L", OWN), ("battlefield_4_1", 30, 30, "L", ENEMY),
              ("battlefield_4_3", 30, 30, "", WARM)]

@@ -74,8 +74,10 @@ constexpr int kCampEditStateLabelTexts[] = {8450, 8449, 8448};
 constexpr int kCampEditRelationLevelText = 8528;
 constexpr int kCampEditAllied = 0;
 constexpr int kCampEditHostile = 1;
-const Color3B kCampEditOwnedColour(255, 246, 207);
-const Color3B kCampEditNotOwnedColour(114, 110, 93);
+// A technology the camp has is named in white on its class's plate, one it lacks in a light grey on the grey
+// plate: both read at 4.5:1 on their plates (the blue one's light top bevel too), the plate telling them apart.
+const Color3B kCampEditOwnedColour(255, 255, 255);
+const Color3B kCampEditNotOwnedColour(222, 218, 204);
 
 std::string campEditCell(CCamp* camp, int column)
 {
@@ -206,6 +208,9 @@ void CCampEditUI::buildTechnologyRows(Node* page)
         if (holder == nullptr)
             continue;
         auto* image = ui::ImageView::create("elements/a1/public_32_n.png", ui::Widget::TextureResType::PLIST);
+        // The plate's own height, read before the nine slices take the size given them (none yet): the name
+        // is written on the whole plate, not across a thin bar of it.
+        const float plateHeight = image->getContentSize().height;
         image->setScale9Enabled(true);
         image->setCapInsets(Rect(10, 5, 10, 5));
         image->ignoreContentAdaptWithSize(false);
@@ -221,7 +226,7 @@ void CCampEditUI::buildTechnologyRows(Node* page)
         box->setTag(kTechCheckTag + index);
         holder->addChild(image);
         holder->addChild(box);
-        image->setContentSize(Size(image->getContentSize().width, image->getContentSize().height + 8));
+        image->setContentSize(Size(image->getContentSize().width, plateHeight + 8));
         box->ignoreContentAdaptWithSize(false);
         box->setContentSize(Size(box->getContentSize().width + 20, box->getContentSize().height + 20));
         name->setPositionY(image->getContentSize().height / 2);

@@ -67,6 +67,10 @@ const char* const kCampHeldPictures[] = {"elements/a1/public_32_n.png", "element
                                      "elements/a1/public_34_n.png", "elements/a1/public_33_n.png"};
 const char* const kCampOpenPictures[] = {"elements/a1/public_32_d.png", "elements/a1/public_30_d.png",
                                      "elements/a1/public_34_d.png", "elements/a1/public_33_d.png"};
+// The plate tells a held technology from an open one; every name is written in one style, at the list's one
+// size, in the white that reads at 4.5:1 on both plates (on the light bevel along a blue plate's top too, all
+// that shows of a plate the list's edge cuts).
+constexpr int kCampTechnologyNameStyle = 49;
 
 int s_relationColumn = -1;
 bool s_relationDirection = false;
@@ -245,7 +249,7 @@ void CCampDetailUI::buildTechnologies()
         auto* name = ui::Text::create(pagetext::text(row->Name), "res/font/font0.ttf", 22);
         name->setTag(0);
         name->setAnchorPoint(Vec2(0.5f, 0.5f));
-        applyTextStyle(name, 4);
+        applyTextStyle(name, kCampTechnologyNameStyle);
         widget->setContentSize(Size(name->getContentSize().width + 28, pictureHeight + 5));
         name->setPosition(Vec2(widget->getContentSize().width / 2, widget->getContentSize().height / 2));
         widget->addChild(name);
@@ -381,7 +385,6 @@ void CCampDetailUI::fillDetails()
         const int kind = row ? std::clamp(row->Class, 0, 3) : 1;
         const bool held = id < 100 && m_camp->hasTech(id) != 0;
         widget->loadTexture(held ? kCampHeldPictures[kind] : kCampOpenPictures[kind], ui::Widget::TextureResType::PLIST);
-        applyTextStyle(widget->getChildByTag(0), held ? 4 : 49);
     }
 }
 

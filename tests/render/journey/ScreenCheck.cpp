@@ -88,14 +88,8 @@ const KnownFault kKnownFaults[] = {
     {"CBaseLayerUI2", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the contact, loan, captive and appointment pages' tab labels on their grey and gold tabs, the lenders' names and the intelligence page's option labels"},
     {"CGameElementList", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the element table's gold Search and Cancel buttons"},
     {"CBaseLayerUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the government page's gold assign button and the technology page's months on its brown cells"},
-    {"CMilitaryUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the army table's dashes and captions on its light cells"},
-    {"CCampEditUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the camp editor's class rows and banners"},
-    {"CGernalDetailsUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the general details' list names and values on their rows"},
     {"CSoloReadyUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the duel's Random and Fight buttons"},
     {"CTavernCommunicationUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the tavern's action captions on their green buttons"},
-    {"CCampDetailUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the camp details' list names"},
-    {"CFormationUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the formation page's figures"},
-    {"CDiplomacyUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the diplomacy page's text"},
     {"Layout", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the big map side list's captions on their orange buttons"},
     {"Node", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: a tab caption on its gold picture"},
 };
@@ -1038,6 +1032,20 @@ bool inactiveControl(const Node* node, const Node* screen)
     return false;
 }
 
+// Whether a fill the screen draws after the text (a panel opened over a table of the same screen, as the stored
+// sets over the army rows, or a chooser's backdrop) hides its letters: what the frame shows at their place is
+// that fill, not what the text is read on.
+bool hiddenByLaterFill(const std::vector<Shown>& nodes, const std::vector<Rect>& boxes,
+                       const std::vector<std::size_t>& fills, std::size_t text, const Rect& letters,
+                       const Rect& window)
+{
+    return std::any_of(fills.begin(), fills.end(), [&](std::size_t k) {
+        const Shown& over = nodes[k];
+        return over.order > nodes[text].order &&
+               hiddenUnder(over.node, over.clipped ? intersection(boxes[k], over.clip) : boxes[k], letters, window);
+    });
+}
+
 } // namespace screencheck
 
 double contrastRatio(const Color3B& a, const Color3B& b)
@@ -1106,6 +1114,8 @@ std::vector<ScreenFault> textLookFaults(Node* screen, DrawnFrame* frame)
         // contrast body text needs, as no rule of contrast holds an inactive control to it.
         if (inactiveControl(s.node, screen))
             continue;
+        if (hiddenByLaterFill(nodes, boxes, fills, static_cast<std::size_t>(&s - nodes.data()), letters, window))
+            continue;
         const Color3B colour = letterColour(label);
         const double limit = pixels >= kLargeTextPixels ? kLargeTextContrast : kBodyContrast;
         // A button's or a tab's title lies on the button's own picture, drawn with the node itself: like a
@@ -1116,10 +1126,6 @@ std::vector<ScreenFault> textLookFaults(Node* screen, DrawnFrame* frame)
                 continue;
             if (std::any_of(frame->coveredBoxes.begin(), frame->coveredBoxes.end(),
                             [&](const Rect& over) { return !empty(intersection(over, letters)); }))
-                continue;
-            if (std::any_of(fills.begin(), fills.end(), [&](std::size_t k) {
-                    return nodes[k].order > s.order && hiddenUnder(nodes[k].node, boxes[k], letters, window);
-                }))
                 continue;
             double ratio = 0;
             Color3B behind;
