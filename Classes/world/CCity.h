@@ -216,6 +216,7 @@ public:
     bool isFightingHere() const;
     // Not besieged and no march from here stands at an enemy's walls.
     bool isQuietForAttack() const;
+    // Appends the officers, then the children of a camp (5 to 15, not yet appeared) who live in this city.
     int collectOfficersAndChildren(std::vector<CGeneral*>& list) const;
     // The idle officer, the satrap left out, with the highest effective ability (the first wins ties); null
     // when none has that ability above 0.

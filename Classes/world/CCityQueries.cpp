@@ -706,9 +706,11 @@ int CCity::collectOfficersAndChildren(std::vector<CGeneral*>& list) const
 {
     list.insert(list.end(), officers.begin(), officers.end());
     static_assert(kLastCreatedGeneralId < CGeneralManager::kPoolSize);
-    CGeneralManager::getInstance()->forEachInPlay(0, kLastCreatedGeneralId + 1, [&list](CGeneral* g) {
+    CGeneralManager::getInstance()->forEachInPlay(0, kLastCreatedGeneralId + 1, [this, &list](CGeneral* g) {
+        // Only the children who live here: the callers teach them, or move them with the city's officers when
+        // a capital moves, and a child of another city (or of another camp) is neither at hand nor theirs.
         // The state and placing are plain fields; the age asks the calendar, so it is read last.
-        if (!g->getCamp() || !g->getCity())
+        if (!g->getCamp() || g->getCity() != this)
             return;
         const int state = g->getPersonalState();
         if (state != CGeneral::kNotAppeared && state != CGeneral::kChild)

@@ -96,6 +96,13 @@ def element(name, attrs, indent="  "):
     return "%s<%s%s/>" % (indent, name, body)
 
 
+def garrison_morale(rnd):
+    """A garrison's opening morale, 60 to 90: short of the 100 that drill brings it to, so the camps train their
+    troops from the first months. Drawn from the same range of numbers as the world always drew here, so that
+    every later record draws what it did."""
+    return rnd.randint(600, 900) // 10
+
+
 def text_list(name, texts):
     return "  <%s>%s</%s>" % (name, ",".join(b64(t) for t in texts), name)
 
@@ -293,7 +300,7 @@ class Stage:
                 soldiers = int(self.rnd.randint(20, 80) * 100 *
                                self.cities[cid].get("garrison", scale[self.camp_of_city[cid]]))
                 out.append(element("cityarmy", [("a1", cid), ("a2", slot), ("a3", soldiers),
-                                                ("a4", self.rnd.randint(10, 40)), ("a5", self.rnd.randint(600, 900)),
+                                                ("a4", self.rnd.randint(10, 40)), ("a5", garrison_morale(self.rnd)),
                                                 ("a6", 80)], "    "))
         rnd = random.Random(self.meta["seed"] + 151)
         # Only the player's capital gets a strike unit: the strike is the player's order, and a unit more in
@@ -306,7 +313,7 @@ class Stage:
             # Kept small, enough for a strike or two.
             soldiers = rnd.randint(4, 8) * 100 if cid in capitals else rnd.randint(12, 30) * 100
             out.append(element("cityarmy", [("a1", cid), ("a2", slot), ("a3", soldiers),
-                                            ("a4", rnd.randint(10, 40)), ("a5", rnd.randint(600, 900)),
+                                            ("a4", rnd.randint(10, 40)), ("a5", garrison_morale(rnd)),
                                             ("a6", 80)], "    "))
         out.append("  </cityarmyinfo>")
         return out

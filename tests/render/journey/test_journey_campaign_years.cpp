@@ -128,15 +128,17 @@ constexpr int kSaveSlot = 1;
 // The report log's tab of the cities' lines.
 constexpr int kCitiesReportKind = 3;
 
-// The cities of other camps in play that officers hold, nearest the capital first (by map cells): the two a
-// player marches on first.
+// The cities of other camps in play that officers hold and that border one of the camp's own (the dispatch's
+// map lights no other target), nearest the capital first (by map cells): the two a player marches on first.
 std::vector<CCity*> twoNearestHeldCities(const CCity* capital)
 {
+    const std::vector<CCity*>& own = capital->getCityOwner()->getCities();
     std::vector<CCity*> held;
     for (int id = 1; id <= 107; ++id) {
         CCity* city = CCityManager::getInstance()->findCity(id);
         if (city && CCamp::isValid(city->getCityOwner()) && city->getCityOwner() != capital->getCityOwner() &&
-            !city->getOfficerList().empty())
+            !city->getOfficerList().empty() &&
+            std::any_of(own.begin(), own.end(), [city](const CCity* c) { return c->isNeighbour(city); }))
             held.push_back(city);
     }
     std::sort(held.begin(), held.end(), [capital](const CCity* a, const CCity* b) {

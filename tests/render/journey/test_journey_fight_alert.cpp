@@ -35,6 +35,7 @@
 #include "world/CCampManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
+#include "world/CampaignInPlay.h"
 
 #include "2d/CCNode.h"
 #include "platform/CCImage.h"
@@ -50,7 +51,7 @@ namespace alertjourney {
 
 // The Saltreach Combine's seat.
 constexpr const char* kSmallCampSeat = "Gurkmark";
-constexpr int kMonthsToWait = 8;
+constexpr int kMonthsToWait = 20;
 constexpr int kOfficersSent = 1;
 
 bool alertShown()
@@ -80,6 +81,31 @@ const CBattleVersusPanel* shownVersusPanel()
             return &drawer->versusPanel();
     }
     return nullptr;
+}
+
+// After a siege let come in the middle of a month, the rest of the month with any other question let come: the
+// next siege's alert, or null when the month ends on the desk.
+CFightAlertNotifyUI* nextSiegeThisMonth(journey::Journey& j, const std::string& tag)
+{
+    CFightAlertNotifyUI* siege = nullptr;
+    const auto shown = [] {
+        CFightAlertNotifyUI* alert = CFightAlertNotifyUI::existing();
+        return alert && alert->isVisible() ? alert : nullptr;
+    };
+    const bool stopped = journey::runDaysUntil(
+        j,
+        [&] {
+            CFightAlertNotifyUI* alert = shown();
+            if (alert && alert->getQueryKind() == 1)
+                siege = alert;
+            return siege || journey::onTheDesk();
+        },
+        900.f, tag,
+        [&](int&) {
+            CFightAlertNotifyUI* alert = shown();
+            return alert && j.press(alert->button(CFightAlertNotifyUI::kLetCome), tag + " let it come");
+        });
+    return stopped ? siege : nullptr;
 }
 
 // The walled city of another camp that officers hold with the most soldiers among those bordering one of the
@@ -129,20 +155,49 @@ TEST(Journey, ASiegeOfAHoldAsksThePlayerAndHisFormationAnswersTheBattle)
         ASSERT_EQ(moved.size(), static_cast<std::size_t>(kOfficersSent));
     }
 
-    // The months until a march lays siege; what passes a city's fields on the way is let come.
-    const CFightAlertNotifyUI* siege = journey::alertAfterMonths(
-        j, kMonthsToWait, [](const CFightAlertNotifyUI& alert) { return alert.getQueryKind() == 1; });
-    CWork* march = siege ? siege->getFightWork() : nullptr;
-    ASSERT_NE(march, nullptr) << "no siege of a city of the player's in " << kMonthsToWait << " months";
-    CCity* besieged = CFightAlertNotifyUI::existing()->getCity();
+    // The months until a march lays siege to one of the holds; what passes a city's fields on the way is let come.
+    // The player asks the dispatch for a force ("Auto" on its armies tab) and closes it, which brings the question
+    // back. A hold whose troops cannot march gives none ("0 / 6" armies): he lets that siege come and waits for
+    // the next.
+    const int firstMonth = campaignInPlay().getMonthsElapsed();
+    const auto isSiege = [](const CFightAlertNotifyUI& alert) { return alert.getQueryKind() == 1; };
+    CFightAlertNotifyUI* siege = journey::alertAfterMonths(j, kMonthsToWait, isSiege);
+    std::vector<const CCity*> cannotAnswer;
+    CWork* march = nullptr;
+    CCity* besieged = nullptr;
+    while (siege && !march) {
+        CCity* city = siege->getCity();
+        const std::string tag = std::string("siege of ") + city->getName();
+        if (std::find(cannotAnswer.begin(), cannotAnswer.end(), city) == cannotAnswer.end()) {
+            ASSERT_TRUE(j.press(siege->button(CFightAlertNotifyUI::kSendForce), tag + " send a force"));
+            ASSERT_EQ(j.topScreenName(), "CMilitaryUI");
+            ASSERT_TRUE(j.pressText("Armies", tag + " dispatch armies tab"));
+            ASSERT_TRUE(j.pressText("Auto", tag + " dispatch armies auto"));
+            const bool noForce = j.findText("0 / 6") != nullptr;
+            ASSERT_TRUE(j.pressPath("CMilitaryUI/2000/10", tag + " dispatch close"));
+            EXPECT_TRUE(alertShown()) << "the alert comes back when the dispatch is closed";
+            EXPECT_NE(j.topScreenName(), "CMilitaryUI");
+            if (!noForce) {
+                march = siege->getFightWork();
+                besieged = city;
+                break;
+            }
+            cannotAnswer.push_back(city);
+        }
+        ASSERT_TRUE(j.press(siege->button(CFightAlertNotifyUI::kLetCome), tag + " let it come"));
+        siege = nextSiegeThisMonth(j, tag);
+        const int monthsLeft = kMonthsToWait - (campaignInPlay().getMonthsElapsed() - firstMonth);
+        if (!siege && monthsLeft > 0)
+            siege = journey::alertAfterMonths(j, monthsLeft, isSiege);
+    }
+    ASSERT_NE(march, nullptr) << "no siege of a hold that can send a force in " << kMonthsToWait << " months";
     EXPECT_NE(std::find(holds.begin(), holds.end(), besieged), holds.end())
         << besieged->getName() << " is not one of the holds the officers went to";
     EXPECT_NE(march->getCamp(), player);
 
-    // The siege at the walls, answered with a force after the dispatch was opened and closed once; another
+    // The siege at the walls, answered with a force now that the dispatch was opened and closed once; another
     // interception on the way is let come.
     bool sawSiege = false;
-    bool reopened = false;
     bool sentForce = false;
     for (int question = 0; question < 4 && !sentForce; ++question) {
         ASSERT_TRUE(journey::runDaysUntil(j, [] { return alertShown(); }, 900.f, "alert " + std::to_string(question)))
@@ -160,16 +215,6 @@ TEST(Journey, ASiegeOfAHoldAsksThePlayerAndHisFormationAnswersTheBattle)
             continue;
         }
         sawSiege = true;
-        if (!reopened) {
-            ASSERT_TRUE(j.press(alert->button(CFightAlertNotifyUI::kSendForce), "siege send a force"));
-            ASSERT_EQ(j.topScreenName(), "CMilitaryUI");
-            ASSERT_TRUE(j.pressPath("CMilitaryUI/2000/10", "dispatch close"));
-            EXPECT_TRUE(alertShown()) << "the alert comes back when the dispatch is closed";
-            EXPECT_NE(j.topScreenName(), "CMilitaryUI");
-            reopened = true;
-            --question;
-            continue;
-        }
         ASSERT_TRUE(j.press(alert->button(CFightAlertNotifyUI::kSendForce), "siege send a force again"));
         ASSERT_TRUE(j.pressText("Armies", "dispatch armies tab"));
         ASSERT_TRUE(j.pressText("Auto", "dispatch armies auto"));

@@ -10,6 +10,7 @@
 #include "common/Scrambler.h"
 #include "common/SystemHelpers.h"
 #include "common/XMLDocment.h"
+#include "general/CArmyUnit.h"
 #include "platform/CCFileUtils.h"
 #include "platform/CCImage.h"
 
@@ -226,6 +227,27 @@ TEST(SampleWorld, StageFolderReadsWithItsStoryTexts)
     std::string offices = root.firstChild("guanzhi1").text();
     std::string first = decodeText(offices.substr(0, offices.find(',')).c_str());
     EXPECT_STRNE(texts.getTextForKey(first.c_str()), kNoText);
+}
+
+// A garrison opens with numbers a unit can hold: morale past what any rule gives a unit would read as more
+// than fully drilled (no camp would train it) and would multiply its siege power.
+TEST(SampleWorld, StageGarrisonsOpenWithinTheirUnitsRanges)
+{
+    for (const char* folder : {"varkelm_first", "expo_v2"}) {
+        CXMLDocment stage(readResourceText((std::string("story/") + folder + "/stage.xml").c_str()).c_str());
+        ASSERT_TRUE(stage.loaded()) << folder;
+        CXMLNode garrisons = stage.firstElement("kestrumqeltstage").firstChild("cityarmyinfo");
+        int units = 0;
+        for (CXMLNode e = garrisons.firstChild("cityarmy"); e; e = e.nextSiblingNamed("cityarmy"), ++units) {
+            const std::string where = std::string(folder) + " city " + std::to_string(e.attributeInt("a1", 0)) +
+                                      " type " + std::to_string(e.attributeInt("a2", 0));
+            EXPECT_LE(e.attributeInt("a4", -1), CArmyUnit::kMaxExp) << where;
+            EXPECT_GE(e.attributeInt("a5", -1), 0) << where;
+            EXPECT_LE(e.attributeInt("a5", -1), CArmyUnit::kMaxTrainedMorale) << where;
+            EXPECT_LE(e.attributeInt("a6", -1), CArmyUnit::kMaxEnergy) << where;
+        }
+        EXPECT_GT(units, 0) << folder;
+    }
 }
 
 // The hero roster, opened from the title menu where no world is loaded, shows each general of a roster group

@@ -156,28 +156,31 @@ TEST_F(CityQueriesTest, ModifiedDevelopmentNeedsADevelopmentWork)
     EXPECT_FALSE(c->hasModifiedDevelopment());
 }
 
-TEST_F(CityQueriesTest, OfficersAndChildrenTakesChildrenOfEveryCity)
+TEST_F(CityQueriesTest, OfficersAndChildrenTakesOnlyTheChildrenWhoLiveInTheCity)
 {
     struct Case {
         int id;
         int birth;
         int state;
         bool hasCamp;
+        bool livesHere;
         bool listed;
     };
     // The fixture's year is 200.
     const Case cases[] = {
-        {60, 195, CGeneral::kChild, true, true},    {61, 185, CGeneral::kNotAppeared, true, true},
-        {62, 196, CGeneral::kChild, true, false},   {63, 184, CGeneral::kChild, true, false},
-        {64, 190, CGeneral::kFree, true, false},    {65, 190, CGeneral::kChild, false, false},
-        {8001, 190, CGeneral::kChild, true, false},
+        {60, 195, CGeneral::kChild, true, true, true},     {61, 185, CGeneral::kNotAppeared, true, true, true},
+        {62, 196, CGeneral::kChild, true, true, false},    {63, 184, CGeneral::kChild, true, true, false},
+        {64, 190, CGeneral::kFree, true, true, false},     {65, 190, CGeneral::kChild, false, true, false},
+        {8001, 190, CGeneral::kChild, true, true, false},  {66, 195, CGeneral::kChild, true, false, false},
+        {67, 185, CGeneral::kNotAppeared, true, false, false},
     };
     for (const Case& c : cases) {
         CGeneral* g = general(c.id);
         g->birth = c.birth;
         g->personalstate = c.state;
-        g->city = city(5); // another camp's city: children are taken wherever they live
-        g->camp = c.hasCamp ? camp(2) : nullptr;
+        // A child of this city's camp who lives in another of its cities is not at hand here either.
+        g->city = c.livesHere ? city(1) : city(2);
+        g->camp = c.hasCamp ? camp(0) : nullptr;
     }
     std::vector<CGeneral*> list;
     EXPECT_EQ(city(1)->collectOfficersAndChildren(list), 4);
