@@ -84,24 +84,16 @@ const KnownFault kKnownFaults[] = {
     {"CIllustrationsUI", "panel#2000/caption#6/", kRuleWordsJoined, " began training the ",
      "the training caption joins its trainers with a bare comma"},
     // Texts read on the drawn frame below the contrast on the pictures they lie on, seen and not yet mended.
-    {"CBaseLayerMapUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the appointment page's tab captions on their gold tabs and the technology page's months on its brown cells"},
-    {"CBaseLayerUI2", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the contact, loan, captive and appointment pages' tab labels on their grey and gold tabs, the lenders' names and the intelligence page's option labels"},
-    {"CGameElementList", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the element table's gold Search and Cancel buttons"},
     {"CBigMapUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the big map's bar buttons and date greyed under an open menu, and its chooser's entries"},
     {"CWorldUI_0", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the world screen's camp banners over the map"},
-    {"CBaseLayerUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the government page's gold assign button and the technology page's months on its brown cells"},
     {"HorseRankListUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the race bracket's names and banners on its green and gold slots"},
     {"CMilitaryUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the army table's dashes and captions on its light cells"},
     {"CCampEditUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the camp editor's class rows and banners"},
     {"CGernalDetailsUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the general details' list names and values on their rows"},
     {"HorseRaceUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the race controls' names and figures on the green track"},
-    {"CSoloReadyUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the duel's Random and Fight buttons"},
-    {"CTavernCommunicationUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the tavern's action captions on their green buttons"},
     {"CCampDetailUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the camp details' list names"},
     {"CFormationUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the formation page's figures"},
     {"CDiplomacyUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the diplomacy page's text"},
-    {"Layout", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the big map side list's captions on their orange buttons"},
-    {"Node", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: a tab caption on its gold picture"},
 };
 
 // Window pixels a letter may stray over a box before it counts: anti-aliasing and rounding.
@@ -974,6 +966,50 @@ bool inactiveControl(const Node* node, const Node* screen)
     return false;
 }
 
+// The window boxes where the shown nodes draw a picture or a fill: what lies under them there is not seen.
+void coverWhatIsDrawn(const std::vector<Shown>& nodes, const std::vector<Rect>& boxes, DrawnFrame* frame)
+{
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        Color3B fill;
+        float alpha = 0.f;
+        if (!empty(boxes[k]) && (drawsPicture(nodes[k].node) || plainFill(nodes[k].node, boxes[k].origin, &fill, &alpha)))
+            frame->coveredBoxes.push_back(nodes[k].clipped ? intersection(boxes[k], nodes[k].clip) : boxes[k]);
+    }
+}
+
+// Whether `over` is drawn after `screen` among the children of the one parent they share.
+bool drawnOver(Node* over, Node* screen)
+{
+    Node* parent = screen->getParent();
+    if (over->getParent() != parent)
+        return false;
+    if (over->getLocalZOrder() != screen->getLocalZOrder())
+        return over->getLocalZOrder() > screen->getLocalZOrder();
+    const auto& children = parent->getChildren();
+    return std::find(children.begin(), children.end(), over) > std::find(children.begin(), children.end(), screen);
+}
+
+// The shown screens drawn over the open screen `screen` that the open-screen stack does not hold: a troop's
+// details over the list that opened them, a card game or a duel over the page that started it. What they draw
+// hides the open screen there as an open screen over it would.
+void coverWithScreensOffTheStack(Node* screen, const std::set<const Node*>& open, std::set<const Node*>* covered,
+                                 DrawnFrame* frame)
+{
+    if (!screen->getParent())
+        return;
+    for (Node* over : screen->getParent()->getChildren()) {
+        if (over == screen || open.count(over) || covered->count(over) || !over->isVisible() || !drawnOver(over, screen))
+            continue;
+        covered->insert(over);
+        const std::vector<Shown> nodes = shownNodes(over);
+        std::vector<Rect> boxes;
+        boxes.reserve(nodes.size());
+        for (const Shown& s : nodes)
+            boxes.push_back(boxOnWindow(s.node));
+        coverWhatIsDrawn(nodes, boxes, frame);
+    }
+}
+
 } // namespace screencheck
 
 double contrastRatio(const Color3B& a, const Color3B& b)
@@ -1074,12 +1110,7 @@ std::vector<ScreenFault> textLookFaults(Node* screen, DrawnFrame* frame)
     }
     // What this screen draws hides the screens under it there.
     if (frame)
-        for (std::size_t k = 0; k < nodes.size(); ++k) {
-            Color3B fill;
-            float alpha = 0.f;
-            if (!empty(boxes[k]) && (drawsPicture(nodes[k].node) || plainFill(nodes[k].node, boxes[k].origin, &fill, &alpha)))
-                frame->coveredBoxes.push_back(nodes[k].clipped ? intersection(boxes[k], nodes[k].clip) : boxes[k]);
-        }
+        screencheck::coverWhatIsDrawn(nodes, boxes, frame);
     return faults;
 }
 
@@ -1136,6 +1167,9 @@ void ScreenReading::check(const std::string& step, const Image* frame)
     // From the top screen down (the stack counts from the top): each one's pictures hide what lies under them
     // on the frame.
     DrawnFrame drawn{frame, {}};
+    std::set<const Node*> open, offTheStack;
+    for (int i = 0; i < openScreenCount(); ++i)
+        open.insert(openScreenAt(i)->screen);
     for (int i = 0; i < openScreenCount(); ++i) {
         Node* screen = openScreenAt(i)->screen;
         bool shown = screen != nullptr;
@@ -1143,6 +1177,7 @@ void ScreenReading::check(const std::string& step, const Image* frame)
             shown = n->isVisible();
         if (!shown)
             continue;
+        screencheck::coverWithScreensOffTheStack(screen, open, &offTheStack, &drawn);
         std::vector<ScreenFault> more = screenFaults(screen);
         faults.insert(faults.end(), more.begin(), more.end());
         std::vector<ScreenFault> look = textLookFaults(screen, &drawn);
