@@ -2,6 +2,7 @@
 // offscreen window, is named with its node; what is drawn right (a fitting title, a list that cuts a row
 // scrolled half out, a hidden text, "---" for a value that does not apply, a fold-out opened beside its frame,
 // a column cut by a strip that scrolls sideways) is not.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -622,4 +623,40 @@ TEST_F(ScreenCheckRender, ATextUnderAPanelOrAModalBackdropOfItsOwnScreenIsNotJud
     found = plantedFaultsByNode(faults);
     EXPECT_EQ(found.count("open"), 1u) << plantedList(faults);
     shot->release();
+}
+
+TEST_F(ScreenCheckRender, AScreenDrawnOverAnOpenOneOffTheStackHidesWhatLiesUnderItOnlyWhenDrawnAfterIt)
+{
+    Scene* scene = Scene::create();
+    Node* page = Node::create();
+    page->setName("page");
+    scene->addChild(page, 1);
+    plantParchment(page, "parchment", Vec2(10, 10), Size(300, 220));
+    ui::Text* faint = plantText(page, "paleOnParchment", "Which one?", Vec2(20, 40));
+    faint->setFontSize(16);
+    faint->setTextColor(Color4B(243, 225, 182, 255));
+    pushOpenScreen(page, nullptr);
+    // A game screen that the page started, raised over it but kept off the stack (a card table, a duel). Its
+    // pale face is as faint under the page's text as the parchment: read there, the text would be named.
+    Node* table = Node::create();
+    table->setName("table");
+    scene->addChild(table, 2);
+    ui::Layout* face = ui::Layout::create();
+    face->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
+    face->setBackGroundColor(Color3B(226, 214, 190));
+    face->setContentSize(Size(160, 60));
+    face->setPosition(Vec2(12, 20));
+    table->addChild(face);
+
+    Image* covered = renderharness::renderScene(scene, "screen_check_screen_off_the_stack_over");
+    ASSERT_NE(covered, nullptr);
+    journey::ScreenReading().check("the table over the page", covered);
+    covered->release();
+
+    // Under the page the same screen hides nothing: the faint text is named.
+    table->setLocalZOrder(0);
+    Image* under = renderharness::renderScene(scene, "screen_check_screen_off_the_stack_under");
+    ASSERT_NE(under, nullptr);
+    EXPECT_NONFATAL_FAILURE(journey::ScreenReading().check("the table under the page", under), "paleOnParchment");
+    under->release();
 }

@@ -277,8 +277,8 @@ def bronze_mirror(side):
 
 def treasure_pictures():
     # The treasure page's preview tags: a gained effect, a lost skill or effect (the kept skill uses the shared
-    # 32_n look).
-    return [("public_button_34_n", 64, 32, "", (70, 130, 70, 255)), ("public_button_31_d", 64, 32, "", (110, 70, 60, 255))]
+    # 32_n look). The gain's green is deep enough for the cream words written over it to read at 4.5:1.
+    return [("public_button_34_n", 64, 32, "", (44, 100, 44, 255)), ("public_button_31_d", 64, 32, "", (110, 70, 60, 255))]
 
 
 def hall_pictures():

@@ -84,9 +84,11 @@ PICTURE_STYLES += [PICTURE_STYLES[2]]
 # Button picture families: normal, hovered, pressed, disabled; the fifth picture repeats the disabled one.
 # The hovered blue and brown stay dark enough under their light titles (4.5:1); the hovered blue is also the
 # chosen tab of the tables' tab column, under its yellow caption, so it is a deeper blue, not a lighter one.
+# The brown is a deep russet: the big map's list writes its chosen entry's yellow on the hovered brown, and the
+# lit upper half of the face is what the letters' middle lies on.
 FAMILIES = {
     "public_button_1": ((52, 74, 110, 255), (44, 80, 148, 255), (30, 44, 70, 255)),
-    "public_button_2": ((140, 70, 40, 255), (150, 80, 44, 255), (90, 40, 20, 255)),
+    "public_button_2": ((118, 56, 30, 255), (128, 62, 34, 255), (80, 36, 18, 255)),
     "public_button_12": ((170, 130, 30, 255), (230, 190, 60, 255), (110, 80, 20, 255)),
 }
 DISABLED = (90, 90, 90, 255)

@@ -98,6 +98,7 @@ bool CWeaponMakeUI::buildPage()
     m_chancePopup->addClickEventListener([this](Ref*) {
         SoundManager::getInstance()->playUISound(0);
         hideFusionChances();
+        m_chanceButton->setVisible(true);
     });
 
     m_chanceView = MyRichScrollView2::create(chanceHolder->getContentSize());
@@ -740,6 +741,8 @@ void CWeaponMakeUI::showFusionChances()
     m_chanceView->clearRows();
     m_chanceView->appendMarkup(m_chanceMarkup.c_str());
     m_chancePopup->setVisible(true);
+    // The table opens over its button: the button is shown again when the table is closed by a click.
+    m_chanceButton->setVisible(false);
 }
 
 void CWeaponMakeUI::hideFusionChances()

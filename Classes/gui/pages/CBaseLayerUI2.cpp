@@ -104,7 +104,6 @@ void CBaseLayerUI2::openPages(int frameValue, int titlePicture, int titleText,
             applyTabStyle(m_tabs[tabIndex]);
         }
     } else {
-        selectTabsFor(n);
         selectPage(n - 1);
     }
     // The main screen would lend its panel to the holder here; this build's world screen keeps its own.
@@ -124,7 +123,6 @@ void CBaseLayerUI2::onTabEvent(Ref* sender, ui::CheckBox::EventType type)
         applyTabStyle(tab);
         return;
     }
-    selectTabsFor(n);
     selectPage(n - 1);
 }
 
@@ -134,10 +132,13 @@ void CBaseLayerUI2::selectPage(int index)
         return;
     TabPageDescriptor& next = *m_pages[index];
     if (next.kind == kDispatchPage && !CCampManager::getInstance()->isDlcEnabled(kDispatchContent)) {
-        // The talk box says why; the page shown before stays.
+        // The talk box says why; the page shown before stays, and so does its tab's chosen look.
         showFrameTalk(kDispatchRefusedText);
+        selectTabsFor(m_current + 1);
         return;
     }
+    // The chosen tab is the page's, however the page was asked for.
+    selectTabsFor(index + 1);
     if (index != m_current)
         hideShownPage();
     attachFramePage(next, index == 0 ? m_homeContent : m_subContent, m_frameValue, m_city, m_value2);

@@ -83,15 +83,6 @@ const KnownFault kKnownFaults[] = {
     // The training order's caption lists its trainers joined by a bare comma, as the order's text is given.
     {"CIllustrationsUI", "panel#2000/caption#6/", kRuleWordsJoined, " began training the ",
      "the training caption joins its trainers with a bare comma"},
-    // Texts read on the drawn frame below the contrast on the pictures they lie on, seen and not yet mended.
-    {"CBaseLayerMapUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the appointment page's tab captions on their gold tabs and the technology page's months on its brown cells"},
-    {"CBaseLayerUI2", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the contact, loan, captive and appointment pages' tab labels on their grey and gold tabs, the lenders' names and the intelligence page's option labels"},
-    {"CGameElementList", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the element table's gold Search and Cancel buttons"},
-    {"CBaseLayerUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the government page's gold assign button and the technology page's months on its brown cells"},
-    {"CSoloReadyUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the duel's Random and Fight buttons"},
-    {"CTavernCommunicationUI", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the tavern's action captions on their green buttons"},
-    {"Layout", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: the big map side list's captions on their orange buttons"},
-    {"Node", "", kRuleTextLowContrastOnPicture, "", "left for a later mend: a tab caption on its gold picture"},
 };
 
 // Window pixels a letter may stray over a box before it counts: anti-aliasing and rounding.

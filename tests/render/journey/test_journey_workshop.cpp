@@ -200,6 +200,7 @@ TEST(Journey, TheWorkshopPlatesThirdTabForgesAndFusesForTheCapital)
     j.shot("fusion tab with three inputs and the chances");
     ASSERT_TRUE(j.press(page->chancePopup(), "close the chances"));
     EXPECT_FALSE(page->chancePopupShown());
+    EXPECT_TRUE(page->chanceButton()->isVisible());
 
     const std::vector<int> storedBeforeFusion = storedIds(camp);
     ASSERT_TRUE(j.press(getFrameButton(0), "fuse"));

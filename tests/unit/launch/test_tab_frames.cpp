@@ -206,11 +206,18 @@ TEST_F(TabFrames, TheDispatchPageWithoutItsContentTalksAndLeavesThePageShown)
     openBaseFrame2Menu(12, nullptr, 0, 0); // 59, 15, 16, 21, 17, 63
     CBaseLayerUI2* frame = CBaseLayerUI2::getInstance();
     frame->onTabEvent(frame->tab(1), cocos2d::ui::CheckBox::EventType::SELECTED);
+    frame->tab(5)->setSelected(true); // as the click on it leaves it
     frame->onTabEvent(frame->tab(5), cocos2d::ui::CheckBox::EventType::SELECTED);
     EXPECT_EQ(talks, std::vector<int>{81104});
     EXPECT_EQ(frame->currentIndex(), 1);
     EXPECT_TRUE(fake(15)->isVisible());
     EXPECT_EQ(fake(63), nullptr);
+    // The chosen tab stays the shown page's; a page asked for by its number takes the chosen look to its tab.
+    EXPECT_TRUE(frame->tab(1)->isSelected());
+    EXPECT_FALSE(frame->tab(5)->isSelected());
+    frame->selectPage(4);
+    EXPECT_TRUE(frame->tab(4)->isSelected());
+    EXPECT_FALSE(frame->tab(1)->isSelected());
     CCampManager::getInstance()->setDlcBit(5, contentWas);
 }
 
