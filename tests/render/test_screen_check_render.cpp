@@ -76,6 +76,18 @@ ui::Layout* plantClip(Node* parent, Vec2 at, Size size)
     return clip;
 }
 
+// An opaque panel of one colour, as a screen's plain panels are drawn.
+ui::Layout* plantPanel(Node* parent, const Color3B& colour, Vec2 at, Size size)
+{
+    ui::Layout* panel = ui::Layout::create();
+    panel->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
+    panel->setBackGroundColor(colour);
+    panel->setContentSize(size);
+    panel->setPosition(at);
+    parent->addChild(panel);
+    return panel;
+}
+
 ui::ImageView* plantFrame(Node* parent, const std::string& name, Vec2 at, Size size)
 {
     ui::ImageView* frame = ui::ImageView::create(kPlantedPanel, ui::Widget::TextureResType::PLIST);
@@ -382,13 +394,8 @@ TEST_F(ScreenCheckRender, ATextUnderTheSmallestSizeOrFaintOnItsPanelIsNamedAndAC
     Node* screen = Node::create();
     screen->setName("look");
     scene->addChild(screen);
-    ui::Layout* panel = ui::Layout::create();
+    ui::Layout* panel = plantPanel(screen, Color3B(40, 52, 78), Vec2(10, 10), Size(300, 220));
     panel->setName("panel");
-    panel->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
-    panel->setBackGroundColor(Color3B(40, 52, 78));
-    panel->setContentSize(Size(300, 220));
-    panel->setPosition(Vec2(10, 10));
-    screen->addChild(panel);
     auto text = [&](const std::string& name, const std::string& words, float size, Color3B colour, Vec2 at) {
         ui::Text* label = plantText(panel, name, words, at);
         label->setFontSize(size);
@@ -542,21 +549,13 @@ TEST_F(ScreenCheckRender, ATextFaintOnThePictureDrawnRoundItIsNamedFromTheFrame)
     text("rimmedOnParchment", "Food", pale, Vec2(20, 110))->enableOutline(Color4B(40, 30, 20, 255), 2);
     text("underThePopUp", "Tasks", pale, Vec2(20, 40));
     text("underItsScreensPanel", "Armies", pale, Vec2(200, 190));
-    auto fill = [](Node* parent, Color3B colour, Vec2 at, Size size) {
-        ui::Layout* face = ui::Layout::create();
-        face->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
-        face->setBackGroundColor(colour);
-        face->setContentSize(size);
-        face->setPosition(at);
-        parent->addChild(face);
-    };
     // A pale panel of the same screen opened over the upper right corner, as a table's stored sets over its rows.
-    fill(screen, Color3B(200, 200, 190), Vec2(185, 175), Size(120, 45));
+    plantPanel(screen, Color3B(200, 200, 190), Vec2(185, 175), Size(120, 45));
     // A pop-up's own screen over the lower corner: its dark face hides the text under it.
     Node* popUp = Node::create();
     popUp->setName("popUp");
     scene->addChild(popUp);
-    fill(popUp, Color3B(40, 52, 78), Vec2(12, 20), Size(160, 60));
+    plantPanel(popUp, Color3B(40, 52, 78), Vec2(12, 20), Size(160, 60));
 
     Image* shot = renderharness::renderScene(scene, "screen_check_text_over_picture");
     ASSERT_NE(shot, nullptr);
@@ -588,12 +587,7 @@ TEST_F(ScreenCheckRender, ATextUnderAPanelOrAModalBackdropOfItsOwnScreenIsNotJud
         label->setFontSize(16);
         label->setTextColor(Color4B(243, 225, 182, 255));
     }
-    ui::Layout* panel = ui::Layout::create();
-    panel->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
-    panel->setBackGroundColor(Color3B(232, 216, 180));
-    panel->setContentSize(Size(200, 60));
-    panel->setPosition(Vec2(12, 20));
-    screen->addChild(panel);
+    plantPanel(screen, Color3B(232, 216, 180), Vec2(12, 20), Size(200, 60));
 
     Image* shot = renderharness::renderScene(scene, "screen_check_text_under_a_panel");
     ASSERT_NE(shot, nullptr);
@@ -641,12 +635,7 @@ TEST_F(ScreenCheckRender, AScreenDrawnOverAnOpenOneOffTheStackHidesWhatLiesUnder
     Node* table = Node::create();
     table->setName("table");
     scene->addChild(table, 2);
-    ui::Layout* face = ui::Layout::create();
-    face->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
-    face->setBackGroundColor(Color3B(226, 214, 190));
-    face->setContentSize(Size(160, 60));
-    face->setPosition(Vec2(12, 20));
-    table->addChild(face);
+    plantPanel(table, Color3B(226, 214, 190), Vec2(12, 20), Size(160, 60));
 
     Image* covered = renderharness::renderScene(scene, "screen_check_screen_off_the_stack_over");
     ASSERT_NE(covered, nullptr);
