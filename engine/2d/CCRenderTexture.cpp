@@ -10,6 +10,7 @@
 #include "base/CCDirector.h"
 #include "platform/CCFileUtils.h"
 #include "platform/CCImage.h"
+#include "renderer/CCCaptureScreen.h"
 #include "renderer/CCGLBackend.h"
 #include "renderer/CCRenderer.h"
 #include "renderer/ccGLStateCache.h"
@@ -164,17 +165,8 @@ Image* RenderTexture::newImage(bool flipImage)
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(old));
-    if (flipImage) {
-        size_t row = size_t(_width) * 4;
-        std::vector<unsigned char> line(row);
-        for (int y = 0; y < _height / 2; ++y) {
-            unsigned char* a = &pixels[size_t(y) * row];
-            unsigned char* b = &pixels[size_t(_height - 1 - y) * row];
-            memcpy(line.data(), a, row);
-            memcpy(a, b, row);
-            memcpy(b, line.data(), row);
-        }
-    }
+    if (flipImage)
+        utils::flipRows(pixels.data(), _width, _height);
     auto* image = new Image();
     if (!image->initWithRawData(pixels.data(), ssize_t(pixels.size()), _width, _height, 8, true)) {
         image->release();

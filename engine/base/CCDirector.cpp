@@ -226,11 +226,35 @@ bool Director::showsSamePicture()
     return same;
 }
 
+void Director::setCountUnreadFrames(bool count)
+{
+    const bool drawing = _openGLView != nullptr && _openGLView->isOpenGLReady();
+    if (count && !_countUnreadFrames && _signatureStale && drawing && _skipUnchangedFrames &&
+        _runningScene != nullptr) {
+        // What the last frame would have signed: the updates have not run since.
+        pushMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW);
+        _runningScene->render(_renderer, Mat4::IDENTITY);
+        showsSamePicture();
+        _renderer->clean();
+        popMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW);
+    }
+    _signatureStale = false;
+    _countUnreadFrames = count;
+}
+
 void Director::frame()
 {
     bool drawing = _openGLView != nullptr && _openGLView->isOpenGLReady();
     bool sceneChanged = _nextScene != nullptr;
     if (sceneChanged) setNextScene();
+    if (drawing && _drawDemandedFramesOnly && !_countUnreadFrames && !_frameDemanded) {
+        // As a made frame would: a scene set on this frame is never the picture the next one is compared with.
+        if (sceneChanged) _hasDrawnSignature = false;
+        _signatureStale = !sceneChanged;
+        ++_totalFrames;
+        return;
+    }
+    _signatureStale = false;
     pushMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW);
     if (_runningScene != nullptr) _runningScene->render(_renderer, Mat4::IDENTITY);
     bool skipped = false;

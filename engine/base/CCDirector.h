@@ -81,6 +81,11 @@ public:
     // would draw them. With a software GL nearly all of such a run went into pictures nobody read.
     void setDrawDemandedFramesOnly(bool only) { _drawDemandedFramesOnly = only; }
     bool isDrawingDemandedFramesOnly() const { return _drawDemandedFramesOnly; }
+    // With that on and counting off, the frames not asked for are not even made: the updates run, but the
+    // scene is neither visited into commands nor signed, and no frame is counted. Making and signing them was
+    // a fifth of a long run that only reads its shots. Counting again, the next frame is compared with the
+    // scene as it stands, as though every frame had been made meanwhile.
+    void setCountUnreadFrames(bool count);
     // The next frame is drawn whatever it holds (the window was uncovered, resized or shown again).
     void requestRedraw() { _hasDrawnSignature = false; }
     // The next frame is drawn whatever it holds and whenever it comes (a capture reads it back).
@@ -177,6 +182,9 @@ protected:
     bool _hasDrawnSignature = false;
     bool _frameDemanded = false;
     bool _drawDemandedFramesOnly = false;
+    bool _countUnreadFrames = true;
+    // The last frame was left unmade: the signature kept is not the scene's.
+    bool _signatureStale = false;
     uint64_t _drawnSignature = 0;
     float _secondsPerFrame = 0.f;
     bool _displayStats = false;

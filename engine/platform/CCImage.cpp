@@ -120,18 +120,34 @@ bool unwrapCompressed(const unsigned char*& data, ssize_t& len, std::vector<unsi
     return true;
 }
 
+void premultiplyPixel(unsigned char* p)
+{
+    unsigned a = p[3];
+    if (a == 255)
+        return;
+    p[0] = static_cast<unsigned char>((p[0] * a + 127) / 255);
+    p[1] = static_cast<unsigned char>((p[1] * a + 127) / 255);
+    p[2] = static_cast<unsigned char>((p[2] * a + 127) / 255);
+}
+
 void premultiply(unsigned char* pixels, size_t count)
 {
-    for (size_t i = 0; i < count; ++i) {
-        unsigned char* p = pixels + i * 4;
-        unsigned a = p[3];
-        // Most pixels of a picture (all of a frame read back from the screen) are opaque: they stay as they are.
-        if (a == 255)
+    // Most pixels of a picture (all of a frame read back from the screen) are opaque: they stay as they are,
+    // and a run of eight of them is passed over in one test.
+    static const unsigned char kOpaquePair[8] = {0, 0, 0, 255, 0, 0, 0, 255};
+    uint64_t alphas = 0;
+    std::memcpy(&alphas, kOpaquePair, sizeof alphas);
+    size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        uint64_t words[4];
+        std::memcpy(words, pixels + i * 4, sizeof words);
+        if ((words[0] & words[1] & words[2] & words[3] & alphas) == alphas)
             continue;
-        p[0] = static_cast<unsigned char>((p[0] * a + 127) / 255);
-        p[1] = static_cast<unsigned char>((p[1] * a + 127) / 255);
-        p[2] = static_cast<unsigned char>((p[2] * a + 127) / 255);
+        for (size_t k = i; k < i + 8; ++k)
+            premultiplyPixel(pixels + k * 4);
     }
+    for (; i < count; ++i)
+        premultiplyPixel(pixels + i * 4);
 }
 
 bool surfaceHasAlpha(SDL_Surface* surface)

@@ -38,17 +38,28 @@ Image* captureFrameBuffer()
     std::vector<unsigned char> pixels(size_t(width) * height * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    // GL rows run bottom up; pictures run top down.
-    std::vector<unsigned char> flipped(pixels.size());
-    size_t row = size_t(width) * 4;
-    for (int y = 0; y < height; ++y)
-        memcpy(&flipped[size_t(y) * row], &pixels[size_t(height - 1 - y) * row], row);
+    // GL rows run bottom up; pictures run top down. The rows trade places in the buffer read, so a shot
+    // makes no second frame-sized copy.
+    flipRows(pixels.data(), width, height);
     auto* image = new Image();
-    if (!image->initWithRawData(flipped.data(), ssize_t(flipped.size()), width, height, 8)) {
+    if (!image->initWithRawData(pixels.data(), ssize_t(pixels.size()), width, height, 8)) {
         image->release();
         return nullptr;
     }
     return image;
+}
+
+void flipRows(unsigned char* pixels, int width, int height)
+{
+    const size_t row = size_t(width) * 4;
+    std::vector<unsigned char> spare(row);
+    for (int y = 0; y < height / 2; ++y) {
+        unsigned char* top = pixels + size_t(y) * row;
+        unsigned char* bottom = pixels + size_t(height - 1 - y) * row;
+        memcpy(spare.data(), top, row);
+        memcpy(top, bottom, row);
+        memcpy(bottom, spare.data(), row);
+    }
 }
 
 void captureScreen(const std::function<void(bool, const std::string&)>& afterCaptured, const std::string& filename)

@@ -16,5 +16,8 @@ void captureScreen(const std::function<void(bool, const std::string&)>& afterCap
 // Reads the current frame buffer into a new picture (top row first); null on the null backend.
 Image* captureFrameBuffer();
 
+// Turns RGBA rows read from GL (bottom row first) top row first, in place.
+void flipRows(unsigned char* pixels, int width, int height);
+
 } // namespace utils
 } // namespace cocos2d

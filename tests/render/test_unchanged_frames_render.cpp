@@ -225,3 +225,37 @@ TEST_F(UnchangedFrames, FramesNobodyReadsAreCountedAndTheFrameReadShowsTheScene)
             << spot.x << "," << spot.y << ": " << renderharness::describe(renderharness::pixelAt(shot, spot.x, spot.y));
     shot->release();
 }
+
+// With counting off as well, the frames nobody reads are neither made nor counted. Counting again, the frames
+// go on as though each had been made, and a shot taken meanwhile still shows the scene as it stands.
+TEST_F(UnchangedFrames, UncountedFramesAreLeftUnmadeAndCountingGoesOnAsThoughTheyWereMade)
+{
+    Director* director = Director::getInstance();
+    drawnAfter(kQuietFrames);
+    director->setDrawDemandedFramesOnly(true);
+    director->setCountUnreadFrames(false);
+    stage.sprite->setPosition(Vec2(40, 40));
+    EXPECT_EQ(drawnAfter(kQuietFrames), 0u) << "an uncounted frame counts nothing";
+    director->setCountUnreadFrames(true);
+    EXPECT_EQ(drawnAfter(kQuietFrames), 0u) << "the picture is the one the uncounted frames would have made";
+    stage.sprite->setPosition(Vec2(140, 100));
+    EXPECT_EQ(drawnAfter(kQuietFrames), 1u) << "a change after them counts once";
+    director->setCountUnreadFrames(false);
+    stage.sprite->setPosition(Vec2(60, 100));
+    drawnAfter(kQuietFrames);
+    const std::string path = std::string(VARKELM_SCREENSHOT_DIR) + "/unchanged_frames_uncounted.png";
+    bool captured = false;
+    utils::captureScreen([&](bool ok, const std::string&) { captured = ok; }, path);
+    drawnAfter(1);
+    director->setCountUnreadFrames(true);
+    director->setDrawDemandedFramesOnly(false);
+    ASSERT_TRUE(captured);
+    auto* shot = new Image();
+    ASSERT_TRUE(shot->initWithImageFile(path));
+    // The sprite stands at (60 + 60, 40 + 100) on screen; where it stood before shows the backdrop.
+    EXPECT_TRUE(renderharness::near(renderharness::pixelAt(shot, 120, 140), Color4B(230, 200, 40, 255)))
+        << renderharness::describe(renderharness::pixelAt(shot, 120, 140));
+    EXPECT_TRUE(renderharness::near(renderharness::pixelAt(shot, 200, 140), Color4B(30, 40, 90, 255)))
+        << renderharness::describe(renderharness::pixelAt(shot, 200, 140));
+    shot->release();
+}

@@ -255,6 +255,8 @@ Journey::Journey(const std::string& name, TutorialOffer offer, const std::string
     // Only the frames a step reads back (its screenshot) reach the GL driver: the others are made as the game
     // makes them, but drawing each by software GL was most of a journey's time.
     Director::getInstance()->setDrawDemandedFramesOnly(true);
+    // Nor are they made at all unless a step counts them (framesDrawnIn).
+    Director::getInstance()->setCountUnreadFrames(false);
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(view->getWindow(), &width, &height);
@@ -315,6 +317,7 @@ void Journey::tearDown()
     Director* director = Director::getInstance();
     director->setSkipUnchangedFrames(false);
     director->setDrawDemandedFramesOnly(false);
+    director->setCountUnreadFrames(true);
     endCurrentSection();
     removeMainScreen();
     CWorldUI_0::destroyInstance();
@@ -401,9 +404,13 @@ bool Journey::runUntil(const std::function<bool()>& done, float limitSeconds, fl
 
 unsigned Journey::framesDrawnIn(float seconds, float step)
 {
-    const unsigned before = Director::getInstance()->getDrawnFrames();
+    Director* director = Director::getInstance();
+    director->setCountUnreadFrames(true);
+    const unsigned before = director->getDrawnFrames();
     runUntil([] { return false; }, seconds, step);
-    return Director::getInstance()->getDrawnFrames() - before;
+    const unsigned drawn = director->getDrawnFrames() - before;
+    director->setCountUnreadFrames(false);
+    return drawn;
 }
 
 bool Journey::settle(float limitSeconds)

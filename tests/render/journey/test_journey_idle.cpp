@@ -24,11 +24,9 @@ struct DrawnFrames {
 
 DrawnFrames runFor(journey::Journey& j, CLaunchUI* title, float seconds)
 {
-    cocos2d::Director* director = cocos2d::Director::getInstance();
-    const unsigned before = director->getDrawnFrames();
     const float x = title->backgroundPicture(0)->getPositionX();
-    j.runUntil([] { return false; }, seconds, kStep);
-    return {director->getDrawnFrames() - before, title->backgroundPicture(0)->getPositionX() - x};
+    const unsigned drawn = j.framesDrawnIn(seconds, kStep);
+    return {drawn, title->backgroundPicture(0)->getPositionX() - x};
 }
 
 } // namespace

@@ -86,6 +86,21 @@ TEST_F(ImageTest, PngDecodesTopRowFirstWithPremultiplySwitch)
     }
 }
 
+// Opaque pixels are passed over in runs of eight: a picture's last few, after its last whole run, are still
+// premultiplied, and so is a run that holds one pixel that is not opaque.
+TEST_F(ImageTest, PremultiplyReachesThePixelsAfterTheLastRunOfEight)
+{
+    auto png = testassets::pngBytes(3, 3, [](int x, int y) {
+        return (x == 2 && y == 2) || (x == 1 && y == 1) ? Rgba{0, 0, 200, 128} : Rgba{10, 20, 30, 255};
+    });
+    Image image;
+    ASSERT_TRUE(image.initWithImageData(png.data(), ssize_t(png.size())));
+    EXPECT_EQ(pixelAt(image, 1, 1).b, 100) << "inside the run of eight";
+    EXPECT_EQ(pixelAt(image, 2, 2).b, 100) << "after it";
+    EXPECT_EQ(pixelAt(image, 0, 0).b, 30);
+    EXPECT_EQ(pixelAt(image, 2, 1).b, 30);
+}
+
 TEST_F(ImageTest, WrappedAndJpegPicturesDecode)
 {
     auto png = testassets::pngBytes(4, 4, quadrant);
