@@ -505,3 +505,53 @@ TEST(GeneralEditorScreens, TheScreenFileHoldsTheTagsTheEditorUses)
 }
 
 } // namespace
+
+namespace {
+
+Rect worldBox(Node* node)
+{
+    const Rect box = node->getBoundingBox();
+    const Vec2 corner = node->getParent()->convertToWorldSpace(box.origin);
+    const Vec2 far = node->getParent()->convertToWorldSpace(box.origin + Vec2(box.size.width, box.size.height));
+    return Rect(corner.x, corner.y, far.x - corner.x, far.y - corner.y);
+}
+
+} // namespace
+
+// The seven reference years under the debut, each as long as "184: Unborn" or "207: Age 57", read apart from one
+// another and above the buttons at the foot of the screen.
+TEST_F(GeneralEditorTest, TheReferenceYearsReadApartAboveTheButtons)
+{
+    auto persons = makePersons(1);
+    CPeopleRecord& p = *persons[0];
+    p.birth = 150;
+    p.deathyear = 205;
+    editor->open(persons, &p, 0);
+    Node* basic = editor->getPanel()->getChildByTag(200);
+    ASSERT_NE(basic, nullptr);
+    Node* row = basic->getChildByTag(14);
+    ASSERT_NE(row, nullptr);
+    Node* texts = row->getChildByTag(644);
+    ASSERT_NE(texts, nullptr);
+    std::vector<Rect> boxes;
+    for (int k = 0; k < 7; ++k) {
+        auto* year = dynamic_cast<ui::Text*>(texts->getChildByTag(k));
+        ASSERT_NE(year, nullptr) << k;
+        EXPECT_NE(year->getString(), "---") << k;
+        boxes.push_back(worldBox(year));
+    }
+    for (std::size_t a = 0; a < boxes.size(); ++a)
+        for (std::size_t b = a + 1; b < boxes.size(); ++b)
+            EXPECT_FALSE(boxes[a].intersectsRect(boxes[b])) << "years " << a << " and " << b;
+    for (int tag : {4, 5, 7, 14, 15, 16, 17, 1395}) {
+        ui::Button* button = editor->panelButton(tag);
+        ASSERT_NE(button, nullptr) << tag;
+        for (std::size_t k = 0; k < boxes.size(); ++k)
+            EXPECT_FALSE(boxes[k].intersectsRect(worldBox(button))) << "year " << k << " under button " << tag;
+    }
+    Node* debut = basic->getChildByTag(13);
+    ASSERT_NE(debut, nullptr);
+    const Rect debutValue = worldBox(debut->getChildByTag(5));
+    for (std::size_t k = 0; k < boxes.size(); ++k)
+        EXPECT_LT(boxes[k].getMaxY(), debutValue.getMinY()) << "year " << k << " below the debut";
+}
