@@ -555,3 +555,31 @@ TEST_F(GeneralEditorTest, TheReferenceYearsReadApartAboveTheButtons)
     for (std::size_t k = 0; k < boxes.size(); ++k)
         EXPECT_LT(boxes[k].getMaxY(), debutValue.getMinY()) << "year " << k << " below the debut";
 }
+
+// The six aptitude captions round the chart, each with its value on a second line, stay inside the header's
+// card, apart from one another and from the names above them.
+TEST_F(GeneralEditorTest, TheAptitudeCaptionsStayInsideTheHeaderCard)
+{
+    auto persons = makePersons(1);
+    persons[0]->word = "Oak";
+    editor->open(persons, persons[0], 0);
+    Node* header = editor->getPanel()->getChildByTag(8);
+    ASSERT_NE(header, nullptr);
+    Node* radar = header->getChildByTag(7);
+    ASSERT_NE(radar, nullptr);
+    const Rect card = worldBox(header);
+    std::vector<Rect> boxes;
+    for (int k = 1; k <= 6; ++k) {
+        auto* caption = dynamic_cast<ui::Text*>(radar->getChildByTag(k));
+        ASSERT_NE(caption, nullptr) << k;
+        boxes.push_back(worldBox(caption));
+        EXPECT_TRUE(card.containsPoint(boxes.back().origin) &&
+                    card.containsPoint(Vec2(boxes.back().getMaxX(), boxes.back().getMaxY())))
+            << "caption " << k << " " << caption->getString();
+    }
+    for (int name : {2, 3})
+        boxes.push_back(worldBox(header->getChildByTag(name)));
+    for (std::size_t a = 0; a < boxes.size(); ++a)
+        for (std::size_t b = a + 1; b < boxes.size(); ++b)
+            EXPECT_FALSE(boxes[a].intersectsRect(boxes[b])) << "texts " << a << " and " << b;
+}
