@@ -556,11 +556,12 @@ TEST_F(GeneralEditorTest, TheReferenceYearsReadApartAboveTheButtons)
         EXPECT_LT(boxes[k].getMaxY(), debutValue.getMinY()) << "year " << k << " below the debut";
 }
 
-// The six aptitude captions round the chart, each with its value on a second line, stay inside the header's
-// card, apart from one another and from the names above them.
+// The six aptitude captions round the chart, each with its value on a second line, and the surname's badge stay
+// inside the header's card, apart from one another and from the names above them.
 TEST_F(GeneralEditorTest, TheAptitudeCaptionsStayInsideTheHeaderCard)
 {
     auto persons = makePersons(1);
+    persons[0]->surname = "Harl";
     persons[0]->word = "Oak";
     editor->open(persons, persons[0], 0);
     Node* header = editor->getPanel()->getChildByTag(8);
@@ -569,8 +570,8 @@ TEST_F(GeneralEditorTest, TheAptitudeCaptionsStayInsideTheHeaderCard)
     ASSERT_NE(radar, nullptr);
     const Rect card = worldBox(header);
     std::vector<Rect> boxes;
-    for (int k = 1; k <= 6; ++k) {
-        auto* caption = dynamic_cast<ui::Text*>(radar->getChildByTag(k));
+    for (int k = 1; k <= 7; ++k) {
+        auto* caption = dynamic_cast<ui::Text*>(k == 7 ? header->getChildByTag(4) : radar->getChildByTag(k));
         ASSERT_NE(caption, nullptr) << k;
         boxes.push_back(worldBox(caption));
         EXPECT_TRUE(card.containsPoint(boxes.back().origin) &&
