@@ -505,3 +505,82 @@ TEST(GeneralEditorScreens, TheScreenFileHoldsTheTagsTheEditorUses)
 }
 
 } // namespace
+
+namespace {
+
+Rect worldBox(Node* node)
+{
+    const Rect box = node->getBoundingBox();
+    const Vec2 corner = node->getParent()->convertToWorldSpace(box.origin);
+    const Vec2 far = node->getParent()->convertToWorldSpace(box.origin + Vec2(box.size.width, box.size.height));
+    return Rect(corner.x, corner.y, far.x - corner.x, far.y - corner.y);
+}
+
+} // namespace
+
+// The seven reference years under the debut, each as long as "184: Unborn" or "207: Age 57", read apart from one
+// another and above the buttons at the foot of the screen.
+TEST_F(GeneralEditorTest, TheReferenceYearsReadApartAboveTheButtons)
+{
+    auto persons = makePersons(1);
+    CPeopleRecord& p = *persons[0];
+    p.birth = 150;
+    p.deathyear = 205;
+    editor->open(persons, &p, 0);
+    Node* basic = editor->getPanel()->getChildByTag(200);
+    ASSERT_NE(basic, nullptr);
+    Node* row = basic->getChildByTag(14);
+    ASSERT_NE(row, nullptr);
+    Node* texts = row->getChildByTag(644);
+    ASSERT_NE(texts, nullptr);
+    std::vector<Rect> boxes;
+    for (int k = 0; k < 7; ++k) {
+        auto* year = dynamic_cast<ui::Text*>(texts->getChildByTag(k));
+        ASSERT_NE(year, nullptr) << k;
+        EXPECT_NE(year->getString(), "---") << k;
+        boxes.push_back(worldBox(year));
+    }
+    for (std::size_t a = 0; a < boxes.size(); ++a)
+        for (std::size_t b = a + 1; b < boxes.size(); ++b)
+            EXPECT_FALSE(boxes[a].intersectsRect(boxes[b])) << "years " << a << " and " << b;
+    for (int tag : {4, 5, 7, 14, 15, 16, 17, 1395}) {
+        ui::Button* button = editor->panelButton(tag);
+        ASSERT_NE(button, nullptr) << tag;
+        for (std::size_t k = 0; k < boxes.size(); ++k)
+            EXPECT_FALSE(boxes[k].intersectsRect(worldBox(button))) << "year " << k << " under button " << tag;
+    }
+    Node* debut = basic->getChildByTag(13);
+    ASSERT_NE(debut, nullptr);
+    const Rect debutValue = worldBox(debut->getChildByTag(5));
+    for (std::size_t k = 0; k < boxes.size(); ++k)
+        EXPECT_LT(boxes[k].getMaxY(), debutValue.getMinY()) << "year " << k << " below the debut";
+}
+
+// The six aptitude captions round the chart, each with its value on a second line, and the surname's badge stay
+// inside the header's card, apart from one another and from the names above them.
+TEST_F(GeneralEditorTest, TheAptitudeCaptionsStayInsideTheHeaderCard)
+{
+    auto persons = makePersons(1);
+    persons[0]->surname = "Harl";
+    persons[0]->word = "Oak";
+    editor->open(persons, persons[0], 0);
+    Node* header = editor->getPanel()->getChildByTag(8);
+    ASSERT_NE(header, nullptr);
+    Node* radar = header->getChildByTag(7);
+    ASSERT_NE(radar, nullptr);
+    const Rect card = worldBox(header);
+    std::vector<Rect> boxes;
+    for (int k = 1; k <= 7; ++k) {
+        auto* caption = dynamic_cast<ui::Text*>(k == 7 ? header->getChildByTag(4) : radar->getChildByTag(k));
+        ASSERT_NE(caption, nullptr) << k;
+        boxes.push_back(worldBox(caption));
+        EXPECT_TRUE(card.containsPoint(boxes.back().origin) &&
+                    card.containsPoint(Vec2(boxes.back().getMaxX(), boxes.back().getMaxY())))
+            << "caption " << k << " " << caption->getString();
+    }
+    for (int name : {2, 3})
+        boxes.push_back(worldBox(header->getChildByTag(name)));
+    for (std::size_t a = 0; a < boxes.size(); ++a)
+        for (std::size_t b = a + 1; b < boxes.size(); ++b)
+            EXPECT_FALSE(boxes[a].intersectsRect(boxes[b])) << "texts " << a << " and " << b;
+}
