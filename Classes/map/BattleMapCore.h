@@ -411,9 +411,7 @@ public:
     // What the battle day sets on the unit (the rounds' countdown, energy bonus and skill points are below).
     int m_inFog = 0;    // hidden by the day's fog
     int m_dayReady = 0; // the day start has readied it
-    // The battle AI's marks: a special skill attached to the unit casts only every tenth round; a wall
-    // defender is sent (1) while it is on its way to the other half of the wall.
-    int m_attachedSkill = 0;
+    // The battle AI's mark: a wall defender is sent (1) while it is on its way to the other half of the wall.
     int m_sent = 0;
 
     // The unit's own record.

@@ -20,7 +20,7 @@ bool notCommander(const CMapSprite& unit)
     return unit.m_isCommander == 0 && !(unit.m_member && unit.m_member->m_commander);
 }
 
-// The change logs itself; the winner's unit also takes heart in the log.
+// The loser's loss of morale logs itself; the winner's unit takes heart in the log.
 void swingMorale(CMapSprite& unit, int n)
 {
     unit.ChangeMorale(n);

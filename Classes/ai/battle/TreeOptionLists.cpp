@@ -65,7 +65,7 @@ void TakeOption(CBehaverTree& tree, const TAICanAttackInfo& option)
 
 int IsSkillRound(const CMapSprite& unit)
 {
-    if (unit.m_attachedSkill == 0)
+    if (unit.m_skillLabelSet == 0)
         return 1;
     const CMapLayer* layer = CBattleGlobal::getInstance()->m_layer;
     const int round = layer ? layer->m_round : 0;

@@ -24,6 +24,6 @@ const TAICanAttackInfo* FirstOptionOfKind(int kind, const TOptionList& options);
 CMapSprite* OptionTarget(const TAICanAttackInfo& option);
 // The tree aims at the option: its target unit, the tile to stand on and the action kind.
 void TakeOption(CBehaverTree& tree, const TAICanAttackInfo& option);
-// Whether the unit may cast its special skill this round: always, unless it carries an attached special
-// skill, which casts only in rounds that are a multiple of 10.
+// Whether the unit may cast its special skill this round: always, unless it still holds the skill it cast
+// last (its skill number is showing), which it casts again only in rounds that are a multiple of 10.
 int IsSkillRound(const CMapSprite& unit);

@@ -167,7 +167,11 @@ void CMapSprite::ChangeMorale(int n)
     if (m_member->getMorale() == 0 && n <= 0)
         AddEscapeBuff();
     m_member->addMorale(n);
-    CBattleFieldMessageManager::getInstance()->LogMoraleChange(this, n);
+    // A loss logs itself. A gain is the caller's to tell, in its own words (the cheer, the inspiration, the
+    // duel, the floor a skill raises to) or not at all (the side skills' +120 only fills a 0..120 morale): a
+    // line here would repeat the caller's, or give the asked amount where the morale moved less.
+    if (n < 0)
+        CBattleFieldMessageManager::getInstance()->LogMoraleChange(this, n);
 }
 
 int CMapSprite::SkillTextMessage(int skillId)

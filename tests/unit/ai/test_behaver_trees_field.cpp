@@ -125,7 +125,7 @@ TEST_F(FieldTrees, OnlyTheFieldTreeWaitsForTheSkillRound)
                           {35, 4, true},  {36, 4, true},  {37, 4, true}, {38, 4, true}};
     CBattleUnit* unit = unitAt(1, 10, 10);
     member(unit)->specialSkill = 3; // cast from round 4 on
-    unit->m_attachedSkill = 1;
+    unit->m_skillLabelSet = 1; // it still holds the skill it cast last
     unitAt(0, 22, 22);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type * 100 + c.round);

@@ -47,6 +47,8 @@ struct TBattleRun {
     int gateFell = 0;               // the round at whose end the gate was gone
     int moves = 0;       // decisions whose move tile is not the unit's own
     int blows = 0;       // decisions with a target unit
+    int strikes = 0;     // decisions to strike a unit of the other side with a plain attack
+    std::vector<std::pair<int, int>> soldiers; // of each side's fighting units at the end of each round
     bool ended = false;
 };
 
@@ -126,6 +128,8 @@ protected:
                 ++run.moves;
             if (tree.Target())
                 ++run.blows;
+            if (unit && tree.m_nActionKind == 0 && tree.Target() && tree.Target()->m_side != unit->m_side)
+                ++run.strikes;
         });
         layer->m_endCallback = [layer, &run](int result) {
             const CMapTile* gate = layer->GateTile();
@@ -133,6 +137,11 @@ protected:
                 run.gateSoldiers.push_back(gate->unit->Soldiers());
             else if (gate && run.gateFell == 0)
                 run.gateFell = layer->m_round;
+            std::pair<int, int> soldiers;
+            for (const CMapSprite* unit : layer->UnitSprites())
+                if (IsCombatCategory(unit->m_category))
+                    (unit->m_side == kSideFirst ? soldiers.first : soldiers.second) += unit->Soldiers();
+            run.soldiers.push_back(soldiers);
             if (result == 0)
                 layer->BeginBattleDay(layer->m_round + 1);
             else
@@ -304,6 +313,27 @@ TEST_F(BattleAiBattles, TheSiegePiecesAndACalledRamLoseTheSoldiersTheirBlowsCost
         piece.unit->TakeDamage(nullptr, before, 0);
         EXPECT_EQ(piece.unit->Soldiers(), 0) << piece.name << ": a loss past the soldiers present empties it";
         EXPECT_TRUE(piece.unit->IsDefeated()) << piece.name;
+    }
+}
+
+// Generals who hold special skills, as most of a campaign's do: Iron Wall and Stone Heart are cast on the
+// caster's own tile, Swift Strike at an enemy. A unit that still holds the skill it cast does not cast again
+// until it runs out (or a tenth round comes), so between casts it strikes: on the field and before the city
+// both sides lose soldiers.
+TEST_F(BattleAiBattles, GeneralsWithSpecialSkillsStillStrikeBetweenTheirCasts)
+{
+    const TAbleGenerals able(kSampleGenerals, 80);
+    const int skills[] = {1, 2, 6};
+    std::size_t next = 0;
+    for (int id : kSampleGenerals)
+        CGeneralManager::getInstance()->getGeneral(id)->specialskill = skills[next++ % 3];
+    for (bool siege : {false, true}) {
+        SCOPED_TRACE(siege ? "siege" : "field");
+        const TBattleRun run = play(siege, 11);
+        ASSERT_FALSE(run.soldiers.empty());
+        EXPECT_GT(run.strikes, 0) << "plain attacks on the other side";
+        EXPECT_LT(run.soldiers.back().first, run.soldiers.front().first) << "the player's side lost soldiers";
+        EXPECT_LT(run.soldiers.back().second, run.soldiers.front().second) << "the computer's side lost soldiers";
     }
 }
 

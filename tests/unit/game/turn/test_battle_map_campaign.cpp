@@ -498,9 +498,9 @@ TEST_F(BattleMapCampaign, WithHisUnitsAppointedThePlayerWatchesTheTreesFightTheB
     own->subcampid = 1;
     CGeneral* ours = idleOfficer(own);
     CGeneral* theirs = idleOfficer(enemy);
-    // The two units fight it out on the trees across the month's turn (whether they meet depends on where the
-    // campaign placed them); a battle still running in round 40 ends with the enemy commander's fall, so that
-    // the test's length stays bounded.
+    // The two units fight it out on the trees (whether they meet depends on where the campaign placed them); a
+    // battle still running in round 40 ends with the enemy commander's fall, so that the test's length stays
+    // bounded. Striking between their casts, they may settle it before a month's turn could ask whether it goes on.
     appointAll = true;
     decisiveRound = 40;
     int decisions[2] = {}; // by side
@@ -515,8 +515,6 @@ TEST_F(BattleMapCampaign, WithHisUnitsAppointedThePlayerWatchesTheTreesFightTheB
     setTreeDecisionObserver(previousObserver);
     ASSERT_TRUE(seen.opened) << "no battle map was opened";
     EXPECT_TRUE(seen.settled) << "the battle did not end";
-    EXPECT_GE(screens.continueQuestions, 1);
-    EXPECT_GE(seen.months, 1);
     EXPECT_GT(decisions[kSideFirst], 0) << "the player's appointed units";
     EXPECT_GT(decisions[kSideSecond], 0) << "the computer's units";
     EXPECT_GT(fieldTrees, 0) << "the open field's tree";

@@ -2,8 +2,15 @@
 
 #include "SkillFixtures.h"
 #include "common/GameRandom.h"
+#include "common/LanguageManager.h"
+#include "map/CBattleFieldMessageManager.h"
+#include "map/IBattlePanels.h"
+#include "map/action/CAOEMoraleAction.h"
 #include "map/buff/CControlBuffs.h"
 #include "map/skills/CStrikingSkills.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -16,6 +23,37 @@ protected:
         return unit;
     }
     int planned(int round) const { return layer->m_weatherPlan[static_cast<std::size_t>(round)][0]; }
+};
+
+// The battle log's lines, kept while the test runs.
+class BattleLogLines : public IBattleInfoPanel {
+public:
+    BattleLogLines() : m_previous(CBattleFieldMessageManager::getInstance()->Panel())
+    {
+        CBattleFieldMessageManager::getInstance()->Attach(this);
+    }
+    ~BattleLogLines() override { CBattleFieldMessageManager::getInstance()->Attach(m_previous); }
+    BattleLogLines(const BattleLogLines&) = delete;
+    BattleLogLines& operator=(const BattleLogLines&) = delete;
+    void Refresh() override {}
+    void ShowTileInfo(const CMapTile*) override {}
+    void AppendMarkup(const std::string& markup) override { lines.push_back(markup); }
+    void AppendText(const std::string& text) override { lines.push_back(text); }
+    void ClearLog() override { lines.clear(); }
+    // Lines that hold the words of the text id around its first number.
+    int Count(int textId) const
+    {
+        const std::string text = CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(textId));
+        const std::string words = text.substr(text.find("%s") + 2, text.find("%d") - text.find("%s") - 2);
+        int n = 0;
+        for (const std::string& line : lines)
+            n += line.find(words) != std::string::npos ? 1 : 0;
+        return n;
+    }
+    std::vector<std::string> lines;
+
+private:
+    IBattleInfoPanel* m_previous;
 };
 
 // ---- striking
@@ -158,6 +196,39 @@ TEST_F(SkillFamilies, Skills1And10LiftARunningDoomCountdown)
         EXPECT_EQ(caster->m_countdown, 99999) << id << ": no countdown stays none";
         EXPECT_EQ(enemy->m_countdown, 3) << id << ": only the own side";
     }
+}
+
+// Iron Wall's +120 fills every fighting unit of its side to the top of the 0..120 morale, whatever it had; the
+// log tells no change of 120 for them. The morale wave tells each cheered unit's gain once, in its own words,
+// and each struck unit's loss once.
+TEST_F(SkillFamilies, SkillOneFillsTheSidesMoraleAndTheLogTellsEachChangeOnceInItsOwnWords)
+{
+    useSkillRows({{1, R"("KeepDay": 2)"}});
+    const BattleLogLines log;
+    CBattleUnit* caster = fighter(kSideFirst, 1, 1);
+    CBattleUnit* high = fighter(kSideFirst, 3, 1);
+    CBattleUnit* low = fighter(kSideFirst, 5, 1);
+    CBattleUnit* enemy = fighter(kSideSecond, 12, 1);
+    memberOf(caster)->morale = 120;
+    memberOf(high)->morale = 100;
+    memberOf(low)->morale = 30;
+    memberOf(enemy)->morale = 60;
+    cast(caster, 1);
+    for (CBattleUnit* unit : {caster, high, low})
+        EXPECT_EQ(memberOf(unit)->morale, 120);
+    EXPECT_EQ(memberOf(enemy)->morale, 60) << "only the own side";
+    EXPECT_EQ(log.Count(645), 0) << (log.lines.empty() ? "" : log.lines.back());
+    clearUnits();
+
+    CBattleUnit* struck = fighter(kSideFirst, 1, 2);
+    CBattleUnit* cheered = fighter(kSideSecond, 12, 2);
+    memberOf(struck)->morale = memberOf(cheered)->morale = 60;
+    CAOEMoraleAction wave(CAOEMoraleAction::EMode::Run, kSideFirst, 0);
+    wave.Step(layer, 0.05f);
+    EXPECT_EQ(memberOf(struck)->morale, 57);
+    EXPECT_EQ(memberOf(cheered)->morale, 63);
+    EXPECT_EQ(log.Count(645), 1) << "the loss";
+    EXPECT_EQ(log.Count(644), 1) << "the gain";
 }
 
 TEST_F(SkillFamilies, Skill42WithANegativeAmountLowersMoraleUnlessTheSideIsProtected)
