@@ -221,9 +221,9 @@ TEST(AutoplayRun, WithTheBattleMapThePlayersFightsAreFoughtThereAndTheRunEnds)
 {
     TempFolder folder("autoplay-battle-map");
     const std::string first = folder.path("first.xml"), second = folder.path("second.xml");
-    // Seed 63 fights two battles in its first six years, each fought on the map to a winner (a run that left its
+    // Seed 14 fights two battles in its first six years, each fought on the map to a winner (a run that left its
     // battles after a month of rounds would hand them to the automatic fight).
-    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --months 72 --seed 63";
+    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --months 72 --seed 14";
     const RunResult mapped = run(stage + " --battle-map --out " + quoted(first));
     ASSERT_EQ(mapped.status, 0) << mapped.output;
     const RunResult replayed = run(stage + " --battle-map --out " + quoted(second));
