@@ -393,6 +393,21 @@ int battleMapSettle(CWork& w, TFightData& d, float dt)
     return CFightWork::outcome(w, dt);
 }
 
+// A march restored with its fight at the city lost from the save: the siege it laid is lifted and the city's
+// force goes back in, as after a fight, so that its next step meets the city as a march newly arrived there.
+void reopenSiege(CWork& w, TFightData& d)
+{
+    d.reopenSiege = 0;
+    if (d.defendWork && d.march && d.defendWork == metWork(d)) {
+        d.defendWork->disbandIntoCity();
+        d.march->setMetWork(nullptr);
+    }
+    d.defendWork = nullptr;
+    if (CCity* city = metCity(d))
+        city->setSiege(0);
+    w.leaveFight(FR_UNDECIDED);
+}
+
 int holdOneTick(CWork& w, int next)
 {
     w.phase = next;
@@ -407,6 +422,9 @@ int stepPhase(CWork& w, TFightData& d, float dt)
     case CFightWork::kDispatchNotice:
         return dispatchWait(w, d, dt);
     case CFightWork::kResumeAfterSiegedCity:
+        if (d.reopenSiege)
+            reopenSiege(w, d);
+        return CFightWork::resumeMarching(w, dt);
     case CFightWork::kResumeAfterEngagedForce:
     case CFightWork::kResumeAfterForceAtHome:
     case CFightWork::kResumeAfterVictory:

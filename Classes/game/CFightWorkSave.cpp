@@ -45,6 +45,29 @@ bool waitsForNotice(int phase)
     }
 }
 
+// The march stands at a city it besieges with a fight that is not saved (the defender's meeting, the battle
+// map, the statement): restored, it would wait at the walls of a city besieged by itself for good.
+bool hidesFightAtCity(const CWork& w, const TFightData& d)
+{
+    if (d.reopenSiege)
+        return true;
+    if (d.pending && d.pending->autoFight)
+        return false;
+    switch (w.phase) {
+    case CFightWork::kDefenderMeeting:
+    case CFightWork::kStatement:
+    case CFightWork::kBattleMapLoading:
+    case CFightWork::kBattleMapRunning:
+    case CFightWork::kBattleMapDayOver:
+    case CFightWork::kBattleMapSettle:
+        break;
+    default:
+        return false;
+    }
+    const CCity* city = collision(d) == CTroopsWalkAndCheck::kEnemyCity ? metCity(d) : nullptr;
+    return city && city->getSiege() != 0;
+}
+
 bool loadAutoFight(TFightData& d, const CXMLNode& element)
 {
     CXMLNode node = element.firstChild("autofightworkplayer");
@@ -87,11 +110,13 @@ void CFightWork::save(const CWork& w, CTextBuffer& out)
             "      <workdata beginposx=\"%d\"beginposy=\"%d\"targetcity=\"%d\"targetposx=\"%d\"targetposy=\"%d\""
             "fightresult=\"%d\"notifyresult=\"%d\"battlestatementnotifyresult=\"%d\"manualfightret=\"%d\""
             "defendworkid=\"%d\"notifyresult0=\"%d\"notifyresult1=\"%d\"resetedposition=\"%d\""
-            "finalnotifyresult=\"%d\"fightvectorywaitday=\"%d\"notifyed=\"%d\"/>\n",
+            "finalnotifyresult=\"%d\"fightvectorywaitday=\"%d\"notifyed=\"%d\"%s/>\n",
             d->beginposx, d->beginposy, CCity::isValid(w.targetCity) ? w.targetCity->getId() : -1, d->targetposx,
             d->targetposy, d->fightresult, d->notifyresult, d->statementResult, d->manualfightret,
             d->defendWork ? d->defendWork->getGeneralId() : -1, d->notifyresult0, d->notifyresult1, d->resetedposition,
-            d->finalnotifyresult, d->victoryWaitDays, d->notifyed);
+            d->finalnotifyresult, d->victoryWaitDays, d->notifyed,
+            // Only where it applies: every other march's record stays as it always was.
+            hidesFightAtCity(w, *d) ? "reopensiege=\"1\"" : "");
     if (d->march)
         d->march->save(out);
     if (d->pending && d->pending->autoFight)
@@ -125,6 +150,7 @@ bool CFightWork::load(CWork& w, const CXMLNode& element)
     d.finalnotifyresult = intAttribute(n, "finalnotifyresult");
     d.victoryWaitDays = intAttribute(n, "fightvectorywaitday");
     d.notifyed = intAttribute(n, "notifyed");
+    d.reopenSiege = intAttribute(n, "reopensiege") != 0 ? 1 : 0;
     if (const CXMLNode march = element.firstChild("troopswalkandcheck")) {
         d.march = std::make_unique<CTroopsWalkAndCheck>();
         if (!d.march->load(march, &w))

@@ -35,6 +35,10 @@ struct TFightData {
     int notifyresult1 = 0;
     int finalnotifyresult = 0;
     int resetedposition = 0;
+    // The fight at the city the march besieges was under way when the game was saved, and the save holds
+    // none of it: the march lifts its siege and sends the city's defending force home on its next step, so
+    // that it meets the city anew and asks again.
+    int reopenSiege = 0;
     // Not saved.
     int targetChanged = 0;
     int keepPath = 0;

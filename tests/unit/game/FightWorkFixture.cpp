@@ -57,6 +57,13 @@ void ScriptedAutoFight::finish()
         m_defender->leaveFight(m_current == 3 ? 2 : m_current == 2 ? 3 : m_current);
 }
 
+void EndlessManualFight::start()
+{
+    for (CWork* w : m_works)
+        if (w)
+            w->engage();
+}
+
 void ScriptedAutoFight::save(CTextBuffer& out) const
 {
     worksave::appendf(out, "      <autofightwork type=\"%d\"attackwork=\"%d\"beattackwork=\"%d\"fightday=\"%d\"/>\n",

@@ -83,6 +83,28 @@ private:
     CWork* m_defender = nullptr;
 };
 
+// A battle on the battle map that is never decided: each of its days ends with the day over, both works
+// engaged in it.
+class EndlessManualFight : public IFightManualRun {
+public:
+    void init(CWork* attacker, CWork* defender, int) override
+    {
+        m_works[0] = attacker;
+        m_works[1] = defender;
+    }
+    void start() override;
+    int poll() override { return 4; }
+    void endDay() override {}
+    void nextDay() override {}
+    void finish() override {}
+    int getFightResult() const override { return 1; }
+    void reportStatistics() override {}
+    bool involves(const CWork* work) const override { return work && (work == m_works[0] || work == m_works[1]); }
+
+private:
+    CWork* m_works[2] = {nullptr, nullptr};
+};
+
 // Battlefield records on every tile (of no city) when fields is set; scripted automatic fights; the
 // unopposed captures and fast fights it was asked for.
 class ScriptedFightServices : public IFightWorkServices {
@@ -93,6 +115,10 @@ public:
         return fields;
     }
     std::unique_ptr<IFightAutoRun> newAutoFight(bool playerKind) override;
+    std::unique_ptr<IFightManualRun> newManualFight() override
+    {
+        return battleMap ? std::make_unique<EndlessManualFight>() : nullptr;
+    }
     int fastFight(CWork*, CWork*, int) override { return ++fastFights, 2; }
     void unopposedCapture(CWork* attacker, CWork*, int type) override;
     void askSeizeFigurehead(CWork*, std::function<void(bool)> onAnswer) override { onAnswer(false); }
@@ -101,6 +127,7 @@ public:
     void showGameVictory(int) override {}
 
     bool fields = false;
+    bool battleMap = false; // the battle map can be had
     int fieldCity = -1;
     int autoResult = 3;
     int autoDecidingDay = 1;

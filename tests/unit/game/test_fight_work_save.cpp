@@ -1,6 +1,8 @@
 #include "FightWorkFixture.h"
 
+#include "game/AffairsServices.h"
 #include "game/CTurnBased.h"
+#include "game/FightCodes.h"
 #include "general/CGeneral.h"
 #include "world/CCity.h"
 
@@ -97,6 +99,67 @@ TEST_F(FightWorkSave, AMarchSavedAtANoticeOrABattleMapDayNamesTheStepItsLoadResu
         attacker().reset();
         campaignInPlay().works.clear();
     }
+}
+
+// The player's march from city 2 on city 3 of camp 1, whose officer goes out against it with the city's force.
+class CitySiegeSave : public FightWorkSave, public IAffairsAI {
+protected:
+    CWork& march() { return workOf(officer(2)); }
+    CWork& sortie() { return workOf(officer(3)); }
+    void SetUp() override
+    {
+        FightWorkSave::SetUp();
+        affairsservices::setAI(this);
+    }
+    void TearDown() override
+    {
+        affairsservices::setAI(nullptr);
+        FightWorkSave::TearDown();
+    }
+    bool sendSortieForce(CCity* at, CWork* work) override
+    {
+        if (at != city(3))
+            return false;
+        sortie().startReinforcement(work, forceOf(officer(3), 800));
+        return true;
+    }
+    // Days of both forces until the march's step is the one named; the day after the last one run.
+    int runUntil(int phase, int day)
+    {
+        for (; day <= 60 && march().getPhase() != phase; ++day)
+            runDayOf({&march(), &sortie()}, day);
+        return day;
+    }
+};
+
+// A battle on the battle map lasts across months, and the game is saved at a month's turn with it under way.
+// The battle map is not in the save: restored, the march meets the city anew and the fight is fought, instead
+// of the march standing for good before a city its own siege holds shut, the city's force out in a battle
+// that no longer is.
+TEST_F(CitySiegeSave, AMarchSavedInABattleAtACityMeetsTheCityAnewAfterLoading)
+{
+    services.battleMap = true;
+    screens.formationAnswer = FWQ_BATTLE_MAP;
+    officer(2)->startAttackCityWork(city(3), forceOf(officer(2), 3000));
+    int day = runUntil(CFightWork::kBattleMapDayOver, 1);
+    ASSERT_EQ(march().getPhase(), CFightWork::kBattleMapDayOver);
+    ASSERT_EQ(city(3)->getSiege(), 1);
+    ASSERT_EQ(fight(march()).defendWork, &sortie());
+    const std::string text = saved(march());
+    EXPECT_NE(text.find("notifyed=\"0\"reopensiege=\"1\"/>"), std::string::npos) << text;
+
+    loadInto(march(), text);
+    EXPECT_EQ(march().getPhase(), CFightWork::kResumeAfterSiegedCity);
+    EXPECT_EQ(saved(march()), text) << "loaded and saved again before a step, the file is the same";
+    // Asked again, the player settles it at once this time.
+    services.battleMap = false;
+    screens.formationAnswer = FWQ_AT_ONCE;
+    for (const int end = day + 10; day <= end && screens.statementsAsked == 0; ++day)
+        runDayOf({&march(), &sortie()}, day);
+    EXPECT_EQ(screens.statementsAsked, 1) << "the fight at the city was fought";
+    EXPECT_EQ(services.autoFights, 1);
+    EXPECT_EQ(city(3)->getSiege(), 0);
+    EXPECT_EQ(saved(march()).find("reopensiege"), std::string::npos);
 }
 
 TEST_F(FightWorkSave, MalformedMarchesLoadAsNoWorkWithALogLine)
