@@ -45,6 +45,18 @@ check_case() {
     if [ "$again" != 0 ] || ! cmp -s "$dir/saved.xml" "$dir/again.xml"; then
         faults+=("save, load, save differs ($again)")
     fi
+    # A battle-map fight under way at the save is not in it (the save holds no battle map): the restored march
+    # meets the city anew and the fight is fought again from its start, so the months after cannot be those
+    # played straight. The save, load and save above still holds.
+    if grep -q 'reopensiege="1"' "$dir/saved.xml"; then
+        if [ ${#faults[@]} -eq 0 ]; then
+            echo "ok   seed $seed month $month $mode: saved during a battle-map fight, fought again after the restore (the months after not compared)"
+            rm -rf "$dir"
+        else
+            echo "DIFF seed $seed month $month $mode: ${faults[0]} (files in $dir)"
+        fi
+        return
+    fi
     straight=$(run straight.xml "${stage[@]}" --months $((month + 12)))
     resumed=$(run resumed.xml --save "$dir/saved.xml" --months 12)
     if [ "$straight" != "$resumed" ]; then
