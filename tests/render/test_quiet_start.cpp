@@ -16,15 +16,20 @@ struct GameRun {
     std::vector<std::string> logs; // the log files' texts
 };
 
-// Runs the game for a few seconds (long enough to reach the title menu) in a writable folder of its own.
+// Runs the game in a writable folder of its own until its sign-in line shows up in the log file or on standard
+// error (then a second more, for anything printed after it), or until `seconds` pass: the time the title takes
+// varies tenfold between a quiet Release build and a sanitized one sharing two cores.
 GameRun runGame(const TempFolder& folder, const std::string& arguments, int seconds)
 {
     const std::string home = folder.path("xdg");
     std::filesystem::create_directories(home);
-    const std::string command = "XDG_DATA_HOME='" + home + "' timeout --foreground -s KILL " + std::to_string(seconds) +
-                                " '" + VARKELM_BINARY_DIR + "/varkelm' " + arguments + " >'" + folder.path("out.txt") +
-                                "' 2>'" + folder.path("err.txt") + "'";
-    [[maybe_unused]] const int status = std::system(command.c_str()); // ended by the timeout
+    const std::string err = folder.path("err.txt");
+    const std::string command = "XDG_DATA_HOME='" + home + "' '" + VARKELM_BINARY_DIR + "/varkelm' " + arguments +
+                                " >'" + folder.path("out.txt") + "' 2>'" + err + "' & game=$!; " +
+                                "for i in $(seq " + std::to_string(seconds * 10) + "); do " +
+                                "grep -qs SendLoginIn '" + err + "' '" + home + "'/varkelm/logs/* && { sleep 1; break; }; " +
+                                "sleep 0.1; done; kill -9 $game; wait $game 2>/dev/null";
+    [[maybe_unused]] const int status = std::system(command.c_str()); // ended by the kill
     GameRun run{TempFolder::read(folder.path("out.txt")), TempFolder::read(folder.path("err.txt")), {}};
     const std::filesystem::path logs = home + "/varkelm/logs";
     if (std::filesystem::is_directory(logs))
@@ -40,7 +45,7 @@ TEST(QuietStart, TheTerminalStaysQuietAndTheLogFileHoldsTheDebuggerOutput)
     TempFolder folder("quiet-start");
     unsetenv("VARKELM_DEBUG_OUTPUT");
     // The sign-in line comes when the platform's logo and the game's have stood their time (about 7.2 s).
-    const GameRun run = runGame(folder, "", 12);
+    const GameRun run = runGame(folder, "", 120);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "");
     ASSERT_EQ(run.logs.size(), 1u);
@@ -51,7 +56,7 @@ TEST(QuietStart, TheTerminalStaysQuietAndTheLogFileHoldsTheDebuggerOutput)
 TEST(QuietStart, TheFlagBringsTheDebuggerOutputBackToStandardError)
 {
     TempFolder folder("loud-start");
-    const GameRun run = runGame(folder, "--debug-output", 12);
+    const GameRun run = runGame(folder, "--debug-output", 120);
     EXPECT_NE(run.err.find("SendLoginIn"), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
 }
