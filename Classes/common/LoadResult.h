@@ -8,5 +8,6 @@ enum LoadResult : int {
     kStageBroken = 10,   // stage.xml does not parse, has no root, or gives no camp in play
     kSaveBroken = 20,    // the save text does not parse
     kSaveRefused = 30,   // the save's header was refused: nothing was emptied or read
-    kSaveUnreadable = 40 // the save file could not be read
+    kSaveUnreadable = 40, // the save file could not be read
+    kSaveGameOver = 50    // the save's player camp has fallen or is not in it: nothing was emptied or read
 };

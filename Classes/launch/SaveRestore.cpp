@@ -62,6 +62,23 @@ template <class Read> void forEachSavedChild(const CXMLNode& element, const char
         read(e);
 }
 
+// Whether the header's camp is one the restore will make the player's: the first camp block of its id, active
+// and in play. A camp that has fallen is read but never registered, so the player would have no camp and the
+// world would go on without him (his camp's fall ends the game, and no save is written after it).
+bool playerCampInPlay(const CXMLDocment& save)
+{
+    const int id = save.firstElement("header").attributeInt("camp", -1);
+    bool inPlay = false;
+    bool found = false;
+    forEachSavedChild(save.firstElement("campinfo"), "camp", [&](const CXMLNode& e) {
+        if (found || e.attributeInt("id", -1) != id)
+            return;
+        found = true;
+        inPlay = id >= 0 && id < CCampManager::kFirstSpecialCampId && e.attributeInt("active", 0) != 0;
+    });
+    return inPlay;
+}
+
 void restoreItems(const CXMLDocment& save)
 {
     CGameItemManager* items = CGameItemManager::getInstance();
@@ -240,6 +257,11 @@ int restoreSavedGame(const char* text, std::size_t length)
     case SaveHeaderCheck::kRefused:
         return kSaveRefused;
     }
+    if (!playerCampInPlay(save)) {
+        cocos2d::log("save: the player's camp %d is not in play in it; refused",
+                     save.firstElement("header").attributeInt("camp", -1));
+        return kSaveGameOver;
+    }
     resetWorldState();
     CStoryManager::getInstance()->currentIndex = summary.storyIndex;
     char guid[64] = {};
@@ -283,6 +305,9 @@ int reportLoadFailure(int code)
         break;
     case kSaveRefused:
         text = "This save cannot be loaded: it is of another kind or version, or its stage is gone.";
+        break;
+    case kSaveGameOver:
+        text = "This save cannot be loaded: the player's camp in it has fallen, so its game is over.";
         break;
     default:
         text = "This save is damaged and cannot be loaded.";

@@ -26,6 +26,7 @@ class CMapTile;
 class CSpecialSkill;
 class CTileManager;
 struct TBattleSkill;
+struct TSpecialSkill;
 
 // Battle sides. Side 0 is the first corps given to set-up (the player's in a campaign battle).
 constexpr int kSideFirst = 0;
@@ -663,6 +664,11 @@ public:
     int RemoveSpecialSkill(CHeldSkill* skill);
     bool IsImmuneToControl() const override;
     static bool GeneralHasSpecialSkill(const CMapSprite* unit);
+    // Whether the row lets this unit cast its skill: the row names the unit's category or none (0), and its
+    // target rule casts it on the unit or on a target (0 or 1; a skill of rule 2 is never cast). The second
+    // asks it of the main general's own skill (false without one or without its row).
+    bool MayCastSpecialSkill(const TSpecialSkill& row) const;
+    bool MayCastOwnSpecialSkill() const;
     int GetSpecialSkillCostCut(int kind) const;
     // Skill numbers 1..; parameters of rows the table lacks answer 0 (and are logged once a battle). With the
     // formulas' tables (formulacalc1/SkillRows.cpp), under the buffs that read them.

@@ -7,6 +7,7 @@
 #include "common/LanguageManager.h"
 #include "common/TextById.h"
 #include "general/CBattleSkillTable.h"
+#include "general/CSpecialSkillManager.h"
 #include "map/COverlayBatch.h"
 #include "map/CTileManager.h"
 #include "map/IBattleRoundParts.h"
@@ -153,7 +154,10 @@ void CMapLayer::BuildActionMenu()
     }
     if (const int skill = parts.MainSpecialSkill(*unit); skill > 0) {
         const int cost = parts.ActionCost(*unit, 20);
-        bool enabled = parts.Energy(*unit) >= cost && m_linkMoveMode == 0;
+        // The skill's row names the category that may cast it and whether it needs a target.
+        const TSpecialSkill* row = CSpecialSkillManager::getInstance()->getSkill(skill);
+        bool enabled = row && unit->MayCastSpecialSkill(*row) && (row->SelectTarget == 0 || hasTargets(20)) &&
+                       parts.Energy(*unit) >= cost && m_linkMoveMode == 0;
         if ((skillBarredOnActivityMaps(skill) &&
              (m_mapFileName == "activitie1.sgm" || m_specialBattle[2] || m_specialBattle[3])) ||
             (unit->m_category == 3 && skill == 94) ||

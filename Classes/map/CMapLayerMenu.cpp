@@ -93,10 +93,13 @@ void CMapLayer::ShowMenuLevel(int page, int group, bool backEnabled)
             button->setScale9Enabled(true);
             button->setContentSize(Size(kMenuButtonWidth, kMenuButtonHeight));
             text->setPosition(Vec2(kMenuButtonWidth / 2, kMenuButtonHeight / 2));
-            // A long name ("Call siege weapon", a skill with its cost) is drawn smaller rather than cut.
+            // A long name ("Call siege weapon", a skill with its cost) is drawn smaller rather than cut; smaller,
+            // its white letters no longer read on the gold of a button that acts without a dark rim round them.
             const float room = kMenuButtonWidth - 24;
-            if (const float wide = text->getContentSize().width; wide > room)
+            if (const float wide = text->getContentSize().width; wide > room) {
                 text->setScale(room / wide);
+                text->enableOutline(Color4B(58, 38, 12, 255), 2);
+            }
             button->addChild(text);
             if (g_screens)
                 g_screens->StyleMenuButton(button, entry->variant < 1 ? kStyleActs : kStyleOpensPage);

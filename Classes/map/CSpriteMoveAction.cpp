@@ -405,8 +405,7 @@ int CSpriteMoveAction::NextRaider(CMapLayer& layer, CMapSprite& unit)
     const bool hidden = raider->CarriesBuff(kBuffHidden);
     if (hidden) {
         const int loss = raider->HasSpecialSkill(88) ? static_cast<int>(CMapSprite::SkillParam(88, 0)) : 10;
-        unit.ChangeMorale(-loss);
-        unitFeedback()->Log(645, &unit, nullptr, -loss, 0);
+        unit.ChangeMorale(-loss); // the loss tells itself in the log
     }
     if (hidden && LayerAtNormalSpeed(layer)) {
         raider->ShowSpeechBubble(8043);

@@ -374,7 +374,12 @@ bool HeadlessCampaign::restoreSaveFile(const std::string& file, std::string& err
     }
     const std::string text(bytes.begin(), bytes.end());
     ReadReasons reasons;
-    if (const int code = restoreSavedGame(text.data(), text.size()); code != kLoadDone) {
+    const int code = restoreSavedGame(text.data(), text.size());
+    if (code == kSaveGameOver) {
+        error = "the save \"" + file + "\" is of a game that is over: the player's camp in it has fallen";
+        return false;
+    }
+    if (code != kLoadDone) {
         error = "the save \"" + file + "\" is truncated or malformed (code " + std::to_string(code) + ")" +
                 reasons.told();
         return false;

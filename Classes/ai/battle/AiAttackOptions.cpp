@@ -124,7 +124,8 @@ std::vector<int> UnitActionKinds(const CMapSprite& unit)
             (skill <= 18 && unit.m_member && unit.m_member->getBestSkillLevel(skill) >= kUnlockLevel))
             kinds.push_back(kind);
     }
-    if (CMapSprite::GeneralHasSpecialSkill(&unit))
+    // A skill its row keeps from this unit's category is not aimed either, as the player's menu offers it not.
+    if (unit.MayCastOwnSpecialSkill())
         kinds.push_back(kKindSpecialSkill);
     if (type == 48 || type == 49)
         std::erase(kinds, kKindTileAction);

@@ -363,8 +363,7 @@ bool plainGroups(const TTiming& t)
 
 bool usableBy(const TSpecialSkill& record, const CMapSprite& unit)
 {
-    return (record.ArmyClass == 0 || record.ArmyClass == unit.m_category) && record.SelectTarget <= 1 &&
-           unit.m_member->getEnergy() >= record.Cost;
+    return unit.MayCastSpecialSkill(record) && unit.m_member->getEnergy() >= record.Cost;
 }
 
 } // namespace

@@ -100,7 +100,6 @@ void HitSound(const CMapSprite& unit, const CMapSprite* target, int animation)
 void AmbushMorale(CMapSprite& target, int loss)
 {
     target.ChangeMorale(-loss);
-    unitFeedback()->Log(645, &target, nullptr, -loss, 0);
 }
 
 int Hurt(CMapSprite& unit, int kind, int ranged, int hidden, float factor)

@@ -32,7 +32,7 @@ void Announce(CMapSprite& unit, int bubble, int voice, int phase, int millisecon
 bool TargetAnswers(CMapSprite& unit, int phase);
 // Battle sound 18 on a target holding ground, else the unit's hit sound of the animation.
 void HitSound(const CMapSprite& unit, const CMapSprite* target, int animation);
-// A hidden unit's strike costs the target the loss in morale, logged.
+// A hidden unit's strike costs the target the loss in morale (the loss tells itself in the log).
 void AmbushMorale(CMapSprite& target, int loss);
 
 // The blow of damage kind k on the unit's target (ranged r, hidden h, factor f; 0 none).

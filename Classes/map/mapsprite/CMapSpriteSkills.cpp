@@ -114,6 +114,18 @@ bool CMapSprite::GeneralHasSpecialSkill(const CMapSprite* unit)
     return unit && unit->m_member && unit->m_member->MainSpecialSkill() > 0;
 }
 
+bool CMapSprite::MayCastSpecialSkill(const TSpecialSkill& row) const
+{
+    return (row.ArmyClass == 0 || row.ArmyClass == m_category) && row.SelectTarget <= 1;
+}
+
+bool CMapSprite::MayCastOwnSpecialSkill() const
+{
+    const int number = m_member ? m_member->MainSpecialSkill() : 0;
+    const TSpecialSkill* row = number > 0 ? CSpecialSkillManager::getInstance()->getSkill(number) : nullptr;
+    return row && MayCastSpecialSkill(*row);
+}
+
 int CMapSprite::GetSpecialSkillCostCut(int kind) const
 {
     if (kind != 20 || m_member == nullptr)

@@ -45,11 +45,10 @@ void Effect(const char* file, CMapTile* tile, CMapSprite* owner)
     unitFeedback()->PlayEffect(file, tile, owner, 0);
 }
 
-// The morale a tactic costs, with its log line.
+// The morale a tactic costs; the loss tells itself in the log.
 void LoseMorale(CMapSprite& target, int loss)
 {
     target.ChangeMorale(-loss);
-    unitFeedback()->Log(645, &target, nullptr, -loss, 0);
 }
 
 bool Playing(const CMapSprite* unit, int animation)

@@ -1,7 +1,6 @@
 #include "map/skills/CEnemyDrainSkills.h"
 
 #include "common/GameRandom.h"
-#include "map/CBattleFieldMessageManager.h"
 #include "map/buff/CControlBuffs.h"
 #include "map/formulacalc1/FormulaTables.h"
 #include "map/formulacalc1/FormulaUnit.h"
@@ -120,8 +119,8 @@ void CMoraleLossSkill::Activate()
         for (CMapSprite* enemy : FightingEnemies(*owner)) {
             const double morale = enemy->m_member ? enemy->m_member->getMorale() : 0;
             const int change = truncated(-std::min(morale, bonus + Param(0)));
+            // The loss tells itself in the log.
             enemy->ChangeMorale(change);
-            CBattleFieldMessageManager::getInstance()->LogMoraleChange(enemy, change);
         }
     }
     AttachWithCastEffect();

@@ -62,9 +62,30 @@ bool onTheField(Journey& j, WindowPoint p)
            dynamic_cast<CMapLayer*>(j.widgetAt(p)) != nullptr;
 }
 
+namespace {
+
+// Where a person clicks the tile: its centre, else a part of it left clear of a panel over the rest (a unit at
+// the field's edge stands half under the side buttons). The offsets stay within the tile.
+bool clickablePoint(Journey& j, const CMapTile* tile, WindowPoint& out)
+{
+    const WindowPoint c = windowPointOf(tile);
+    for (const WindowPoint d : {WindowPoint{0, 0}, WindowPoint{-22, 0}, WindowPoint{22, 0}, WindowPoint{0, -14},
+                                WindowPoint{0, 14}, WindowPoint{-22, -14}, WindowPoint{-22, 14}}) {
+        const WindowPoint p{c.x + d.x, c.y + d.y};
+        if (onTheField(j, p)) {
+            out = p;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 bool bringIntoView(Journey& j, const CMapTile* tile)
 {
-    for (int tries = 0; tries < 6 && !onTheField(j, windowPointOf(tile)); ++tries) {
+    WindowPoint p;
+    for (int tries = 0; tries < 6 && !clickablePoint(j, tile, p); ++tries) {
         const WindowPoint at = windowPointOf(tile);
         const WindowPoint centre{650, 330};
         const int dx = std::max(-350, std::min(350, centre.x - at.x));
@@ -73,16 +94,16 @@ bool bringIntoView(Journey& j, const CMapTile* tile)
             break;
         j.drag({650 - dx / 2, 330 - dy / 2}, {650 + dx / 2, 330 + dy / 2}, "drag the field");
     }
-    return onTheField(j, windowPointOf(tile));
+    return clickablePoint(j, tile, p);
 }
 
 bool clickTile(Journey& j, const CMapTile* tile, const std::string& step, bool keep)
 {
-    if (!bringIntoView(j, tile)) {
+    WindowPoint p;
+    if (!bringIntoView(j, tile) || !clickablePoint(j, tile, p)) {
         ADD_FAILURE() << step << ": tile " << tile->column << "," << tile->row << " cannot be brought into view";
         return false;
     }
-    const WindowPoint p = windowPointOf(tile);
     j.moveTo(p);
     j.settle(0.2f);
     j.clickAt(p);

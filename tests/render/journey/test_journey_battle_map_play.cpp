@@ -112,14 +112,24 @@ bool actWithUnit(journey::Journey& j, CMapLayer* layer, CMapSprite* unit, Tally&
     for (const CMapSprite* f : foes)
         if (!foe || tileDistance(f->m_tile, unit->m_tile) < tileDistance(foe->m_tile, unit->m_tile))
             foe = f;
+    // The nearest free tile to the foe that the player can see: one under the side buttons at the field's edge
+    // is passed over for the next nearest, as a person would.
     const CMapTile* destination = unit->m_tile;
-    int best = foe ? tileDistance(unit->m_tile, foe->m_tile) : INT_MAX;
-    for (const CMapTile* tile : layer->m_reachTiles)
-        if (foe && (!tile->unit || tile->unit == unit) && tileDistance(tile, foe->m_tile) >= 1 &&
-            tileDistance(tile, foe->m_tile) < best) {
-            best = tileDistance(tile, foe->m_tile);
-            destination = tile;
-        }
+    if (foe) {
+        const int start = tileDistance(unit->m_tile, foe->m_tile);
+        std::vector<const CMapTile*> nearer;
+        for (const CMapTile* tile : layer->m_reachTiles)
+            if ((!tile->unit || tile->unit == unit) && tileDistance(tile, foe->m_tile) >= 1 &&
+                tileDistance(tile, foe->m_tile) < start)
+                nearer.push_back(tile);
+        std::stable_sort(nearer.begin(), nearer.end(), [foe](const CMapTile* a, const CMapTile* b) {
+            return tileDistance(a, foe->m_tile) < tileDistance(b, foe->m_tile);
+        });
+        const auto seen = std::find_if(nearer.begin(), nearer.end(),
+                                       [&j](const CMapTile* tile) { return journey::bringIntoView(j, tile); });
+        if (seen != nearer.end())
+            destination = *seen;
+    }
     const CMapTile* from = unit->m_tile;
     if (!clickTile(j, destination, tag + " destination"))
         return false;

@@ -7,6 +7,7 @@
 #include "ai/battle/AiTileScoring.h"
 #include "common/GameRandom.h"
 #include "general/CBattleSkillTable.h"
+#include "general/CSpecialSkillManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,10 +78,17 @@ TEST_F(AttackOptionsTest, TheKindsAUnitCollects)
     EXPECT_EQ(UnitActionKinds(*unit), (std::vector<int>{0, 18})) << "skill level 49 unlocks nothing";
     member(unit)->skillLevels[0] = 50;
     member(unit)->viceSkillLevels[1] = 50;
-    member(unit)->specialSkill = 3;
+    // The sample's skill 1 is cast by category 1 and on a target.
+    const TSpecialSkill* row = CSpecialSkillManager::getInstance()->getSkill(1);
+    ASSERT_TRUE(row && row->ArmyClass == 1 && row->SelectTarget == 1);
+    member(unit)->specialSkill = 1;
     EXPECT_EQ(UnitActionKinds(*unit), (std::vector<int>{0, 1, 2, 18, 19, 20}));
     unit->m_armyType = 48;
     EXPECT_EQ(UnitActionKinds(*unit), (std::vector<int>{0, 1, 2, 19, 20}));
+    unit->m_armyType = 1;
+    unit->m_category = 3;
+    EXPECT_EQ(UnitActionKinds(*unit), (std::vector<int>{0, 1, 2, 18, 19})) << "an archer does not aim a foot skill";
+    unit->m_category = 1;
     // A stronger enemy's kind-20 skill takes the tactics away, and the special skill with them.
     unit->m_armyType = 1;
     auto* seal = new CSpecialSkill(20);

@@ -302,9 +302,9 @@ TEST_F(SaveRestore, AFailureShowsTheErrorAndGoesToTheTitleMenu)
         platform::setMessageBoxHandler([&](const char*, const char* title) { boxes += std::string(title) == "error"; });
     EXPECT_EQ(reportLoadFailure(kLoadDone), 0);
     EXPECT_EQ(boxes, 0);
-    for (int code : {kStageMissing, kStageBroken, kSaveBroken, kSaveRefused, kSaveUnreadable})
+    for (int code : {kStageMissing, kStageBroken, kSaveBroken, kSaveRefused, kSaveUnreadable, kSaveGameOver})
         EXPECT_EQ(reportLoadFailure(code), 5) << code;
-    EXPECT_EQ(boxes, 5);
+    EXPECT_EQ(boxes, 6);
     platform::setMessageBoxHandler(std::move(previous));
 }
 
@@ -435,4 +435,27 @@ TEST_F(SaveRestore, CityDaysSiegeAndSubcampNumbersAtAnIntsEndsAreBounded)
     const std::string above = withAttributeAfter(saved, "<city id=\"1\"", "subcampbeginstoremoney", "2147483647");
     ASSERT_EQ(restoreSavedGame(above.c_str(), above.size()), kLoadDone);
     EXPECT_EQ(city1()->subcampBeginStore[1], city1()->subcampEndStore[1]);
+}
+
+// A save whose player's camp has fallen would load into a world without him, the other camps playing on: it is
+// refused as a game that is over, before anything is emptied.
+TEST_F(SaveRestore, ASaveWhosePlayersCampIsNotInPlayIsRefusedAsAGameThatIsOver)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"his camp fallen", withAttributeAfter(saved, "<camp id=\"1\"", "active", "0")},
+        {"no camp of his id", withAttribute(saved, "camp", "99")},
+        {"no camp named", withAttribute(saved, "camp", "-1")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(restoreSavedGame(c.text.c_str(), c.text.size()), kSaveGameOver) << c.what;
+        EXPECT_EQ(campsInPlay(), 7u) << c.what << ": the world as it was";
+        EXPECT_EQ(CCampManager::getInstance()->getPlayerCamp()->id, 1) << c.what;
+    }
+    const std::string otherCamp = withAttribute(saved, "camp", "2");
+    EXPECT_EQ(restoreSavedGame(otherCamp.c_str(), otherCamp.size()), kLoadDone) << "another camp in play is his";
+    EXPECT_EQ(CCampManager::getInstance()->getPlayerCamp()->id, 2);
 }

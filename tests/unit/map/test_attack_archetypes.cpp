@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AttackFixtures.h"
+#include "BattleLogLines.h"
 #include "map/mapsprite/CFieldUnits.h"
 #include "map/buff/CMarkerBuffs.h"
 #include "map/buff/CMoveBuffs.h"
@@ -58,20 +59,17 @@ TEST_F(Archetypes, FromAWallTopABlowDownIsAStoneThrowAndOneAlongTheWallAMeleeBlo
     grid->GetTile(6, 5)->kind = kTileKindOrdinary;
 }
 
-TEST_F(Archetypes, AHiddenFootUnitsBlowCostsTwentyMoraleTenLoggedAndDrawsNoCounter)
+// The blow's two losses of ten (the ambush and the hidden strike) are each told once, by the change itself.
+TEST_F(Archetypes, AHiddenFootUnitsBlowCostsTwentyMoraleEachTenToldOnceAndDrawsNoCounter)
 {
+    const BattleLogLines log;
     auto* actor = troop<CRifleMan>(kSideFirst, 1, 5, 5);
     auto* target = troop<CRifleMan>(kSideSecond, 1, 6, 5, 50000);
     (new CHideBuff(grid))->Attach(actor);
     attack(actor, 0, 6, 5);
     EXPECT_EQ(memberOf(target)->morale, 80);
-    int logged = 0;
-    for (const auto& line : feedback.lines)
-        if (line.text == 645 && line.unit == target) {
-            EXPECT_EQ(line.amount, -10);
-            ++logged;
-        }
-    EXPECT_EQ(logged, 1);
+    EXPECT_EQ(log.Count(645), 2);
+    EXPECT_EQ(feedback.find(645), nullptr) << "the caller does not tell the loss again";
     EXPECT_TRUE(lossesOf(actor).empty()) << "no counter blow";
     EXPECT_FALSE(actor->CarriesBuff(kBuffHidden)) << "the strike reveals the unit";
 }

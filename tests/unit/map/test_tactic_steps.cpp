@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AttackFixtures.h"
+#include "BattleLogLines.h"
 #include "map/buff/CControlBuffs.h"
 #include "map/formulacalc1/FormulaCalc.h"
 
@@ -184,8 +185,9 @@ TEST_F(TacticSteps, ASecondBattleInTheSameProcessStartsWithNoChainOrStonesOfTheF
     EXPECT_EQ(buffsOf(target, kBuffLinkGrounded), 0) << "nothing of the first battle's chain is bound";
 }
 
-TEST_F(TacticSteps, DiscordFailsOnAShieldwallAndTakesFiveMoraleElsewhere)
+TEST_F(TacticSteps, DiscordFailsOnAShieldwallAndTakesFiveMoraleElsewhereToldOnce)
 {
+    const BattleLogLines log;
     auto* actor = troop<CRifleMan>(kSideFirst, 1, 3, 3);
     auto* shieldwall = troop<CRifleMan>(kSideSecond, 8, 4, 3);
     auto* other = troop<CRifleMan>(kSideSecond, 1, 3, 4);
@@ -194,6 +196,8 @@ TEST_F(TacticSteps, DiscordFailsOnAShieldwallAndTakesFiveMoraleElsewhere)
     EXPECT_FALSE(shieldwall->CarriesBuff(kBuffInfighting));
     stepAction(actor, 8, 3, 4);
     EXPECT_EQ(memberOf(other)->morale, 95);
+    EXPECT_EQ(log.Count(645), 1);
+    EXPECT_EQ(feedback.find(645), nullptr) << "the tactic does not tell the loss again";
     EXPECT_TRUE(other->CarriesBuff(kBuffInfighting));
 }
 

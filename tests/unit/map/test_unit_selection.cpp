@@ -1,6 +1,7 @@
 // The selected unit's reach and range, the tile a move really uses, the action menu's siege-weapon call, and
 // the walk that keeps only the tiles a unit may end on (a barricade right after a gate tile among them).
 #include "PlayerPhaseFixtures.h"
+#include "general/CSpecialSkillManager.h"
 
 #include <algorithm>
 
@@ -215,6 +216,46 @@ TEST_F(UnitSelectionTest, TheMenuOffersTheUnitsAttacksTacticsAndStrategiesWithTh
         if (entry.group == 6) {
             EXPECT_EQ(entry.enabled, 0) << "one strategy a round";
         }
+}
+
+// The special skill's row names the category that may cast it (0 any) and its target rule: 0 cast on the
+// unit's tile, 1 only with a target for it, 2 never from the menu.
+TEST_F(UnitSelectionTest, TheMenuOffersTheSpecialSkillOnlyToTheCategoryAndTargetsItsRowNames)
+{
+    ASSERT_TRUE(CSpecialSkillManager::getInstance()->loadFromText(
+        R"({"s": [{"ID": 1, "ArmyClass": 1, "SelectTarget": 1}, {"ID": 2, "ArmyClass": 0, "SelectTarget": 0},)"
+        R"( {"ID": 3, "ArmyClass": 2, "SelectTarget": 2}]})"));
+    struct Case {
+        const char* what;
+        int category, skill;
+        bool target;
+        int enabled;
+    };
+    const Case cases[] = {
+        {"a foot skill for foot, aimed", 1, 1, true, 1},
+        {"a foot skill for an archer", 3, 1, true, 0},
+        {"a foot skill with nothing to aim at", 1, 1, false, 0},
+        {"a skill for any, cast on the own tile", 3, 2, false, 1},
+        {"a skill of rule 2", 2, 3, true, 0},
+    };
+    FakeUnit* enemy = addUnit(kSideSecond, 1, 13, 12, 2);
+    for (const Case& c : cases) {
+        FakeUnit* unit = addUnit(kSideFirst, 1, 12, 12, 1, c.category);
+        memberOf(unit).specialSkill = c.skill;
+        phaseParts.Reset();
+        if (c.target)
+            phaseParts.targets[20] = {enemy->m_tile};
+        layer->SetSelectedUnit(unit);
+        layer->m_actionTile = unit->m_tile;
+        layer->BuildActionMenu();
+        int enabled = -1;
+        for (const CMenuEntry& entry : layer->MenuEntries())
+            if (entry.page == 1 && entry.group == 1 && entry.commandId == 20)
+                enabled = entry.enabled;
+        EXPECT_EQ(enabled, c.enabled) << c.what;
+        layer->RemoveUnit(unit);
+    }
+    CSpecialSkillManager::getInstance()->load();
 }
 
 TEST_F(UnitSelectionTest, AttackOptionsNameTheOtherSideUnlessTheUnitIsFrantic)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../BattleLogLines.h"
 #include "SkillFixtures.h"
 #include "common/GameRandom.h"
 #include "map/skills/CEnemyDrainSkills.h"
@@ -97,9 +98,10 @@ TEST_F(ControlSkills, Skill61EndFreesOnlyEnemiesThatHold61)
     EXPECT_TRUE(target->HasBuff(kBuffInfighting)) << "the target keeps it until its own rounds run out";
 }
 
-TEST_F(ControlSkills, Skill96NeverTakesMoreMoraleThanAUnitHas)
+TEST_F(ControlSkills, Skill96NeverTakesMoreMoraleThanAUnitHasAndTheLogTellsEachLossOnce)
 {
     useSkillRows({{96, R"("KeepDay": 1, "Parmar0": 20)"}});
+    const BattleLogLines log;
     CBattleUnit* caster = fighter(kSideFirst, 1, 1);
     memberOf(caster)->effects[133] = 5.7f;
     CBattleUnit* low = fighter(kSideSecond, 10, 10);
@@ -109,6 +111,7 @@ TEST_F(ControlSkills, Skill96NeverTakesMoreMoraleThanAUnitHas)
     EXPECT_EQ(memberOf(low)->morale, 0);
     EXPECT_EQ(memberOf(high)->morale, 75) << "20 and the equipment's 5";
     EXPECT_EQ(memberOf(caster)->morale, 100);
+    EXPECT_EQ(log.Count(645), 2) << "one line for each of the two struck";
 }
 
 TEST_F(ControlSkills, Skill114WithASingleEnemyConfusesThatOne)
