@@ -163,7 +163,7 @@ TEST_F(StyleTableTest, TheRowsScreensNameByNumberShowTheirOwnPicturesAndTheScrip
     const struct {
         int row;
         const char* picture;
-    } claimed[] = {{190, "new_logo_1"},     {191, "new_logo_1"}, {192, "new_logo_1"},  {193, "new_logo_1"},
+    } claimed[] = {{190, "about_logo"},     {191, "about_logo"}, {192, "new_logo_1"},  {193, "new_logo_1"},
                    {194, "banquet_banner"}, {195, "banquet_banner"}, {197, "public_15"}, {198, "public_15_1"},
                    {199, "public_15"},      {200, "public_15_1"}};
     for (const auto& c : claimed) {
@@ -176,10 +176,12 @@ TEST_F(StyleTableTest, TheRowsScreensNameByNumberShowTheirOwnPicturesAndTheScrip
     for (const std::string& path : scripts) {
         TMissionInfo script;
         ASSERT_TRUE(readMissionScript(script, path.c_str())) << path;
-        EXPECT_TRUE(std::none_of(std::begin(claimed), std::end(claimed), [&](const auto& c) { return c.row == script.picid; }))
+        const auto onRow = [&](const auto& c) { return c.row == script.picid; };
+        EXPECT_TRUE(std::none_of(std::begin(claimed), std::end(claimed), onRow))
             << path << " shows row " << script.picid << ", a screen's own picture";
-        ASSERT_LT(static_cast<std::size_t>(script.picid), t.pictureStyles.size()) << path;
-        EXPECT_NE(t.pictureStyles[static_cast<std::size_t>(script.picid)].picture, t.pictureStyles[0].picture) << path;
+        const auto row = static_cast<std::size_t>(script.picid);
+        ASSERT_LT(row, t.pictureStyles.size()) << path;
+        EXPECT_NE(t.pictureStyles[row].picture, t.pictureStyles[0].picture) << path;
     }
 }
 

@@ -232,8 +232,9 @@ TEST_F(FilterSortTest, OptionListCaptionsEndBeforeTheNextBoxAndItsBackdropCovers
         for (std::size_t i = 0; i < group.size(); ++i)
             inFirstRow +=
                 list->getBoxHolder()->getChildByTag(CFliterSortList::kFilterTagBase + int(i))->getPositionY() == rowY;
-        if (&group == &groups.back())
+        if (&group == &groups.back()) {
             EXPECT_EQ(inFirstRow, 4) << "short captions keep four to a row";
+        }
         list->onClose(nullptr);
     }
     StyleTables::get().clear();
