@@ -34,7 +34,16 @@ GROUPS = [
     (192, 193, 5, "unused", [1, 1]),
 ]
 
-ROMAN = ["I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"]
+def roman(n):
+    """The rank n (1 and up) in Roman numerals: a group of more than ten (the 34 gatherings of generals) goes on
+    to XI and further instead of naming its eleventh "I" again."""
+    digits = [(10, "X"), (9, "IX"), (5, "V"), (4, "IV"), (1, "I")]
+    out = ""
+    for value, letters in digits:
+        while n >= value:
+            out += letters
+            n -= value
+    return out
 
 
 def _set_lists(world, items, texts):
@@ -65,16 +74,29 @@ def _joined(names):
 
 # What a set's description gathers, by the group's counted thing.
 SET_NOUNS = {"generals gathered": "the generals", "items gathered": "the items", "cities gathered": "the cities"}
-# The achievement icons' captions, one per group (the picture is 64 pixels wide: ten letters at most).
-ICON_WORDS = ["SEARCH", "OFFICERS", "GENERALS", "ALL", "ITEMS", "GIFTS", "ITEM SET", "CITIES", "CONQUEST", "LEVEL",
-              "LEVEL III", "BATTLES", "SIEGES", "DUELS", "GAMES", "CAMPS", "STAGES", "OTHER", "VICTORY", "PLAY TIME",
-              "OTHER"]
+# The achievement icons' words, one per group, over the rank (the picture is 64 pixels wide: ten letters at most).
+ICON_WORDS = ["SEARCH", "OFFICERS", "GENERALS", "ALL", "ITEMS", "GIFTS", "ITEM SET", "CITIES", "CONQUEST",
+              "LEVEL II", "LEVEL III", "BATTLES", "SIEGES", "DUELS", "GAMES", "CAMPS", "STAGES", "OTHER", "VICTORY",
+              "PLAY TIME", "COLLECTED"]
 
 
 def icon_caption(run, n):
-    word = ICON_WORDS[run]
-    ranked = "%s %s" % (word, ROMAN[n % len(ROMAN)])
-    return ranked if len(ranked) <= 10 else word
+    """The icon's two lines: its group's word and, under it, its rank in the group."""
+    return ICON_WORDS[run], roman(n + 1)
+
+
+def icon_picture(caption, fill):
+    """An achievement's icon: the group's word across the top and the rank large below it, so that every rank of a
+    group is told apart (the rank once followed the word on one line, and was left out where the two did not fit)."""
+    word, rank = caption
+    c = labelled(ICON_SIDE, ICON_SIDE, "", fill)
+    ink = (255, 255, 255, 255)
+    for text, top, largest in ((word, 10, 2), (rank, 30, 3)):
+        scale = largest
+        while scale > 1 and c.text_width(text, scale) > ICON_SIDE - 6:
+            scale -= 1
+        c.text((ICON_SIDE - c.text_width(text, scale)) // 2, top, text, ink, scale)
+    return c
 
 
 CLASS_TEXT = 55000  # + class id: the class bar's captions
@@ -119,7 +141,7 @@ def achievement_rows(world, items, texts):
                              "ImageName": "achievement_%03d" % aid, "Collect": ""})
                 captions[aid] = icon_caption(run, n)
                 continue
-            title = "%s %s" % (what.capitalize(), ROMAN[n % len(ROMAN)])
+            title = "%s %s" % (what.capitalize(), roman(n + 1))
             if aid in lists:
                 collect = comma([i for i, _ in lists[aid]])
                 texts.add(TEXT_BASE + 3 * aid + 1,
@@ -161,5 +183,5 @@ def write_all(out, world, items, texts):
     for row in rows:
         for suffix, colour in (("a", ICON_REACHED), ("d", ICON_OPEN)):
             out.write_bytes("res/achiecementicon/%s_%s.jpg" % (row["ImageName"], suffix),
-                            encode_jpeg(labelled(ICON_SIDE, ICON_SIDE, ICON_CAPTIONS[row["ID"]], colour)))
+                            encode_jpeg(icon_picture(ICON_CAPTIONS[row["ID"]], colour)))
     # The catalogue's rows go into the configured general table, which peopletables writes whole.

@@ -246,7 +246,7 @@ def pictured_button(width, height, fill, picture, caption="", ink=(246, 232, 196
 
 
 # The sheet pictures drawn as frames: name -> (kind, state).
-FRAMED = {"new_login_32_1": ("panel", "n"), "public_4_15": ("panel", "n"), "flag_bk": ("parchment", "n"), "public_button_32_n": ("button", "n"),
+FRAMED = {"new_login_32_1": ("panel", "n"), "new_login_32_d": ("panel", "n"), "public_4_15": ("panel", "n"), "flag_bk": ("parchment", "n"), "public_button_32_n": ("button", "n"),
           "public_button_32_d": ("button", "d")}
 for _n in (30, 32, 33, 34):
     FRAMED.update({"public_%d_n" % _n: ("button", "n"), "public_%d_p" % _n: ("button", "p"),

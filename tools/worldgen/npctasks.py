@@ -72,8 +72,8 @@ def task_kind(t):
 
 # The kinds of task, in the order of their reward texts and pictures.
 TASK_KINDS = ["trade", "teach", "heal", "make", "duel", "wander", "challenge"]
-# The picture style rows of the kinds' pictures (styles.py), and the pictures' captions.
-TASK_PICTURE_STYLE = 192
+# The picture style rows of the kinds' pictures (styles.py), after the missions', and the pictures' captions.
+TASK_PICTURE_STYLE = 242
 TASK_PICTURE_CAPTIONS = ["CARAVAN", "LESSONS", "CURES", "FORGE", "BOUT", "THE ROAD", "CHALLENGE"]
 # The tasks whose description also names a column: the visit page passes its caption as the second value.
 COLUMN_TASKS = (7, 8, 13, 22, 23, 25, 26, 27)

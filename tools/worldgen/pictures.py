@@ -142,6 +142,9 @@ def element_pictures():
             ("public_15_1", 48, 6, "", (200, 60, 40, 255)),
             ("flag_bk", 50, 55, "", PALE), ("flag_fg", 50, 55, "", (255, 255, 255, 255)),
             ("new_login_32", 32, 32, "*", (220, 180, 40, 255)), ("new_login_32_1", 32, 32, "", (90, 90, 90, 255)),
+            # The settings' check box and slider knob while they cannot be changed: the box's size, dimmed (a
+            # button's disabled picture, twice as wide, stood out beside the boxes that can be changed).
+            ("new_login_32_d", 32, 32, "", (58, 56, 52, 255)),
             ("new_personnel_08", 40, 40, CITY_KIND_MARKS[0], PANEL), ("story_varkelm", 96, 96, "Varkelm", WARM),
             ("big_map_4", 64, 64, ">>", WARM), ("big_map_4_1", 64, 64, ">>2", WARM),
             ("big_map_4_2", 64, 64, ">>3", WARM), ("new_maincity_09_4", 96, 96, "TURN", PANEL)]

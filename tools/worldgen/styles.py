@@ -5,6 +5,8 @@ CR LF, columns are separated by one TAB, the colour triple by commas, and there 
 
 import flagart
 import frameart
+import npctasks
+import tasks
 from afterfight import set_banner_styles
 from maincity import FUNCTIONS, PANEL
 from png import Canvas, labelled
@@ -42,6 +44,8 @@ TEXT_STYLES += [(0, 5, 0)]
 SUBMENU_TITLE = 83
 
 # language flag, picture, extra value
+BANQUET_BANNER = "banquet_banner"
+ABOUT_LOGO = "about_logo"
 # Rows 0 and 1: the marker under a development level, the chosen one bright and the others dim. Row 2: the
 # ornament over a tab frame's top edge that most frames name as their title picture; a thin line that keeps
 # clear of the tabs below it.
@@ -66,15 +70,26 @@ PICTURE_STYLES += [PICTURE_STYLES[0]] * (176 - len(PICTURE_STYLES))
 PICTURE_STYLES += [(0, "new_loading_50_en", 0)]
 PICTURE_STYLES += [PICTURE_STYLES[0]] * (185 - len(PICTURE_STYLES))
 PICTURE_STYLES += [(0, "battlefield_loading", 0), (0, "battlefield_loading_6", 0)]
-# Rows 190 and 191: the sample missions' pictures on the mission screen (their picid).
+# Rows 190 and 191: the settings page's logo, drawn to fit its page, and 192 and 193 the title menu's, the second
+# of each pair for the sixth language: the game's logo plate. Rows 194 and 195: the banquet page's banner, 195 for the sixth language.
+# Row 196: a building frame's title picture 21 in the sixth language, as row 21. Rows 197 to 200: the duel's
+# loading bar, its frame and its head, 199 and 200 for the sixth language, as the loading screen's file draws
+# them. The scripts' pictures below keep off these rows: the missions' granary stood for the settings' logo, and
+# a task's picture for the banquet's banner and the duel's loading bar.
 PICTURE_STYLES += [PICTURE_STYLES[0]] * (190 - len(PICTURE_STYLES))
-PICTURE_STYLES += [(0, "mission_granary", 0), (0, "mission_purse", 0)]
-# Rows 192 to 198: the NPC visit page's task pictures by kind of task (the scripts' picid); 212 the card
-# players', 310 the card visitor's.
-PICTURE_STYLES += [(0, "npctask_%s" % kind, 0)
-                   for kind in ("trade", "teach", "heal", "make", "duel", "wander", "challenge")]
+PICTURE_STYLES += [(0, ABOUT_LOGO, 0)] * 2 + [(0, "new_logo_1", 0)] * 2
+PICTURE_STYLES += [(0, BANQUET_BANNER, 0)] * 2
+PICTURE_STYLES += [PICTURE_STYLES[21]]
+PICTURE_STYLES += [(0, "public_15", 0), (0, "public_15_1", 0)] * 2
+# Row 212: the card players' picture on the NPC visit page; 310 the card visitor's.
 PICTURE_STYLES += [PICTURE_STYLES[0]] * (212 - len(PICTURE_STYLES))
 PICTURE_STYLES += [(0, "npc_cards", 0)]
+# From row 240: the sample missions' pictures on the mission screen, then the NPC visit page's task pictures by
+# kind of task (the scripts' picid).
+PICTURE_STYLES += [PICTURE_STYLES[0]] * (tasks.MISSION_PICTURE_STYLE - len(PICTURE_STYLES))
+PICTURE_STYLES += [(0, "mission_granary", 0), (0, "mission_purse", 0)]
+PICTURE_STYLES += [PICTURE_STYLES[0]] * (npctasks.TASK_PICTURE_STYLE - len(PICTURE_STYLES))
+PICTURE_STYLES += [(0, "npctask_%s" % kind, 0) for kind in npctasks.TASK_KINDS]
 PICTURE_STYLES += [PICTURE_STYLES[0]] * (310 - len(PICTURE_STYLES))
 PICTURE_STYLES += [(0, "npc_card_visitor", 0)]
 # Row 334: the hall frame's title picture, the title line under the other building frames' titles (row 2).
@@ -290,6 +305,9 @@ def style_pictures():
     pics.append(("internal_affairs_3_1", _frame(64, (200, 160, 60, 255))))
     pics.append(("internal_affairs_3_3", _frame(64, (120, 120, 120, 255))))
     pics.append(("banner_title_en", labelled(160, 40, "TITLE EN", (52, 74, 110, 255))))
+    pics.append((ABOUT_LOGO, frameart.title_plate(380, 150, (120, 50, 30, 255), ["Varkelm", "Chronicle"])))
+    # The banquet page's banner, drawn at the size its page gives it.
+    pics.append((BANQUET_BANNER, frameart.captioned_panel(440, 60, (96, 52, 34, 255), "Banquet")))
     # The world screen's prompt over a pick, one picture a step: without it the map opens saying nothing.
     for step, words in enumerate(STEP_HINTS):
         name = "new_world_14_en" if step == 0 else "new_world_14_%d_en" % step

@@ -4,9 +4,11 @@ NAME_SURVEY = 88000
 DESC_SURVEY = 88001
 NAME_GIFT = 88002
 DESC_GIFT = 88003
+# The picture style rows of the two missions' pictures (styles.py): the survey's granary, then the gift's purse.
+MISSION_PICTURE_STYLE = 240
 
 SURVEY = """<?xml version="1.0" encoding="UTF-8"?>
-<task type="1" name="%(name)d" time="30" live="30" successrate="60" important="0" class="0" money="200" fail="1" npcid="11" picid="190">
+<task type="1" name="%(name)d" time="30" live="30" successrate="60" important="0" class="0" money="200" fail="1" npcid="11" picid="%(picture)d">
   <desc>%(desc)d</desc>
   <trigger rate="30">
     <cityarea value="111111"/>
@@ -45,7 +47,7 @@ SURVEY = """<?xml version="1.0" encoding="UTF-8"?>
 # The court's purse, which asks no officer: the merchants thank the court and ask which kind of arms its
 # armourers want (the weapon type dialog), and say what they will bring.
 GIFT = """<?xml version="1.0" encoding="UTF-8"?>
-<task type="3" name="%(name)d" time="0" live="30" successrate="100" important="0" class="9" money="30" npcid="6" picid="191">
+<task type="3" name="%(name)d" time="0" live="30" successrate="100" important="0" class="9" money="30" npcid="6" picid="%(picture)d">
   <desc>%(desc)d</desc>
   <condition>
     <dangerous level="1"/>
@@ -236,7 +238,9 @@ def task_list():
 def write_all(out, texts):
     add_texts(texts)
     out.write_text("config/task/tasklist.txt", task_list())
-    out.write_text("config/task/task_00.xml", SURVEY % {"name": NAME_SURVEY, "desc": DESC_SURVEY})
-    out.write_text("config/task/task_01.xml", GIFT % {"name": NAME_GIFT, "desc": DESC_GIFT})
+    out.write_text("config/task/task_00.xml", SURVEY % {"name": NAME_SURVEY, "desc": DESC_SURVEY,
+                                                         "picture": MISSION_PICTURE_STYLE})
+    out.write_text("config/task/task_01.xml", GIFT % {"name": NAME_GIFT, "desc": DESC_GIFT,
+                                                     "picture": MISSION_PICTURE_STYLE + 1})
     for name, text in extra_scripts():
         out.write_text("config/task/" + name, text)

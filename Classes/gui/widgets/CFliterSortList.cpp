@@ -21,6 +21,9 @@ constexpr int kFilterSummaryTextId = 7089;
 constexpr int kSortSummaryTextId = 7090;
 constexpr int kDirectionDownTextId = 8307;
 constexpr int kDirectionUpTextId = 2318;
+constexpr float kListCaptionGap = 5.f;
+// What a caption leaves free before the box to its right.
+constexpr float kListCaptionClearance = 10.f;
 
 CFliterSortList* sortListInstance = nullptr;
 
@@ -82,21 +85,34 @@ void CFliterSortList::show(const std::vector<std::string>& filters, int filterIn
 
 float CFliterSortList::layoutGroup(const std::vector<std::string>& captions, int selected, int firstTag, float startY)
 {
-    OptionGrid grid;
-    grid.cell = Size(200.f, 60.f);
-    grid.firstX = 40.f;
-    grid.gap = float(int((_n.scroll->getContentSize().width - 80.f - 4.f * 200.f) / 3.f));
-    grid.rowPitch = 60.f + 40.f;
-    float bottom = startY;
+    std::vector<ui::CheckBox*> boxes;
+    float widest = 0.f;
     for (std::size_t i = 0; i < captions.size(); ++i) {
         ui::CheckBox* box = makeOptionBox(int(i) == selected, firstTag + int(i));
         box->addEventListener([this, box](Ref*, ui::CheckBox::EventType) { onOptionClicked(box); });
         std::string font;
         if (fontProvider)
             fontProvider(int(i), font);
-        addOptionCaption(box, captions[i], 5.f, 24.f, font);
-        bottom = std::min(bottom, placeOption(box, grid, int(i), startY));
-        _n.boxHolder->addChild(box);
+        ui::Text* caption = addOptionCaption(box, captions[i], kListCaptionGap, 24.f, font);
+        widest = std::max(widest, font.empty() ? widestCaptionLook(box) : caption->getContentSize().width);
+        boxes.push_back(box);
+    }
+    OptionGrid grid;
+    grid.firstX = 40.f;
+    // Four cells of 200 to a row hold captions that end before the next box; longer ones take wider cells, fewer
+    // to a row ("Trident", "Light Armour" and "Low first" were cut to "Triden", "Light A" and "Low fi" by the
+    // box beside them, and the scenario filter's "Deutsch" ran under the next box).
+    const float room = _n.scroll->getContentSize().width - 2.f * grid.firstX;
+    const float boxWidth = boxes.empty() ? 0.f : boxes.front()->getContentSize().width;
+    grid.cell = Size(std::max(200.f, boxWidth + kListCaptionGap + widest + kListCaptionClearance), 60.f);
+    grid.columns = std::clamp(int(room / grid.cell.width), 1, 4);
+    grid.gap = grid.columns > 1 ? float(int((room - float(grid.columns) * grid.cell.width) / float(grid.columns - 1)))
+                                : 0.f;
+    grid.rowPitch = 60.f + 40.f;
+    float bottom = startY;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        bottom = std::min(bottom, placeOption(boxes[i], grid, int(i), startY));
+        _n.boxHolder->addChild(boxes[i]);
     }
     return bottom;
 }

@@ -7,7 +7,7 @@
 #include "gui/widgets/OptionPopup.h"
 
 // The shared pop-up of filter and sort options: the filter entries, the two directions and the sort entries as
-// groups of check boxes, four to a row, with a summary line per group. OK hands the choice to the result
+// groups of check boxes, four to a row unless their captions need the room, with a summary line per group. OK hands the choice to the result
 // callback; closing hands nothing.
 class CFliterSortList : public OptionPopup {
 public:

@@ -51,6 +51,21 @@ ui::Text* addOptionCaption(ui::CheckBox* box, const std::string& caption, float 
     return label;
 }
 
+float widestCaptionLook(ui::CheckBox* box)
+{
+    auto* caption = dynamic_cast<ui::Text*>(box->getChildByTag(0));
+    if (caption == nullptr)
+        return 0.f;
+    const bool ticked = box->isSelected();
+    float widest = caption->getContentSize().width;
+    for (bool look : {!ticked, ticked}) {
+        box->setSelected(look);
+        applyWidgetStyle(box);
+        widest = std::max(widest, caption->getContentSize().width);
+    }
+    return widest;
+}
+
 float placeOption(ui::CheckBox* box, const OptionGrid& grid, int i, float startY)
 {
     const int columns = std::clamp(grid.columns, 1, kColumnsPerRow);

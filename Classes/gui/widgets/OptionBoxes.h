@@ -32,6 +32,9 @@ cocos2d::ui::CheckBox* makeOptionBox(bool ticked, int tag);
 // The caption (tag 0, z 1) dx right of the box, vertically centred; font empty: the box's button style.
 cocos2d::ui::Text* addOptionCaption(cocos2d::ui::CheckBox* box, const std::string& caption, float dx, float fontSize,
                                     const std::string& font);
+// The width of a caption that takes its look from its box's button style, in the wider of its two looks (the box
+// ticked and not): the style may write a ticked box's caption larger.
+float widestCaptionLook(cocos2d::ui::CheckBox* box);
 // Places option i of a group that starts at startY; returns the box's bottom edge.
 float placeOption(cocos2d::ui::CheckBox* box, const OptionGrid& grid, int i, float startY);
 // Ticks the box with the tag and unticks the other boxes of its group.

@@ -17,6 +17,7 @@ public:
 
     cocos2d::Node* getBoxHolder() const { return _n.boxHolder; }
     cocos2d::ui::Text* getSummary(int n) const { return n == 0 ? _n.summary1 : _n.summary2; }
+    cocos2d::Node* getBackdrop() const { return _n.backdrop; }
 
 protected:
     // Loads the screen file; false when it or one of its nodes is missing.

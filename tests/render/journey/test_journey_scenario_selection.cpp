@@ -76,7 +76,13 @@ TEST(Journey, TheScenarioSelectionsTabsHelpAndFilterThenACampFromTheCampListInto
     ASSERT_TRUE(selection->languagePanel()->isVisible());
     ASSERT_TRUE(j.pressText("Language", "language filter"));
     ASSERT_EQ(j.topScreenName(), "CFliterSortList");
+    // A press beside the list, where the screen below draws its tabs, is held by the list's backdrop: it went
+    // through to the main stories' tab while the list stayed open over it.
+    j.clickAt(j.centreOf(selection->tab(0)));
+    ASSERT_EQ(j.topScreenName(), "CFliterSortList");
+    EXPECT_EQ(selection->currentTab(), 3);
     ASSERT_TRUE(j.pressPath("CFliterSortList/1004", "language English"));
+    EXPECT_EQ(j.textOf(j.find("CFliterSortList/1004")->getChildByTag(0)), "English");
     ASSERT_TRUE(j.pressPath("CFliterSortList/ok", "language ok"));
     EXPECT_EQ(selection->languageFilter(), 4);
     EXPECT_EQ(selection->startButton()->isEnabled(), !selection->list()->rows().empty());

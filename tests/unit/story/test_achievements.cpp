@@ -2,6 +2,7 @@
 #include "WorldFixture.h"
 
 #include "common/ConfigTable.h"
+#include "common/LanguageManager.h"
 #include "platform/FileIO.h"
 #include "common/TextBuffer.h"
 #include "game/WorldTurnSteps.h"
@@ -12,6 +13,7 @@
 #include "world/CCity.h"
 #include "world/CampaignInPlay.h"
 
+#include <map>
 #include <string>
 
 namespace {
@@ -344,6 +346,24 @@ TEST_F(Achievements, TheShippedTablesNameEverySlotAndTheCatalogue)
     EXPECT_NE(m->catalogue[1].surname, 0);
     EXPECT_EQ(m->catalogue[0].surname, 0);
     EXPECT_EQ(m->countInClass(17), CAchievementManager::kGeneralCollectionTotal);
+}
+
+TEST_F(Achievements, EveryShippedAchievementHasATitleAndAnIconOfItsOwn)
+{
+    CAchievementManager* m = state.manager;
+    m->loadTable();
+    // The eleventh gathering of generals was called "Generals gathered I" again, and the icons of most ranks
+    // showed their group's word alone: two achievements a player could not tell apart on the page.
+    std::map<std::string, int> titles;
+    std::map<std::string, int> icons;
+    for (int id = 0; id < CAchievementManager::kAchievementCount; ++id) {
+        const TAchievementInfo& a = slot(id);
+        const std::string title = CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(a.name));
+        EXPECT_TRUE(titles.emplace(title, id).second) << id << " and " << titles[title] << " are both " << title;
+        std::string picture;
+        ASSERT_EQ(readWholeFile("res/achiecementicon/" + a.imageName + "_d.jpg", picture), 0) << a.imageName;
+        EXPECT_TRUE(icons.emplace(picture, id).second) << id << " has the icon of " << icons[picture];
+    }
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "../../common/LogLines.h"
 #include "gui/framework/StyleCodes.h"
 #include "gui/framework/StyleTables.h"
+#include "story/MissionScriptReader.h"
+#include "story/TMissionInfo.h"
 
 namespace {
 
@@ -151,6 +153,36 @@ TEST_F(StyleTableTest, TheShippedTablesLoadWhole)
     std::size_t rows = t.buttonStyles.size();
     loadStyleTables();
     EXPECT_EQ(t.buttonStyles.size(), rows);
+}
+
+TEST_F(StyleTableTest, TheRowsScreensNameByNumberShowTheirOwnPicturesAndTheScriptsPicturesLieElsewhere)
+{
+    loadStyleTables();
+    // The settings page's About showed the survey mission's granary for the game's logo, and the banquet page a
+    // task's picture squeezed to a line for its banner: the sample scripts' pictures stood on these rows.
+    const struct {
+        int row;
+        const char* picture;
+    } claimed[] = {{190, "about_logo"},     {191, "about_logo"}, {192, "new_logo_1"},  {193, "new_logo_1"},
+                   {194, "banquet_banner"}, {195, "banquet_banner"}, {197, "public_15"}, {198, "public_15_1"},
+                   {199, "public_15"},      {200, "public_15_1"}};
+    for (const auto& c : claimed) {
+        ASSERT_LT(static_cast<std::size_t>(c.row), t.pictureStyles.size());
+        EXPECT_EQ(t.pictureStyles[static_cast<std::size_t>(c.row)].picture, c.picture) << "row " << c.row;
+    }
+    const std::string scripts[] = {"config/task/task_00.xml", "config/task/task_01.xml",
+                                   "config/npctask/npctask_00.xml", "config/npctask/npctask_34.xml",
+                                   "config/npctask/npctask_56.xml"};
+    for (const std::string& path : scripts) {
+        TMissionInfo script;
+        ASSERT_TRUE(readMissionScript(script, path.c_str())) << path;
+        const auto onRow = [&](const auto& c) { return c.row == script.picid; };
+        EXPECT_TRUE(std::none_of(std::begin(claimed), std::end(claimed), onRow))
+            << path << " shows row " << script.picid << ", a screen's own picture";
+        const auto row = static_cast<std::size_t>(script.picid);
+        ASSERT_LT(row, t.pictureStyles.size()) << path;
+        EXPECT_NE(t.pictureStyles[row].picture, t.pictureStyles[0].picture) << path;
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "2d/CCSpriteFrameCache.h"
 #include "HeadlessDirector.h"
 #include "../SettingsScreenFixture.h"
 #include "SoundFiles.h"
@@ -257,6 +258,26 @@ TEST_F(SettingsGamePage, TheOptionListsScrollMarksStandBesideEveryRowNotOverItsB
         const float x = arrow->getParent()->convertToWorldSpace(arrow->getPosition()).x;
         EXPECT_GT(x - halfWidth, controlsEnd) << "a scroll mark over a row's boxes or names";
         EXPECT_LT(x + halfWidth, rightEdge(options)) << "a scroll mark beyond the list";
+    }
+}
+
+TEST_F(SettingsGamePage, TheLanguageBoxesNameTheFilterCodesInOrderAndKeepTheBoxesSizeWhileDisabled)
+{
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/elements/a1.plist");
+    screen->showSettings(CSetSystemUI::kLaunchMask);
+    // Boxes 2 to 13 are the scenario filter's entries 1 to 12, whose codes run cn, tc, jp, en, ...: the fourth
+    // is English (the row named other languages, and "English" stood first, on cn).
+    auto* english = dynamic_cast<ui::Text*>(box(12, 5)->getChildByTag(1));
+    ASSERT_NE(english, nullptr);
+    EXPECT_EQ(english->getString(), "English");
+    // The language boxes are never enabled: drawn with a button's disabled picture they were twice a box's width.
+    const Size box = this->box(1, 2)->getRendererBackground()->getContentSize();
+    ASSERT_GT(box.width, 0.f);
+    for (int tag = 2; tag <= 13; ++tag) {
+        ui::CheckBox* language = this->box(12, tag);
+        ASSERT_NE(language, nullptr) << tag;
+        EXPECT_FALSE(language->isEnabled()) << tag;
+        EXPECT_EQ(language->getRendererBackgroundDisabled()->getContentSize(), box) << tag;
     }
 }
 

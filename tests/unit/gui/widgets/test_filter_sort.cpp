@@ -2,6 +2,7 @@
 
 #include "../ListTestSupport.h"
 #include "2d/CCSpriteFrameCache.h"
+#include "base/CCDirector.h"
 #include "gui/framework/StyleTables.h"
 #include "gui/widgets/CFliterAndSort.h"
 #include "gui/lists/CGameListVertical4.h"
@@ -178,6 +179,63 @@ TEST_F(FilterSortTest, TypeSelectCaptionsEndBeforeTheNextBoxAndInsideTheList)
         else
             EXPECT_LT(inFirstRow, 4) << "long captions take fewer to a row";
         select->onClose(nullptr);
+    }
+    StyleTables::get().clear();
+}
+
+TEST_F(FilterSortTest, OptionListCaptionsEndBeforeTheNextBoxAndItsBackdropCoversTheWindow)
+{
+    CFliterSortList* list = CFliterSortList::getInstance();
+    ASSERT_NE(list, nullptr);
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/elements/a1.plist");
+    loadStyleTables();
+    // The backdrop holds the presses round the panel: placed by its corner at the window's middle it covered a
+    // quarter of it, and a press on the screen below (the scenario tabs) went through to it.
+    const Size win = Director::getInstance()->getWinSize();
+    Node* backdrop = list->getBackdrop();
+    ASSERT_NE(backdrop, nullptr);
+    const Rect covered = RectApplyAffineTransform(Rect(Vec2::ZERO, backdrop->getContentSize()),
+                                                  backdrop->getNodeToWorldAffineTransform());
+    EXPECT_LE(covered.getMinX(), 0.f);
+    EXPECT_LE(covered.getMinY(), 0.f);
+    EXPECT_GE(covered.getMaxX(), win.width);
+    EXPECT_GE(covered.getMaxY(), win.height);
+
+    // The shop's item kinds and the scenario selection's languages: the long ones were cut by the box beside
+    // them; short ones keep four to a row.
+    const std::vector<std::vector<std::string>> groups{
+        {"All", "Trident", "Light Armour", "Horse", "Tonic", "Balm", "Draught"},
+        {"All:", "Chinese S.", "Chinese T.", "Japanese", "English", "Korean", "Deutsch"},
+        {"A", "B", "C", "D", "E"},
+    };
+    const std::vector<std::string> sorts{"Item", "Grade"};
+    for (const std::vector<std::string>& group : groups) {
+        list->show(group, 1, sorts, 0, true);
+        const float width = list->getBoxHolder()->getParent()->getParent()->getContentSize().width;
+        for (int base : {CFliterSortList::kFilterTagBase, CFliterSortList::kDirectionTagBase}) {
+            for (int i = 0;; ++i) {
+                Node* box = list->getBoxHolder()->getChildByTag(base + i);
+                if (box == nullptr)
+                    break;
+                auto* caption = dynamic_cast<ui::Text*>(box->getChildByTag(0));
+                ASSERT_NE(caption, nullptr);
+                const float end = box->getPositionX() + caption->getPositionX() + caption->getContentSize().width;
+                EXPECT_LE(end, width) << caption->getString();
+                Node* next = list->getBoxHolder()->getChildByTag(base + i + 1);
+                if (next != nullptr && next->getPositionY() == box->getPositionY()) {
+                    EXPECT_LT(end, next->getPositionX()) << caption->getString() << " runs under the next box";
+                }
+            }
+        }
+        const float rowY = list->getBoxHolder()->getChildByTag(CFliterSortList::kFilterTagBase)->getPositionY();
+        int inFirstRow = 0;
+        for (std::size_t i = 0; i < group.size(); ++i)
+            inFirstRow +=
+                list->getBoxHolder()->getChildByTag(CFliterSortList::kFilterTagBase + int(i))->getPositionY() == rowY;
+        if (&group == &groups.back()) {
+            EXPECT_EQ(inFirstRow, 4) << "short captions keep four to a row";
+        }
+        list->onClose(nullptr);
     }
     StyleTables::get().clear();
 }
