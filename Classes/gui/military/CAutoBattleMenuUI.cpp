@@ -1,6 +1,7 @@
 #include "gui/military/CAutoBattleMenuUI.h"
 
 #include "autobattle/CAutoBattleCanvas.h"
+#include "bigmap/CBigMapUI.h"
 
 #include "gui/framework/CPublicLayer.h"
 #include "common/FormatText.h"
@@ -248,6 +249,7 @@ void CAutoBattleMenuUI::showFight(CWork* attacker, CWork* defender, int resultMa
         refresh();
         m_finished = 1;
     }
+    showBigMapRightPanel(false);
 }
 
 void CAutoBattleMenuUI::offerEndFight()
@@ -365,6 +367,16 @@ void CAutoBattleMenuUI::close()
     m_attackerTroops = m_attackerReinforcements = m_defenderTroops = m_defenderReinforcements = nullptr;
     if (isVisible())
         closeScreen(this);
+    showBigMapRightPanel(true);
+}
+
+// The big map's right panel stands aside while a fight is watched over the map and comes back when the viewer
+// closes; a viewer detached as the map lets its resources go leaves it to the map.
+void CAutoBattleMenuUI::showBigMapRightPanel(bool shown)
+{
+    if (CBigMapUI* map = CBigMapUI::existing())
+        if (cocos2d::Node* panel = map->rightPanel())
+            panel->setVisible(shown);
 }
 
 void CAutoBattleMenuUI::detach()

@@ -84,6 +84,7 @@ private:
     void showColumn(bool attackerSide);
     void unlinkField();
     void offerEndFight();
+    static void showBigMapRightPanel(bool shown);
 
     CWork* m_attacker = nullptr;
     CWork* m_defender = nullptr;

@@ -10,6 +10,7 @@
 #include "bigmap/CWorldMessageInfo.h"
 #include "bigmap/CWorldUI_0.h"
 #include "gui/battle/CFormationUI.h"
+#include "gui/military/CAutoBattleMenuUI.h"
 #include "gui/widgets/MyRichScrollView2.h"
 #include "render/CGeometryRegistry.h"
 #include "world/CCity.h"
@@ -229,6 +230,27 @@ TEST_F(BigMapPanelsTest, TheRightPanelCollapsesAndExpandsAndTheMenuBarAsksTheMen
     screen->onInfoMenuButton(screen);
     screen->onSystemMenuButton(screen);
     EXPECT_EQ(menu.bars, (std::vector<int>{1, 0}));
+}
+
+// The viewer of an automatic fight stands over the map without its right panel, each fight day it shows, and
+// gives the panel back, folded as the player left it, when it closes.
+TEST_F(BigMapPanelsTest, TheAutoBattleViewerPutsTheRightPanelAsideWhileItShows)
+{
+    CAutoBattleMenuUI* viewer = CAutoBattleMenuUI::getInstance();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_NE(screen->rightPanel(), nullptr);
+    screen->onCollapseRightPanel(screen);
+    for (int day = 0; day < 2; ++day) {
+        viewer->showFight(nullptr, nullptr, -1, nullptr, nullptr);
+        EXPECT_TRUE(viewer->isVisible());
+        EXPECT_FALSE(screen->rightPanel()->isVisible()) << "fight day " << day + 1;
+    }
+    viewer->close();
+    EXPECT_TRUE(screen->rightPanel()->isVisible());
+    EXPECT_TRUE(screen->expandButton()->isVisible()) << "still folded";
+    EXPECT_FALSE(screen->rightBody()->isVisible());
+    screen->onExpandRightPanel(screen);
+    CAutoBattleMenuUI::destroyInstance();
 }
 
 // The town plates step aside of every control shown over the map: the turn button, the date, the speed button,
