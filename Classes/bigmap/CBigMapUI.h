@@ -163,6 +163,7 @@ public:
     cocos2d::ui::Button* collapseButton() const { return m_rightCollapse; }
     cocos2d::ui::Button* infoMenuButton() const { return m_infoMenuButton; }
     cocos2d::ui::Button* systemMenuButton() const { return m_systemMenuButton; }
+    cocos2d::ui::Button* openListButton() const { return m_openListButton; }
     cocos2d::ui::Layout* sidePanel() const { return m_sidePanel; }
     cocos2d::ui::CheckBox* cityModeBox() const { return m_cityBox; }
     cocos2d::ui::CheckBox* armyModeBox() const { return m_armyBox; }
