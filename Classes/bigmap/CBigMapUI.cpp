@@ -208,13 +208,15 @@ void CBigMapUI::bindTurnArea(Node* panel)
     m_backButton = childAs<ui::Button>(panel, 17);
     if (m_backButton)
         m_backButton->addClickEventListener([this](Ref* sender) { onBackButton(sender); });
-    // The turn button, its date, the speed button and the right panel with its buttons stand over the map: the
-    // town plates the view brings under them step aside.
+    // The turn button, its date, the speed button, the right panel with its buttons, the button back to the city
+    // and the menu bar's buttons stand over the map: the town plates the view brings under them step aside.
     CMapCitySpriteList::getInstance()->setControlAreas([this] {
         std::vector<BigMapRect> areas;
         for (Node* control :
              {static_cast<Node*>(m_turnButton), static_cast<Node*>(m_dateText), static_cast<Node*>(m_speedButton),
-              static_cast<Node*>(m_rightBody), static_cast<Node*>(m_rightExpand), static_cast<Node*>(m_rightCollapse)})
+              static_cast<Node*>(m_rightBody), static_cast<Node*>(m_rightExpand), static_cast<Node*>(m_rightCollapse),
+              static_cast<Node*>(m_backButton), static_cast<Node*>(m_infoMenuButton),
+              static_cast<Node*>(m_systemMenuButton), static_cast<Node*>(m_openListButton)})
             if (shownOnScreen(control))
                 areas.push_back(windowShare(control));
         return areas;

@@ -156,11 +156,14 @@ public:
     CWorldMessageInfo* worldMessages() const { return m_messages.get(); }
     cocos2d::Node* chooserPanel() const { return m_chooser; }
     cocos2d::ui::ScrollView* chooserList() const { return m_chooserList; }
+    // The panel at the right edge with its fold buttons; the automatic battle's viewer hides it while it runs.
+    cocos2d::Node* rightPanel() const { return m_rightPanel; }
     cocos2d::ui::Layout* rightBody() const { return m_rightBody; }
     cocos2d::ui::Button* expandButton() const { return m_rightExpand; }
     cocos2d::ui::Button* collapseButton() const { return m_rightCollapse; }
     cocos2d::ui::Button* infoMenuButton() const { return m_infoMenuButton; }
     cocos2d::ui::Button* systemMenuButton() const { return m_systemMenuButton; }
+    cocos2d::ui::Button* openListButton() const { return m_openListButton; }
     cocos2d::ui::Layout* sidePanel() const { return m_sidePanel; }
     cocos2d::ui::CheckBox* cityModeBox() const { return m_cityBox; }
     cocos2d::ui::CheckBox* armyModeBox() const { return m_armyBox; }

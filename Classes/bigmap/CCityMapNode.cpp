@@ -22,6 +22,7 @@
 #include "world/CCityManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -259,10 +260,14 @@ void createCityMapNode(CCity& city, cocos2d::Node* buttonRoot, cocos2d::Node* ar
 
 namespace {
 
-// The plate's box in its parent's space, with the owner's flag over it (a map coordinate system upright: y down).
-BigMapRect plateRoom(cocos2d::ui::Button* button, bool flagged)
+// What a town's plate takes in its parent's space (a map coordinate system upright: y down): the plate, and the
+// owner's banner over it apart, so that a neighbour may stand beside the banner and over the plate's ends.
+std::vector<BigMapRect> plateRooms(cocos2d::ui::Button* button, bool flagged)
 {
-    cocos2d::Rect box = button->getBoundingBox();
+    const auto upright = [](const cocos2d::Rect& box) {
+        return BigMapRect{box.getMinX(), -box.getMaxY(), box.getMaxX(), -box.getMinY()};
+    };
+    std::vector<BigMapRect> rooms{upright(button->getBoundingBox())};
     if (cocos2d::Node* flag = button->getChildByTag(kFlagPictureTag); flagged && flag && flag->isVisible()) {
         // The banner may have grown past the picture that places it.
         cocos2d::Rect flagBox = flag->getBoundingBox();
@@ -270,23 +275,85 @@ BigMapRect plateRoom(cocos2d::ui::Button* button, bool flagged)
             flagBox = flagBox.unionWithRect(cocos2d::RectApplyTransform(
                 cocos2d::RectApplyTransform(badge->getColourLayer()->getBoundingBox(), badge->getNodeToParentTransform()),
                 flag->getNodeToParentTransform()));
-        box = box.unionWithRect(cocos2d::RectApplyTransform(flagBox, button->getNodeToParentTransform()));
+        rooms.push_back(upright(cocos2d::RectApplyTransform(flagBox, button->getNodeToParentTransform())));
     }
-    return {box.getMinX(), -box.getMaxY(), box.getMaxX(), -box.getMinY()};
+    return rooms;
+}
+
+// How far a town's plate may stand from its own place on a map drawn small: a little aside, above or below, where
+// it still reads as that town's.
+constexpr float kApartStep = 4.f;
+constexpr float kMostApartShift = 128.f;
+constexpr float kMostApartRise = 140.f;
+constexpr float kMostApartDrop = 84.f;
+
+// The plates, their owners' banners with them, placed in the towns' order: each keeps its place when nothing
+// placed before covers it, else takes the nearest place within its reach clear of those placed and within the
+// map, or the one where the least of it is hidden (what lies off the map counted as hidden). The map stands still
+// while this is shown, so every place within reach is asked.
+std::vector<PlatePlace> placePlatesApart(const std::vector<std::vector<BigMapRect>>& towns, const BigMapRect& land)
+{
+    std::vector<BigMapRect> placed, near;
+    std::vector<PlatePlace> places;
+    for (const std::vector<BigMapRect>& rooms : towns) {
+        // Only what lies within the town's reach can hide it at one of the places asked.
+        near.clear();
+        for (const BigMapRect& other : placed)
+            for (const BigMapRect& room : rooms)
+                if (overlapArea(withPlateGap({room.left - kMostApartShift, room.top - kMostApartRise,
+                                              room.right + kMostApartShift, room.bottom + kMostApartDrop}),
+                                other) > 0) {
+                    near.push_back(other);
+                    break;
+                }
+        const auto hiddenAt = [&](PlatePlace at) {
+            float hidden = 0;
+            for (const BigMapRect& room : rooms) {
+                const BigMapRect r = placedAt(room, at);
+                hidden += hiddenArea(withPlateGap(r), near) + (r.right - r.left) * (r.bottom - r.top) -
+                          overlapArea(r, land);
+            }
+            return hidden;
+        };
+        PlatePlace best;
+        float bestHidden = hiddenAt(best), bestDistance = 0;
+        for (float rise = -kMostApartDrop; bestHidden > 0 && rise <= kMostApartRise; rise += kApartStep)
+            for (float shift = -kMostApartShift; shift <= kMostApartShift; shift += kApartStep) {
+                const float distance = std::fabs(shift) + std::fabs(rise);
+                if (bestHidden == 0 && distance >= bestDistance)
+                    continue;
+                const float hidden = hiddenAt({shift, rise});
+                if (hidden < bestHidden || (hidden == bestHidden && distance < bestDistance)) {
+                    best = {shift, rise};
+                    bestHidden = hidden;
+                    bestDistance = distance;
+                }
+            }
+        places.push_back(best);
+        for (const BigMapRect& room : rooms)
+            placed.push_back(placedAt(room, best));
+    }
+    return places;
 }
 
 void standPlatesApart(cocos2d::Node* buttonRoot)
 {
     std::vector<cocos2d::ui::Button*> buttons;
-    std::vector<MovingPlate> plates;
+    std::vector<std::vector<BigMapRect>> towns;
     for (int id = 1; id <= CCityManager::kMaxCityId; ++id)
         if (auto* button = dynamic_cast<cocos2d::ui::Button*>(buttonRoot->getChildByTag(id));
             button && button->isVisible()) {
             buttons.push_back(button);
-            plates.push_back({plateRoom(button, id <= kLastFlaggedCity), std::nullopt});
+            towns.push_back(plateRooms(button, id <= kLastFlaggedCity));
         }
-    // The first plates keep their places; a later one that would cover one of them makes way, up or aside.
-    const std::vector<PlatePlace> places = placeMovingPlates({}, plates);
+    // The map's picture, in the plates' space; a map without a size of its own leaves them anywhere.
+    BigMapRect land{-1e9f, -1e9f, 1e9f, 1e9f};
+    if (cocos2d::Node* map = buttonRoot->getParent(); map && map->getContentSize().width > 0) {
+        const cocos2d::Rect box = cocos2d::RectApplyTransform(cocos2d::Rect(cocos2d::Vec2::ZERO, map->getContentSize()),
+                                                              buttonRoot->getParentToNodeTransform());
+        land = {box.getMinX(), -box.getMaxY(), box.getMaxX(), -box.getMinY()};
+    }
+    const std::vector<PlatePlace> places = placePlatesApart(towns, land);
     for (std::size_t i = 0; i < buttons.size(); ++i)
         buttons[i]->setPosition(buttons[i]->getPosition() + Vec2(places[i].shift, places[i].rise));
 }

@@ -133,21 +133,32 @@ void CMapCitySpriteList::standClearOfControls(const std::vector<std::size_t>& in
         sprite->setPlatePlace(shift, lift);
         plates.push_back(span);
     }
-    // A covered one steps left of the controls over it, then as little further or a row higher or lower as leaves
-    // a gap to the controls and to every other plate and spares the towns' middles (a row's height counted as that
-    // many units of a step, its own row first), or where it hides the least; no further than a plate stands aside
+    // A covered one steps off the controls over it, towards the middle of the window (left of those on its right
+    // half, right of those on its left half), then as little further or a row higher or lower as leaves a gap to
+    // the controls and to every other plate and spares the towns' middles (a row's height counted as that many
+    // units of a step, its own row first), or where it hides the least; no further than a plate stands aside
     // among the towns, not to be taken for another town's.
+    const float middle = (view.x0 + view.x1) / 2;
     for (std::size_t index : covered) {
         CMapCitySprite* sprite = m_sprites[index];
         const float shift = m_places[index].first, lift = m_places[index].second;
         const BigMapRect self = sprite->pictureMiddle();
         const BigMapRect home = spanAt(sprite, shift, lift);
+        float over = 0, overLeft = 0;
+        for (const BigMapRect& control : controls)
+            if (const float area = overlapArea(home, control); area > 0) {
+                over += area;
+                if (control.left + control.right < 2 * middle)
+                    overLeft += area;
+            }
+        const float toward = 2 * overLeft > over ? 1.f : -1.f;
         float first = 0;
         for (const BigMapRect& control : controls)
             if (overlapArea(home, control) > 0)
-                first = std::max(first, home.right + kPlateGap - control.left);
+                first = std::max(first, toward > 0 ? control.right + kPlateGap - home.left
+                                                   : home.right + kPlateGap - control.left);
         const auto placeAt = [&](float step, std::size_t row) {
-            const BigMapRect at = spanAt(sprite, shift - step, lift + kPlateRises[row]);
+            const BigMapRect at = spanAt(sprite, shift + toward * step, lift + kPlateRises[row]);
             const BigMapRect apart{at.left - kPlateGap, at.top - kPlateGap, at.right + kPlateGap,
                                    at.bottom + kPlateGap};
             return std::pair{at, apart};
@@ -189,7 +200,7 @@ void CMapCitySpriteList::standClearOfControls(const std::vector<std::size_t>& in
                     bestRow = row;
                 }
         }
-        sprite->setPlatePlace(shift - bestStep, lift + kPlateRises[bestRow]);
+        sprite->setPlatePlace(shift + toward * bestStep, lift + kPlateRises[bestRow]);
         plates.push_back(sprite->plateSpan());
     }
 }

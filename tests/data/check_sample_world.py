@@ -253,6 +253,17 @@ def check_tables(c, main):
         c.fail("official.txt", "offices 0..337 in order expected")
     for r in offices:
         c.text_exists("official.txt", main, r["Name"])
+    # An office's name tells its rank level, the grade the appointment page shows beside it: a name never stands
+    # for two levels, and its ordinal is the level.
+    levels_of_name = {}
+    for r in offices:
+        levels_of_name.setdefault(r["Name"], set()).add(r["Level"])
+        m = re.search(r"of the (\d+)(?:st|nd|rd|th) Rank$", main.get(r["Name"], ""))
+        if m and int(m.group(1)) != r["Level"]:
+            c.fail("official.txt", "office %d of rank level %d is named %r" % (r["ID"], r["Level"], main[r["Name"]]))
+    for name, levels in levels_of_name.items():
+        if len(levels) > 1:
+            c.fail("official.txt", "the name %r stands for offices of rank levels %s" % (main.get(name), sorted(levels)))
     careers = c.rows("config/general/curriculumvitae.txt")
     for r in careers:
         if not 0 <= r["Type"] <= 3:

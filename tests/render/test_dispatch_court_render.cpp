@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderHarness.h"
+#include "common/LanguageManager.h"
 #include "SampleSceneTest.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
@@ -136,6 +137,14 @@ TEST_F(DispatchCourtRender, TheOverviewWithTwoTroopsOutOfThreeSlots)
     EXPECT_NE(slotTaskText(page->slotRow(0)), "---");
     EXPECT_NE(slotTaskText(page->slotRow(1)), "---");
     EXPECT_EQ(slotTaskText(page->slotRow(2)), "---") << "the third slot is free";
+    // A troop's time left counts the months its task lasts, in the words the task list gives a task's length.
+    const std::string monthWord = CLanguageManager::getInstance()->getText(71104);
+    for (int slot : {0, 1}) {
+        auto* left = dynamic_cast<cocos2d::ui::Text*>(
+            page->slotRow(slot)->getChildByTag(0)->getChildByTag(2)->getChildByTag(0));
+        ASSERT_NE(left, nullptr);
+        EXPECT_NE(left->getString().find(monthWord), std::string::npos) << "slot " << slot + 1 << ": " << left->getString();
+    }
     for (int slot : {3, 4, 5})
         EXPECT_TRUE(page->slotRow(slot)->getChildByTag(1)->isVisible()) << "slot " << slot << " shows its unlock text";
     render("dispatch_overview");

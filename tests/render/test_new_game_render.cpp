@@ -8,7 +8,9 @@
 #include "editor/CustomGenerals.h"
 #include "gui/editors/CNewEditorUI.h"
 #include "gui/elements/CGameElementList.h"
+#include "bigmap/CWorldMapUI.h"
 #include "gui/framework/CPublicLayer.h"
+#include "gui/widgets/CCampFlagIcon.h"
 #include "gui/flow/CCampSelectUI.h"
 #include "gui/flow/CScriptList.h"
 #include "gui/flow/CScriptselectUI.h"
@@ -22,10 +24,12 @@
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
+#include "world/CCityManager.h"
 
 #include "2d/CCScene.h"
 #include "platform/CCImage.h"
 #include "ui/UIButton.h"
+#include "ui/UIImageView.h"
 #include "ui/UICheckBox.h"
 #include "ui/UIText.h"
 
@@ -132,6 +136,62 @@ private:
 };
 
 } // namespace
+
+// On the map of the camp selection, drawn small, no town's name plate lies over the banner of another town's
+// owner (the camp a player picks by it), nor over another's plate.
+TEST_F(NewGameRender, NoTownsPlateLiesOverAnotherTownsBannerOnTheCampSelectionsMap)
+{
+    ASSERT_NO_FATAL_FAILURE(openCampSelection());
+    // As the scenario selection leaves it, with the owners' markers shown again.
+    CCampManager::getInstance()->refreshWorld();
+    Image* shot = renderharness::renderScene(m_scene, "new_game_camp_selection_plates");
+    ASSERT_NE(shot, nullptr);
+    shot->release();
+    Node* root = CWorldMapUI::getInstance()->mapRoot();
+    ASSERT_NE(root, nullptr);
+    Node* buttons = root->getChildByTag(1);
+    ASSERT_NE(buttons, nullptr);
+    struct Town {
+        int id;
+        Rect plate, banner;
+    };
+    std::vector<Town> towns;
+    for (Node* child : buttons->getChildren()) {
+        auto* button = dynamic_cast<cocos2d::ui::Button*>(child);
+        if (button == nullptr || !button->isVisible())
+            continue;
+        Town town{button->getTag(), windowBox(button), Rect::ZERO};
+        Node* flag = button->getChildByTag(1);
+        auto* badge = flag ? dynamic_cast<CCampFlagIcon*>(flag->getChildByTag(1)) : nullptr;
+        if (flag && flag->isVisible() && badge && badge->isVisible())
+            town.banner = windowBox(badge->getColourLayer());
+        towns.push_back(town);
+    }
+    ASSERT_GT(towns.size(), 60u);
+    // The area two boxes share beyond a sliver of their edges: plates whose frames touch still show both names.
+    const auto overlap = [](const Rect& a, const Rect& b, float edge = 1.f) {
+        const float w = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
+        const float h = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
+        return w > edge && h > edge ? w * h : 0.f;
+    };
+    const auto nameOf = [](int id) { return std::string(CCityManager::getInstance()->findCity(id)->getName()); };
+    int banners = 0;
+    for (const Town& a : towns) {
+        banners += a.banner.size.width > 0;
+        for (const Town& b : towns) {
+            if (a.id == b.id)
+                continue;
+            EXPECT_EQ(overlap(a.plate, b.banner), 0.f)
+                << "the plate of " << nameOf(a.id) << " over the banner of " << nameOf(b.id);
+            if (a.id < b.id) {
+                EXPECT_EQ(overlap(a.plate, b.plate, 3.f), 0.f)
+                    << "the plates of " << nameOf(a.id) << " and " << nameOf(b.id);
+            }
+        }
+    }
+    EXPECT_GT(banners, 30) << "the owners' banners";
+    closeCampSelection();
+}
 
 // The camp selection comes first: its stage start drops the pictures no node holds, and the other test's
 // labels would leave their glyph pages to it.

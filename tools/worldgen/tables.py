@@ -324,17 +324,42 @@ def office_keys():
     return keys + list(range(193, 338))
 
 
-RANKS = ["Clerk", "Warden", "Reeve", "Marshal", "Prefect", "Castellan", "Provost", "Legate", "Herald", "Justiciar"]
+RANKS = ["Clerk", "Warden", "Reeve", "Marshal", "Prefect", "Castellan", "Provost", "Legate", "Herald", "Justiciar",
+         "Steward", "Bailiff", "Constable", "Seneschal", "Chancellor"]
 RULERS = {335: "High Protector", 336: "Sovereign Prince", 337: "Crowned Sovereign"}
 
 
-def office_name(key):
-    if key == 0:
-        return "No Office"
-    if key in RULERS:
-        return RULERS[key]
-    band = "Civil" if (key // 5) % 2 == 0 else "Field"
-    return "%s %s of the %s Rank" % (band, RANKS[key % 10], _ordinal(key // 10 + 1))
+def office_level(office_id):
+    """The rank level of an office: twelve steps from the lowest office to the rulers' titles."""
+    return 0 if office_id == 0 else 1 + office_id * 12 // 338
+
+
+def office_is_civil(office_id):
+    # Even bands are civil (class 0 types), odd bands military (class 1 types).
+    return (office_key(office_id) // 5) % 2 == 0
+
+
+def office_name_key(office_id):
+    """The office whose name an office bears: the first of its band at its rank level. A band that a level step
+    crosses has a name for each part, so that every name tells the rank level of the offices that bear it."""
+    key, level = office_key(office_id), office_level(office_id)
+    return min(oid for oid in range(key, office_id + 1) if office_level(oid) == level)
+
+
+def office_names():
+    """Name text per name key: the rank level's ordinal, and a title of its own among the names of that level and
+    branch, rising with the offices."""
+    names = {0: "No Office"}
+    titles = {}
+    for key in sorted({office_name_key(oid) for oid in range(1, 338)}):
+        if key in RULERS:
+            names[key] = RULERS[key]
+            continue
+        level, civil = office_level(key), office_is_civil(key)
+        n = titles.get((level, civil), 0)
+        titles[(level, civil)] = n + 1
+        names[key] = "%s %s of the %s Rank" % ("Civil" if civil else "Field", RANKS[n], _ordinal(level))
+    return names
 
 
 def _ordinal(n):
@@ -346,16 +371,14 @@ NO_ABILITY = -1
 
 
 def office_rows(texts):
-    for key in office_keys():
-        texts.add(7200 + key, office_name(key))
+    for key, name in office_names().items():
+        texts.add(7200 + key, name)
     rows = []
     for oid in range(0, 338):
-        key = office_key(oid)
-        level = 0 if oid == 0 else 1 + oid * 12 // 338
-        # Even bands are civil (class 0 types), odd bands military (class 1 types).
-        civil = (key // 5) % 2 == 0
+        level = office_level(oid)
+        civil = office_is_civil(oid)
         otype = (0, 2, 4, 7, 9, 10)[oid % 6] if civil else (1, 3, 5, 6, 8, 11)[oid % 6]
-        rows.append({"ID": oid, "Type": otype, "Name": 7200 + key, "Sort": oid, "Exploit": oid * 150,
+        rows.append({"ID": oid, "Type": otype, "Name": 7200 + office_name_key(oid), "Sort": oid, "Exploit": oid * 150,
                      "ConditionAbility0": 10 if civil else 11, "ConditionAbility0Value": min(95, 20 + oid // 5),
                      "ConditionAbility1": NO_ABILITY, "ConditionAbility1Value": 0, "Level": level,
                      "Soldiers": 0 if oid == 0 else 1000 + oid * 150, "Wages": oid * 3, "Loyalty": level,

@@ -1,4 +1,4 @@
-"""Texts of the dispatch page: a troop's days left, the badge of an area's troops out, the months until an
+"""Texts of the dispatch page: a troop's months left, the badge of an area's troops out, the months until an
 area's tasks are drawn anew and the announcement of a troop's departure.
 
 Each text takes exactly the conversions the page fills in; the refresh line is code-list markup, because the
@@ -9,7 +9,7 @@ page hands it on as markup.
 TROOP_COUNT = 81108
 
 DISPATCH_PAGE = {
-    80950: "%s days left",
+    80950: "%s month(s) left",
     81107: "%s out",
     81105: "<codelist><code ts=\"1\">New tasks in </code><code ts=\"5\">%d</code><code ts=\"1\"> months</code>"
            "</codelist>",

@@ -4,6 +4,7 @@
 #include "base/CCDirector.h"
 #include "gui/framework/CPublicLayer.h"
 #include "gui/framework/LatePressCatch.h"
+#include "gui/widgets/RichLogLines.h"
 #include "cocostudio/CSLoader.h"
 #include "common/FormatText.h"
 #include "common/SoundManager.h"
@@ -238,6 +239,12 @@ void CIllustrationsUI::showPage(const TIllustrationInfo& page, bool more, int)
         m_caption->appendMarkup(text);
     else if (text[0] != '\0')
         m_caption->appendText(text);
+    // A page without words has no caption strip: its empty frame under the picture would read as words lost.
+    bool words = false;
+    for (const auto& line : m_caption->lines().lines())
+        for (const RichLogRun& run : line)
+            words = words || !run.style.text.empty();
+    m_textPanel->setVisible(words);
 }
 
 void CIllustrationsUI::clearPicture()

@@ -67,6 +67,7 @@ public:
     cocos2d::Node* pictureHolder() const { return m_pictureHolder; }
     cocos2d::Node* moreMarker() const { return m_moreMarker; }
     MyRichScrollView2* caption() const { return m_caption; }
+    cocos2d::Node* captionStrip() const { return m_textPanel; }
 
 protected:
     CIllustrationsUI() = default;

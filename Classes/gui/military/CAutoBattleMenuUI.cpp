@@ -1,6 +1,7 @@
 #include "gui/military/CAutoBattleMenuUI.h"
 
 #include "autobattle/CAutoBattleCanvas.h"
+#include "bigmap/CBigMapUI.h"
 
 #include "gui/framework/CPublicLayer.h"
 #include "common/FormatText.h"
@@ -248,6 +249,7 @@ void CAutoBattleMenuUI::showFight(CWork* attacker, CWork* defender, int resultMa
         refresh();
         m_finished = 1;
     }
+    putBigMapRightPanelAside();
 }
 
 void CAutoBattleMenuUI::offerEndFight()
@@ -365,6 +367,30 @@ void CAutoBattleMenuUI::close()
     m_attackerTroops = m_attackerReinforcements = m_defenderTroops = m_defenderReinforcements = nullptr;
     if (isVisible())
         closeScreen(this);
+    giveBigMapRightPanelBack();
+}
+
+// The big map's right panel stands aside while a fight is watched over the map and is given back as it stood
+// when the viewer closes; a viewer detached as the map lets its resources go leaves it to the map.
+void CAutoBattleMenuUI::putBigMapRightPanelAside()
+{
+    CBigMapUI* map = CBigMapUI::existing();
+    cocos2d::Node* panel = map ? map->rightPanel() : nullptr;
+    if (panel == nullptr || m_rightPanelAside)
+        return;
+    m_rightPanelAside = true;
+    m_rightPanelWasShown = panel->isVisible();
+    panel->setVisible(false);
+}
+
+void CAutoBattleMenuUI::giveBigMapRightPanelBack()
+{
+    if (!m_rightPanelAside)
+        return;
+    m_rightPanelAside = false;
+    CBigMapUI* map = CBigMapUI::existing();
+    if (cocos2d::Node* panel = map ? map->rightPanel() : nullptr)
+        panel->setVisible(m_rightPanelWasShown);
 }
 
 void CAutoBattleMenuUI::detach()

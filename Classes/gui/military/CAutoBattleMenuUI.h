@@ -84,6 +84,8 @@ private:
     void showColumn(bool attackerSide);
     void unlinkField();
     void offerEndFight();
+    void putBigMapRightPanelAside();
+    void giveBigMapRightPanelBack();
 
     CWork* m_attacker = nullptr;
     CWork* m_defender = nullptr;
@@ -93,6 +95,9 @@ private:
     CTroops* m_defenderReinforcements = nullptr;
     std::function<void(unsigned)> m_endFight;
     int m_finished = 1;
+    // Whether the big map's right panel is put aside by this viewer, and whether it stood shown before.
+    bool m_rightPanelAside = false;
+    bool m_rightPanelWasShown = false;
     std::string m_lastLog;
     kiwa::mebattle::CAutoBattleWatch m_canvas;
     CAutoBattleCanvas* m_fieldCanvas = nullptr;

@@ -306,6 +306,15 @@ TEST(Journey, AFieldBattleIsDeployedFoughtAndWonOnTheBattleMapByClicks)
     // row first.
     ASSERT_TRUE(j.pressText("No", "deployment place them myself"));
     ASSERT_TRUE(GetInputController()->IsMode(Controller::kDeploy));
+    // Each row says what its two numbers are.
+    for (const CFieldFightLayout::TRow& row : layout->Rows()) {
+        const cocos2d::Node* name = j.findText(row.generalName);
+        ASSERT_TRUE(name && name->getParent()) << "no row shows " << row.generalName;
+        const std::vector<std::string> texts = j.shownTexts(name->getParent());
+        for (const char* caption : {"Attack", "Defence"})
+            EXPECT_NE(std::find(texts.begin(), texts.end(), caption), texts.end())
+                << "the row of " << row.generalName << " has no " << caption << " beside its number";
+    }
     ASSERT_FALSE(layer->m_deployTiles[0].empty());
     for (std::size_t row = 0; row < layout->Rows().size(); ++row) {
         const CMapSprite* unit = layout->Rows()[row].unit;

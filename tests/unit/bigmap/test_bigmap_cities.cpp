@@ -274,6 +274,29 @@ TEST_F(MapCitySpriteTest, APlateTheViewBringsUnderAControlStandsLeftOfItAndComes
     list->setControlAreas(nullptr);
 }
 
+// A control on the window's left half, as the button back to the city in its bottom-left corner: a plate under
+// it steps right, into the window, not off its edge.
+TEST_F(MapCitySpriteTest, APlateUnderAControlOnTheLeftStandsRightOfIt)
+{
+    CMapCitySpriteList* list = CMapCitySpriteList::getInstance();
+    list->createAll();
+    const CCity* plain = city(2);
+    CMapCitySprite* sprite = list->findAt(plain->PosX * 36.f, plain->PosY * 36.f);
+    ASSERT_NE(sprite, nullptr);
+    const BigMapRect plate = sprite->plateSpan();
+    // A 1280 x 720 view whose left part, where a control stands, holds the plate's middle.
+    const float midX = (plate.left + plate.right) / 2, midY = (plate.top + plate.bottom) / 2;
+    bigMapViewRect() = {midX - 60, midY - 360, midX + 1220, midY + 360};
+    const BigMapRect control{60.f / 1280 - 0.05f, 0.45f, 60.f / 1280 + 0.05f, 0.55f};
+    list->setControlAreas([control] { return std::vector<BigMapRect>{control}; });
+    list->update(0);
+    const BigMapViewRect& view = bigMapViewRect();
+    const float controlRight = view.x0 + control.right * (view.x1 - view.x0);
+    EXPECT_GE(sprite->plateSpan().left, controlRight) << "the plate stands right of the control";
+    EXPECT_GE(sprite->plateSpan().left, view.x0) << "within the window";
+    list->setControlAreas(nullptr);
+}
+
 // Two towns side by side, the east one's plate under a control: it stands left of the control and keeps a gap to
 // its neighbour's plate, a little further left or a row higher or lower, however near the neighbour stands.
 TEST_F(MapCitySpriteTest, APlateSteppedLeftOfAControlKeepsAGapToItsNeighboursPlate)

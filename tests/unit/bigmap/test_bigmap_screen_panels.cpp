@@ -10,6 +10,7 @@
 #include "bigmap/CWorldMessageInfo.h"
 #include "bigmap/CWorldUI_0.h"
 #include "gui/battle/CFormationUI.h"
+#include "gui/military/CAutoBattleMenuUI.h"
 #include "gui/widgets/MyRichScrollView2.h"
 #include "render/CGeometryRegistry.h"
 #include "world/CCity.h"
@@ -231,8 +232,36 @@ TEST_F(BigMapPanelsTest, TheRightPanelCollapsesAndExpandsAndTheMenuBarAsksTheMen
     EXPECT_EQ(menu.bars, (std::vector<int>{1, 0}));
 }
 
+// The viewer of an automatic fight stands over the map without its right panel, each fight day it shows, and
+// gives the panel back as it stood when it closes: folded as the player left it, or hidden while the screen holds
+// nothing for it to show.
+TEST_F(BigMapPanelsTest, TheAutoBattleViewerPutsTheRightPanelAsideWhileItShows)
+{
+    CAutoBattleMenuUI* viewer = CAutoBattleMenuUI::getInstance();
+    ASSERT_NE(viewer, nullptr);
+    Node* rightPanel = screen->rightPanel();
+    ASSERT_NE(rightPanel, nullptr);
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "a panel shown and folded" : "a panel the screen hides");
+        rightPanel->setVisible(shown);
+        screen->onCollapseRightPanel(screen);
+        for (int day = 1; day <= 2; ++day) {
+            viewer->showFight(nullptr, nullptr, -1, nullptr, nullptr);
+            EXPECT_TRUE(viewer->isVisible());
+            EXPECT_FALSE(rightPanel->isVisible()) << "fight day " << day;
+        }
+        viewer->close();
+        EXPECT_EQ(rightPanel->isVisible(), shown);
+        EXPECT_TRUE(screen->expandButton()->isVisible()) << "still folded";
+        EXPECT_FALSE(screen->rightBody()->isVisible());
+        screen->onExpandRightPanel(screen);
+    }
+    CAutoBattleMenuUI::destroyInstance();
+}
+
 // The town plates step aside of every control shown over the map: the turn button, the date, the speed button,
-// and the right panel, when it is shown, with the button that folds it, or once folded, the one that unfolds it.
+// the button back to the city, the menu bar's buttons, and the right panel, when it is shown, with the button
+// that folds it, or once folded, the one that unfolds it.
 TEST_F(BigMapPanelsTest, TheTownPlatesStepAsideOfTheRightPanelAndItsButtons)
 {
     Node* rightPanel = screen->rightBody()->getParent();
@@ -261,6 +290,14 @@ TEST_F(BigMapPanelsTest, TheTownPlatesStepAsideOfTheRightPanelAndItsButtons)
         {"the button that folds it", screen->collapseButton(), true, false},
         {"the button that unfolds it", screen->expandButton(), false, true},
     };
+    // The button back to the city and the menu bar's buttons, whatever the right panel does.
+    for (const auto& [what, button] : {std::pair{"the button back to the city", screen->backButton()},
+                                        std::pair{"the information menu's button", screen->infoMenuButton()},
+                                        std::pair{"the system menu's button", screen->systemMenuButton()},
+                                        std::pair{"the side list's button", screen->openListButton()}}) {
+        ASSERT_NE(button, nullptr) << what;
+        EXPECT_TRUE(kept(button)) << what;
+    }
     for (const Case& c : cases)
         EXPECT_EQ(kept(c.node), c.unfolded) << c.what << ", unfolded";
     screen->onCollapseRightPanel(screen);

@@ -201,7 +201,7 @@ TEST_F(GameFlowScreens, ThePagesEndEvenWhenNothingCanTurnThem)
     EXPECT_EQ(viewer->pageIndex(), 1);
 }
 
-TEST_F(GameFlowScreens, ACaptionWrittenAsMarkupOrAsAPlainLineIsShown)
+TEST_F(GameFlowScreens, ACaptionWrittenAsMarkupOrAsAPlainLineIsShownAndNoneLeavesNoEmptyStrip)
 {
     const TIllustrationInfo shown = page(1, 3, 0);
     const struct {
@@ -211,6 +211,7 @@ TEST_F(GameFlowScreens, ACaptionWrittenAsMarkupOrAsAPlainLineIsShown)
         {"<codelist><code>Banners on the road</code></codelist>", "Banners on the road"},
         {"Harth Helka marches on Givmoor", "Harth Helka marches on Givmoor"},
         {"", nullptr},
+        {"<codelist></codelist>", nullptr},
     };
     for (const auto& c : cases) {
         const std::string written = c.written;
@@ -221,8 +222,12 @@ TEST_F(GameFlowScreens, ACaptionWrittenAsMarkupOrAsAPlainLineIsShown)
                 }));
         showEntry({&shown});
         const RichLogLines& lines = viewer->caption()->lines();
+        // The strip under the picture is drawn only with words on it.
+        EXPECT_EQ(viewer->captionStrip()->isVisible(), c.first != nullptr) << "\"" << c.written << "\"";
         if (c.first == nullptr) {
-            EXPECT_EQ(lines.lineCount(), 0) << "\"" << c.written << "\"";
+            for (const auto& line : lines.lines())
+                for (const RichLogRun& run : line)
+                    EXPECT_EQ(run.style.text, "") << "\"" << c.written << "\"";
         } else {
             ASSERT_GE(lines.lineCount(), 1) << c.written;
             std::string row;
