@@ -30,16 +30,39 @@ public:
         for (;;) {
             if (word)
                 return static_cast<int>(index) * kWordBits + std::countr_zero(word);
-            if (++index == m_words.size())
+            index = nextMarkedWord(index + 1);
+            if (index == m_words.size())
                 return kIds;
             word = wordAt(index);
         }
     }
-    void clear() { m_words.fill(0); }
+    void clear()
+    {
+        m_words.fill(0);
+        m_markedWords.fill(0);
+    }
 
 private:
     static constexpr int kWordBits = 64;
-    std::array<std::uint64_t, (kIds + kWordBits - 1) / kWordBits> m_words{};
+    static constexpr std::size_t kWords = (kIds + kWordBits - 1) / kWordBits;
+    // The first word at or above from with a mark; kWords when none has. The marks of a day lie far apart
+    // among the ids: most words between two of them are empty, and are passed a row of 64 at a time.
+    std::size_t nextMarkedWord(std::size_t from) const
+    {
+        if (from >= kWords)
+            return kWords;
+        std::size_t index = from / kWordBits;
+        std::uint64_t word = m_markedWords[index] & (~std::uint64_t{0} << (from % kWordBits));
+        while (!word) {
+            if (++index == m_markedWords.size())
+                return kWords;
+            word = m_markedWords[index];
+        }
+        return index * kWordBits + static_cast<std::size_t>(std::countr_zero(word));
+    }
+    std::array<std::uint64_t, kWords> m_words{};
+    // A bit per word of m_words, set while that word holds a mark.
+    std::array<std::uint64_t, (kWords + kWordBits - 1) / kWordBits> m_markedWords{};
 };
 
 // The marks of the run's generals, kept by the works as their orders start and end.
