@@ -52,6 +52,7 @@ void distinctByIdInto(std::vector<int>& ids, std::vector<CCity*>& list)
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     CCityManager* manager = CCityManager::getInstance();
+    list.reserve(list.size() + ids.size());
     for (int id : ids)
         list.push_back(manager->findCity(id));
 }
@@ -380,7 +381,8 @@ int CCamp::collectFrontierCities(std::vector<CCity*>& list) const
 
 int CCamp::collectNeighbourCamps(std::vector<CCamp*>& list) const
 {
-    std::vector<CCity*> border;
+    // Asked for every camp many times a month: the border keeps its room between asks.
+    static std::vector<CCity*> border;
     collectBorderCities(border);
     for (const CCity* city : border)
         if (isValid(city->camp) && std::find(list.begin(), list.end(), city->camp) == list.end())
@@ -414,7 +416,8 @@ bool CCamp::onlyPlayerAround() const
     const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
     if (camps.empty() || std::any_of(camps.begin(), camps.end(), [player](const CCamp* c) { return c != player; }))
         return false;
-    std::vector<CCity*> border;
+    // Asked for every camp many times a month: the border keeps its room between asks.
+    static std::vector<CCity*> border;
     collectBorderCities(border);
     return std::all_of(border.begin(), border.end(), [](const CCity* c) { return c->camp != nullptr; });
 }

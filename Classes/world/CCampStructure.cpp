@@ -230,18 +230,21 @@ bool CCamp::visitVacantOffices(bool respectLocks, bool skipAway, bool assign)
     COfficial* none = offices->getOfficial(0);
     if (!none)
         return false;
+    // Asked for the camps many times a month: the officers are read where they serve, and a camp whose officers
+    // all hold an office is done before anything is listed.
     std::vector<CGeneral*> lists[2];
-    std::vector<CGeneral*> officers;
-    appendOfficers(officers);
-    for (CGeneral* g : officers) {
-        if (!g || g == leader || g->getOfficial() != none)
-            continue;
-        if (respectLocks && none->locked)
-            continue;
-        if (skipAway && g->isAwayOnWork())
-            continue;
-        lists[g->getOfficeClass() ? 1 : 0].push_back(g);
-    }
+    for (const CCity* city : citys)
+        for (CGeneral* g : city->officers) {
+            if (!g || g == leader || g->getOfficial() != none)
+                continue;
+            if (respectLocks && none->locked)
+                continue;
+            if (skipAway && g->isAwayOnWork())
+                continue;
+            lists[g->getOfficeClass() ? 1 : 0].push_back(g);
+        }
+    if (lists[0].empty() && lists[1].empty())
+        return false;
     for (std::vector<CGeneral*>& list : lists)
         std::stable_sort(list.begin(), list.end(),
                          [](const CGeneral* a, const CGeneral* b) { return a->score > b->score; });
