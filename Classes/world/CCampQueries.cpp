@@ -217,6 +217,11 @@ int CCamp::countCitiesAboveLevel1() const
 
 int CCamp::appendOfficers(std::vector<CGeneral*>& list) const
 {
+    // The room for every city's officers is made once, not grown city by city.
+    std::size_t count = list.size();
+    for (const CCity* city : citys)
+        count += city->officers.size();
+    list.reserve(count);
     for (const CCity* city : citys)
         city->collectOfficers(list);
     return static_cast<int>(list.size());

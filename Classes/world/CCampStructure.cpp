@@ -230,9 +230,12 @@ bool CCamp::visitVacantOffices(bool respectLocks, bool skipAway, bool assign)
     COfficial* none = offices->getOfficial(0);
     if (!none)
         return false;
-    // Asked for the camps many times a month: the officers are read where they serve, and a camp whose officers
-    // all hold an office is done before anything is listed.
-    std::vector<CGeneral*> lists[2];
+    // Asked for the camps many times a month: the officers are read where they serve, a camp whose officers
+    // all hold an office is done before anything more is listed, and the lists keep their room between asks
+    // (giving an office out never comes back here).
+    static std::vector<CGeneral*> lists[2];
+    for (std::vector<CGeneral*>& list : lists)
+        list.clear();
     for (const CCity* city : citys)
         for (CGeneral* g : city->officers) {
             if (!g || g == leader || g->getOfficial() != none)
@@ -252,14 +255,17 @@ bool CCamp::visitVacantOffices(bool respectLocks, bool skipAway, bool assign)
     if (!own)
         return false;
     // The offices held, looked up once: each office is visited once, and giving one out changes no other.
-    std::vector<const COfficial*> held;
+    static std::vector<const COfficial*> held;
+    held.clear();
     for (const CCity* city : citys)
         for (const CGeneral* g : city->officers)
             held.push_back(g->getOfficial());
     std::sort(held.begin(), held.end(), std::less<const COfficial*>());
     // Each candidate's experience level, worked out once: most offices are out of reach by level alone, and
     // no level changes while offices are given out.
-    std::vector<int> levels[2];
+    static std::vector<int> levels[2];
+    for (std::vector<int>& level : levels)
+        level.clear();
     // The highest level of each side: an office above it is out of everyone's reach without looking at each.
     // Giving offices out only takes candidates away, so it stays an upper bound.
     int topLevel[2] = {std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
