@@ -20,22 +20,3 @@ bool BusyGeneralMarks::isSet(int id) const
         return false;
     return (m_words[static_cast<std::size_t>(id / kWordBits)] >> (id % kWordBits)) & 1u;
 }
-
-
-BusyGeneralMarks& busyGeneralMarks()
-{
-    static BusyGeneralMarks marks;
-    return marks;
-}
-
-BusyGeneralMarks& dozingGeneralMarks()
-{
-    static BusyGeneralMarks marks;
-    return marks;
-}
-
-QuietDayClock& quietDayClock()
-{
-    static QuietDayClock clock;
-    return clock;
-}

@@ -65,17 +65,30 @@ private:
     std::array<std::uint64_t, (kWords + kWordBits - 1) / kWordBits> m_markedWords{};
 };
 
-// The marks of the run's generals, kept by the works as their orders start and end.
-BusyGeneralMarks& busyGeneralMarks();
+// The marks of the run's generals, kept by the works as their orders start and end. Inline, and made when the
+// program starts: the day loop asks for them for every busy general of every day.
+inline BusyGeneralMarks& busyGeneralMarks()
+{
+    static constinit BusyGeneralMarks marks;
+    return marks;
+}
 
 // The busy generals whose day the walk leaves out until they are next read or changed (CWork's dozing idle
 // happening), and how far the walks that leave them out have come: a dozing work adds the days it missed to
 // its count when it is read.
-BusyGeneralMarks& dozingGeneralMarks();
+inline BusyGeneralMarks& dozingGeneralMarks()
+{
+    static constinit BusyGeneralMarks marks;
+    return marks;
+}
 struct QuietDayClock {
     // The day walks so far that left the dozing generals out.
     int walks = 0;
     // During such a walk the first id it has not passed yet; kIds outside one.
     int reached = BusyGeneralMarks::kIds;
 };
-QuietDayClock& quietDayClock();
+inline QuietDayClock& quietDayClock()
+{
+    static constinit QuietDayClock clock;
+    return clock;
+}
