@@ -90,7 +90,10 @@ void fillMarch(std::deque<Tile>& tiles, const CCamp* camp, int x, int y, const C
                     if (Tile{city->PosX + dx, city->PosY + dy} != start)
                         inReach.emplace_back(city->PosX + dx, city->PosY + dy);
         }
-        const int steps = CWorldRoad::getInstance()->findRouteAround(start, goal, inReach, &route);
+        CWorldRoad* road = CWorldRoad::getInstance();
+        const int steps = road->findRouteAround(start, goal, inReach, &route);
+        // A march's road leaves no cell of the grid blocked.
+        road->clearBlockedCells();
         if (steps > 0) {
             tiles.assign(route.begin(), route.end());
             tiles.push_back(goal);
