@@ -106,15 +106,17 @@ bool generalOfFilter(CGeneral* g, const CCity* city, int filter)
 // The wider ring of the fifth neighbour filter: foreign neighbours of the owner's neighbouring minor sites.
 void appendOuterRing(const CCity* city, const CCamp* owner, std::vector<CCity*>& list)
 {
-    std::vector<CCity*> ring;
+    // Gathered for every attack plan of every city a month: the room is kept from one call to the next.
+    static std::vector<CCity*> beyond;
+    beyond.clear();
     for (CCity* near : city->neighbours) {
         if (!near || near->getCityOwner() != owner || !near->isMinorSite())
             continue;
         for (CCity* far : near->neighbours)
             if (far && far != city && far->getCityOwner() != owner)
-                ring.push_back(far);
+                beyond.push_back(far);
     }
-    for (CCity* far : ring)
+    for (CCity* far : beyond)
         if (std::find(city->neighbours.begin(), city->neighbours.end(), far) == city->neighbours.end())
             list.push_back(far);
 }
@@ -395,7 +397,8 @@ int aiListNeighbourCities(CCity* city, int filter, std::vector<CCity*>& out)
         if (near && neighbourOfFilter(near, city, filter))
             out.push_back(near);
     if (filter == 5) {
-        std::vector<CCity*> ring;
+        static std::vector<CCity*> ring;
+        ring.clear();
         appendOuterRing(city, city->getCityOwner(), ring);
         for (CCity* near : ring)
             if (near && neighbourOfFilter(near, city, filter))

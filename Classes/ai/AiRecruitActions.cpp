@@ -84,16 +84,16 @@ void sortByChance(std::vector<Attempt>& list)
 // An officer of the camp already has a recruiting work on the general.
 bool isRecruitTargetTaken(const CCamp* camp, const CGeneral* target)
 {
-    std::vector<CGeneral*> officers;
-    camp->appendOfficers(officers);
-    for (CGeneral* g : officers) {
-        const CWork* work = g ? g->getWork() : nullptr;
-        if (!work || work->getType() != kRecruitWork)
-            continue;
-        const TEmployData* d = work->data<TEmployData>();
-        if (d && d->targetGeneral == target)
-            return true;
-    }
+    // Asked for every free general a recruiting city weighs: the officers are read where they serve.
+    for (CCity* city : camp->getCities())
+        for (const CGeneral* g : city->getOfficerList()) {
+            const CWork* work = g ? g->getWork() : nullptr;
+            if (!work || work->getType() != kRecruitWork)
+                continue;
+            const TEmployData* d = work->data<TEmployData>();
+            if (d && d->targetGeneral == target)
+                return true;
+        }
     return false;
 }
 
@@ -226,27 +226,33 @@ int aiRecruitFreeGeneral(int cityId)
     if (!city || !leader || owner->aiMarks.recruited)
         return kRefused;
     const int year = campaignInPlay().year;
-    std::vector<CCity*> places = city->neighbours;
-    places.push_back(city);
+    // Asked for every city of every computer camp each month: the free generals are read in place, the
+    // neighbours first and the city last, and the officers listed once for all candidates.
     std::vector<CGeneral*> candidates;
-    for (CCity* place : places) {
-        for (CGeneral* g : place ? place->getFreeGeneralList() : std::vector<CGeneral*>{}) {
+    auto gather = [&](CCity* place) {
+        if (!place)
+            return;
+        for (CGeneral* g : place->getFreeGeneralList()) {
             if (!g || g->debutyear + 1 >= year || g->getAge() <= kMinRecruitAge || leader->isEnemy(g) ||
                 leader->isMortalEnemy(g) || isRecruitTargetTaken(owner, g) || listed(owner->aiMarks.triedGenerals, g))
                 continue;
             candidates.push_back(g);
         }
-    }
+    };
+    for (CCity* place : city->neighbours)
+        gather(place);
+    gather(city);
     if (candidates.empty() || city->getOfficerCount() == 0)
         return kRefused;
     sortByScore(candidates);
     const bool computer = owner != playerCamp();
+    const std::vector<CGeneral*> officers = officersOfCamp(city, owner);
     std::vector<Attempt> attempts;
     for (CGeneral* candidate : candidates) {
         if (candidate->score < 0)
             continue;
         Attempt best;
-        for (CGeneral* officer : officersOfCamp(city, owner)) {
+        for (CGeneral* officer : officers) {
             float chance = getRecruitRate(officer, candidate);
             if (computer)
                 chance = std::max(chance, getCaptivePersuadeRate(officer, candidate));

@@ -25,7 +25,10 @@ void CNewGovernmentAffairsAi::runCityAffairs(CAffairs&, CCity* city)
 {
     if (!city)
         return;
-    const std::vector<CGeneral*> officers = city->getOfficerList();
+    // A copy, as a cancelled work may change the list; for every city of every computer camp each month, so
+    // its room is kept (a cancel never decides a city's affairs).
+    static std::vector<CGeneral*> officers;
+    officers.assign(city->getOfficerList().begin(), city->getOfficerList().end());
     for (CGeneral* officer : officers)
         if (officer && isDomesticWork(officer->getWork()->getType()))
             officer->getWork()->cancel();

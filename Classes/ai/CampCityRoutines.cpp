@@ -75,12 +75,13 @@ void marchNeighbours(CCity* around, const CCamp* owner, const CCity* except, int
 
 int conscriptDecision(CityInfo& context)
 {
-    std::vector<CGeneral*> officers;
+    // Asked for every city of every computer camp each month: the lists keep their room between asks.
+    static std::vector<CGeneral*> officers;
     if (aiListCityGenerals(context.city, kNotAwayFilter, kListCapacity, officers) == 0)
         return kNoOfficer;
     if (context.policy[kConscriptionCell] == 0)
         return kConscriptionOff;
-    std::vector<CGeneral*> ranked;
+    static std::vector<CGeneral*> ranked;
     aiRankGenerals(officers, kConscriptRanking, ranked);
     const int type = chooseArmyType(context);
     // Only the conscriptor's capacity and id are read: the whole record of him is not made.

@@ -80,7 +80,8 @@ int trainingPriority(const CityInfo& info)
 
 bool hasFightingOfficer(CCity* city)
 {
-    std::vector<CGeneral*> officers;
+    // Weighed for every city's attack each month: the list keeps its room between asks.
+    static std::vector<CGeneral*> officers;
     return aiListCityGenerals(city, kFightWorksFilter, 1, officers) > 0;
 }
 
@@ -106,7 +107,7 @@ bool attackWanted(const AffairsContext& context, const CityInfo& target)
 bool attackCanGo(const CityInfo& info, const CityInfo& target)
 {
     const int cost = std::max(info.garrisonFoodCost, 1);
-    std::vector<CGeneral*> home;
+    static std::vector<CGeneral*> home;
     const int ready = aiListCityGenerals(info.city, kNotAwayFilter, 10, home);
     const bool owned = target.owner != nullptr;
     const bool minor = info.city->isMinorSite();

@@ -61,11 +61,12 @@ constexpr CityAction kPlainActions[kAffairCount] = {
     aiBreakAlliances,
 };
 
-std::vector<CGeneral*> rankedIdle(CCity* city, int code)
+// Asked for each affair of every city: the idle list and the ranking keep their room from one ask to the next.
+// The ranking holds until the next ask; the actions the affairs hand it to never come back here.
+const std::vector<CGeneral*>& rankedIdle(CCity* city, int code)
 {
-    // Asked for each affair of every city: the idle list keeps its room from one ask to the next.
     static std::vector<CGeneral*> idle;
-    std::vector<CGeneral*> ranked;
+    static std::vector<CGeneral*> ranked;
     aiListCityGenerals(city, kIdleFilter, kIdleCapacity, idle);
     aiRankGenerals(idle, code, ranked);
     return ranked;
@@ -77,14 +78,14 @@ void develop(const CityInfo& info, int kind)
     const int intensity = money > kRichCity ? 1 : 0;
     if (money < aiDevelopmentCost(info.city, intensity, kind))
         return;
-    const std::vector<CGeneral*> ranked = rankedIdle(info.city, kDevelopmentRanking[kind]);
+    const std::vector<CGeneral*>& ranked = rankedIdle(info.city, kDevelopmentRanking[kind]);
     if (!ranked.empty())
         aiDevelop(kind, info.id, ranked.front()->getId(), intensity);
 }
 
 void train(const CityInfo& info)
 {
-    const std::vector<CGeneral*> ranked = rankedIdle(info.city, kTrainingRanking);
+    const std::vector<CGeneral*>& ranked = rankedIdle(info.city, kTrainingRanking);
     const int count = std::min(kTrainers, static_cast<int>(ranked.size()));
     // The weakest of the chosen trains first.
     for (int k = count - 1; k >= 0; --k)

@@ -75,14 +75,17 @@ struct Wanted {
     int weight;
 };
 
-std::vector<Wanted> wantedTypes(const CityInfo& info, const SubcampInfo& subcamp)
+// Made for every city every month: the list keeps its room from one city to the next, and holds until the
+// next city's.
+const std::vector<Wanted>& wantedTypes(const CityInfo& info, const SubcampInfo& subcamp)
 {
     int recruitable[32] = {};
     aiListRecruitableArmyTypes(info.city, recruitable);
-    std::vector<Wanted> wanted;
+    static std::vector<Wanted> wanted;
+    wanted.clear();
     if (info.area < 0 || info.area >= 7 || kAreaTypes[info.area].empty())
         return wanted;
-    // Made for every city every month: the room for every type is made once, not grown type by type.
+    // The room for every type is made once, not grown type by type.
     wanted.reserve(kAreaTypes[info.area].size() + kEveryAreaTypes.size());
     // The area's own types first, then those of every area.
     auto consider = [&](int type) {
@@ -174,7 +177,7 @@ void planCityPolicy(CCity* city)
     SubcampInfo subcamp;
     aiGetSubcampInfo(info.owner, info.subcampId, &subcamp);
     const int goal = garrisonTarget(info, onFront(city));
-    const std::vector<Wanted> wanted = wantedTypes(info, subcamp);
+    const std::vector<Wanted>& wanted = wantedTypes(info, subcamp);
     int policy[CityInfo::kPolicyCells];
     std::copy(info.policy, info.policy + CityInfo::kPolicyCells, policy);
     std::copy(info.subcampTargets, info.subcampTargets + 5, policy);

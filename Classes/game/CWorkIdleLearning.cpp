@@ -14,6 +14,7 @@
 #include "world/CCity.h"
 #include "world/StoreItemLinks.h"
 
+#include <array>
 #include <functional>
 
 namespace {
@@ -24,9 +25,12 @@ constexpr int kSkillMaster = 50;
 using awaytext::text;
 
 // The officers of the city, the pupil left out, who are at home and pass the test.
-std::vector<CGeneral*> officersWho(CCity* city, const CGeneral* pupil, const std::function<bool(const CGeneral*)>& test)
+// Asked for many idle happenings a month: the list keeps its room, and holds until the next ask.
+const std::vector<CGeneral*>& officersWho(CCity* city, const CGeneral* pupil,
+                                          const std::function<bool(const CGeneral*)>& test)
 {
-    std::vector<CGeneral*> found;
+    static std::vector<CGeneral*> found;
+    found.clear();
     for (CGeneral* g : city->getOfficerList())
         if (g && g != pupil && !g->isAwayOnWork() && test(g))
             found.push_back(g);
@@ -45,7 +49,7 @@ void CWork::learnAbilityFromOfficer(int e)
     CCity* city = getCity();
     const int a = randomBelow(30);
     const int mine = general->getAbility(a);
-    const auto candidates = officersWho(city, general, [&](const CGeneral* g) { return g->getAbility(a) > mine; });
+    const auto& candidates = officersWho(city, general, [&](const CGeneral* g) { return g->getAbility(a) > mine; });
     if (candidates.empty())
         return;
     CGeneral* teacher = candidates[static_cast<std::size_t>(randomBelow(static_cast<int>(candidates.size())))];
@@ -78,14 +82,15 @@ void CWork::learnAbilityFromOfficer(int e)
 void CWork::learnSkillFromOfficer(int e)
 {
     CCity* city = getCity();
-    std::vector<int> open;
+    std::array<int, kSkillCount> open{};
+    int openCount = 0;
     for (int s = 0; s < kSkillCount; ++s)
         if (general->getSkillLevel(s) < kSkillMaster)
-            open.push_back(s);
-    if (open.empty())
+            open[static_cast<std::size_t>(openCount++)] = s;
+    if (openCount == 0)
         return;
-    const int s = open[static_cast<std::size_t>(randomBelow(static_cast<int>(open.size())))];
-    const auto candidates =
+    const int s = open[static_cast<std::size_t>(randomBelow(openCount))];
+    const auto& candidates =
         officersWho(city, general, [&](const CGeneral* g) { return g->getSkillLevel(s) >= kSkillMaster; });
     if (candidates.empty())
         return;
@@ -114,6 +119,7 @@ void CWork::findPresentItem(int e)
     if (items.empty())
         return;
     std::vector<int> sums;
+    sums.reserve(items.size());
     int total = 0;
     for (const CGameItem* item : items) {
         total += item ? itemWeight(item) : 0;

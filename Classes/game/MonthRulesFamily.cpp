@@ -56,12 +56,16 @@ void familyEvents()
     lists().familyEvents.clear();
     // A copy: a month step may change which camps are in play.
     const std::vector<CCamp*> camps = CCampManager::getInstance()->getCampsInPlay();
+    // A copy of each list too, as a birth may change it; one room serves every city's.
+    std::vector<CGeneral*> people;
     for (const CCamp* camp : camps) {
         if (!CCamp::isValid(camp))
             continue;
         for (CCity* city : camp->getCities()) {
-            tryBirths(std::vector<CGeneral*>(city->getOfficerList()));
-            tryBirths(std::vector<CGeneral*>(city->getFreeGeneralList()));
+            for (const std::vector<CGeneral*>* list : {&city->getOfficerList(), &city->getFreeGeneralList()}) {
+                people.assign(list->begin(), list->end());
+                tryBirths(people);
+            }
         }
     }
     if (campaignInPlay().month == 1)

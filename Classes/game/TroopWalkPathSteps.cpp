@@ -87,16 +87,23 @@ CCity* CTroopsWalkAndCheck::findEnemyCity(const CWork* owner)
     const int tx = owner->posx / kTilePixels;
     const int ty = owner->posy / kTilePixels;
     const CCityManager* cities = CCityManager::getInstance();
-    // A besieged city reaches a tile further: the besiegers around it stand in its way.
-    for (bool besieged : {false, true})
-        for (int id = 1; id <= CCityManager::kMaxCityId; ++id) {
-            CCity* city = cities->findCity(id);
-            if (!city || !city->isEnabled() || city->getCityOwner() == own || city->isNotBesieged() == besieged)
-                continue;
-            if (withinReach(city->PosX, city->PosY, tx, ty, besieged ? 2 : 1))
+    // A besieged city reaches a tile further: the besiegers around it stand in its way. A city that is not
+    // besieged is met before any besieged one, each kind in id order; asked on every step of every march, so
+    // the cities are walked once, the first besieged one in reach kept for when no other is.
+    CCity* besiegedInReach = nullptr;
+    for (int id = 1; id <= CCityManager::kMaxCityId; ++id) {
+        CCity* city = cities->findCity(id);
+        if (!city || !withinReach(city->PosX, city->PosY, tx, ty, 2) || !city->isEnabled() ||
+            city->getCityOwner() == own)
+            continue;
+        if (city->isNotBesieged()) {
+            if (withinReach(city->PosX, city->PosY, tx, ty, 1))
                 return city;
+        } else if (!besiegedInReach) {
+            besiegedInReach = city;
         }
-    return nullptr;
+    }
+    return besiegedInReach;
 }
 
 int CTroopsWalkAndCheck::step()

@@ -52,6 +52,7 @@ void distinctByIdInto(std::vector<int>& ids, std::vector<CCity*>& list)
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     CCityManager* manager = CCityManager::getInstance();
+    list.reserve(list.size() + ids.size());
     for (int id : ids)
         list.push_back(manager->findCity(id));
 }
@@ -216,6 +217,11 @@ int CCamp::countCitiesAboveLevel1() const
 
 int CCamp::appendOfficers(std::vector<CGeneral*>& list) const
 {
+    // The room for every city's officers is made once, not grown city by city.
+    std::size_t count = list.size();
+    for (const CCity* city : citys)
+        count += city->officers.size();
+    list.reserve(count);
     for (const CCity* city : citys)
         city->collectOfficers(list);
     return static_cast<int>(list.size());
@@ -380,7 +386,8 @@ int CCamp::collectFrontierCities(std::vector<CCity*>& list) const
 
 int CCamp::collectNeighbourCamps(std::vector<CCamp*>& list) const
 {
-    std::vector<CCity*> border;
+    // Asked for every camp many times a month: the border keeps its room between asks.
+    static std::vector<CCity*> border;
     collectBorderCities(border);
     for (const CCity* city : border)
         if (isValid(city->camp) && std::find(list.begin(), list.end(), city->camp) == list.end())
@@ -414,7 +421,8 @@ bool CCamp::onlyPlayerAround() const
     const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
     if (camps.empty() || std::any_of(camps.begin(), camps.end(), [player](const CCamp* c) { return c != player; }))
         return false;
-    std::vector<CCity*> border;
+    // Asked for every camp many times a month: the border keeps its room between asks.
+    static std::vector<CCity*> border;
     collectBorderCities(border);
     return std::all_of(border.begin(), border.end(), [](const CCity* c) { return c->camp != nullptr; });
 }

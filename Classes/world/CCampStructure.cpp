@@ -230,18 +230,24 @@ bool CCamp::visitVacantOffices(bool respectLocks, bool skipAway, bool assign)
     COfficial* none = offices->getOfficial(0);
     if (!none)
         return false;
-    std::vector<CGeneral*> lists[2];
-    std::vector<CGeneral*> officers;
-    appendOfficers(officers);
-    for (CGeneral* g : officers) {
-        if (!g || g == leader || g->getOfficial() != none)
-            continue;
-        if (respectLocks && none->locked)
-            continue;
-        if (skipAway && g->isAwayOnWork())
-            continue;
-        lists[g->getOfficeClass() ? 1 : 0].push_back(g);
-    }
+    // Asked for the camps many times a month: the officers are read where they serve, a camp whose officers
+    // all hold an office is done before anything more is listed, and the lists keep their room between asks
+    // (giving an office out never comes back here).
+    static std::vector<CGeneral*> lists[2];
+    for (std::vector<CGeneral*>& list : lists)
+        list.clear();
+    for (const CCity* city : citys)
+        for (CGeneral* g : city->officers) {
+            if (!g || g == leader || g->getOfficial() != none)
+                continue;
+            if (respectLocks && none->locked)
+                continue;
+            if (skipAway && g->isAwayOnWork())
+                continue;
+            lists[g->getOfficeClass() ? 1 : 0].push_back(g);
+        }
+    if (lists[0].empty() && lists[1].empty())
+        return false;
     for (std::vector<CGeneral*>& list : lists)
         std::stable_sort(list.begin(), list.end(),
                          [](const CGeneral* a, const CGeneral* b) { return a->score > b->score; });
@@ -249,14 +255,17 @@ bool CCamp::visitVacantOffices(bool respectLocks, bool skipAway, bool assign)
     if (!own)
         return false;
     // The offices held, looked up once: each office is visited once, and giving one out changes no other.
-    std::vector<const COfficial*> held;
+    static std::vector<const COfficial*> held;
+    held.clear();
     for (const CCity* city : citys)
         for (const CGeneral* g : city->officers)
             held.push_back(g->getOfficial());
     std::sort(held.begin(), held.end(), std::less<const COfficial*>());
     // Each candidate's experience level, worked out once: most offices are out of reach by level alone, and
     // no level changes while offices are given out.
-    std::vector<int> levels[2];
+    static std::vector<int> levels[2];
+    for (std::vector<int>& level : levels)
+        level.clear();
     // The highest level of each side: an office above it is out of everyone's reach without looking at each.
     // Giving offices out only takes candidates away, so it stays an upper bound.
     int topLevel[2] = {std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};

@@ -136,12 +136,6 @@ bool CCityManager::parseWorldPaths(std::string_view json)
 
 // ---- finding cities
 
-CCity* CCityManager::findExtraCity(int n) const
-{
-    // addCity takes no id outside 1..kMaxCityId.
-    return n >= 0 && n <= kMaxCityId ? m_extraById[static_cast<std::size_t>(n)] : nullptr;
-}
-
 CCity* CCityManager::findCityAt(int x, int y) const
 {
     for (const auto& city : m_cities)

@@ -130,8 +130,12 @@ public:
 
 private:
     CCityManager();
-    // An id past the base table: the extra cities by id.
-    CCity* findExtraCity(int n) const;
+    // An id past the base table: the extra cities by id (addCity takes no id outside 1..kMaxCityId). Inline:
+    // the walks over every city id ask for it for each id past the base table.
+    CCity* findExtraCity(int n) const
+    {
+        return n >= 0 && n <= kMaxCityId ? m_extraById[static_cast<std::size_t>(n)] : nullptr;
+    }
 
     CCity m_nullCity;
     std::vector<std::unique_ptr<CCity>> m_cities; // position = id; position 0 stays empty

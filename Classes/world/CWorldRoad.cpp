@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
-// The answers kept at the most (every pair of the world's cities fits), and for one pair of ends; beyond, the
-// oldest go, which changes no answer: a fresh search gives the same.
+// The answers and walked roads kept at the most (every pair of the world's cities fits), and of each for one
+// pair of ends; beyond, the table is emptied or the oldest of the ends go, which changes no answer: a fresh
+// search gives the same.
 constexpr std::size_t kMaxAnswers = 32768;
 constexpr std::size_t kMaxAnswersPerEnds = 8;
 
@@ -102,30 +104,44 @@ bool CWorldRoad::isWater(int x, int y) const
     return x >= 0 && y >= 0 && x < m_width && y < m_height && m_road[y * m_width + x] == 2;
 }
 
-void CWorldRoad::setBlocked(int x, int y, bool blocked)
+inline void CWorldRoad::block(int x, int y)
 {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         return;
     const int index = y * m_width + x;
     std::uint8_t& cell = m_blocked[static_cast<std::size_t>(index)];
-    if ((cell != 0) == blocked)
+    if (cell != 0)
         return;
-    cell = blocked ? 1 : 0;
-    m_open[static_cast<std::size_t>(index)] = !blocked && m_road[static_cast<std::size_t>(index)] != 0 ? 1 : 0;
+    cell = 1;
+    m_open[static_cast<std::size_t>(index)] = 0;
+    m_blockedCells.push_back(index);
+    m_blockedAt.emplace_back(x, y);
+}
+
+void CWorldRoad::setBlocked(int x, int y, bool blocked)
+{
     if (blocked) {
-        m_blockedCells.push_back(index);
-        m_blockedAt.emplace_back(x, y);
-    } else {
-        const auto at = std::find(m_blockedCells.begin(), m_blockedCells.end(), index) - m_blockedCells.begin();
-        m_blockedCells.erase(m_blockedCells.begin() + at);
-        m_blockedAt.erase(m_blockedAt.begin() + at);
+        block(x, y);
+        return;
     }
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return;
+    const int index = y * m_width + x;
+    std::uint8_t& cell = m_blocked[static_cast<std::size_t>(index)];
+    if (cell == 0)
+        return;
+    cell = 0;
+    m_open[static_cast<std::size_t>(index)] = m_road[static_cast<std::size_t>(index)] != 0 ? 1 : 0;
+    const auto at = std::find(m_blockedCells.begin(), m_blockedCells.end(), index) - m_blockedCells.begin();
+    m_blockedCells.erase(m_blockedCells.begin() + at);
+    m_blockedAt.erase(m_blockedAt.begin() + at);
 }
 
 void CWorldRoad::setBlockedCells(const std::vector<Cell>& cells)
 {
+    // A march's search blocks some thousand cells: each one blocked here, without a call.
     for (const Cell& cell : cells)
-        setBlocked(cell.first, cell.second, true);
+        block(cell.first, cell.second);
 }
 
 void CWorldRoad::clearBlockedCells()
@@ -147,10 +163,25 @@ void CWorldRoad::unblockFrom(std::size_t first)
 void CWorldRoad::forgetAnswers()
 {
     m_answers.clear();
-    m_answerCount = 0;
+    m_answerCount = m_walkedRoadCount = 0;
     m_searches = m_kept = 0;
-    m_walkedRoads.clear();
-    m_walkedRoadCount = 0;
+}
+
+template <typename T>
+std::vector<T>& CWorldRoad::roomFor(const AnswerKey& key, std::vector<T> Kept::*list)
+{
+    if (m_answerCount + m_walkedRoadCount >= kMaxAnswers) {
+        m_answers.clear();
+        m_answerCount = m_walkedRoadCount = 0;
+    }
+    std::size_t& count = std::is_same_v<T, Answer> ? m_answerCount : m_walkedRoadCount;
+    std::vector<T>& kept = m_answers[key].*list;
+    if (kept.size() >= kMaxAnswersPerEnds) {
+        kept.erase(kept.begin());
+        --count;
+    }
+    ++count;
+    return kept;
 }
 
 bool CWorldRoad::Answer::lookedAt(int x, int y) const
@@ -260,19 +291,12 @@ int CWorldRoad::findRouteAround(Cell start, Cell target, const std::vector<Cell>
 {
     const AnswerKey key{start.first, start.second, target.first, target.second};
     auto ends = m_answers.find(key);
-    const Answer* known = ends == m_answers.end() ? nullptr : knownAnswer(ends->second, blocked);
+    const Answer* known =
+        ends == m_answers.end() || ends->second.answers.empty() ? nullptr : knownAnswer(ends->second.answers, blocked);
     if (known) {
         ++m_kept;
     } else {
-        if (m_answerCount >= kMaxAnswers) {
-            m_answers.clear();
-            m_answerCount = 0;
-        }
-        std::vector<Answer>& answers = m_answers[key];
-        if (answers.size() >= kMaxAnswersPerEnds) {
-            answers.erase(answers.begin());
-            --m_answerCount;
-        }
+        std::vector<Answer>& answers = roomFor(key, &Kept::answers);
         Answer found;
         found.lastBlocked = m_blockedCells;
         found.lastAround = blocked;
@@ -283,7 +307,6 @@ int CWorldRoad::findRouteAround(Cell start, Cell target, const std::vector<Cell>
         keepLooked(found);
         unblockFrom(before);
         ++m_searches;
-        ++m_answerCount;
         answers.push_back(std::move(found));
         known = &answers.back();
     }
@@ -310,15 +333,16 @@ bool CWorldRoad::hasRoute(Cell start, Cell target)
         auto open = [this](const Cell& cell) {
             return m_open[static_cast<std::size_t>(cell.second * m_width + cell.first)] != 0;
         };
-        if (const auto ends = m_answers.find(AnswerKey{start.first, start.second, target.first, target.second});
-            ends != m_answers.end())
-            for (const Answer& answer : ends->second)
+        const AnswerKey key{start.first, start.second, target.first, target.second};
+        const auto ends = m_answers.find(key);
+        if (ends != m_answers.end())
+            for (const Answer& answer : ends->second.answers)
                 if (fits(answer.steps) && std::all_of(answer.cells.begin() + 1, answer.cells.end(), open))
                     return true;
         // A route kept the other way serves as well, walked backwards: every step goes both ways.
         if (const auto back = m_answers.find(AnswerKey{target.first, target.second, start.first, start.second});
             back != m_answers.end())
-            for (const Answer& answer : back->second)
+            for (const Answer& answer : back->second.answers)
                 if (fits(answer.steps) && std::all_of(answer.cells.begin(), answer.cells.end() - 1, open))
                     return true;
         // Else the fewest steps of any open road tell, at a fraction of a search's work: none, and the search
@@ -327,27 +351,15 @@ bool CWorldRoad::hasRoute(Cell start, Cell target)
             return cell.first >= 0 && cell.second >= 0 && cell.first < m_width && cell.second < m_height;
         };
         if (onGrid(start) && onGrid(target) && start != target && open(target)) {
-            const AnswerKey key{start.first, start.second, target.first, target.second};
-            auto walked = m_walkedRoads.find(key);
-            if (walked != m_walkedRoads.end())
-                for (const std::vector<Cell>& road : walked->second)
+            if (ends != m_answers.end())
+                for (const std::vector<Cell>& road : ends->second.walkedRoads)
                     if (std::all_of(road.begin() + 1, road.end(), open))
                         return true;
             const int steps = fewestSteps(start, target, farthest);
             if (steps < 0)
                 return false;
             if (fits(steps)) {
-                if (m_walkedRoadCount >= kMaxAnswers) {
-                    m_walkedRoads.clear();
-                    m_walkedRoadCount = 0;
-                }
-                std::vector<std::vector<Cell>>& roads = m_walkedRoads[key];
-                if (roads.size() >= kMaxAnswersPerEnds) {
-                    roads.erase(roads.begin());
-                    --m_walkedRoadCount;
-                }
-                roads.push_back(m_walkedRoad);
-                ++m_walkedRoadCount;
+                roomFor(key, &Kept::walkedRoads).push_back(m_walkedRoad);
                 return true;
             }
         }

@@ -73,6 +73,8 @@ public:
 
 private:
     int search(Cell start, Cell target, std::vector<Cell>* path);
+    // setBlocked(x, y, true).
+    void block(int x, int y);
 
     struct Answer {
         int steps = 0;
@@ -142,11 +144,19 @@ private:
     std::vector<std::uint64_t> m_askedMarks;
     // The cells the last search looked at, a row of bits each.
     std::vector<std::uint64_t> m_lookedRows;
+    // What is kept for one pair of ends: the searches' answers, and the roads fewestSteps walked for hasRoute,
+    // start first (while one is open, a route between its ends is).
+    struct Kept {
+        std::vector<Answer> answers;
+        std::vector<std::vector<Cell>> walkedRoads;
+    };
+    // The entry of the ends for one more answer or walked road (list is answers or walkedRoads): the table is
+    // emptied first when it holds kMaxAnswers of them, and the oldest of the ends' list goes when it is full.
+    template <typename T>
+    std::vector<T>& roomFor(const AnswerKey& key, std::vector<T> Kept::*list);
     // Looked up for every march estimate of the month: hashed, as no answer hangs on the order of the ends.
-    std::unordered_map<AnswerKey, std::vector<Answer>, AnswerKeyHash> m_answers;
+    std::unordered_map<AnswerKey, Kept, AnswerKeyHash> m_answers;
     std::size_t m_answerCount = 0;
-    // The roads fewestSteps walked for hasRoute, start first: while one is open, a route between its ends is.
-    std::unordered_map<AnswerKey, std::vector<std::vector<Cell>>, AnswerKeyHash> m_walkedRoads;
     std::size_t m_walkedRoadCount = 0;
     std::uint64_t m_searches = 0;
     std::uint64_t m_kept = 0;

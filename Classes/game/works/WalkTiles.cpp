@@ -75,7 +75,10 @@ void fillMarch(std::deque<Tile>& tiles, const CCamp* camp, int x, int y, const C
         // A march meets every city of another camp that it passes within reach of, so the road keeps out of
         // that reach, not only off the city's own cell; where no such road exists the city manager's search
         // (off the cells, else any road) decides.
-        CWorldRoad* road = CWorldRoad::getInstance();
+        // The cells go to the road's search as its own blocks: the grid is only written when the road has no
+        // answer kept for them.
+        static std::vector<CWorldRoad::Cell> inReach;
+        inReach.clear();
         const CCityManager* cities = CCityManager::getInstance();
         for (int id = 1; id <= CCityManager::kMaxCityId; ++id) {
             const CCity* city = cities->findCity(id);
@@ -85,9 +88,11 @@ void fillMarch(std::deque<Tile>& tiles, const CCamp* camp, int x, int y, const C
             for (int dy = -reach; dy <= reach; ++dy)
                 for (int dx = -reach; dx <= reach; ++dx)
                     if (Tile{city->PosX + dx, city->PosY + dy} != start)
-                        road->setBlocked(city->PosX + dx, city->PosY + dy, true);
+                        inReach.emplace_back(city->PosX + dx, city->PosY + dy);
         }
-        const int steps = road->findRoute(start, goal, &route);
+        CWorldRoad* road = CWorldRoad::getInstance();
+        const int steps = road->findRouteAround(start, goal, inReach, &route);
+        // A march's road leaves no cell of the grid blocked.
         road->clearBlockedCells();
         if (steps > 0) {
             tiles.assign(route.begin(), route.end());
@@ -103,8 +108,12 @@ void fillMarch(std::deque<Tile>& tiles, const CCamp* camp, int x, int y, const C
 void marchInputs(std::vector<std::intptr_t>& inputs, const CCamp* camp, int x, int y, const CCity* target, int goalX,
                  int goalY)
 {
-    inputs.clear();
-    const auto put = [&inputs](auto value) { inputs.push_back(static_cast<std::intptr_t>(value)); };
+    // Asked on every day of every march: written in place into room for every city, cut to what was written.
+    constexpr std::size_t kEnds = 7;
+    constexpr std::size_t kPerCity = 6;
+    inputs.resize(kEnds + kPerCity * CCityManager::kMaxCityId);
+    std::intptr_t* out = inputs.data();
+    const auto put = [&out](auto value) { *out++ = static_cast<std::intptr_t>(value); };
     const Tile start{x / kTilePixels, y / kTilePixels};
     const Tile goal = target ? Tile{target->PosX, target->PosY} : Tile{goalX / kTilePixels, goalY / kTilePixels};
     put(reinterpret_cast<std::intptr_t>(camp));
@@ -126,6 +135,7 @@ void marchInputs(std::vector<std::intptr_t>& inputs, const CCamp* camp, int x, i
         put(city->PosX);
         put(city->PosY);
     }
+    inputs.resize(static_cast<std::size_t>(out - inputs.data()));
 }
 
 int step(std::deque<Tile>& tiles, CWork* work, bool two)

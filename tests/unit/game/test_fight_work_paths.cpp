@@ -162,6 +162,34 @@ TEST_F(TroopPaths, ABesiegedCityIsMetTwoTilesAwayAnyOtherOneTileAway)
     }
 }
 
+// Camp 1's march between camp 2's cities 5 (x 17) and 6 (x 20): a city that is not besieged is met before a
+// besieged one, whatever their ids; among cities of one kind the lower id is met.
+TEST_F(TroopPaths, OfTwoCitiesInReachTheOneNotBesiegedIsMetFirstThenTheLowerId)
+{
+    struct Case {
+        int tileX;
+        int siege5;
+        int siege6;
+        int met;
+    };
+    const Case cases[] = {
+        {19, 1, 0, 6}, // city 5 two tiles off and besieged, city 6 next to the march
+        {18, 0, 1, 5}, // city 5 next to the march, city 6 two tiles off and besieged
+        {18, 1, 1, 5}, // both besieged, both in reach
+        {19, 1, 1, 5},
+        {18, 0, 0, 5}, // city 6 two tiles off and not besieged: out of reach
+        {19, 0, 0, 6},
+    };
+    for (const Case& c : cases) {
+        CWork& w = march(officer(3), c.tileX, 5, city(6));
+        city(5)->setSiege(c.siege5);
+        city(6)->setSiege(c.siege6);
+        EXPECT_EQ(CTroopsWalkAndCheck::findEnemyCity(&w), city(c.met))
+            << "tile " << c.tileX << " sieges " << c.siege5 << c.siege6;
+        w.reset();
+    }
+}
+
 TEST_F(TroopPaths, InOwnTerritoryAMarchTakesTwoPointsADay)
 {
     CWork& w = own();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -299,4 +300,57 @@ TEST(WorldRoadRoutes, WhetherARouteExistsOnAWideGridIsWhatTheSearchSays)
     // Both answers were put to the test.
     EXPECT_GT(routes, 0);
     EXPECT_GT(none, 0);
+}
+
+// The searches' answers and the roads walked for hasRoute share one table: asked about every pair of cells of
+// an open grid, it runs over and empties itself, and before, across and after that it answers as a grid that
+// has answered nothing before, with blocks coming and going.
+TEST(WorldRoadRoutes, ATableThatRunsOverAnswersAsAFreshGrid)
+{
+    constexpr int kSide = 12;
+    std::vector<unsigned char> pixels(kSide * kSide * 4, 255);
+    auto* image = new cocos2d::Image;
+    ASSERT_TRUE(image->initWithRawData(pixels.data(), static_cast<ssize_t>(pixels.size()), kSide, kSide, 8));
+    CWorldRoad road;
+    ASSERT_TRUE(road.loadImage(*image));
+    std::vector<CWorldRoad::Cell> cells;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            cells.push_back({x, y});
+    std::mt19937 draws(11);
+    auto compare = [&](CWorldRoad::Cell from, CWorldRoad::Cell to, const char* what) {
+        CWorldRoad fresh;
+        ASSERT_TRUE(fresh.loadImage(*image));
+        std::vector<CWorldRoad::Cell> blocked;
+        for (int k = 0; k < 6; ++k)
+            blocked.push_back(cells[draws() % cells.size()]);
+        fresh.setBlockedCells(blocked);
+        road.setBlockedCells(blocked);
+        std::vector<CWorldRoad::Cell> kept, searched;
+        const int steps = fresh.findRoute(from, to, &searched);
+        EXPECT_EQ(road.hasRoute(from, to), steps > 0) << what;
+        EXPECT_EQ(road.findRoute(from, to, &kept), steps) << what;
+        EXPECT_EQ(kept, searched) << what;
+        road.clearBlockedCells();
+    };
+    // Every pair walked for hasRoute, then searched: more than the table holds.
+    std::size_t mostAnswers = 0;
+    bool emptied = false;
+    for (bool search : {false, true})
+        for (std::size_t k = 0; k < cells.size() * cells.size(); ++k) {
+            const CWorldRoad::Cell from = cells[k / cells.size()];
+            const CWorldRoad::Cell to = cells[k % cells.size()];
+            if (search)
+                road.findRoute(from, to, nullptr);
+            else
+                EXPECT_EQ(road.hasRoute(from, to), from != to);
+            emptied = emptied || road.answerCount() < mostAnswers;
+            mostAnswers = std::max(mostAnswers, road.answerCount());
+            if (k % 997 == 0)
+                compare(from, to, search ? "searching" : "walking");
+        }
+    EXPECT_TRUE(emptied);
+    for (int n = 0; n < 50; ++n)
+        compare(cells[draws() % cells.size()], cells[draws() % cells.size()], "after");
+    image->release();
 }

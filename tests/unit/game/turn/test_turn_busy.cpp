@@ -10,6 +10,8 @@
 #include "general/MapWorks.h"
 #include "world/CCampManager.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,48 @@ TEST(BusyGeneralMarks, NextFindsTheMarksUpwardAcrossWords)
     EXPECT_EQ(marks.next(1), 64);
     marks.clear();
     EXPECT_EQ(marks.next(0), BusyGeneralMarks::kIds);
+}
+
+// Marks set and cleared at random, some ids in a row and many far apart, the walk with and without marks left
+// out: each answer is the first id upward that a look at every id would find.
+TEST(BusyGeneralMarks, NextOutsideFindsWhatALookAtEveryIdFinds)
+{
+    BusyGeneralMarks marks;
+    BusyGeneralMarks except;
+    std::vector<bool> isMarked(BusyGeneralMarks::kIds, false);
+    std::vector<bool> isExcept(BusyGeneralMarks::kIds, false);
+    std::uint32_t state = 12345;
+    auto draw = [&state](int below) {
+        state = state * 1103515245u + 12345u;
+        return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(below));
+    };
+    auto expected = [&](int from, bool leaveOut) {
+        for (int id = std::max(from, 0); id < BusyGeneralMarks::kIds; ++id)
+            if (isMarked[static_cast<std::size_t>(id)] && !(leaveOut && isExcept[static_cast<std::size_t>(id)]))
+                return id;
+        return BusyGeneralMarks::kIds;
+    };
+    for (int round = 0; round < 300; ++round) {
+        // Mostly ids of a few clusters, as generals of one range are, and now and then one anywhere.
+        const int id = draw(4) == 0 ? draw(BusyGeneralMarks::kIds) : 64 * draw(3) * 40 + draw(200);
+        const bool on = draw(3) != 0;
+        if (draw(2) == 0) {
+            marks.set(id, on);
+            isMarked[static_cast<std::size_t>(id)] = on;
+        } else {
+            except.set(id, on);
+            isExcept[static_cast<std::size_t>(id)] = on;
+        }
+        if (round == 150) {
+            marks.clear();
+            isMarked.assign(isMarked.size(), false);
+        }
+        for (int from : {-3, 0, draw(BusyGeneralMarks::kIds), id, id + 1, BusyGeneralMarks::kIds - 1})
+            for (bool leaveOut : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "round " << round << " from " << from << " leaving out " << leaveOut);
+                ASSERT_EQ(marks.nextOutside(from, leaveOut ? &except : nullptr), expected(from, leaveOut));
+            }
+    }
 }
 
 TEST_F(TurnBusyTest, AStartAnEndACancelAndADeathDuringTheDays)
