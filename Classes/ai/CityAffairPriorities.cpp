@@ -87,6 +87,9 @@ bool hasFightingOfficer(CCity* city)
 bool attackWanted(const AffairsContext& context, const CityInfo& target)
 {
     const CityInfo& info = context.city;
+    // A small garrison never marches: the two armies' strengths, dear to weigh, are not asked then.
+    if (info.troops <= 9999)
+        return false;
     double w = 1.0;
     if (info.isPlayerCity)
         w = factor(info, 27) / std::max(factor(info, 26), 0.001f);
@@ -95,8 +98,6 @@ bool attackWanted(const AffairsContext& context, const CityInfo& target)
     const int defence = aiCityFieldStrength(target.city, 1);
     const int attack = aiCityFieldStrength(info.city, 0);
     const double q = defence > 0 ? static_cast<double>(attack) / defence * w : attack > 0 ? 1e9 : 0.0;
-    if (info.troops <= 9999)
-        return false;
     if (q >= (target.isPlayerCity ? 1.2 : 1.0) || aiChance(0.01f))
         return true;
     const int heavy = context.monthsElapsed > 120 ? 100000 : 50000;
