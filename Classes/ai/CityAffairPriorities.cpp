@@ -217,14 +217,24 @@ RunOrder runOrder(const Priorities& priorities)
 {
     RunOrder order;
     // Higher priorities first, equal ones in affair order: inserted one by one, the stable order of a sort
-    // without its merge buffer, in place (every city asks it every month).
-    for (std::size_t n = 0; n < order.size(); ++n) {
-        const Affair affair{static_cast<int>(n), priorities[n]};
-        std::size_t at = n;
-        for (; at > 0 && affair.priority > order[at - 1].priority; --at)
-            order[at] = order[at - 1];
-        order[at] = affair;
-    }
+    // without its merge buffer, in place (every city asks it every month). The affairs that run (above 0) come
+    // before all the others, so each of the two groups is sorted alone: an affair never moves past the many
+    // that never run.
+    std::size_t placed = 0;
+    auto place = [&](bool runs) {
+        const std::size_t first = placed;
+        for (std::size_t n = 0; n < order.size(); ++n) {
+            if ((priorities[n] > 0) != runs)
+                continue;
+            const Affair affair{static_cast<int>(n), priorities[n]};
+            std::size_t at = placed++;
+            for (; at > first && affair.priority > order[at - 1].priority; --at)
+                order[at] = order[at - 1];
+            order[at] = affair;
+        }
+    };
+    place(true);
+    place(false);
     return order;
 }
 
