@@ -10,6 +10,7 @@
 #include "world/SettingFactor.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
+#include "world/CCityManager.h"
 
 #include <algorithm>
 
@@ -84,7 +85,15 @@ bool hasFightingOfficer(CCity* city)
     return aiListCityGenerals(city, kFightWorksFilter, 1, officers) > 0;
 }
 
-bool attackWanted(const AffairsContext& context, const CityInfo& target)
+// Of the planned target, the attack weighs only the city, its owner and whether the player holds it: asked for
+// every city each month, its whole record is not read.
+struct AttackTarget {
+    CCity* city = nullptr;
+    const CCamp* owner = nullptr;
+    bool isPlayerCity = false;
+};
+
+bool attackWanted(const AffairsContext& context, const AttackTarget& target)
 {
     const CityInfo& info = context.city;
     // A small garrison never marches: the two armies' strengths, dear to weigh, are not asked then.
@@ -104,7 +113,7 @@ bool attackWanted(const AffairsContext& context, const CityInfo& target)
     return info.troops > heavy && info.officerCount > 7;
 }
 
-bool attackCanGo(const CityInfo& info, const CityInfo& target)
+bool attackCanGo(const CityInfo& info, const AttackTarget& target)
 {
     const int cost = std::max(info.garrisonFoodCost, 1);
     std::vector<CGeneral*> home;
@@ -138,10 +147,10 @@ int attackPriority(const AffairsContext& context)
 {
     const CityInfo& info = context.city;
     const int targetId = info.policy[campcity::kAttackTargetCell];
-    CityInfo target;
-    if (context.monthsElapsed < factor(info, kAttackMonthsFactor) || targetId == 0 ||
-        !aiGetCityInfoById(targetId, &target))
+    CCity* targetCity = targetId != 0 ? CCityManager::getInstance()->findCity(targetId) : nullptr;
+    if (context.monthsElapsed < factor(info, kAttackMonthsFactor) || !targetCity)
         return kNever;
+    const AttackTarget target{targetCity, targetCity->getCityOwner(), targetCity->isPlayerCity()};
     if (target.owner == info.owner || hasFightingOfficer(info.city) ||
         (target.owner && !target.isPlayerCity && hasFightingOfficer(target.city)))
         return 0;
