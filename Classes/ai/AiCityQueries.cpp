@@ -17,6 +17,7 @@
 #include "world/CityEffectFunctions.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -145,6 +146,12 @@ bool neighbourOfFilter(const CCity* near, const CCity* city, int filter)
     default:
         return false;
     }
+}
+
+// The filters that look at nothing of a neighbour but its owner.
+bool looksAtOwnerOnly(int filter)
+{
+    return filter == 2 || filter == 4 || filter == 5 || filter == 6;
 }
 
 } // namespace
@@ -392,16 +399,37 @@ int aiListNeighbourCities(CCity* city, int filter, std::vector<CCity*>& out)
         return 0;
     // Asked for every city many times a month: the neighbours are read in place, the outer ring only gathered
     // for the filter that takes it, and the list has its room made once.
+    // Where the filter looks at the owner alone, the relation tables are read once for each owner met: nothing
+    // changes them while the list is made.
+    struct OwnerAnswer {
+        const CCamp* owner;
+        bool passes;
+    };
+    std::array<OwnerAnswer, 8> answers;
+    std::size_t answered = 0;
+    const bool ownerOnly = looksAtOwnerOnly(filter);
+    auto passes = [&](const CCity* near) {
+        if (!ownerOnly)
+            return neighbourOfFilter(near, city, filter);
+        const CCamp* other = near->getCityOwner();
+        for (std::size_t k = 0; k < answered; ++k)
+            if (answers[k].owner == other)
+                return answers[k].passes;
+        const bool result = neighbourOfFilter(near, city, filter);
+        if (answered < answers.size())
+            answers[answered++] = {other, result};
+        return result;
+    };
     out.reserve(city->neighbours.size());
     for (CCity* near : city->neighbours)
-        if (near && neighbourOfFilter(near, city, filter))
+        if (near && passes(near))
             out.push_back(near);
     if (filter == 5) {
         static std::vector<CCity*> ring;
         ring.clear();
         appendOuterRing(city, city->getCityOwner(), ring);
         for (CCity* near : ring)
-            if (near && neighbourOfFilter(near, city, filter))
+            if (near && passes(near))
                 out.push_back(near);
     }
     return static_cast<int>(out.size());

@@ -10,6 +10,7 @@
 #include "world/SettingFactor.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
+#include "world/CCityManager.h"
 
 #include <algorithm>
 
@@ -85,9 +86,20 @@ bool hasFightingOfficer(CCity* city)
     return aiListCityGenerals(city, kFightWorksFilter, 1, officers) > 0;
 }
 
-bool attackWanted(const AffairsContext& context, const CityInfo& target)
+// Of the planned target, the attack weighs only the city, its owner and whether the player holds it: asked for
+// every city each month, its whole record is not read.
+struct AttackTarget {
+    CCity* city = nullptr;
+    const CCamp* owner = nullptr;
+    bool isPlayerCity = false;
+};
+
+bool attackWanted(const AffairsContext& context, const AttackTarget& target)
 {
     const CityInfo& info = context.city;
+    // A small garrison never marches: the two armies' strengths, dear to weigh, are not asked then.
+    if (info.troops <= 9999)
+        return false;
     double w = 1.0;
     if (info.isPlayerCity)
         w = factor(info, 27) / std::max(factor(info, 26), 0.001f);
@@ -96,15 +108,13 @@ bool attackWanted(const AffairsContext& context, const CityInfo& target)
     const int defence = aiCityFieldStrength(target.city, 1);
     const int attack = aiCityFieldStrength(info.city, 0);
     const double q = defence > 0 ? static_cast<double>(attack) / defence * w : attack > 0 ? 1e9 : 0.0;
-    if (info.troops <= 9999)
-        return false;
     if (q >= (target.isPlayerCity ? 1.2 : 1.0) || aiChance(0.01f))
         return true;
     const int heavy = context.monthsElapsed > 120 ? 100000 : 50000;
     return info.troops > heavy && info.officerCount > 7;
 }
 
-bool attackCanGo(const CityInfo& info, const CityInfo& target)
+bool attackCanGo(const CityInfo& info, const AttackTarget& target)
 {
     const int cost = std::max(info.garrisonFoodCost, 1);
     static std::vector<CGeneral*> home;
@@ -138,10 +148,10 @@ int attackPriority(const AffairsContext& context)
 {
     const CityInfo& info = context.city;
     const int targetId = info.policy[campcity::kAttackTargetCell];
-    CityInfo target;
-    if (context.monthsElapsed < factor(info, kAttackMonthsFactor) || targetId == 0 ||
-        !aiGetCityInfoById(targetId, &target))
+    CCity* targetCity = targetId != 0 ? CCityManager::getInstance()->findCity(targetId) : nullptr;
+    if (context.monthsElapsed < factor(info, kAttackMonthsFactor) || !targetCity)
         return kNever;
+    const AttackTarget target{targetCity, targetCity->getCityOwner(), targetCity->isPlayerCity()};
     if (target.owner == info.owner || hasFightingOfficer(info.city) ||
         (target.owner && !target.isPlayerCity && hasFightingOfficer(target.city)))
         return 0;
@@ -217,14 +227,24 @@ RunOrder runOrder(const Priorities& priorities)
 {
     RunOrder order;
     // Higher priorities first, equal ones in affair order: inserted one by one, the stable order of a sort
-    // without its merge buffer, in place (every city asks it every month).
-    for (std::size_t n = 0; n < order.size(); ++n) {
-        const Affair affair{static_cast<int>(n), priorities[n]};
-        std::size_t at = n;
-        for (; at > 0 && affair.priority > order[at - 1].priority; --at)
-            order[at] = order[at - 1];
-        order[at] = affair;
-    }
+    // without its merge buffer, in place (every city asks it every month). The affairs that run (above 0) come
+    // before all the others, so each of the two groups is sorted alone: an affair never moves past the many
+    // that never run.
+    std::size_t placed = 0;
+    auto place = [&](bool runs) {
+        const std::size_t first = placed;
+        for (std::size_t n = 0; n < order.size(); ++n) {
+            if ((priorities[n] > 0) != runs)
+                continue;
+            const Affair affair{static_cast<int>(n), priorities[n]};
+            std::size_t at = placed++;
+            for (; at > first && affair.priority > order[at - 1].priority; --at)
+                order[at] = order[at - 1];
+            order[at] = affair;
+        }
+    };
+    place(true);
+    place(false);
     return order;
 }
 

@@ -137,9 +137,12 @@ void decideCityAffairs(CCity* city)
     if (!city)
         return;
     AffairsContext context = readContext(city);
-    for (const Affair& affair : runOrder(affairPriorities(context)))
-        if (affair.priority > 0)
-            runAffair(affair.number, context.city);
+    // Highest first: the first affair at 0 or below ends the affairs that run.
+    for (const Affair& affair : runOrder(affairPriorities(context))) {
+        if (affair.priority <= 0)
+            break;
+        runAffair(affair.number, context.city);
+    }
 }
 
 } // namespace cityaffairs

@@ -11,9 +11,10 @@
 #include "ai/CampCityRoutines.h"
 #include "general/CGeneral.h"
 #include "world/CCity.h"
+#include "world/CCityManager.h"
 
 #include <algorithm>
-#include <map>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -83,10 +84,23 @@ double needOf(CCity* city)
     return 100.0 / (aiCityMoney(city) + x) + 100.0 / (aiCityFood(city) / 8.0 + x) + 20.0 / (aiCityTroops(city) + y);
 }
 
-// The considered cities with their distance from the front (0 for none reached).
-std::map<CCity*, int> frontDistances(const std::vector<CCity*>& considered, const std::vector<CCity*>& added)
+// The considered cities' distances from the front (0 for none reached), by city id (the city table takes ids
+// 1..kMaxCityId alone): made for every capital's supply plan each month, looked up for every neighbour.
+class FrontDistances {
+public:
+    static constexpr int kNotConsidered = -1;
+
+    FrontDistances() { m_distance.fill(kNotConsidered); }
+    int& operator[](const CCity* city) { return m_distance[static_cast<std::size_t>(city->getId())]; }
+    int of(const CCity* city) const { return m_distance[static_cast<std::size_t>(city->getId())]; }
+
+private:
+    std::array<int, CCityManager::kMaxCityId + 1> m_distance;
+};
+
+// False when no considered city lies on the front.
+bool frontDistances(const std::vector<CCity*>& considered, const std::vector<CCity*>& added, FrontDistances& distance)
 {
-    std::map<CCity*, int> distance;
     bool front = false;
     for (CCity* city : considered) {
         const bool one = std::find(added.begin(), added.end(), city) != added.end() || bordersOtherCamp(city);
@@ -94,15 +108,14 @@ std::map<CCity*, int> frontDistances(const std::vector<CCity*>& considered, cons
         front = front || one;
     }
     if (!front)
-        return {};
+        return false;
     for (int d = 1;; ++d) {
         bool reached = false;
         for (CCity* city : considered) {
             if (distance[city] != 0)
                 continue;
             for (CCity* near : city->neighbours) {
-                auto it = distance.find(near);
-                if (it != distance.end() && it->second == d && near->getCityOwner() == city->getCityOwner()) {
+                if (near && distance.of(near) == d && near->getCityOwner() == city->getCityOwner()) {
                     distance[city] = d + 1;
                     reached = true;
                     break;
@@ -112,7 +125,7 @@ std::map<CCity*, int> frontDistances(const std::vector<CCity*>& considered, cons
         if (!reached)
             break;
     }
-    return distance;
+    return true;
 }
 
 struct Load {
@@ -226,16 +239,16 @@ void runSupplyPlanner(const CityInfo& info)
                 }
         }
     }
-    std::map<CCity*, int> distance = frontDistances(considered, added);
-    if (distance.empty())
+    FrontDistances distance;
+    if (!frontDistances(considered, added, distance))
         return;
     for (CCity* from : members) {
         CCity* best = nullptr;
         double bestNeed = 0.0;
         for (CCity* near : from->neighbours) {
-            auto it = distance.find(near);
-            if (it == distance.end() || near->getCityOwner() != camp || it->second == 0 ||
-                it->second != distance[from] - 1)
+            const int nearDistance = near ? distance.of(near) : FrontDistances::kNotConsidered;
+            if (nearDistance == FrontDistances::kNotConsidered || near->getCityOwner() != camp || nearDistance == 0 ||
+                nearDistance != distance.of(from) - 1)
                 continue;
             const double need = needOf(near);
             if (!best || need > bestNeed) {

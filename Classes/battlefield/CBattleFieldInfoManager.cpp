@@ -188,14 +188,15 @@ int CBattleFieldInfoManager::estimateMarchDays(const CCamp* camp, int column, in
     const bool keep = road && !road->hasBlockedCells();
     const MarchQuestion question{camp, column, row, target};
     if (keep) {
-        if (m_marchOwners != CCity::ownersStamp() || m_marchGrid != road->generation() ||
+        if (m_marchCities != CCity::citiesStamp() || m_marchGrid != road->generation() ||
             m_marchDays.size() >= kMaxKeptEstimates) {
             m_marchDays.clear();
-            m_marchOwners = CCity::ownersStamp();
+            m_marchCities = CCity::citiesStamp();
             m_marchGrid = road->generation();
         }
-        if (const auto known = m_marchDays.find(question); known != m_marchDays.end())
-            return known->second;
+        if (const auto known = m_marchDays.find(question);
+            known != m_marchDays.end() && known->second.ownedCities == CCity::ownedCitiesStamp(camp))
+            return known->second.days;
     }
     // Asked for many candidate targets a month: the route's room is kept from one estimate to the next.
     static std::vector<std::pair<int, int>> route;
@@ -203,7 +204,7 @@ int CBattleFieldInfoManager::estimateMarchDays(const CCamp* camp, int column, in
     CCityManager::getInstance()->findWorldPath(camp, column, row, target, {column, row}, route);
     const int days = estimateDaysForRoute(camp, route, target);
     if (keep)
-        m_marchDays.emplace(question, days);
+        m_marchDays.insert_or_assign(question, MarchAnswer{days, CCity::ownedCitiesStamp(camp)});
     return days;
 }
 

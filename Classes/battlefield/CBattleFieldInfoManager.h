@@ -62,8 +62,10 @@ private:
     int m_tileRows = 0;
 
     // The camp AI asks the same estimates many times a month, and cities change hands only a few times a
-    // year: the days of a camp in play are kept while no city changes hands, the road grid stays the one they
-    // were reckoned on and no search's blocks lie on it, and are the days a new reckoning gives.
+    // year: the days of a camp in play hang only on the cities it owns (the rest it goes around and counts as
+    // foreign), so they are kept while no city comes to it or leaves it, the city table and the road grid stay
+    // the ones they were reckoned on and no search's blocks lie on the road, and are the days a new reckoning
+    // gives.
     struct MarchQuestion {
         const CCamp* camp;
         int column;
@@ -74,7 +76,11 @@ private:
     struct MarchQuestionHash {
         std::size_t operator()(const MarchQuestion& q) const;
     };
-    mutable std::unordered_map<MarchQuestion, int, MarchQuestionHash> m_marchDays;
-    mutable std::uint64_t m_marchOwners = 0;
+    struct MarchAnswer {
+        int days;
+        std::uint64_t ownedCities; // the camp's CCity::ownedCitiesStamp then
+    };
+    mutable std::unordered_map<MarchQuestion, MarchAnswer, MarchQuestionHash> m_marchDays;
+    mutable std::uint64_t m_marchCities = 0;
     mutable std::uint64_t m_marchGrid = 0;
 };

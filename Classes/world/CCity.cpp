@@ -72,11 +72,46 @@ bool CCity::isValid(const CCity* city)
     return city && city != CCityManager::getInstance()->getNullCity();
 }
 
+namespace {
+
+// Each camp that ever owned a city, by address, with the owners stamp of its last change: a camp or two dozen.
+std::vector<std::pair<const CCamp*, std::uint64_t>>& ownedCitiesStamps()
+{
+    static std::vector<std::pair<const CCamp*, std::uint64_t>> stamps;
+    return stamps;
+}
+
+} // namespace
+
+std::uint64_t CCity::ownedCitiesStamp(const CCamp* camp)
+{
+    for (const auto& [owner, stamp] : ownedCitiesStamps())
+        if (owner == camp)
+            return stamp;
+    return 0;
+}
+
+void CCity::setCamp(CCamp* c)
+{
+    if (camp == c)
+        return;
+    ++s_ownersStamp;
+    auto& stamps = ownedCitiesStamps();
+    for (const CCamp* owner : {static_cast<const CCamp*>(camp), static_cast<const CCamp*>(c)}) {
+        if (!owner)
+            continue;
+        auto known = std::find_if(stamps.begin(), stamps.end(), [owner](const auto& s) { return s.first == owner; });
+        if (known == stamps.end())
+            stamps.emplace_back(owner, s_ownersStamp);
+        else
+            known->second = s_ownersStamp;
+    }
+    camp = c;
+}
+
 void CCity::reset()
 {
-    if (camp)
-        noteOwnersChanged();
-    camp = nullptr;
+    setCamp(nullptr);
     soldiers = 0;
     std::fill(std::begin(specialattributes), std::end(specialattributes), 0);
     std::fill(std::begin(hearsay), std::end(hearsay), 0);

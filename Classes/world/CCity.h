@@ -310,16 +310,23 @@ public:
     void setMoney(int v) { money = v; }
     void setFood(int v) { food = v; }
     void setSatrap(CGeneral* g) { satrap = g; }
-    void setCamp(CCamp* c)
-    {
-        if (camp != c)
-            noteOwnersChanged();
-        camp = c;
-    }
+    // The old and the new owner's ownedCitiesStamp rise.
+    void setCamp(CCamp* c);
     // Rises whenever a city changes hands or the cities themselves come or go: what was worked out from the
     // cities' owners (the cells a camp's marches go around) can tell it is stale.
     static std::uint64_t ownersStamp() { return s_ownersStamp; }
-    static void noteOwnersChanged() { ++s_ownersStamp; }
+    // Rises only when the cities themselves come or go (the city table is filled or emptied).
+    static std::uint64_t citiesStamp() { return s_citiesStamp; }
+    // Rises whenever a city comes to the camp or leaves it: what was worked out from the cities one camp owns
+    // alone (its marches' roads and days) can tell it is stale while cities change hands between others. Kept
+    // by the camp's address and never read from the camp, as a camp done away with may still be named by
+    // cities that are given a new owner later.
+    static std::uint64_t ownedCitiesStamp(const CCamp* camp);
+    static void noteCitiesChanged()
+    {
+        ++s_ownersStamp;
+        ++s_citiesStamp;
+    }
     void setSiege(int v) { siege = v; }
     void setSubcampId(int v) { subcampid = v; }
 
@@ -509,6 +516,7 @@ public:
 
 private:
     static inline std::uint64_t s_ownersStamp = 0;
+    static inline std::uint64_t s_citiesStamp = 0;
     void loadArmy(const CXMLNode& army);
     void loadPolicy(const CXMLNode& node);
     void placeRouteBlocks() const;

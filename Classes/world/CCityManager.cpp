@@ -49,7 +49,7 @@ bool CCityManager::addCity(std::unique_ptr<CCity> city)
         cocos2d::log("city table: city id %d is outside 1..%d or given twice; the row is skipped", id, kMaxCityId);
         return false;
     }
-    CCity::noteOwnersChanged();
+    CCity::noteCitiesChanged();
     if (id > kLastBaseCityId) {
         m_extraById[static_cast<std::size_t>(id)] = city.get();
         m_extraCities.push_back(std::move(city));
@@ -63,7 +63,7 @@ bool CCityManager::addCity(std::unique_ptr<CCity> city)
 
 void CCityManager::removeAllCities()
 {
-    CCity::noteOwnersChanged();
+    CCity::noteCitiesChanged();
     m_cities.clear();
     m_cities.emplace_back();
     m_extraCities.clear();

@@ -567,14 +567,48 @@ int CCity::getRouteCost(const CCity* city) const
     return cost;
 }
 
+namespace {
+
+// Asked for every city of every camp each quarter (may its stores go to the capital), while the answer hangs
+// only on the road grid, the two cells and the cities the owner holds (every other city is gone around): it is
+// kept for each city while the owner's cities, the city table and the grid stay as they were, and given again
+// when no other block lies on the road.
+struct KeptRoute {
+    const CCity* from = nullptr;
+    const CCity* target = nullptr;
+    const CCamp* owner = nullptr;
+    std::uint64_t ownedCities = 0;
+    std::uint64_t cities = 0;
+    std::uint64_t grid = 0;
+    bool found = false;
+};
+
+std::array<KeptRoute, CCityManager::kMaxCityId + 1>& keptRoutes()
+{
+    static std::array<KeptRoute, CCityManager::kMaxCityId + 1> kept;
+    return kept;
+}
+
+} // namespace
+
 bool CCity::hasRouteTo(const CCity* city) const
 {
     if (!city)
         return false;
-    placeRouteBlocks();
     CWorldRoad* road = CWorldRoad::getInstance();
+    // Without an owner every owned city is a block, whoever holds it: such a question is not kept.
+    KeptRoute* kept = camp && id >= 1 && id <= CCityManager::kMaxCityId && !road->hasBlockedCells()
+                          ? &keptRoutes()[static_cast<std::size_t>(id)]
+                          : nullptr;
+    if (kept && kept->from == this && kept->target == city && kept->owner == camp &&
+        kept->ownedCities == ownedCitiesStamp(camp) && kept->cities == citiesStamp() &&
+        kept->grid == road->generation())
+        return kept->found;
+    placeRouteBlocks();
     const bool found = road->hasRoute({PosX, PosY}, {city->PosX, city->PosY});
     road->clearBlockedCells();
+    if (kept)
+        *kept = {this, city, camp, ownedCitiesStamp(camp), citiesStamp(), road->generation(), found};
     return found;
 }
 

@@ -10,7 +10,9 @@
 #include "general/CWork.h"
 #include "game/CityFormulas.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 
 using namespace cityaffairs;
@@ -151,6 +153,20 @@ TEST_F(CityAffairs, EqualPrioritiesRunInAscendingAffairNumbers)
     // The rest keep ascending numbers too.
     EXPECT_EQ(order[5].number, 0);
     EXPECT_EQ(order.back().number, 28);
+
+    // Priorities on both sides of 0 and at it, repeated here and there: the order of a stable sort.
+    const int mixed[] = {0,  -18, 3,   1,   -20, 0,   99,  2, -1, 3,  1, 0,   -19, 500, 2,
+                         -1, 8,   -20, 100, 0,   -18, 999, 1, -2, 20, 0, -20, 3,   -1,  15};
+    static_assert(std::size(mixed) == kAffairCount);
+    std::copy(std::begin(mixed), std::end(mixed), p.begin());
+    std::vector<Affair> expected;
+    for (int n = 0; n < kAffairCount; ++n)
+        expected.push_back({n, p[static_cast<std::size_t>(n)]});
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const Affair& a, const Affair& b) { return a.priority > b.priority; });
+    const RunOrder mixedOrder = runOrder(p);
+    for (std::size_t k = 0; k < expected.size(); ++k)
+        EXPECT_EQ(mixedOrder[k].number, expected[k].number) << "place " << k;
 }
 
 TEST_F(CityAffairs, TrainingWithOneIdleOfficerTrainsOnce)

@@ -214,4 +214,46 @@ TEST_F(BattleFieldMarchEstimate, AnEstimateAskedAgainFollowsTheCitiesOwnersAndTh
     EXPECT_EQ(asked(), straight);
 }
 
+// Each camp's estimates are kept apart: a city changing hands between two camps leaves a third camp's kept days
+// standing, and every estimate asked after any change of owners is the one reckoned afresh.
+TEST_F(BattleFieldMarchEstimate, EveryCampsEstimatesFollowTheOwnersAsCitiesChangeHands)
+{
+    ASSERT_TRUE(loadTinyRoad());
+    auto expectAllAfresh = [&](const char* step) {
+        for (int c = 0; c < kCampCount; ++c)
+            for (int from = 1; from <= kCityCount; ++from)
+                for (int to = 1; to <= kCityCount; ++to) {
+                    if (from == to)
+                        continue;
+                    const CCity* start = city(from);
+                    std::vector<std::pair<int, int>> route;
+                    CCityManager::getInstance()->findWorldPath(camp(c), start->PosX, start->PosY, city(to), {}, route);
+                    EXPECT_EQ(manager.estimateMarchDays(camp(c), start->PosX, start->PosY, city(to)),
+                              manager.estimateDaysForRoute(camp(c), route, city(to)))
+                        << step << ": camp " << c << " from city " << from << " to city " << to;
+                }
+    };
+    struct Change {
+        const char* step;
+        int city;
+        int newOwner; // -1: no owner
+    };
+    const Change changes[] = {
+        {"camp 2's city 5 goes to camp 1", 5, 1},
+        {"camp 1's city 3 goes to camp 0", 3, 0},
+        {"city 3 goes back to camp 1", 3, 1},
+        {"city 5 is left with no owner", 5, -1},
+        {"camp 0's city 1 goes to camp 2", 1, 2},
+        {"city 5 goes to camp 2 again", 5, 2},
+    };
+    expectAllAfresh("at the start");
+    for (const Change& change : changes) {
+        if (change.newOwner < 0)
+            city(change.city)->reset();
+        else
+            city(change.city)->setCamp(camp(change.newOwner));
+        expectAllAfresh(change.step);
+    }
+}
+
 } // namespace

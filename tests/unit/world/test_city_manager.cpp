@@ -9,6 +9,7 @@
 #include "world/CCityManager.h"
 #include "world/CWorldRoad.h"
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -268,6 +269,39 @@ TEST_F(CityRouteTest, RouteDistancesCoverTheOwnersCitiesAndAvoidForeignOnes)
 
     // The blocks are cleared after every collection.
     EXPECT_EQ(CWorldRoad::getInstance()->findRoute({5, 5}, {17, 5}, nullptr), direct);
+}
+
+// Whether a city's stores can reach another city of its owner round every foreign one: asked again and again as
+// cities change hands, between the owner and others or between others alone, and with a block of the grid's
+// own on the way, the answer is the one the road gives then.
+TEST_F(CityRouteTest, ARouteAskedAgainFollowsTheCitiesOwnersAndTheRoadsBlocks)
+{
+    CWorldRoad* road = CWorldRoad::getInstance();
+    // City 6 (x 20) lies beyond camp 2's city 5 (x 17): only the main row leads there.
+    city(6)->setCamp(camp(0));
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool route;
+    };
+    const Step steps[] = {
+        {"camp 2's city 5 stands in the way", [] {}, false},
+        {"asked again", [] {}, false},
+        {"city 3 goes from camp 1 to camp 2", [&] { city(3)->setCamp(camp(2)); }, false},
+        {"city 5 goes to camp 0", [&] { city(5)->setCamp(camp(0)); }, true},
+        {"asked again", [] {}, true},
+        {"city 3 goes back to camp 1", [&] { city(3)->setCamp(camp(1)); }, true},
+        {"the bypass is blocked", [&] { road->setBlocked(10, 7, true); }, false},
+        {"the block went with the last answer", [] {}, true},
+        {"city 5 goes to camp 1", [&] { city(5)->setCamp(camp(1)); }, false},
+        {"city 5 is left with no owner", [&] { city(5)->reset(); }, false},
+        {"city 5 goes back to camp 0", [&] { city(5)->setCamp(camp(0)); }, true},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(city(1)->hasRouteTo(city(6)), step.route) << step.what;
+        EXPECT_FALSE(road->hasBlockedCells()) << step.what;
+    }
 }
 
 TEST_F(CityRouteTest, MarchPathEndsAtTheTargetAndFallsBackToAnOpenSearch)
