@@ -290,7 +290,12 @@ char* getPeopleFullName(const CPeopleRecord* person, char* buffer, std::size_t s
     auto text = [](const std::string& key) -> std::string {
         return key.empty() ? std::string() : CLanguageManager::getInstance()->getTextForKey(key.c_str());
     };
-    return formatText(buffer, size, "%s%s", text(person->surname).c_str(), text(person->name).c_str());
+    // Joined as a campaign general's name is, so the editor's list and the campaign name him alike; a part not
+    // named leaves no blank behind.
+    const std::string surname = text(person->surname);
+    const std::string name = text(person->name);
+    const std::string full = surname.empty() || name.empty() ? surname + name : joinPersonName(surname, name);
+    return formatText(buffer, size, "%s", full.c_str());
 }
 
 char* getWeaponClassName(const CPeopleRecord*, char* buffer, std::size_t size, int weaponClass)

@@ -5,6 +5,7 @@
 #include "gui/framework/CPublicLayer.h"
 #include "cocostudio/CSLoader.h"
 #include "platform/FileIO.h"
+#include "common/ElementColumns.h"
 #include "common/LanguageManager.h"
 #include "editor/CPeopleDatabase.h"
 #include "editor/GeneralEditRules.h"
@@ -90,6 +91,47 @@ TEST_F(GeneralEditorTest, OpeningOnAnEmptyFolderShowsTheResetState)
     EXPECT_EQ(editor->basicValue(3), "--");
 }
 
+// Every row of the basic page says what it holds, and a named general shows a value in each of them: his office
+// or aptitude class too, whatever type he was made with (a new person is of type 11).
+TEST_F(GeneralEditorTest, EveryBasicRowNamesWhatItShowsAndShowsIt)
+{
+    const std::pair<int, int> types[] = {{0, 5710}, {1, 5711}, {2, 9042}, {7, 9047}, {11, 9051}};
+    auto persons = makePersons(1);
+    CPeopleRecord& p = *persons[0];
+    p.word = "Oak";
+    for (const auto& [type, textId] : types) {
+        p.officialtype = type;
+        editor->open(persons, &p, 0);
+        EXPECT_EQ(editor->basicValue(8), CLanguageManager::getInstance()->getText(textId)) << "type " << type;
+        Node* page = editor->getPanel()->getChildByTag(200);
+        ASSERT_NE(page, nullptr);
+        for (Node* row : page->getChildren()) {
+            if (row->getTag() == 14)
+                continue; // the reference years, each its own caption
+            auto* caption = dynamic_cast<ui::Text*>(row->getChildByTag(0));
+            ASSERT_NE(caption, nullptr) << "row " << row->getTag();
+            EXPECT_FALSE(caption->getString().empty()) << "row " << row->getTag() << " has no caption";
+            const std::string value = editor->basicValue(row->getTag());
+            EXPECT_FALSE(value.empty() || value == "---") << "row " << row->getTag() << " type " << type;
+        }
+    }
+}
+
+// The person table opens beside the aptitude chart: its six aptitude columns, in the table's order, are captioned
+// with the chart's own words.
+TEST_F(GeneralEditorTest, ThePersonTableCaptionsTheAptitudesAsTheChartDoes)
+{
+    const std::pair<int, int> columns[] = {{612, 8411}, {613, 8412}, {614, 8416},
+                                           {615, 8413}, {616, 8415}, {617, 8414}};
+    loadElementColumnTable(); // the column captions, which the start-up reads
+    for (const auto& [column, chartText] : columns) {
+        char caption[128] = {};
+        EXPECT_EQ(std::string(getColumnCaption(column, caption, sizeof caption)),
+                  CLanguageManager::getInstance()->getText(chartText))
+            << "column " << column;
+    }
+}
+
 TEST_F(GeneralEditorTest, ApplyAndRevertFollowTheDirtyFlag)
 {
     auto persons = makePersons(2);
@@ -112,7 +154,7 @@ TEST_F(GeneralEditorTest, ApplyAndRevertFollowTheDirtyFlag)
     editor->onRevertClicked();
     answer(1);
     EXPECT_EQ(persons[0]->officialtype, 7);
-    EXPECT_EQ(editor->basicValue(8), CLanguageManager::getInstance()->getText(0));
+    EXPECT_EQ(editor->basicValue(8), CLanguageManager::getInstance()->getText(9047)) << "the class the type names";
     EXPECT_EQ(editor->isDirty(), 0);
 
     editor->onVoiceTypeStep(2);
@@ -194,6 +236,7 @@ TEST_F(GeneralEditorTest, LongWritablePathOpensAndSavesTheSameFile)
     {
         CPeopleRecord* p = CPeopleDatabase::getInstance()->createCustomPerson();
         p->surname = "Kept";
+        p->name = "Gale";
         ASSERT_EQ(CPeopleDatabase::getInstance()->savePersonList(CPeopleDatabase::personListPath()), 1);
         CPeopleDatabase::destroyInstance();
     }
@@ -204,6 +247,46 @@ TEST_F(GeneralEditorTest, LongWritablePathOpensAndSavesTheSameFile)
     editor->onSaveClicked();
     EXPECT_EQ(editor->lastSaveText(), 8924);
     EXPECT_NE(TempFolder::read(CPeopleDatabase::personListPath()).find("Kept"), std::string::npos);
+}
+
+// A general without a surname or a given name would enter the campaign as "---": saving, and the save asked on
+// leaving, show him on the basic page with the reason and write nothing; the editor stays open.
+TEST_F(GeneralEditorTest, AListHoldingAnUnnamedGeneralIsNotSaved)
+{
+    const std::pair<std::string, std::string> unnamed[] = {{"---", "---"}, {"Harl", "---"}, {"---", "Ostin"},
+                                                           {"", "Ostin"}, {"Harl", ""}};
+    for (const auto& [surname, name] : unnamed) {
+        TempFolder home("editor-unnamed");
+        WritableFolder folder(home.path(""));
+        auto persons = makePersons(3);
+        persons[1]->surname = surname;
+        persons[1]->name = name;
+        editor->open(persons, persons[0], 0);
+        editor->selectTab(4);
+        editor->onSaveClicked();
+        const std::string label = "\"" + surname + "\" \"" + name + "\"";
+        EXPECT_EQ(editor->lastSaveText(), 8926) << label;
+        EXPECT_FALSE(std::filesystem::exists(CPeopleDatabase::personListPath())) << label;
+        EXPECT_EQ(editor->getCurrentPerson(), persons[1]) << label;
+        EXPECT_EQ(editor->getShownTab(), 0) << label;
+
+        editor->selectTab(4);
+        editor->onCloseClicked();
+        answer(1);
+        EXPECT_FALSE(CQueryMissionUI::getInstance()->isVisible()) << "no leave question after a refused save " << label;
+        EXPECT_TRUE(editor->isVisible()) << label;
+        EXPECT_FALSE(std::filesystem::exists(CPeopleDatabase::personListPath())) << label;
+        EXPECT_EQ(editor->getShownTab(), 0) << label;
+        editor->close();
+        CPeopleDatabase::destroyInstance();
+    }
+    TempFolder home("editor-named");
+    WritableFolder folder(home.path(""));
+    auto persons = makePersons(2);
+    editor->open(persons, persons[0], 0);
+    editor->onSaveClicked();
+    EXPECT_EQ(editor->lastSaveText(), 8924);
+    EXPECT_TRUE(std::filesystem::exists(CPeopleDatabase::personListPath()));
 }
 
 TEST_F(GeneralEditorTest, AFailedSaveShowsTheFailureNotTheSavedText)
@@ -493,7 +576,7 @@ TEST(GeneralEditorScreens, TheScreenFileHoldsTheTagsTheEditorUses)
         paths.push_back("4000/" + std::to_string(100 + k));
         paths.push_back("4000/" + std::to_string(200 + k));
     }
-    for (int row = 0; row < 14; ++row)
+    for (int row : {0, 1, 2, 3, 7, 8, 9, 10, 11, 12, 13})
         paths.push_back("4000/200/" + std::to_string(row) + (row >= 7 && row <= 9 ? "/3" : "/5"));
     for (const char* p : {"4000/200/0/1", "4000/200/7/1", "4000/200/7/2", "4000/200/9/4", "4000/200/10/2",
                           "4000/200/11/2", "4000/200/14/644", "4000/205/1000/1", "4000/205/1000/4"})

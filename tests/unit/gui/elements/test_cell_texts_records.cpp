@@ -212,7 +212,7 @@ TEST_F(RecordCellTextTest, EditorPersons)
     person.personalstate = 2;
     expectCases(&person,
                 {{603, "2004"},
-                 {604, "HarlOstin"},
+                 {604, "Harl Ostin"},
                  {605, lang(411)},
                  {606, "8"},
                  {607, "0"},
