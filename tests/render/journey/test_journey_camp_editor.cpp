@@ -185,6 +185,13 @@ TEST(Journey, TheCityEditorSetsACitysPeopleAndItsSaveKeepsThemAndMarksTheCampaig
     ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/1000", "pad x1000"));
     ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/10004", "pad OK"));
     EXPECT_EQ(city->getPeople(), 20000);
+    // The header names its numbers, and its people read what was typed.
+    cocos2d::Node* header = page->getPanel()->getChildByTag(1);
+    for (const char* caption : {"Officers", "Free", "Captives", "Advice", "Target", "People"})
+        EXPECT_NE(j.findText(caption, header), nullptr) << caption;
+    EXPECT_NE(j.findText("20000", header), nullptr) << "the header's people";
+    for (const char* caption : {"Armies", "Soldiers"})
+        EXPECT_NE(j.findText(caption, page->getValuesPage()), nullptr) << caption;
     j.shot("city edit page people set");
     ASSERT_TRUE(j.press(j.findText("Save", page->getPanel()), "save"));
     EXPECT_FALSE(page->isVisible());
