@@ -325,6 +325,8 @@ void CEditorGeneralUI::resetPages()
     drawRadarChart(nullptr);
     setTextOf(m_header, 2, "---");
     setTextOf(m_header, 3, "---");
+    if (Node* name = m_header == nullptr ? nullptr : m_header->getChildByTag(2))
+        name->setScale(1.0f);
     if (Node* frame = m_header == nullptr ? nullptr : m_header->getChildByTag(10))
         showPortrait(headerPortrait(), 0, frame->getContentSize());
     resetFamilyPage();

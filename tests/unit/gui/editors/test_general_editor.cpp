@@ -640,30 +640,41 @@ TEST_F(GeneralEditorTest, TheReferenceYearsReadApartAboveTheButtons)
 }
 
 // The six aptitude captions round the chart, each with its value on a second line, and the surname's badge stay
-// inside the header's card, apart from one another and from the names above them.
+// inside the header's card, apart from one another, from the portrait and from the names above them, which stay
+// inside the card too however long they are.
 TEST_F(GeneralEditorTest, TheAptitudeCaptionsStayInsideTheHeaderCard)
 {
-    auto persons = makePersons(1);
+    auto persons = makePersons(2);
     persons[0]->surname = "Harl";
     persons[0]->word = "Oak";
-    editor->open(persons, persons[0], 0);
-    Node* header = editor->getPanel()->getChildByTag(8);
-    ASSERT_NE(header, nullptr);
-    Node* radar = header->getChildByTag(7);
-    ASSERT_NE(radar, nullptr);
-    const Rect card = worldBox(header);
-    std::vector<Rect> boxes;
-    for (int k = 1; k <= 7; ++k) {
-        auto* caption = dynamic_cast<ui::Text*>(k == 7 ? header->getChildByTag(4) : radar->getChildByTag(k));
-        ASSERT_NE(caption, nullptr) << k;
-        boxes.push_back(worldBox(caption));
-        EXPECT_TRUE(card.containsPoint(boxes.back().origin) &&
-                    card.containsPoint(Vec2(boxes.back().getMaxX(), boxes.back().getMaxY())))
-            << "caption " << k << " " << caption->getString();
+    persons[1]->surname = "Wwwwwwwwwwww";
+    persons[1]->name = "Wwwwwwwwwwww";
+    persons[1]->word = "Wwwwwwwwwwww";
+    for (CPeopleRecord* shown : persons) {
+        editor->open(persons, shown, 0);
+        Node* header = editor->getPanel()->getChildByTag(8);
+        ASSERT_NE(header, nullptr);
+        Node* radar = header->getChildByTag(7);
+        ASSERT_NE(radar, nullptr);
+        const Rect card = worldBox(header);
+        std::vector<Rect> boxes;
+        for (int k = 1; k <= 7; ++k) {
+            auto* caption = dynamic_cast<ui::Text*>(k == 7 ? header->getChildByTag(4) : radar->getChildByTag(k));
+            ASSERT_NE(caption, nullptr) << k;
+            boxes.push_back(worldBox(caption));
+            EXPECT_TRUE(card.containsPoint(boxes.back().origin) &&
+                        card.containsPoint(Vec2(boxes.back().getMaxX(), boxes.back().getMaxY())))
+                << "caption " << k << " " << caption->getString();
+        }
+        boxes.push_back(worldBox(header->getChildByTag(10))); // the portrait
+        for (int name : {2, 3}) {
+            boxes.push_back(worldBox(header->getChildByTag(name)));
+            EXPECT_TRUE(card.containsPoint(boxes.back().origin) &&
+                        card.containsPoint(Vec2(boxes.back().getMaxX(), boxes.back().getMaxY())))
+                << "name " << name << " of " << shown->surname;
+        }
+        for (std::size_t a = 0; a < boxes.size(); ++a)
+            for (std::size_t b = a + 1; b < boxes.size(); ++b)
+                EXPECT_FALSE(boxes[a].intersectsRect(boxes[b])) << "texts " << a << " and " << b;
     }
-    for (int name : {2, 3})
-        boxes.push_back(worldBox(header->getChildByTag(name)));
-    for (std::size_t a = 0; a < boxes.size(); ++a)
-        for (std::size_t b = a + 1; b < boxes.size(); ++b)
-            EXPECT_FALSE(boxes[a].intersectsRect(boxes[b])) << "texts " << a << " and " << b;
 }

@@ -237,6 +237,11 @@ TEST_F(RecordCellTextTest, EditorPersons)
     EXPECT_EQ(cell(&person, 621), "");
     person.surname.clear();
     EXPECT_EQ(cell(&person, 604), "Ostin") << "an empty key is no name";
+    person.surname = "---";
+    EXPECT_EQ(cell(&person, 604), "Ostin") << "nor is a new person's mark";
+    person.name = "---";
+    EXPECT_EQ(cell(&person, 604), lang(8927));
+    EXPECT_FALSE(lang(8927).empty());
 }
 
 TEST_F(RecordCellTextTest, SubcampsHideByTheCapitalsLevel)
