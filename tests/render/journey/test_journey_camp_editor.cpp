@@ -229,6 +229,9 @@ TEST(Journey, TheGeneralEditorSetsAGeneralsLoyaltyAndKeepHoldsItAndMarksTheCampa
     CGeneralEditUI* page = CGeneralEditUI::getInstance();
     ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
     EXPECT_EQ(page->getGeneral(), officerShown);
+    // The header names what its numbers and words are.
+    for (const char* caption : {"Faction", "City", "Troops", "Merit", "Rank", "Loyalty", "Task", "Standing", "Post"})
+        EXPECT_NE(j.findText(caption, page->getPanel()->getChildByTag(8)), nullptr) << caption;
 
     ASSERT_TRUE(j.press(page->valueButton(0), "loyalty button"));
     ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/10003", "pad clear"));
