@@ -397,9 +397,18 @@ void CCampEditUI::refreshCampInfo(Node* panel)
     if (Node* header = panel->getChildByTag(kCampEditHeaderTag)) {
         setCampEditText(header->getChildByTag(2), campEditCell(_editedCamp, 285));
         if (Node* lines = header->getChildByTag(3)) {
-            setCampEditText(lines->getChildByTag(1), campEditCell(_editedCamp, 306));
-            setCampEditText(lines->getChildByTag(3), campEditCell(_editedCamp, 286));
-            setCampEditText(lines->getChildByTag(5), campEditCell(_editedCamp, 287));
+            // Each line's value reads right after its column's caption, the text before it in the line.
+            constexpr int kLineColumns[] = {306, 286, 287};
+            for (int n = 0; n < 3; ++n) {
+                auto* caption = dynamic_cast<ui::Text*>(lines->getChildByTag(2 * n));
+                auto* value = dynamic_cast<ui::Text*>(lines->getChildByTag(2 * n + 1));
+                if (caption == nullptr || value == nullptr)
+                    continue;
+                char words[128] = "";
+                caption->setString(getColumnCaption(kLineColumns[n], words, sizeof words));
+                value->setPositionX(caption->getPositionX() + caption->getContentSize().width + 12);
+                value->setString(campEditCell(_editedCamp, kLineColumns[n]));
+            }
         }
     }
     if (Node* summary = panel->getChildByTag(kCampEditSummaryTag))

@@ -91,6 +91,8 @@ TEST(Journey, TheCampEditorSetsAPairHostileAndItsSaveKeepsItAndMarksTheCampaign)
     CCampEditUI* page = CCampEditUI::getInstance();
     ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
     EXPECT_EQ(page->getEditedCamp(), player);
+    for (const char* caption : {"Leader", "Country", "Title"})
+        EXPECT_NE(j.findText(caption, page->getPanel()->getChildByTag(8)), nullptr) << caption;
     // Every value of the camp's summary stands beside its caption.
     const cocos2d::Node* summary = page->getPanel()->getChildByTag(9);
     ASSERT_NE(summary, nullptr);
