@@ -399,16 +399,10 @@ void CCampEditUI::refreshCampInfo(Node* panel)
         if (Node* lines = header->getChildByTag(3)) {
             // Each line's value reads right after its column's caption, the text before it in the line.
             constexpr int kLineColumns[] = {306, 286, 287};
-            for (int n = 0; n < 3; ++n) {
-                auto* caption = dynamic_cast<ui::Text*>(lines->getChildByTag(2 * n));
-                auto* value = dynamic_cast<ui::Text*>(lines->getChildByTag(2 * n + 1));
-                if (caption == nullptr || value == nullptr)
-                    continue;
-                char words[128] = "";
-                caption->setString(getColumnCaption(kLineColumns[n], words, sizeof words));
-                value->setPositionX(caption->getPositionX() + caption->getContentSize().width + 12);
-                value->setString(campEditCell(_editedCamp, kLineColumns[n]));
-            }
+            for (int n = 0; n < 3; ++n)
+                editorwidgets::showAfterCaption(dynamic_cast<ui::Text*>(lines->getChildByTag(2 * n)),
+                                                dynamic_cast<ui::Text*>(lines->getChildByTag(2 * n + 1)),
+                                                kLineColumns[n], campEditCell(_editedCamp, kLineColumns[n]));
         }
     }
     if (Node* summary = panel->getChildByTag(kCampEditSummaryTag))

@@ -473,13 +473,11 @@ void CGeneralEditUI::refreshHeader()
                 continue;
             // Each value reads right after its column's caption and, when long (an office's title), is drawn
             // smaller so as to end inside its row.
-            auto* caption = childOf<ui::Text>(row, 0);
             auto* value = childOf<ui::Text>(row, 1);
-            if (caption == nullptr || value == nullptr)
+            if (value == nullptr)
                 continue;
-            caption->setString(columnCaption(kGeneralEditInfoColumns[n]));
-            value->setPositionX(caption->getPositionX() + caption->getContentSize().width + 12);
-            value->setString(generalCell(_general, kGeneralEditInfoColumns[n]));
+            editorwidgets::showAfterCaption(childOf<ui::Text>(row, 0), value, kGeneralEditInfoColumns[n],
+                                            generalCell(_general, kGeneralEditInfoColumns[n]));
             const float room = row->getContentSize().width - value->getPositionX();
             const float width = value->getContentSize().width;
             value->setScale(width > room && width > 0 ? room / width : 1.0f);
