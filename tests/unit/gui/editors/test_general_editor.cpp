@@ -132,6 +132,24 @@ TEST_F(GeneralEditorTest, ThePersonTableCaptionsTheAptitudesAsTheChartDoes)
     }
 }
 
+// The traits page's value buttons (prestige, notoriety, manner, duel model) are pale: their values are written
+// dark on them, as the other buttons' titles are.
+TEST_F(GeneralEditorTest, TheTraitButtonsValuesReadDarkOnTheirPaleButtons)
+{
+    auto persons = makePersons(1);
+    editor->open(persons, persons[0], 0);
+    Node* content = editor->getPanel()->getChildByTag(204)->getChildByTag(1000);
+    ASSERT_NE(content, nullptr);
+    for (int row : {3, 4, 5, 7}) {
+        Node* button = content->getChildByTag(row) ? content->getChildByTag(row)->getChildByTag(0) : nullptr;
+        ASSERT_NE(button, nullptr) << row;
+        auto* value = dynamic_cast<ui::Text*>(button->getChildByTag(0));
+        ASSERT_NE(value, nullptr) << row;
+        const Color4B colour = value->getTextColor();
+        EXPECT_LT(colour.r + colour.g + colour.b, 200) << "row " << row << " " << value->getString();
+    }
+}
+
 TEST_F(GeneralEditorTest, ApplyAndRevertFollowTheDirtyFlag)
 {
     auto persons = makePersons(2);
