@@ -20,6 +20,7 @@ enum Aptitude { kMilitary = 0, kMartial = 1, kStrategy = 2, kAdministration = 3,
 constexpr int kFirstCustomId = 2000;
 constexpr int kLastCustomId = 2999;
 constexpr const char* kNewModelKey = "zhongyuan_danshoujian";
+constexpr int kUnnamedPersonText = 8927;
 constexpr const char* kVoiceFolders[CPeopleRecord::kVoiceTypes] = {"mn", "zn", "nwu", "mj", "nvw", "nw"};
 
 void removeFirst(CPeopleRecord::PersonList& list, const CPeopleRecord* person)
@@ -286,11 +287,18 @@ char* getPeopleFullName(const CPeopleRecord* person, char* buffer, std::size_t s
         return buffer;
     if (person == nullptr)
         return formatText(buffer, size, "%s", "");
-    // An empty key would read as text 0; an unnamed part stays empty instead.
+    // An empty key would read as text 0, and a new person's "---" is no name yet: such a part stays empty.
     auto text = [](const std::string& key) -> std::string {
-        return key.empty() ? std::string() : CLanguageManager::getInstance()->getTextForKey(key.c_str());
+        return key.empty() || key == "---" ? std::string() : CLanguageManager::getInstance()->getTextForKey(key.c_str());
     };
-    return formatText(buffer, size, "%s%s", text(person->surname).c_str(), text(person->name).c_str());
+    // Joined as a campaign general's name is, so the editor's list and the campaign name him alike; a part not
+    // named leaves no blank behind, and a person with neither is called unnamed.
+    const std::string surname = text(person->surname);
+    const std::string name = text(person->name);
+    if (surname.empty() && name.empty())
+        return formatText(buffer, size, "%s", CLanguageManager::getInstance()->getText(kUnnamedPersonText));
+    const std::string full = surname.empty() || name.empty() ? surname + name : joinPersonName(surname, name);
+    return formatText(buffer, size, "%s", full.c_str());
 }
 
 char* getWeaponClassName(const CPeopleRecord*, char* buffer, std::size_t size, int weaponClass)

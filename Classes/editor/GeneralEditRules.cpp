@@ -225,6 +225,19 @@ int toggledOfficialType(int officialType)
     return officialType == 0 ? 1 : 0;
 }
 
+int officialTypeText(int officialType)
+{
+    if (officialType == 0 || officialType == 1)
+        return 5710 + officialType;
+    return officialType >= 2 && officialType <= 11 ? 9040 + officialType : 0;
+}
+
+bool isNamed(const CPeopleRecord& person)
+{
+    auto named = [](const std::string& part) { return !part.empty() && part != "---"; };
+    return named(person.surname) && named(person.name);
+}
+
 int steppedVoiceType(int voiceType, int buttonTag)
 {
     const int n = CPeopleRecord::kVoiceTypes;

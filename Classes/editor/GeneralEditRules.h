@@ -23,6 +23,11 @@ void restoreSnapshot(CPeopleRecord& person, const CPeopleRecord& snapshot);
 bool toggleSex(CPeopleRecord& person, const CPeopleRecord& snapshot);
 // 1 from 0, else 0.
 int toggledOfficialType(int officialType);
+// The text naming an official type: the civil or military office for 0 and 1, the aptitude class for 2..11
+// (as the general tables name it), none (0) for anything else.
+int officialTypeText(int officialType);
+// A new person's names read "---" until they are typed; an empty name is as unnamed.
+bool isNamed(const CPeopleRecord& person);
 // Previous (button tag 1) or next voice type, wrapping within 0..5.
 int steppedVoiceType(int voiceType, int buttonTag);
 

@@ -8,7 +8,7 @@ from tables import technology_name
 from texts_academy import ABILITY_CAPTIONS
 
 CAPTION_BASE = 95000
-WIDE = {1, 6, 13, 14, 17, 42, 172, 173, 174, 285, 286, 287, 289, 306, 405, 406, 431, 508, 529, 533, 535, 540, 558, 863,
+WIDE = {1, 6, 13, 14, 17, 42, 604, 172, 173, 174, 285, 286, 287, 289, 306, 405, 406, 431, 508, 529, 533, 535, 540, 558, 863,
         865, 867, 868}
 # Columns whose cells hold a list of names or a sentence.
 WIDE |= {581, 432, 435, 474, 483, 484, 494, 495, 504, 505, 506, 515, 519, 531, 532, 535, 536, 559}
@@ -99,6 +99,9 @@ CAPTIONS.update({
     850: "Wounded", 851: "Head",
 })
 CAPTIONS.update({612 + k: CAPTIONS[128 + k] for k in range(6)})
+# The person tables of the general editor sit beside its aptitude chart and name the six as the chart does.
+CAPTIONS.update({615: "Administration", 616: "Recruiting"})
+WIDE |= {615, 616}
 # The six aptitudes in their other two forms take the captions of the first.
 CAPTIONS.update({first + k: CAPTIONS[128 + k] for first in (112, 134) for k in range(6)})
 # A camp's technology columns, each by the technology's own name.

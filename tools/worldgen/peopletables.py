@@ -38,7 +38,9 @@ EDITOR_TEXTS = {
     9022: "Broadsword", 9023: "Axe", 9024: "Single sword", 9025: "Hammer", 9026: "Halberd", 9027: "Spear",
     9028: "Woman warrior", 9032: "Double swords",
     # The general editor's questions, warnings and page captions.
-    8924: "The list was saved.", 8928: "Undo every change since the last apply?",
+    8924: "The list was saved.",
+    8926: "Every general needs a surname and a given name before the list is saved.", 8927: "Unnamed general",
+    8928: "Undo every change since the last apply?",
     5175: "Delete this general for good?", 9118: "Save the general list before leaving?",
     8958: "Leave the editor?", 8990: "That text holds a word that may not be used.",
     8991: "Those names together form a word that may not be used.", 8908: "Given name", 8909: "Style name",

@@ -310,6 +310,26 @@ def seal():
     return c
 
 
+def custom_generals_picture():
+    """The new-general editor's picture: three generals still in shadow, the ones the player makes, the middle one
+    stepping forward, on a parchment plate in a gold frame."""
+    from art import Painter, to_canvas
+
+    w, h = 240, 200
+    p = Painter(w, h, 2)
+    p.rect(0, 0, w, h, (222, 200, 156, 255), (200, 160, 60, 255), 4)
+    p.rect(9, 9, w - 9, h - 9, None, (120, 90, 50, 255), 2)
+    for cx, top, scale, shade in ((62, 46, 0.8, (96, 90, 96, 255)), (178, 46, 0.8, (96, 90, 96, 255)),
+                                  (120, 26, 1.0, (52, 50, 62, 255))):
+        head = 24 * scale
+        p.ellipse(cx - head, top, cx + head, top + 2 * head * 1.15, shade)
+        shoulder = top + 2 * head * 1.15 + 6 * scale
+        p.polygon([(cx - 60 * scale, h - 12), (cx - 50 * scale, shoulder + 14 * scale), (cx - 20 * scale, shoulder),
+                   (cx + 20 * scale, shoulder), (cx + 50 * scale, shoulder + 14 * scale), (cx + 60 * scale, h - 12)],
+                  shade)
+    return to_canvas(p.result())
+
+
 def title_background():
     """The title menu's backdrop: a dusk sky over three ridges of wooded hills, the far ones paler in the haze;
     it scrolls sideways, so every ridge is a sum of waves that repeat over the picture's width and its two
@@ -467,7 +487,8 @@ def write_all(out, world):
         sheet.add("elements/a1/%s.png" % name, pic)
         out.write_bytes("res/elements/a1/%s.png" % name, pic.png())
     for name, pic in [("new_logo_1", game_logo()), ("new_login_08", title_background()), ("logo_1", platform_logo()),
-                      ("battlefield_talk", speech_bubble()), ("new_world_26", seal())]:
+                      ("battlefield_talk", speech_bubble()), ("new_world_26", seal()),
+                      ("new_editor_generals", custom_generals_picture())]:
         sheet.add("elements/a1/%s.png" % name, pic)
         out.write_bytes("res/elements/a1/%s.png" % name, pic.png())
     out.write_bytes("res/elements/gamelogo.png", game_logo().png())

@@ -397,9 +397,12 @@ void CCampEditUI::refreshCampInfo(Node* panel)
     if (Node* header = panel->getChildByTag(kCampEditHeaderTag)) {
         setCampEditText(header->getChildByTag(2), campEditCell(_editedCamp, 285));
         if (Node* lines = header->getChildByTag(3)) {
-            setCampEditText(lines->getChildByTag(1), campEditCell(_editedCamp, 306));
-            setCampEditText(lines->getChildByTag(3), campEditCell(_editedCamp, 286));
-            setCampEditText(lines->getChildByTag(5), campEditCell(_editedCamp, 287));
+            // Each line's value reads right after its column's caption, the text before it in the line.
+            constexpr int kLineColumns[] = {306, 286, 287};
+            for (int n = 0; n < 3; ++n)
+                editorwidgets::showAfterCaption(dynamic_cast<ui::Text*>(lines->getChildByTag(2 * n)),
+                                                dynamic_cast<ui::Text*>(lines->getChildByTag(2 * n + 1)),
+                                                kLineColumns[n], campEditCell(_editedCamp, kLineColumns[n]));
         }
     }
     if (Node* summary = panel->getChildByTag(kCampEditSummaryTag))

@@ -230,7 +230,6 @@ void CCityEditUI::setCurrentCity(CCity* city)
     // The first record of a city stays: a discard takes back what was done to every city shown since opening.
     _backups.keep(*_city);
     _armyPanel->setVisible(false);
-    showCityInfo();
     refreshValueTexts();
     fillGarrisonList();
 }
@@ -264,6 +263,8 @@ void CCityEditUI::refreshValueTexts()
 {
     if (_city == nullptr)
         return;
+    // The header's columns read the same city: its people and garrison follow an edit as the values do.
+    showCityInfo();
     setCityEditText(_valuesPage->getChildByTag(kFirstValueTextTag), std::to_string(_city->getPeople()));
     setCityEditText(_valuesPage->getChildByTag(kFirstValueTextTag + 1), std::to_string(_city->countArmyTypes()));
     for (int v = 1; v < 9; ++v)

@@ -53,8 +53,10 @@ constexpr int kFirstTabTitle = 41016;
 constexpr int kSaveFailedCaption = 8582;
 constexpr int kEmptyLayer = 26;
 const char* const kClearPicture = "res/generalfacecomponent/0.png";
-const Color4B kTabOn(255, 228, 162, 100);
-const Color4B kTabOff(77, 41, 31, 100);
+// Light on the chosen tab's dark picture, dark on the others' pale one; drawn whole, as a caption faded to 100
+// would not read on either.
+const Color4B kTabOn(255, 228, 162, 255);
+const Color4B kTabOff(77, 41, 31, 255);
 
 CEditorFaceUI* s_editorFaceUI = nullptr;
 
@@ -132,6 +134,8 @@ void CEditorFaceUI::bindTabs()
         if ((m_tabs[k] = child<ui::CheckBox>(m_panel, tag)) != nullptr) {
             m_tabs[k]->addEventListener([this, tag](Ref*, ui::CheckBox::EventType) { onTabClicked(tag); });
             m_tabs[k]->setSelected(k == 0);
+            if (auto* caption = child<ui::Text>(m_tabs[k], 0))
+                caption->setTextColor(k == 0 ? kTabOn : kTabOff);
             applyWidgetStyle(m_tabs[k]);
         }
     }

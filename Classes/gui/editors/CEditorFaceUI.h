@@ -64,6 +64,7 @@ public:
     const TFaceRecord* currentFace() const;
     int editorSex() const { return m_sex; }
     int currentTab() const { return m_tab; }
+    cocos2d::ui::CheckBox* tabBox(int k) const { return k >= 0 && k < 4 ? m_tabs[k] : nullptr; }
     int slotIndex(int slot) const { return slot >= 0 && slot < kFaceLayerCount ? m_index[slot] : 0; }
     std::string slotValueText(int slot) const;
     std::string faceIdText() const;

@@ -61,9 +61,9 @@ constexpr int kDeleteQuestion = 5175;
 constexpr int kSaveQuestion = 9118;
 constexpr int kLeaveQuestion = 8958;
 constexpr int kSavedText = 8924;
+constexpr int kUnnamedText = 8926;
 constexpr int kNameRejected = 8990;
 constexpr int kPairRejected = 8991;
-constexpr int kOfficeTexts = 5710; // + official type 0 or 1
 constexpr int kNameTitles = 8907;  // + kind
 constexpr int kNameHint = 9034;
 constexpr int kDescriptionTitle = 9963;
@@ -325,6 +325,8 @@ void CEditorGeneralUI::resetPages()
     drawRadarChart(nullptr);
     setTextOf(m_header, 2, "---");
     setTextOf(m_header, 3, "---");
+    if (Node* name = m_header == nullptr ? nullptr : m_header->getChildByTag(2))
+        name->setScale(1.0f);
     if (Node* frame = m_header == nullptr ? nullptr : m_header->getChildByTag(10))
         showPortrait(headerPortrait(), 0, frame->getContentSize());
     resetFamilyPage();
@@ -366,7 +368,7 @@ void CEditorGeneralUI::refreshBasicPage()
     set(2, p.word);
     set(3, std::to_string(p.icon));
     set(7, text(p.sex != 0 ? 411 : 410));
-    set(8, p.officialtype == 0 || p.officialtype == 1 ? text(kOfficeTexts + p.officialtype) : text(0));
+    set(8, text(general_edit::officialTypeText(p.officialtype)));
     char voice[128] = {};
     set(9, p.getVoiceTypeName(voice, sizeof voice));
     set(10, std::to_string(p.birth));
@@ -469,10 +471,31 @@ void CEditorGeneralUI::onDeleteConfirmed(int answer)
     playUI(1);
 }
 
+bool CEditorGeneralUI::showUnnamedPerson()
+{
+    auto unnamed = std::find_if(m_persons.begin(), m_persons.end(),
+                                [](const CPeopleRecord* p) { return !general_edit::isNamed(*p); });
+    if (unnamed == m_persons.end())
+        return false;
+    // The list would carry a general the campaign could only call "---": he is shown on his names to be typed.
+    m_current = *unnamed;
+    rebuildPersonList();
+    selectTab(0);
+    m_lastSaveText = kUnnamedText;
+    if (CCommonTalkUI* talk = CCommonTalkUI::getInstance()) {
+        talk->setSpeakerById("3000", 1);
+        talk->setText(text(kUnnamedText));
+        talk->show(nullptr, true);
+    }
+    return true;
+}
+
 void CEditorGeneralUI::onSaveClicked()
 {
     playUI(0);
     m_lastSaveText = 0;
+    if (showUnnamedPerson())
+        return;
     // The writer reports its own failure (text 8925); the saved message is for a write that happened.
     if (CPeopleDatabase::getInstance()->savePersonList(CPeopleDatabase::personListPath()) != 1)
         return;
@@ -499,8 +522,12 @@ void CEditorGeneralUI::onMouseRightUp(EventMouse*, int)
 void CEditorGeneralUI::onCloseAnswered(int answer)
 {
     CQueryMissionUI::getInstance()->closeQuery();
-    if (answer == 1)
+    if (answer == 1) {
+        // Leaving after a refused save would lose the list: the editor stays open on the unnamed general.
+        if (showUnnamedPerson())
+            return;
         CPeopleDatabase::getInstance()->savePersonList(CPeopleDatabase::personListPath());
+    }
     ask(kLeaveQuestion, &CEditorGeneralUI::onLeaveAnswered);
 }
 

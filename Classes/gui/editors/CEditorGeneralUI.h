@@ -55,6 +55,8 @@ public:
     void onDeleteClicked();
     void onDeleteConfirmed(int answer);
     void onSaveClicked();
+    // Makes the first person without a surname or given name current and says why the list is not saved.
+    bool showUnnamedPerson();
     void onCloseClicked();
     void onCloseAnswered(int answer);
     void onLeaveAnswered(int answer);

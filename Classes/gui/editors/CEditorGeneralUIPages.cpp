@@ -120,13 +120,24 @@ void CEditorGeneralUI::refreshHeader()
     // The display marks the person as read, as the person list's writer expects of a shown record.
     m_current->loaded = 1;
     badge->setString(firstCharacterOfText(m_current->surname.c_str()));
+    // Both names stay inside the card: a long full name is drawn smaller, and the style name, which follows the
+    // full name's end on the line below, stops at the card's edge.
+    constexpr float kGap = 12;
+    const float cardWidth = m_header->getContentSize().width;
     ui::Text* name = textAt(m_header, 2);
-    if (name != nullptr)
+    if (name != nullptr) {
         name->setString(fullName(m_current));
+        const float room = cardWidth - name->getPositionX() - kGap;
+        const float width = name->getContentSize().width;
+        name->setScale(width > room && width > 0 ? room / width : 1.0f);
+    }
     if (ui::Text* word = textAt(m_header, 3)) {
         word->setString(m_current->word);
-        if (name != nullptr)
-            word->setPositionX(name->getPositionX() + name->getContentSize().width + 12);
+        if (name != nullptr) {
+            const float after = name->getPositionX() + name->getContentSize().width * name->getScaleX() + kGap;
+            const float last = cardWidth - word->getContentSize().width - kGap;
+            word->setPositionX(std::max(name->getPositionX(), std::min(after, last)));
+        }
     }
     if (Node* frame = childAt(m_header, kPortraitFrameTag))
         showPortrait(headerPortrait(), m_current->icon, frame->getContentSize());

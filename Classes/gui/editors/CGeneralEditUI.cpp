@@ -467,9 +467,21 @@ void CGeneralEditUI::refreshHeader()
                        pagetext::formatPlain("%s    %s", generalCell(_general, 1), generalCell(_general, 4)));
     _portrait->setGeneral(_general, 0);
     if (Node* info = _header->getChildByTag(9))
-        for (int n = 0; n < static_cast<int>(std::size(kGeneralEditInfoColumns)); ++n)
-            setGeneralEditText(childOf<ui::Text>(info->getChildByTag(n), 1),
-                               generalCell(_general, kGeneralEditInfoColumns[n]));
+        for (int n = 0; n < static_cast<int>(std::size(kGeneralEditInfoColumns)); ++n) {
+            Node* row = info->getChildByTag(n);
+            if (row == nullptr)
+                continue;
+            // Each value reads right after its column's caption and, when long (an office's title), is drawn
+            // smaller so as to end inside its row.
+            auto* value = childOf<ui::Text>(row, 1);
+            if (value == nullptr)
+                continue;
+            editorwidgets::showAfterCaption(childOf<ui::Text>(row, 0), value, kGeneralEditInfoColumns[n],
+                                            generalCell(_general, kGeneralEditInfoColumns[n]));
+            const float room = row->getContentSize().width - value->getPositionX();
+            const float width = value->getContentSize().width;
+            value->setScale(width > room && width > 0 ? room / width : 1.0f);
+        }
 }
 
 void CGeneralEditUI::refreshAbilityRows()

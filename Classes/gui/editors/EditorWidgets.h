@@ -5,9 +5,12 @@
 #include "gui/framework/PageMarkup.h"
 #include "world/CCamp.h"
 
+#include "common/ElementColumns.h"
+#include "ui/UIText.h"
 #include "ui/UIWidget.h"
 
 #include <functional>
+#include <string>
 #include <utility>
 
 // What the editor screens do alike with their buttons.
@@ -53,6 +56,18 @@ inline bool askDiscard(const CCamp* camp, std::function<void(int)> answer)
         answer(result);
     });
     return true;
+}
+
+// A header line: the column's caption, then its value starting right after it.
+inline void showAfterCaption(cocos2d::ui::Text* caption, cocos2d::ui::Text* value, int column,
+                             const std::string& words)
+{
+    if (caption == nullptr || value == nullptr)
+        return;
+    char buffer[128] = "";
+    caption->setString(getColumnCaption(column, buffer, static_cast<int>(sizeof buffer)));
+    value->setPositionX(caption->getPositionX() + caption->getContentSize().width + 12);
+    value->setString(words);
 }
 
 } // namespace editorwidgets

@@ -91,6 +91,8 @@ TEST(Journey, TheCampEditorSetsAPairHostileAndItsSaveKeepsItAndMarksTheCampaign)
     CCampEditUI* page = CCampEditUI::getInstance();
     ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
     EXPECT_EQ(page->getEditedCamp(), player);
+    for (const char* caption : {"Leader", "Country", "Title"})
+        EXPECT_NE(j.findText(caption, page->getPanel()->getChildByTag(8)), nullptr) << caption;
     // Every value of the camp's summary stands beside its caption.
     const cocos2d::Node* summary = page->getPanel()->getChildByTag(9);
     ASSERT_NE(summary, nullptr);
@@ -185,6 +187,13 @@ TEST(Journey, TheCityEditorSetsACitysPeopleAndItsSaveKeepsThemAndMarksTheCampaig
     ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/1000", "pad x1000"));
     ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/10004", "pad OK"));
     EXPECT_EQ(city->getPeople(), 20000);
+    // The header names its numbers, and its people read what was typed.
+    cocos2d::Node* header = page->getPanel()->getChildByTag(1);
+    for (const char* caption : {"Officers", "Free", "Captives", "Advice", "Target", "People"})
+        EXPECT_NE(j.findText(caption, header), nullptr) << caption;
+    EXPECT_NE(j.findText("20000", header), nullptr) << "the header's people";
+    for (const char* caption : {"Armies", "Soldiers"})
+        EXPECT_NE(j.findText(caption, page->getValuesPage()), nullptr) << caption;
     j.shot("city edit page people set");
     ASSERT_TRUE(j.press(j.findText("Save", page->getPanel()), "save"));
     EXPECT_FALSE(page->isVisible());
@@ -222,6 +231,9 @@ TEST(Journey, TheGeneralEditorSetsAGeneralsLoyaltyAndKeepHoldsItAndMarksTheCampa
     CGeneralEditUI* page = CGeneralEditUI::getInstance();
     ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
     EXPECT_EQ(page->getGeneral(), officerShown);
+    // The header names what its numbers and words are.
+    for (const char* caption : {"Faction", "City", "Troops", "Merit", "Rank", "Loyalty", "Task", "Standing", "Post"})
+        EXPECT_NE(j.findText(caption, page->getPanel()->getChildByTag(8)), nullptr) << caption;
 
     ASSERT_TRUE(j.press(page->valueButton(0), "loyalty button"));
     ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/10003", "pad clear"));

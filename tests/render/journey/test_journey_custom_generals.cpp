@@ -1,4 +1,5 @@
-// A player's two custom generals (the general editor's list in the data folder) brought into a new game: the
+// A player's two custom generals (the general editor's list in the data folder), looked at in the general editor,
+// where an unnamed one added keeps the list from being written, brought into a new game: the
 // camp selection's "Custom generals" opens the editor, both take part, one is placed by a click on the
 // chosen camp's capital, and after "Done", "Start" and "Confirm" he serves there while the other, placed
 // nowhere, waits as a free general of some city; the campaign counts as edited, and the capital's persons
@@ -8,6 +9,8 @@
 
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
+#include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/editors/CEditorGeneralUI.h"
 #include "gui/editors/CNewEditorUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/flow/CCampSelectUI.h"
@@ -24,6 +27,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 TEST(Journey, ACustomGeneralPlacedInTheChosenCapitalServesThereWhenTheCampaignStarts)
@@ -32,6 +37,34 @@ TEST(Journey, ACustomGeneralPlacedInTheChosenCapitalServesThereWhenTheCampaignSt
     ASSERT_TRUE(j.started());
     std::ofstream(j.dataFolder() + "newgenerallist.xml") << journey::kCustomGeneralList;
     newGameHookCalls().clear();
+
+    // First a look at the list in the general editor: it names the generals as the campaign will, and a general
+    // added there and left unnamed keeps the list from being written until he is deleted again.
+    ASSERT_TRUE(j.pressText("Editor tools", "editor tools"));
+    ASSERT_TRUE(j.pressText("General editor", "general editor"));
+    CEditorGeneralUI* generals = CEditorGeneralUI::getInstance();
+    ASSERT_TRUE(generals && generals->isVisible()) << "top " << j.topScreenName();
+    cocos2d::Node* panel = generals->getPanel();
+    EXPECT_NE(j.findText("Corwen Vell", panel), nullptr);
+    ASSERT_TRUE(j.press(j.findText("Add", panel), "add a general"));
+    EXPECT_NE(j.findText("Steward", panel), nullptr) << "a new general's type";
+    EXPECT_NE(j.findText("Unnamed general", panel), nullptr) << "the new general in the list";
+    ASSERT_TRUE(j.press(j.findText("Save", panel), "save with an unnamed general"));
+    ASSERT_EQ(j.topScreenName(), "CCommonTalkUI");
+    std::string told;
+    for (const std::string& row : j.shownTexts(CCommonTalkUI::getInstance()->textLog()))
+        told += row + " ";
+    EXPECT_NE(told.find("needs a surname and a given name"), std::string::npos) << "the reason is shown: " << told;
+    ASSERT_TRUE(j.press(CCommonTalkUI::getInstance()->backdrop(), "talk box"));
+    ASSERT_TRUE(j.press(j.findText("Delete", panel), "delete the unnamed general"));
+    ASSERT_TRUE(j.pressText("OK", "delete ok"));
+    ASSERT_TRUE(j.press(j.findText("Close", panel), "general editor close"));
+    ASSERT_TRUE(j.pressText("Cancel", "leave without saving"));
+    ASSERT_TRUE(j.pressText("OK", "leave the editor"));
+    EXPECT_FALSE(generals->isVisible());
+    std::ifstream kept(j.dataFolder() + "newgenerallist.xml");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), journey::kCustomGeneralList)
+        << "the list was not written";
 
     ASSERT_TRUE(j.pressText("New game", "title new game"));
     ASSERT_TRUE(j.pressPath("CScriptselectUI/lower_area/start", "scenario selection start"));

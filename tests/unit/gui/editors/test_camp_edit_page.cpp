@@ -3,6 +3,7 @@
 // that marks the campaign as edited while a discard does not.
 #include "../PageFixture.h"
 
+#include "common/ElementColumns.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/editors/CCampEditUI.h"
 #include "gui/elements/ElementRecords.h"
@@ -10,6 +11,7 @@
 #include "gui/lists/CCampFriendlyList.h"
 #include "ui/UIButton.h"
 #include "ui/UISlider.h"
+#include "ui/UIText.h"
 #include "world/CCamp.h"
 #include "world/CCampRelationManager.h"
 #include "world/CampaignInPlay.h"
@@ -88,6 +90,26 @@ TEST_F(CampEditPage, TheScreenFileHoldsEveryNodeThePageNeeds)
     for (int k = 0; k < 4; ++k) {
         cocos2d::Node* container = scroll->getChildByTag(10000 + k);
         EXPECT_NE(container ? container->getChildByTag(100) : nullptr, nullptr) << "class " << k;
+    }
+}
+
+// The header's three lines under the camp's name, the leader, his country's title and his office, each read after
+// their column's caption.
+TEST_F(CampEditPage, TheHeadersLinesReadAfterTheirColumnsCaptions)
+{
+    loadElementColumnTable(); // the column captions, which the start-up reads
+    page->openCamp(camps(), camp(0));
+    cocos2d::Node* lines = page->getPanel()->getChildByTag(8)->getChildByTag(3);
+    ASSERT_NE(lines, nullptr);
+    const int columns[] = {306, 286, 287};
+    for (int n = 0; n < 3; ++n) {
+        auto* caption = dynamic_cast<cocos2d::ui::Text*>(lines->getChildByTag(2 * n));
+        auto* value = dynamic_cast<cocos2d::ui::Text*>(lines->getChildByTag(2 * n + 1));
+        ASSERT_TRUE(caption && value) << n;
+        char expected[128] = "";
+        EXPECT_EQ(caption->getString(), getColumnCaption(columns[n], expected, int(sizeof expected))) << n;
+        EXPECT_FALSE(caption->getString().empty()) << n;
+        EXPECT_LT(caption->getBoundingBox().getMaxX(), value->getBoundingBox().getMinX()) << n;
     }
 }
 

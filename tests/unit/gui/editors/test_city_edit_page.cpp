@@ -12,6 +12,8 @@
 #include "world/CCity.h"
 #include "world/CampaignInPlay.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -68,6 +70,51 @@ TEST_F(CityEditPage, TheScreenFileHoldsEveryNodeThePageNeeds)
     EXPECT_EQ(pagetest::missingScreenPaths(CCityEditUI::kScreenFile, paths), std::vector<std::string>{});
 }
 
+// The nearest text ending left of the value on its line that the page does not fill itself, or null.
+cocos2d::ui::Text* captionBefore(cocos2d::Node* value)
+{
+    const std::vector<int> filled = {651, 2, 3, 5, 7, 11, 12, 13, 14, 15, 16, 17, 18, 4186, 21, 51};
+    const cocos2d::Rect box = value->getBoundingBox();
+    cocos2d::ui::Text* nearest = nullptr;
+    for (cocos2d::Node* sibling : value->getParent()->getChildren()) {
+        auto* text = dynamic_cast<cocos2d::ui::Text*>(sibling);
+        if (text == nullptr || !text->isVisible() || text->getString().empty() ||
+            std::find(filled.begin(), filled.end(), text->getTag()) != filled.end() ||
+            (text->getTag() >= 20 && text->getTag() <= 29))
+            continue;
+        const cocos2d::Rect other = text->getBoundingBox();
+        if (std::abs(other.getMidY() - box.getMidY()) > box.size.height / 2 || other.getMaxX() > box.getMinX())
+            continue;
+        if (nearest == nullptr || other.getMaxX() > nearest->getBoundingBox().getMaxX())
+            nearest = text;
+    }
+    return nearest;
+}
+
+// Each number the header shows from the city's columns, and the garrison's army count and soldiers beside the
+// add button, stands after a caption of its own on its line; the column with nothing to show for a city is not
+// shown at all.
+TEST_F(CityEditPage, EveryNumberOfTheHeaderAndTheGarrisonReadsAfterItsCaption)
+{
+    open(city(1));
+    cocos2d::Node* info = page->getPanel()->getChildByTag(1);
+    ASSERT_NE(info, nullptr);
+    std::vector<cocos2d::Node*> values;
+    for (int tag : {13, 14, 15, 16, 17, 4186})
+        values.push_back(info->getChildByTag(tag));
+    for (int tag : {21, 51})
+        values.push_back(page->getValuesPage()->getChildByTag(tag));
+    std::vector<cocos2d::ui::Text*> captions;
+    for (cocos2d::Node* value : values) {
+        ASSERT_NE(value, nullptr);
+        cocos2d::ui::Text* caption = captionBefore(value);
+        ASSERT_NE(caption, nullptr) << "no caption before the value of tag " << value->getTag();
+        EXPECT_EQ(std::find(captions.begin(), captions.end(), caption), captions.end()) << caption->getString();
+        captions.push_back(caption);
+    }
+    EXPECT_FALSE(info->getChildByTag(18)->isVisible());
+}
+
 TEST_F(CityEditPage, AValueTakesOnlyWhatTheDialogAllowsAndOnlyAChangeCounts)
 {
     open(city(1));
@@ -95,6 +142,9 @@ TEST_F(CityEditPage, AValueTakesOnlyWhatTheDialogAllowsAndOnlyAChangeCounts)
     auto* people = dynamic_cast<cocos2d::ui::Text*>(page->getValuesPage()->getChildByTag(20));
     ASSERT_NE(people, nullptr);
     EXPECT_EQ(people->getString(), "20000");
+    auto* headerPeople = dynamic_cast<cocos2d::ui::Text*>(page->getPanel()->getChildByTag(1)->getChildByTag(4186));
+    ASSERT_NE(headerPeople, nullptr);
+    EXPECT_EQ(headerPeople->getString(), "20000") << "the header's people follow the edit";
 }
 
 TEST_F(CityEditPage, CancellingTheArmyPanelKeepsArmiesConfirmedEarlier)

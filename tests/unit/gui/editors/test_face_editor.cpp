@@ -6,6 +6,8 @@
 #include "editor/FaceListEdit.h"
 #include "general/CPortraitManager.h"
 #include "gui/editors/CEditorFaceUI.h"
+#include "ui/UICheckBox.h"
+#include "ui/UIText.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "platform/Platform.h"
 
@@ -111,6 +113,31 @@ TEST_F(FaceEditorTest, AnEmptyListLeavesOnlyNewCloseAndTheTabs)
     EXPECT_TRUE(editor->faces().empty());
     EXPECT_EQ(editor->faceIdText(), "---");
     EXPECT_FALSE(enabled(editor, 91));
+}
+
+// The chosen tab's caption is light on its dark picture and the others' dark on their pale one, each drawn whole,
+// from the opening on and after every tab change.
+TEST_F(FaceEditorTest, EveryTabCaptionReadsOnItsTab)
+{
+    CEditorFaceUI* editor = open("");
+    ASSERT_NE(editor, nullptr);
+    for (int chosen : {105, 108, 106}) {
+        if (chosen != 105)
+            editor->onTabClicked(chosen);
+        for (int k = 0; k < 4; ++k) {
+            cocos2d::ui::CheckBox* box = editor->tabBox(k);
+            ASSERT_NE(box, nullptr);
+            auto* caption = dynamic_cast<cocos2d::ui::Text*>(box->getChildByTag(0));
+            ASSERT_NE(caption, nullptr);
+            const cocos2d::Color4B colour = caption->getTextColor();
+            EXPECT_EQ(colour.a, 255) << "tab " << k << " after " << chosen;
+            const int lightness = colour.r + colour.g + colour.b;
+            if (105 + k == chosen)
+                EXPECT_GT(lightness, 600) << "the chosen tab " << k;
+            else
+                EXPECT_LT(lightness, 200) << "tab " << k << " after " << chosen;
+        }
+    }
 }
 
 TEST_F(FaceEditorTest, SexAndSlotsFollowTheRules)

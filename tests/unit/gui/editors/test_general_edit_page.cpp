@@ -10,6 +10,7 @@
 #include "general/CGeneral.h"
 #include "gui/dialogs/CNumberInputdlgUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
+#include "common/ElementColumns.h"
 #include "gui/editors/CGeneralEditUI.h"
 #include "gui/framework/StyleTables.h"
 #include "ui/UIButton.h"
@@ -81,6 +82,31 @@ TEST_F(GeneralEditPage, TheScreenFileHoldsEveryNodeThePageNeeds)
     for (int tag = 0; tag < 2; ++tag)
         paths.push_back({2000, 202, tag});
     EXPECT_EQ(pagetest::missingScreenPaths(CGeneralEditUI::kScreenFile, paths), std::vector<std::string>{});
+}
+
+// Each of the header's nine values reads after the caption of the column it shows, and ends inside its row however
+// long it is (an office's title).
+TEST_F(GeneralEditPage, EveryHeaderValueReadsAfterItsColumnsCaptionInsideItsRow)
+{
+    loadElementColumnTable(); // the column captions, which the start-up reads
+    open(first);
+    cocos2d::Node* info = page->getPanel()->getChildByTag(8)->getChildByTag(9);
+    ASSERT_NE(info, nullptr);
+    const int columns[] = {6, 13, 18, 41, 125, 12, 14, 17, 42};
+    for (int n = 0; n < 9; ++n) {
+        cocos2d::Node* row = info->getChildByTag(n);
+        ASSERT_NE(row, nullptr) << n;
+        auto* caption = dynamic_cast<cocos2d::ui::Text*>(row->getChildByTag(0));
+        auto* value = dynamic_cast<cocos2d::ui::Text*>(row->getChildByTag(1));
+        ASSERT_TRUE(caption && value) << n;
+        char expected[128] = "";
+        EXPECT_EQ(caption->getString(), getColumnCaption(columns[n], expected, int(sizeof expected))) << n;
+        EXPECT_FALSE(caption->getString().empty()) << n;
+        const cocos2d::Rect captionBox = caption->getBoundingBox();
+        const cocos2d::Rect valueBox = value->getBoundingBox();
+        EXPECT_LT(captionBox.getMaxX(), valueBox.getMinX()) << n;
+        EXPECT_LE(valueBox.getMaxX(), row->getContentSize().width + 0.5f) << n << " " << value->getString();
+    }
 }
 
 TEST_F(GeneralEditPage, ValuesTakeOnlyWhatThePadAllowsAndOnlyAChangeCounts)

@@ -5,6 +5,7 @@
 #include "gui/framework/CPublicLayer.h"
 #include "cocostudio/CSLoader.h"
 #include "platform/FileIO.h"
+#include "common/ElementColumns.h"
 #include "common/LanguageManager.h"
 #include "editor/CPeopleDatabase.h"
 #include "editor/GeneralEditRules.h"
@@ -90,6 +91,65 @@ TEST_F(GeneralEditorTest, OpeningOnAnEmptyFolderShowsTheResetState)
     EXPECT_EQ(editor->basicValue(3), "--");
 }
 
+// Every row of the basic page says what it holds, and a named general shows a value in each of them: his office
+// or aptitude class too, whatever type he was made with (a new person is of type 11).
+TEST_F(GeneralEditorTest, EveryBasicRowNamesWhatItShowsAndShowsIt)
+{
+    const std::pair<int, int> types[] = {{0, 5710}, {1, 5711}, {2, 9042}, {7, 9047}, {11, 9051}};
+    auto persons = makePersons(1);
+    CPeopleRecord& p = *persons[0];
+    p.word = "Oak";
+    for (const auto& [type, textId] : types) {
+        p.officialtype = type;
+        editor->open(persons, &p, 0);
+        EXPECT_EQ(editor->basicValue(8), CLanguageManager::getInstance()->getText(textId)) << "type " << type;
+        Node* page = editor->getPanel()->getChildByTag(200);
+        ASSERT_NE(page, nullptr);
+        for (Node* row : page->getChildren()) {
+            if (row->getTag() == 14)
+                continue; // the reference years, each its own caption
+            auto* caption = dynamic_cast<ui::Text*>(row->getChildByTag(0));
+            ASSERT_NE(caption, nullptr) << "row " << row->getTag();
+            EXPECT_FALSE(caption->getString().empty()) << "row " << row->getTag() << " has no caption";
+            const std::string value = editor->basicValue(row->getTag());
+            EXPECT_FALSE(value.empty() || value == "---") << "row " << row->getTag() << " type " << type;
+        }
+    }
+}
+
+// The person table opens beside the aptitude chart: its six aptitude columns, in the table's order, are captioned
+// with the chart's own words.
+TEST_F(GeneralEditorTest, ThePersonTableCaptionsTheAptitudesAsTheChartDoes)
+{
+    const std::pair<int, int> columns[] = {{612, 8411}, {613, 8412}, {614, 8416},
+                                           {615, 8413}, {616, 8415}, {617, 8414}};
+    loadElementColumnTable(); // the column captions, which the start-up reads
+    for (const auto& [column, chartText] : columns) {
+        char caption[128] = {};
+        EXPECT_EQ(std::string(getColumnCaption(column, caption, sizeof caption)),
+                  CLanguageManager::getInstance()->getText(chartText))
+            << "column " << column;
+    }
+}
+
+// The traits page's value buttons (prestige, notoriety, manner, duel model) are pale: their values are written
+// dark on them, as the other buttons' titles are.
+TEST_F(GeneralEditorTest, TheTraitButtonsValuesReadDarkOnTheirPaleButtons)
+{
+    auto persons = makePersons(1);
+    editor->open(persons, persons[0], 0);
+    Node* content = editor->getPanel()->getChildByTag(204)->getChildByTag(1000);
+    ASSERT_NE(content, nullptr);
+    for (int row : {3, 4, 5, 7}) {
+        Node* button = content->getChildByTag(row) ? content->getChildByTag(row)->getChildByTag(0) : nullptr;
+        ASSERT_NE(button, nullptr) << row;
+        auto* value = dynamic_cast<ui::Text*>(button->getChildByTag(0));
+        ASSERT_NE(value, nullptr) << row;
+        const Color4B colour = value->getTextColor();
+        EXPECT_LT(colour.r + colour.g + colour.b, 200) << "row " << row << " " << value->getString();
+    }
+}
+
 TEST_F(GeneralEditorTest, ApplyAndRevertFollowTheDirtyFlag)
 {
     auto persons = makePersons(2);
@@ -112,7 +172,7 @@ TEST_F(GeneralEditorTest, ApplyAndRevertFollowTheDirtyFlag)
     editor->onRevertClicked();
     answer(1);
     EXPECT_EQ(persons[0]->officialtype, 7);
-    EXPECT_EQ(editor->basicValue(8), CLanguageManager::getInstance()->getText(0));
+    EXPECT_EQ(editor->basicValue(8), CLanguageManager::getInstance()->getText(9047)) << "the class the type names";
     EXPECT_EQ(editor->isDirty(), 0);
 
     editor->onVoiceTypeStep(2);
@@ -194,6 +254,7 @@ TEST_F(GeneralEditorTest, LongWritablePathOpensAndSavesTheSameFile)
     {
         CPeopleRecord* p = CPeopleDatabase::getInstance()->createCustomPerson();
         p->surname = "Kept";
+        p->name = "Gale";
         ASSERT_EQ(CPeopleDatabase::getInstance()->savePersonList(CPeopleDatabase::personListPath()), 1);
         CPeopleDatabase::destroyInstance();
     }
@@ -204,6 +265,46 @@ TEST_F(GeneralEditorTest, LongWritablePathOpensAndSavesTheSameFile)
     editor->onSaveClicked();
     EXPECT_EQ(editor->lastSaveText(), 8924);
     EXPECT_NE(TempFolder::read(CPeopleDatabase::personListPath()).find("Kept"), std::string::npos);
+}
+
+// A general without a surname or a given name would enter the campaign as "---": saving, and the save asked on
+// leaving, show him on the basic page with the reason and write nothing; the editor stays open.
+TEST_F(GeneralEditorTest, AListHoldingAnUnnamedGeneralIsNotSaved)
+{
+    const std::pair<std::string, std::string> unnamed[] = {{"---", "---"}, {"Harl", "---"}, {"---", "Ostin"},
+                                                           {"", "Ostin"}, {"Harl", ""}};
+    for (const auto& [surname, name] : unnamed) {
+        TempFolder home("editor-unnamed");
+        WritableFolder folder(home.path(""));
+        auto persons = makePersons(3);
+        persons[1]->surname = surname;
+        persons[1]->name = name;
+        editor->open(persons, persons[0], 0);
+        editor->selectTab(4);
+        editor->onSaveClicked();
+        const std::string label = "\"" + surname + "\" \"" + name + "\"";
+        EXPECT_EQ(editor->lastSaveText(), 8926) << label;
+        EXPECT_FALSE(std::filesystem::exists(CPeopleDatabase::personListPath())) << label;
+        EXPECT_EQ(editor->getCurrentPerson(), persons[1]) << label;
+        EXPECT_EQ(editor->getShownTab(), 0) << label;
+
+        editor->selectTab(4);
+        editor->onCloseClicked();
+        answer(1);
+        EXPECT_FALSE(CQueryMissionUI::getInstance()->isVisible()) << "no leave question after a refused save " << label;
+        EXPECT_TRUE(editor->isVisible()) << label;
+        EXPECT_FALSE(std::filesystem::exists(CPeopleDatabase::personListPath())) << label;
+        EXPECT_EQ(editor->getShownTab(), 0) << label;
+        editor->close();
+        CPeopleDatabase::destroyInstance();
+    }
+    TempFolder home("editor-named");
+    WritableFolder folder(home.path(""));
+    auto persons = makePersons(2);
+    editor->open(persons, persons[0], 0);
+    editor->onSaveClicked();
+    EXPECT_EQ(editor->lastSaveText(), 8924);
+    EXPECT_TRUE(std::filesystem::exists(CPeopleDatabase::personListPath()));
 }
 
 TEST_F(GeneralEditorTest, AFailedSaveShowsTheFailureNotTheSavedText)
@@ -493,7 +594,7 @@ TEST(GeneralEditorScreens, TheScreenFileHoldsTheTagsTheEditorUses)
         paths.push_back("4000/" + std::to_string(100 + k));
         paths.push_back("4000/" + std::to_string(200 + k));
     }
-    for (int row = 0; row < 14; ++row)
+    for (int row : {0, 1, 2, 3, 7, 8, 9, 10, 11, 12, 13})
         paths.push_back("4000/200/" + std::to_string(row) + (row >= 7 && row <= 9 ? "/3" : "/5"));
     for (const char* p : {"4000/200/0/1", "4000/200/7/1", "4000/200/7/2", "4000/200/9/4", "4000/200/10/2",
                           "4000/200/11/2", "4000/200/14/644", "4000/205/1000/1", "4000/205/1000/4"})
@@ -557,30 +658,41 @@ TEST_F(GeneralEditorTest, TheReferenceYearsReadApartAboveTheButtons)
 }
 
 // The six aptitude captions round the chart, each with its value on a second line, and the surname's badge stay
-// inside the header's card, apart from one another and from the names above them.
+// inside the header's card, apart from one another, from the portrait and from the names above them, which stay
+// inside the card too however long they are.
 TEST_F(GeneralEditorTest, TheAptitudeCaptionsStayInsideTheHeaderCard)
 {
-    auto persons = makePersons(1);
+    auto persons = makePersons(2);
     persons[0]->surname = "Harl";
     persons[0]->word = "Oak";
-    editor->open(persons, persons[0], 0);
-    Node* header = editor->getPanel()->getChildByTag(8);
-    ASSERT_NE(header, nullptr);
-    Node* radar = header->getChildByTag(7);
-    ASSERT_NE(radar, nullptr);
-    const Rect card = worldBox(header);
-    std::vector<Rect> boxes;
-    for (int k = 1; k <= 7; ++k) {
-        auto* caption = dynamic_cast<ui::Text*>(k == 7 ? header->getChildByTag(4) : radar->getChildByTag(k));
-        ASSERT_NE(caption, nullptr) << k;
-        boxes.push_back(worldBox(caption));
-        EXPECT_TRUE(card.containsPoint(boxes.back().origin) &&
-                    card.containsPoint(Vec2(boxes.back().getMaxX(), boxes.back().getMaxY())))
-            << "caption " << k << " " << caption->getString();
+    persons[1]->surname = "Wwwwwwwwwwww";
+    persons[1]->name = "Wwwwwwwwwwww";
+    persons[1]->word = "Wwwwwwwwwwww";
+    for (CPeopleRecord* shown : persons) {
+        editor->open(persons, shown, 0);
+        Node* header = editor->getPanel()->getChildByTag(8);
+        ASSERT_NE(header, nullptr);
+        Node* radar = header->getChildByTag(7);
+        ASSERT_NE(radar, nullptr);
+        const Rect card = worldBox(header);
+        std::vector<Rect> boxes;
+        for (int k = 1; k <= 7; ++k) {
+            auto* caption = dynamic_cast<ui::Text*>(k == 7 ? header->getChildByTag(4) : radar->getChildByTag(k));
+            ASSERT_NE(caption, nullptr) << k;
+            boxes.push_back(worldBox(caption));
+            EXPECT_TRUE(card.containsPoint(boxes.back().origin) &&
+                        card.containsPoint(Vec2(boxes.back().getMaxX(), boxes.back().getMaxY())))
+                << "caption " << k << " " << caption->getString();
+        }
+        boxes.push_back(worldBox(header->getChildByTag(10))); // the portrait
+        for (int name : {2, 3}) {
+            boxes.push_back(worldBox(header->getChildByTag(name)));
+            EXPECT_TRUE(card.containsPoint(boxes.back().origin) &&
+                        card.containsPoint(Vec2(boxes.back().getMaxX(), boxes.back().getMaxY())))
+                << "name " << name << " of " << shown->surname;
+        }
+        for (std::size_t a = 0; a < boxes.size(); ++a)
+            for (std::size_t b = a + 1; b < boxes.size(); ++b)
+                EXPECT_FALSE(boxes[a].intersectsRect(boxes[b])) << "texts " << a << " and " << b;
     }
-    for (int name : {2, 3})
-        boxes.push_back(worldBox(header->getChildByTag(name)));
-    for (std::size_t a = 0; a < boxes.size(); ++a)
-        for (std::size_t b = a + 1; b < boxes.size(); ++b)
-            EXPECT_FALSE(boxes[a].intersectsRect(boxes[b])) << "texts " << a << " and " << b;
 }

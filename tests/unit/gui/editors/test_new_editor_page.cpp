@@ -9,6 +9,8 @@
 #include "general/CGeneralManager.h"
 #include "gui/editors/CNewEditorUI.h"
 #include "gui/elements/CGameElementList.h"
+#include "gui/flow/CCampSelectUI.h"
+#include "ui/UIImageView.h"
 #include "ui/UIButton.h"
 #include "ui/UIText.h"
 #include "world/CCamp.h"
@@ -95,6 +97,22 @@ TEST_F(NewEditorPage, TheScreenFileHoldsEveryNodeTheEditorNeeds)
         for (int child : {0, 1, 2, 3, 4, 6, 7, 8})
             paths.push_back({921, 400, slot, child});
     EXPECT_EQ(pagetest::missingScreenPaths(CNewEditorUI::kScreenFile, paths), std::vector<std::string>{});
+}
+
+// The editor's picture is a picture of its own filling its corner, not the camp selection's difficulty star, which
+// would rate nothing here.
+TEST_F(NewEditorPage, ThePictureIsTheEditorsOwnAndNotADifficultyStar)
+{
+    cocos2d::Node* holder = editor->getPanel()->getChildByTag(3);
+    ASSERT_NE(holder, nullptr);
+    auto* picture = dynamic_cast<cocos2d::ui::ImageView*>(holder->getChildByTag(2));
+    ASSERT_NE(picture, nullptr);
+    for (const char* star : {CCampSelectUI::kFilledStar, CCampSelectUI::kEmptyStar})
+        EXPECT_NE(picture->getTextureFile(), star);
+    EXPECT_GE(picture->getContentSize().width, holder->getContentSize().width * 0.75f);
+    EXPECT_GE(picture->getContentSize().height, holder->getContentSize().height * 0.75f);
+    EXPECT_LE(picture->getContentSize().width, holder->getContentSize().width);
+    EXPECT_LE(picture->getContentSize().height, holder->getContentSize().height);
 }
 
 TEST_F(NewEditorPage, ParticipantsAndAPlacePickThroughTheTablesAndACityClick)

@@ -149,7 +149,7 @@ TEST_F(ItemCellTextTest, GradeMarksAndEditorHolder)
     person.surname = "Orrin";
     person.name = "Vale";
     item.setEditorOwner(&person);
-    EXPECT_EQ(cell(&item, 422), "OrrinVale");
+    EXPECT_EQ(cell(&item, 422), "Orrin Vale") << "named as the campaign names a general";
     item.unique = 0;
     EXPECT_EQ(cell(&item, 422), "---");
     item.setEditorOwner(nullptr);

@@ -212,7 +212,7 @@ TEST_F(RecordCellTextTest, EditorPersons)
     person.personalstate = 2;
     expectCases(&person,
                 {{603, "2004"},
-                 {604, "HarlOstin"},
+                 {604, "Harl Ostin"},
                  {605, lang(411)},
                  {606, "8"},
                  {607, "0"},
@@ -237,6 +237,11 @@ TEST_F(RecordCellTextTest, EditorPersons)
     EXPECT_EQ(cell(&person, 621), "");
     person.surname.clear();
     EXPECT_EQ(cell(&person, 604), "Ostin") << "an empty key is no name";
+    person.surname = "---";
+    EXPECT_EQ(cell(&person, 604), "Ostin") << "nor is a new person's mark";
+    person.name = "---";
+    EXPECT_EQ(cell(&person, 604), lang(8927));
+    EXPECT_FALSE(lang(8927).empty());
 }
 
 TEST_F(RecordCellTextTest, SubcampsHideByTheCapitalsLevel)
