@@ -6,7 +6,9 @@
 
 namespace {
 
+constexpr float kViewLeft = 1920.0f;
 constexpr float kViewAboveTop = 300.0f;
+constexpr float kViewRight = 2880.0f;
 constexpr float kViewBottom = 2500.0f;
 
 } // namespace
@@ -36,9 +38,11 @@ void ClampCamera()
 {
     TBattleCamera& c = battleCamera();
     c.zoom = std::min(std::max(c.zoom, 0.75f), 1.5f);
-    const float dx = c.scale * 1920.0f - c.zoom * c.visibleWidth / 2;
-    // A negative half-range pins the centre to dx, as the bounds were meant for a window no wider than the map.
-    c.x = std::min(dx, std::max(c.x, -dx));
+    // To the right the view reaches past the maps' last column (24 of 112 pixels end at 2688) by more than the
+    // side buttons' width (145), so that a unit on it can be brought out from under them, where the player can
+    // click it. A window wider than the bounds pins the centre to the right one.
+    c.x = std::min(c.scale * kViewRight - c.zoom * c.visibleWidth / 2,
+                   std::max(c.x, c.zoom * c.visibleWidth / 2 - c.scale * kViewLeft));
     // Above the map the view reaches far enough that a unit on the top row stands whole, its flag too, below
     // the battle screen's top panel (130 high); below it, far enough that the bottom rows rise clear of the
     // screen's lower panels (buttons, minimap, the deployment's unit rows), where the player must click them.

@@ -33,6 +33,6 @@ struct TScreenPoint {
 TMapPoint ScreenToMap(float screenX, float screenY);
 // Truncates towards zero, so a round trip may lose up to one pixel.
 TScreenPoint MapToScreen(float mapX, float mapY);
-// Zoom into 0.75..1.5, then the centre into map x -1920..1920 and y -300..2100 (times the scale). The bounds
+// Zoom into 0.75..1.5, then the view into map x -1920..2880 and y -300..2500 (times the scale). The bounds
 // are fixed whatever the map's size.
 void ClampCamera();

@@ -168,6 +168,37 @@ TEST_F(BattleUnitsRender, ThreeUnitsWithShadowsBarsLabelsAMarkerAHitAndANumber)
     image->release();
 }
 
+// Rows lie 84 pixels apart, about a figure's height: the sample's army types carry the name flag low before the
+// figure, so that neither it nor the target mark under it covers the unit on the tile above (raised over the
+// head, the lower unit's flag stood on that unit's body).
+TEST_F(BattleUnitsRender, AUnitsFlagAndTargetMarkStayOffTheUnitOnTheTileAbove)
+{
+    ASSERT_FALSE(layer->SetupFailed());
+    CMapSprite* upper = addUnit(3, kSideFirst, 10, 10);
+    upper->Update(0.01f);
+    lookAt(*upper);
+    Image* alone = render("flag_row_alone");
+    ASSERT_NE(alone, nullptr);
+    CMapSprite* lower = addUnit(3, kSideFirst, 10, 11);
+    lower->ShowTargetMarker(12);
+    lower->Update(0.01f);
+    ASSERT_EQ(lower->m_y - upper->m_y, 84);
+    Image* both = render("flag_rows");
+    ASSERT_NE(both, nullptr);
+    // The upper unit's figure from 10 over its feet (the lower one's plume reaches there) to 85, as wide as the
+    // flag.
+    int left = 0, feet = 0, right = 0, head = 0;
+    toScreen(upper->m_x - 27, upper->m_y - 10, left, feet);
+    toScreen(upper->m_x + 27, upper->m_y - 85, right, head);
+    int changed = 0;
+    for (int y = feet; y < head; ++y)
+        for (int x = left; x < right; ++x)
+            changed += near(pixelAt(both, x, y), pixelAt(alone, x, y), 24) ? 0 : 1;
+    EXPECT_EQ(changed, 0) << "the unit below draws over the figure of the unit above";
+    alone->release();
+    both->release();
+}
+
 TEST_F(BattleUnitsRender, AProjectileStartsOverItsShootersTileOnTheSampleField)
 {
     ASSERT_FALSE(layer->SetupFailed());
@@ -271,8 +302,11 @@ TEST_F(BattleUnitsRender, BoatsOnTheWaterShowTheirFireAndTheFireShip)
     lookAt(*boats[1]);
     Image* image = render("battle_boats_on_fire");
     ASSERT_NE(image, nullptr);
-    // The fire's glow over the hull: strong red, some green, little blue (the hull is a darker brown).
-    const auto fiery = [](const Color4B& c) { return c.r > 200 && c.g < 180 && c.b < 140 && c.r - c.g > 50; };
+    // The fire's glow over the hull: strong red, some green, little blue (the hull is a darker brown); the name
+    // flag borne over the hull is a plain red without green.
+    const auto fiery = [](const Color4B& c) {
+        return c.r > 200 && c.g > 20 && c.g < 180 && c.b < 140 && c.r - c.g > 50;
+    };
     int x = 0, y = 0;
     toScreen(boats[1]->m_x, boats[1]->m_y, x, y);
     EXPECT_GT(countColoursNear(image, x - 30, y, x + 30, y + 45, fiery), 10) << "the burning boat";

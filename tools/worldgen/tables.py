@@ -301,8 +301,11 @@ def army_rows(world):
             "LongDefense": base, "ShortDefense": base + 10, "Destroy": 60 if cls == 5 else 10,
             "Flexible": 50 + rnd.randint(0, 30), "Range": 3 if long_range else 1,
             "MovePoint": army_move_points(cls),
-            # The shadow lies under the 96-pixel figures; the name flag stands over their heads.
-            "Shadow": cls % 3, "Radius": 34 if cls % 3 else 22, "FlagHight": 125,
+            # The shadow lies under the 96-pixel figures. The name flag is borne low before the figure, over its
+            # legs, the troop number just under it: the rows lie 84 pixels apart, about a figure's height, so a
+            # flag raised over the head covered the unit on the tile above, and one on the chest the side's
+            # colours of its own; the target mark, 30 under the flag's point, rings the flag's letter.
+            "Shadow": cls % 3, "Radius": 34 if cls % 3 else 22, "FlagHight": 22,
             "CostMoney": round(1.0 + 0.1 * (n % 10), 1), "CostFood": 0.5, "CityCost": 0.02, "FightCost": 0.01,
             "CityMoneyCost": 0.01, "MustTech1": army_required_technology(n), "MustTech2": 0,
             "MustGeneralDesc": 0, "MustCityDesc": 0, "SpecialSkill": 0, "SpecialSkillDesc": 0,

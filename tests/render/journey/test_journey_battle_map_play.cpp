@@ -23,10 +23,12 @@
 #include "gui/battle/CFormationUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/duel/CSoloBattleUI.h"
+#include "map/BattleCamera.h"
 #include "map/CBattleInputController.h"
 #include "map/CFieldFightLayout.h"
 #include "map/CMapLayer.h"
 #include "map/CMapTile.h"
+#include "map/CTileManager.h"
 #include "map/FieldLayoutDeployment.h"
 #include "story/CAchievementManager.h"
 #include "world/CCamp.h"
@@ -43,6 +45,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -112,24 +115,14 @@ bool actWithUnit(journey::Journey& j, CMapLayer* layer, CMapSprite* unit, Tally&
     for (const CMapSprite* f : foes)
         if (!foe || tileDistance(f->m_tile, unit->m_tile) < tileDistance(foe->m_tile, unit->m_tile))
             foe = f;
-    // The nearest free tile to the foe that the player can see: one under the side buttons at the field's edge
-    // is passed over for the next nearest, as a person would.
     const CMapTile* destination = unit->m_tile;
-    if (foe) {
-        const int start = tileDistance(unit->m_tile, foe->m_tile);
-        std::vector<const CMapTile*> nearer;
-        for (const CMapTile* tile : layer->m_reachTiles)
-            if ((!tile->unit || tile->unit == unit) && tileDistance(tile, foe->m_tile) >= 1 &&
-                tileDistance(tile, foe->m_tile) < start)
-                nearer.push_back(tile);
-        std::stable_sort(nearer.begin(), nearer.end(), [foe](const CMapTile* a, const CMapTile* b) {
-            return tileDistance(a, foe->m_tile) < tileDistance(b, foe->m_tile);
-        });
-        const auto seen = std::find_if(nearer.begin(), nearer.end(),
-                                       [&j](const CMapTile* tile) { return journey::bringIntoView(j, tile); });
-        if (seen != nearer.end())
-            destination = *seen;
-    }
+    int best = foe ? tileDistance(unit->m_tile, foe->m_tile) : INT_MAX;
+    for (const CMapTile* tile : layer->m_reachTiles)
+        if (foe && (!tile->unit || tile->unit == unit) && tileDistance(tile, foe->m_tile) >= 1 &&
+            tileDistance(tile, foe->m_tile) < best) {
+            best = tileDistance(tile, foe->m_tile);
+            destination = tile;
+        }
     const CMapTile* from = unit->m_tile;
     if (!clickTile(j, destination, tag + " destination"))
         return false;
@@ -359,6 +352,34 @@ TEST(Journey, AFieldBattleIsDeployedFoughtAndWonOnTheBattleMapByClicks)
     // The speed button: the units walk and strike at double pace.
     ASSERT_TRUE(j.press(layer->SpeedButton(), "battle speed"));
     EXPECT_EQ(layer->GetBattleSpeed(), 2);
+
+    // The field dragged to its right end: the view goes far enough that the last column comes out beside the
+    // side buttons, its tile at their height whole on the field (its centre and both of its sides), and a click
+    // on it names it in the information panel. A tile of his own unit would pick it, so a free one.
+    for (int drags = 0; drags < 6; ++drags) {
+        const float before = battleCamera().x;
+        j.drag({900, 330}, {500, 330}, "drag to the field's right end");
+        if (battleCamera().x == before)
+            break;
+    }
+    const CTileManager* grid = layer->GetTileManager();
+    ASSERT_NE(grid, nullptr);
+    constexpr int kAppointButtonY = 346;
+    const CMapTile* edge = nullptr;
+    for (int row = 0; row < grid->Height(); ++row)
+        if (const CMapTile* tile = grid->GetTile(grid->Width() - 1, row);
+            !tile->unit && (!edge || std::abs(journey::windowPointOf(tile).y - kAppointButtonY) <
+                                         std::abs(journey::windowPointOf(edge).y - kAppointButtonY)))
+            edge = tile;
+    ASSERT_NE(edge, nullptr);
+    const journey::WindowPoint centre = journey::windowPointOf(edge);
+    for (const int dx : {-30, 0, 30})
+        EXPECT_TRUE(journey::onTheField(j, {centre.x + dx, centre.y}))
+            << "the last column's tile at the side buttons' height is covered " << dx << " from its centre at "
+            << centre.x << "," << centre.y;
+    ASSERT_TRUE(clickTile(j, edge, "the field's last column beside the side buttons", true));
+    EXPECT_EQ(layer->m_hoverTile, edge) << "the pointer over the last column shows another tile";
+    EXPECT_TRUE(GetInputController()->IsMode(Controller::kPickUnit));
 
     // Round after round by the mouse until a side has won: every unit of his goes at the nearest foe and
     // strikes when it reaches one, and "End" hands the day to the computer's side.

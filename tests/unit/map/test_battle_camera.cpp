@@ -36,9 +36,10 @@ TEST_F(BattleCameraTest, TheCentreStaysWithinTheFixedBoundsAtEveryZoom)
     struct Case {
         float zoom, x, keptX;
     };
-    // S = 1, W = 1920: the half-range is 1920 - zoom x 960.
-    for (const Case c : {Case{1.0f, 5000, 960}, Case{1.0f, -5000, -960}, Case{1.0f, 300, 300}, Case{1.5f, 5000, 480},
-                         Case{1.5f, -5000, -480}}) {
+    // S = 1, W = 1920: the view keeps within -1920..2880, so the centre within -1920 + zoom x 960 and
+    // 2880 - zoom x 960; the right bound leaves the maps' last column (ending at 2688) clear of the side buttons.
+    for (const Case c : {Case{1.0f, 5000, 1920}, Case{1.0f, -5000, -960}, Case{1.0f, 300, 300},
+                         Case{1.5f, 5000, 1440}, Case{1.5f, -5000, -480}}) {
         TBattleCamera& camera = battleCamera();
         camera.zoom = c.zoom;
         camera.x = c.x;
@@ -60,10 +61,10 @@ TEST_F(BattleCameraTest, TheCentreStaysWithinTheFixedBoundsAtEveryZoom)
 TEST_F(BattleCameraTest, AWindowWiderThanTheBoundsPinsTheCentre)
 {
     TBattleCamera& camera = battleCamera();
-    camera.visibleWidth = 5000; // dx = 1920 - 2500 < 0
+    camera.visibleWidth = 5000; // the centre's right bound 2880 - 2500 lies left of its left one 2500 - 1920
     camera.x = 100;
     ClampCamera();
-    EXPECT_FLOAT_EQ(camera.x, 1920 - 2500);
+    EXPECT_FLOAT_EQ(camera.x, 2880 - 2500);
 }
 
 TEST_F(BattleCameraTest, TheScreenCentreIsTheCameraAndARoundTripLosesAtMostAPixel)
