@@ -8,10 +8,17 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
 
 struct CConfigTable::Impl {
     rapidjson::Document doc;
     const rapidjson::Value* rows = nullptr;
+    // The first row's column names and their places in it, when no name is there twice; by row, whether it
+    // names the same columns in the same order, so that a column is at the same place in it.
+    std::unordered_map<std::string_view, rapidjson::SizeType> columns;
+    std::vector<bool> sameColumns;
 };
 
 namespace {
@@ -29,9 +36,16 @@ const void* CConfigRow::find(const char* column) const
     if (!row || !row->IsObject() || !column) {
         return nullptr;
     }
-    // FindMember walks the members in order, so a repeated name yields its first value.
-    auto it = row->FindMember(column);
-    return it == row->MemberEnd() ? nullptr : &it->value;
+    if (!_columns) {
+        // FindMember walks the members in order, so a repeated name yields its first value.
+        auto it = row->FindMember(column);
+        return it == row->MemberEnd() ? nullptr : &it->value;
+    }
+    // A row laid out as the table's first: the column's place comes from the table's names, not from a walk over
+    // the row's (a row of sixty columns was read column by column, each search from the first).
+    const auto& columns = *static_cast<const std::unordered_map<std::string_view, rapidjson::SizeType>*>(_columns);
+    const auto place = columns.find(column);
+    return place == columns.end() ? nullptr : &row->MemberBegin()[place->second].value;
 }
 
 bool CConfigRow::has(const char* column) const
@@ -80,6 +94,47 @@ const char* CConfigRow::getText(const char* column) const
 {
     const rapidjson::Value* v = asValue(find(column));
     return v && v->IsString() ? v->GetString() : "";
+}
+
+namespace {
+
+bool sameName(const rapidjson::Value& a, const rapidjson::Value& b)
+{
+    return a.GetStringLength() == b.GetStringLength() &&
+           std::memcmp(a.GetString(), b.GetString(), a.GetStringLength()) == 0;
+}
+
+bool sameNamesInOrder(const rapidjson::Value& row, const rapidjson::Value& reference)
+{
+    if (!row.IsObject() || row.MemberCount() != reference.MemberCount())
+        return false;
+    for (auto a = row.MemberBegin(), b = reference.MemberBegin(); a != row.MemberEnd(); ++a, ++b)
+        if (!sameName(a->name, b->name))
+            return false;
+    return true;
+}
+
+} // namespace
+
+// The tables' rows all name the same columns in the same order: the first row's names are placed once and every
+// other row's checked against them, in a pass over the names.
+void CConfigTable::placeColumns(Impl& impl)
+{
+    const rapidjson::Value& rows = *impl.rows;
+    impl.columns.clear();
+    impl.sameColumns.assign(rows.Size(), false);
+    if (rows.Empty() || !rows[0].IsObject())
+        return;
+    const rapidjson::Value& first = rows[0];
+    for (rapidjson::SizeType i = 0; i < first.MemberCount(); ++i) {
+        const rapidjson::Value& name = first.MemberBegin()[i].name;
+        if (!impl.columns.emplace(std::string_view(name.GetString(), name.GetStringLength()), i).second) {
+            impl.columns.clear(); // a name twice: its rows are searched, which finds the first
+            return;
+        }
+    }
+    for (rapidjson::SizeType i = 0; i < rows.Size(); ++i)
+        impl.sameColumns[i] = sameNamesInOrder(rows[i], first);
 }
 
 CConfigTable::CConfigTable() : _impl(std::make_unique<Impl>()) {}
@@ -131,6 +186,7 @@ bool CConfigTable::parse(std::string_view text)
     if (root.IsObject() && root.MemberCount() > 0 && root.MemberBegin()->value.IsArray()) {
         _impl->rows = &root.MemberBegin()->value;
         _rowCount = static_cast<int>(_impl->rows->Size());
+        placeColumns(*_impl);
     }
     return true;
 }
@@ -138,7 +194,8 @@ bool CConfigTable::parse(std::string_view text)
 CConfigRow CConfigTable::row(int index) const
 {
     if (index < 0 || index >= _rowCount) {
-        return CConfigRow(nullptr);
+        return CConfigRow(nullptr, nullptr);
     }
-    return CConfigRow(&(*_impl->rows)[static_cast<rapidjson::SizeType>(index)]);
+    const auto i = static_cast<rapidjson::SizeType>(index);
+    return CConfigRow(&(*_impl->rows)[i], _impl->sameColumns[i] ? &_impl->columns : nullptr);
 }

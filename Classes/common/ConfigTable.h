@@ -25,9 +25,10 @@ public:
 
 private:
     friend class CConfigTable;
-    explicit CConfigRow(const void* value) : _value(value) {}
+    CConfigRow(const void* value, const void* columns) : _value(value), _columns(columns) {}
     const void* find(const char* column) const;
-    const void* _value; // the row's JSON value
+    const void* _value;   // the row's JSON value
+    const void* _columns; // the table's column places, when this row names its columns as the table's first does
 };
 
 // Why a JSON text does not parse, in words: "not JSON: <the parser's reason> at byte N" (the parser's error
@@ -59,6 +60,7 @@ public:
 
 private:
     struct Impl;
+    static void placeColumns(Impl& impl);
     std::unique_ptr<Impl> _impl;
     int _rowCount = 0;
     std::string _error;

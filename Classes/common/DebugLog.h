@@ -3,6 +3,8 @@
 #include "common/FormatText.h"
 
 #include <functional>
+#include <string>
+#include <type_traits>
 
 namespace platform {
 void debugOutput(const char* text);
@@ -36,6 +38,14 @@ void fatalLoadError(bool failed, int kind, const char* subject);
 // The same stop for a shipped file that cannot be used, the message naming the file and then what is wrong
 // with it ("loading file ..., error! not JSON: ... at byte 12").
 void fatalFileError(bool failed, const char* file, const std::string& why);
+// The same with the reason worked out only for a file that failed: finding it may read the whole text again
+// (tableTextProblem), which a good file's every start paid for nothing.
+template <class Why, class = std::enable_if_t<std::is_invocable_r_v<std::string, Why&>>>
+void fatalFileError(bool failed, const char* file, Why&& why)
+{
+    if (failed)
+        fatalFileError(true, file, std::string(why()));
+}
 
 // The message fatalLoadError shows for a kind and subject (at most 255 bytes).
 std::string loadErrorMessage(int kind, const char* subject);

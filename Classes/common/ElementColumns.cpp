@@ -100,7 +100,8 @@ bool parseElementColumnTable(const std::string& text)
 void loadElementColumnTable()
 {
     std::string text = cocos2d::FileUtils::getInstance()->getStringFromFile(kElementColumnFile);
-    fatalFileError(text.empty() || !parseElementColumnTable(text), kElementColumnFile, tableTextProblem(text));
+    fatalFileError(text.empty() || !parseElementColumnTable(text), kElementColumnFile,
+                   [&] { return tableTextProblem(text); });
 }
 
 const std::vector<ElementColumnInfo>& elementColumnTable()

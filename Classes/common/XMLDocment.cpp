@@ -107,7 +107,18 @@ int CXMLNode::textLength() const
 
 const char* CXMLNode::attribute(const char* name) const
 {
-    return _element->Attribute(name);
+    // The readers ask for a record's attributes mostly in the order they are written (a general's ninety): the
+    // search starts after the one found last and wraps around, so the next is found in a step or two, not in a
+    // walk from the first name. Names are unique within an element (the parser refuses a repeated one), so
+    // where the search starts does not change what it finds.
+    const tinyxml2::XMLAttribute* const start = _lastFound ? _lastFound->Next() : nullptr;
+    for (const tinyxml2::XMLAttribute* a = start; a; a = a->Next())
+        if (std::strcmp(a->Name(), name) == 0)
+            return (_lastFound = a)->Value();
+    for (const tinyxml2::XMLAttribute* a = _element->FirstAttribute(); a != start; a = a->Next())
+        if (std::strcmp(a->Name(), name) == 0)
+            return (_lastFound = a)->Value();
+    return nullptr;
 }
 
 namespace {

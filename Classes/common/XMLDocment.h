@@ -4,6 +4,7 @@
 #include <string>
 
 namespace tinyxml2 {
+class XMLAttribute;
 class XMLDocument;
 class XMLElement;
 } // namespace tinyxml2
@@ -43,6 +44,9 @@ public:
 private:
     tinyxml2::XMLElement* _element = nullptr;
     int _mode = 0;
+    // The attribute attribute() found last: the next search starts after it (see there). A node is read on one
+    // thread at a time.
+    mutable const tinyxml2::XMLAttribute* _lastFound = nullptr;
 };
 
 // A shipped file's text must be one XML document: a missing, empty or broken one is a broken installation,

@@ -2,7 +2,6 @@
 
 #include "base/CCConsole.h"
 #include "common/ConfigTable.h"
-#include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "common/RowColumns.h"
 #include "general/CSpecialSkillManager.h"
@@ -39,11 +38,16 @@ constexpr NumberColumn<Skill, float> kNumberColumns[] = {
     {"InReachaction", &Skill::InReachaction},   {"SnipeRate", &Skill::SnipeRate},
 };
 
-template <size_t N> void readNumberRun(const CConfigRow& row, const char* prefix, int first, float (&values)[N])
+// The numbered columns of the runs, named once rather than printed for every row.
+constexpr const char* kAColumns[] = {"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A10"};
+constexpr const char* kDColumns[] = {"D1", "D2", "D3", "D4", "D5", "D6", "D7", "D8", "D9", "D10"};
+constexpr const char* kWColumns[] = {"W1", "W2", "W3"};
+constexpr const char* kBuffColumns[] = {"Buff0", "Buff1", "Buff2", "Buff3", "Buff4", "Buff5", "Buff6"};
+
+template <size_t N> void readNumberRun(const CConfigRow& row, const char* const (&columns)[N], float (&values)[N])
 {
-    char column[16];
     for (size_t i = 0; i < N; ++i)
-        values[i] = readNumberCell(row, formatText(column, sizeof column, "%s%d", prefix, first + static_cast<int>(i)));
+        values[i] = readNumberCell(row, columns[i]);
 }
 
 // Sets flag k (numbered from 1) for each listed k; numbers outside the flags are skipped with a log line.
@@ -77,10 +81,10 @@ Skill readSkill(const CConfigRow& row, int i)
     Skill skill;
     readIntColumns(row, skill, kSkillIntColumns);
     readNumberColumns(row, skill, kNumberColumns);
-    readNumberRun(row, "A", 1, skill.A);
-    readNumberRun(row, "D", 1, skill.D);
-    readNumberRun(row, "W", 1, skill.W);
-    readNumberRun(row, "Buff", 0, skill.Buff);
+    readNumberRun(row, kAColumns, skill.A);
+    readNumberRun(row, kDColumns, skill.D);
+    readNumberRun(row, kWColumns, skill.W);
+    readNumberRun(row, kBuffColumns, skill.Buff);
     // "0," (and only that) allows every army type; a lone "0" allows none.
     const char* armyTypes = row.getText("ArmyType");
     if (std::string_view(armyTypes) == "0,")
@@ -134,6 +138,7 @@ bool CBattleSkillTable::loadFromText(std::string_view text)
 void CBattleSkillTable::fill(const CConfigTable& table)
 {
     m_skills.clear();
+    m_skills.reserve(static_cast<size_t>(table.rowCount()) + 1);
     m_skills.emplace_back();
     for (int i = 0; i < table.rowCount(); ++i)
         m_skills.push_back(readSkill(table.row(i), i));

@@ -17,6 +17,7 @@
 #include "world/CCityManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -81,8 +82,9 @@ int attr(const CXMLNode& e, const char* key)
 
 int attrN(const CXMLNode& e, int n)
 {
-    char key[8];
-    std::snprintf(key, sizeof key, "a%d", n);
+    // Written out by hand: a general's sixty numbered keys through the formatted print cost a third of his read.
+    char key[8] = {'a'};
+    *std::to_chars(key + 1, key + sizeof key - 1, n).ptr = '\0';
     return e.attributeInt(key, 0);
 }
 

@@ -34,7 +34,7 @@ void CItemCityTable::load(const char* path)
 {
     // A text that is not JSON ends the program with the load error.
     const std::string text = readResourceText(path);
-    fatalFileError(!loadFromText(text, kCityListCount), path, tableTextProblem(text));
+    fatalFileError(!loadFromText(text, kCityListCount), path, [&] { return tableTextProblem(text); });
 }
 
 bool CItemCityTable::loadFromText(std::string_view text, int cityCount)

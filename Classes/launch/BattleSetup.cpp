@@ -140,7 +140,8 @@ bool readBattlefieldMapTable(std::string_view text)
 void loadBattlefieldMapTable()
 {
     const std::string text = readResourceText(kBattlefieldMapPath);
-    fatalFileError(text.empty() || !readBattlefieldMapTable(text), kBattlefieldMapPath, tableTextProblem(text));
+    fatalFileError(text.empty() || !readBattlefieldMapTable(text), kBattlefieldMapPath,
+                   [&] { return tableTextProblem(text); });
 }
 
 bool readKtqConfig(std::string_view text)

@@ -128,7 +128,7 @@ void loadCityTable()
 void loadCityDimensionsTable()
 {
     const std::string text = shippedText(kCityLevelTablePath);
-    fatalFileError(!parseCityLevels(text), kCityLevelTablePath, tableTextProblem(text));
+    fatalFileError(!parseCityLevels(text), kCityLevelTablePath, [&] { return tableTextProblem(text); });
 }
 
 std::vector<int>& itemIconList()
@@ -153,7 +153,7 @@ bool appendItemIcons(std::string_view text)
 void loadItemIconList()
 {
     const std::string text = shippedText(kItemIconPath);
-    fatalFileError(!appendItemIcons(text), kItemIconPath, tableTextProblem(text));
+    fatalFileError(!appendItemIcons(text), kItemIconPath, [&] { return tableTextProblem(text); });
 }
 
 bool readPortraitInfoTable(std::string_view text)
@@ -177,7 +177,7 @@ bool readPortraitInfoTable(std::string_view text)
 void loadPortraitInfoTable()
 {
     const std::string text = shippedText(kPortraitInfoPath);
-    fatalFileError(!readPortraitInfoTable(text), kPortraitInfoPath, tableTextProblem(text));
+    fatalFileError(!readPortraitInfoTable(text), kPortraitInfoPath, [&] { return tableTextProblem(text); });
     // The player's stored choices replace the first variants just entered.
     CSetSystemUI::readConfig();
 }

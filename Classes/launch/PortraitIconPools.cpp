@@ -45,7 +45,8 @@ void loadPortraitIconPools()
     if (!pools->pool(false).empty() || !pools->pool(true).empty())
         return;
     const std::string text = readResourceText(CPortraitIconPools::kPath);
-    fatalFileError(text.empty() || !pools->appendFromText(text), CPortraitIconPools::kPath, tableTextProblem(text));
+    fatalFileError(text.empty() || !pools->appendFromText(text), CPortraitIconPools::kPath,
+                   [&] { return tableTextProblem(text); });
 }
 
 void loadStagePortraitIconPools(const char* stageName)

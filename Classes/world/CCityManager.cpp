@@ -110,7 +110,7 @@ const std::vector<CCity*>& CCityManager::getAreaCities(int area) const
 void CCityManager::loadWorldPaths()
 {
     const std::string text = readResourceText(kWorldPathsPath);
-    fatalFileError(!parseWorldPaths(text), kWorldPathsPath, tableTextProblem(text));
+    fatalFileError(!parseWorldPaths(text), kWorldPathsPath, [&] { return tableTextProblem(text); });
 }
 
 bool CCityManager::parseWorldPaths(std::string_view json)

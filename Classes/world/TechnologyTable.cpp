@@ -99,5 +99,6 @@ bool parseTechnologyTable(std::string_view text)
 void loadTechnologyTable()
 {
     const std::string text = readResourceText(CTechnologyTable::kPath);
-    fatalFileError(text.empty() || !parseTechnologyTable(text), CTechnologyTable::kPath, tableTextProblem(text));
+    fatalFileError(text.empty() || !parseTechnologyTable(text), CTechnologyTable::kPath,
+                   [&] { return tableTextProblem(text); });
 }

@@ -45,7 +45,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include "BuildPaths.h"
 
 namespace autoplay {
@@ -235,20 +234,25 @@ std::string describe(const BattleReport& report)
 
 std::string describe(const MonthReport& report)
 {
-    std::ostringstream line;
-    char date[32];
-    std::snprintf(date, sizeof date, "%d-%02d", report.year, report.month);
-    line << date << " camps " << report.camps.size();
+    // Appended as text, not through a string stream, whose set-up every month cost more than the line.
+    char part[32];
+    std::snprintf(part, sizeof part, "%d-%02d", report.year, report.month);
+    std::string line = part;
+    line += " camps ";
+    line += std::to_string(report.camps.size());
     for (const auto& [id, cities] : report.camps) {
-        line << " [" << id << ":";
-        for (int city : cities)
-            line << " " << city;
-        line << "]";
+        line += " [";
+        line += std::to_string(id);
+        line += ':';
+        for (int city : cities) {
+            line += ' ';
+            line += std::to_string(city);
+        }
+        line += ']';
     }
-    char ms[32];
-    std::snprintf(ms, sizeof ms, " %.3f ms", report.milliseconds);
-    line << ms;
-    return line.str();
+    std::snprintf(part, sizeof part, " %.3f ms", report.milliseconds);
+    line += part;
+    return line;
 }
 
 HeadlessCampaign::HeadlessCampaign()

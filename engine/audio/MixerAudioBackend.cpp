@@ -14,6 +14,7 @@
 
 #include "base/CCConsole.h"
 #include "platform/CCFileCalls.h"
+#include "platform/LibraryOnDemand.h"
 
 namespace cocos2d {
 namespace experimental {
@@ -47,6 +48,54 @@ void onChannelFinished(int channel)
     r.ended.emplace_back(channel, r.generation[channel].load());
 }
 
+// The mixer's functions, from the library opened when the first sound device is: a run with no sound device
+// (the headless one, the tests) never loads the mixer nor the codecs it brings.
+struct MixerCalls {
+    decltype(&Mix_Init) Init = nullptr;
+    decltype(&Mix_Quit) Quit = nullptr;
+    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_QuerySpec) QuerySpec = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_ChannelFinished) ChannelFinished = nullptr;
+    decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_GetChunk) GetChunk = nullptr;
+    decltype(&Mix_PlayChannel) PlayChannel = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
+    decltype(&Mix_Pause) Pause = nullptr;
+    decltype(&Mix_Resume) Resume = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+};
+
+// Null, once logged, when the library or one of its functions is missing: the sounds then run without output.
+const MixerCalls* mixerCalls()
+{
+    static const MixerCalls* const calls = []() -> const MixerCalls* {
+        static LibraryOnDemand library("libSDL2_mixer-2.0.so.0");
+        static MixerCalls found;
+        const bool bound = library.bind(found.Init, "Mix_Init") && library.bind(found.Quit, "Mix_Quit") &&
+                           library.bind(found.OpenAudio, "Mix_OpenAudio") &&
+                           library.bind(found.CloseAudio, "Mix_CloseAudio") &&
+                           library.bind(found.QuerySpec, "Mix_QuerySpec") &&
+                           library.bind(found.AllocateChannels, "Mix_AllocateChannels") &&
+                           library.bind(found.ChannelFinished, "Mix_ChannelFinished") &&
+                           library.bind(found.LoadWAV_RW, "Mix_LoadWAV_RW") &&
+                           library.bind(found.FreeChunk, "Mix_FreeChunk") &&
+                           library.bind(found.GetChunk, "Mix_GetChunk") &&
+                           library.bind(found.PlayChannel, "Mix_PlayChannel") &&
+                           library.bind(found.Volume, "Mix_Volume") && library.bind(found.Pause, "Mix_Pause") &&
+                           library.bind(found.Resume, "Mix_Resume") &&
+                           library.bind(found.HaltChannel, "Mix_HaltChannel");
+        if (!bound) {
+            log("AudioEngine: no sound mixer (%s); sounds run without output", library.error().c_str());
+            return nullptr;
+        }
+        return &found;
+    }();
+    return calls;
+}
+
 int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f); }
 
 class MixerAudioBackend : public AudioBackend {
@@ -62,18 +111,23 @@ public:
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
-        Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            log("AudioEngine: cannot open the sound device (%s); sounds run without output", Mix_GetError());
-            Mix_Quit();
+        _mix = mixerCalls();
+        if (!_mix) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
-        Mix_AllocateChannels(kChannels);
-        Mix_ChannelFinished(onChannelFinished);
+        _mix->Init(MIX_INIT_OGG | MIX_INIT_MP3);
+        if (_mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            log("AudioEngine: cannot open the sound device (%s); sounds run without output", Mix_GetError());
+            _mix->Quit();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
+        _mix->AllocateChannels(kChannels);
+        _mix->ChannelFinished(onChannelFinished);
         int frequency = 0;
         Uint16 format = 0;
-        Mix_QuerySpec(&frequency, &format, &_channelsOut);
+        _mix->QuerySpec(&frequency, &format, &_channelsOut);
         _bytesPerSecond = double(frequency) * _channelsOut * (SDL_AUDIO_BITSIZE(format) / 8);
         _open = true;
         return true;
@@ -84,11 +138,11 @@ public:
         if (!_open) {
             return;
         }
-        Mix_ChannelFinished(nullptr);
-        Mix_HaltChannel(-1);
+        _mix->ChannelFinished(nullptr);
+        _mix->HaltChannel(-1);
         unloadAll();
-        Mix_CloseAudio();
-        Mix_Quit();
+        _mix->CloseAudio();
+        _mix->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         std::lock_guard<std::mutex> lock(reports().mutex);
         reports().ended.clear();
@@ -107,7 +161,7 @@ public:
                 return -1.0f;
             }
             SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-            chunk = memory ? Mix_LoadWAV_RW(memory, 1) : nullptr;
+            chunk = memory ? _mix->LoadWAV_RW(memory, 1) : nullptr;
             if (!chunk) {
                 logWarning("AudioEngine: cannot decode %s (%s)", fullPath.c_str(), Mix_GetError());
                 return -1.0f;
@@ -126,11 +180,11 @@ public:
         // Freeing halts the channels that still play it; their reports are dropped below
         // because those channels are no longer busy.
         for (int ch = 0; ch < kChannels; ++ch) {
-            if (_busy[ch] && Mix_GetChunk(ch) == it->second) {
+            if (_busy[ch] && _mix->GetChunk(ch) == it->second) {
                 stop(ch);
             }
         }
-        Mix_FreeChunk(it->second);
+        _mix->FreeChunk(it->second);
         _chunks.erase(it);
     }
 
@@ -142,7 +196,7 @@ public:
             }
         }
         for (auto& [path, chunk] : _chunks) {
-            Mix_FreeChunk(chunk);
+            _mix->FreeChunk(chunk);
         }
         _chunks.clear();
     }
@@ -158,8 +212,8 @@ public:
                 continue;
             }
             reports().generation[ch].fetch_add(1);
-            Mix_Volume(ch, mixerVolume(volume));
-            if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) {
+            _mix->Volume(ch, mixerVolume(volume));
+            if (_mix->PlayChannel(ch, chunk, loop ? -1 : 0) < 0) {
                 log("AudioEngine: cannot start %s (%s)", fullPath.c_str(), Mix_GetError());
                 return -1;
             }
@@ -172,26 +226,26 @@ public:
     void setVolume(int voice, float volume) override
     {
         if (valid(voice)) {
-            Mix_Volume(voice, mixerVolume(volume));
+            _mix->Volume(voice, mixerVolume(volume));
         }
     }
     void pause(int voice) override
     {
         if (valid(voice)) {
-            Mix_Pause(voice);
+            _mix->Pause(voice);
         }
     }
     void resume(int voice) override
     {
         if (valid(voice)) {
-            Mix_Resume(voice);
+            _mix->Resume(voice);
         }
     }
     void stop(int voice) override
     {
         if (valid(voice)) {
             _busy[voice] = false;
-            Mix_HaltChannel(voice);
+            _mix->HaltChannel(voice);
         }
     }
 
@@ -220,6 +274,7 @@ private:
         return it == _chunks.end() ? nullptr : it->second;
     }
 
+    const MixerCalls* _mix = nullptr;
     bool _open = false;
     int _channelsOut = 0;
     double _bytesPerSecond = 0.0;

@@ -1,7 +1,5 @@
 #include "network/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -126,8 +124,8 @@ void HttpClient::destroyInstance()
 HttpClient::HttpClient() : _worker(std::make_shared<Worker>())
 {
     // Not thread-safe, so done here, on the main thread, before the network thread exists.
-    static const bool curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    (void)curlReady;
+    std::string why;
+    prepareTransfers(why);
     // The network thread hands responses over through the director: make sure it exists
     // before that thread could be the first to ask for it.
     Director::getInstance();

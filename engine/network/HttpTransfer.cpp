@@ -3,15 +3,54 @@
 #include <curl/curl.h>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "network/HttpRequest.h"
 #include "network/HttpResponse.h"
+#include "platform/LibraryOnDemand.h"
 
 namespace cocos2d {
 namespace network {
 
 namespace {
+
+// The transfer library's functions, opened and set up at the first transfer the game makes: most runs make none.
+struct CurlCalls {
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_perform) easy_perform = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_slist_append) slist_append = nullptr;
+    decltype(&curl_slist_free_all) slist_free_all = nullptr;
+    std::string missing; // why there are none, when the library or its set-up failed
+};
+
+const CurlCalls& curlCalls()
+{
+    static const CurlCalls calls = [] {
+        static LibraryOnDemand library("libcurl.so.4");
+        CurlCalls found;
+        const bool bound = library.bind(found.global_init, "curl_global_init") &&
+                           library.bind(found.easy_init, "curl_easy_init") &&
+                           library.bind(found.easy_setopt, "curl_easy_setopt") &&
+                           library.bind(found.easy_perform, "curl_easy_perform") &&
+                           library.bind(found.easy_getinfo, "curl_easy_getinfo") &&
+                           library.bind(found.easy_strerror, "curl_easy_strerror") &&
+                           library.bind(found.easy_cleanup, "curl_easy_cleanup") &&
+                           library.bind(found.slist_append, "curl_slist_append") &&
+                           library.bind(found.slist_free_all, "curl_slist_free_all");
+        if (!bound)
+            found.missing = library.error();
+        else if (found.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            found.missing = "the transfer library did not start";
+        return found;
+    }();
+    return calls;
+}
 
 struct Sink {
     std::vector<char> body;
@@ -49,35 +88,38 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 }
 
 struct Handle {
-    CURL* curl = curl_easy_init();
+    const CurlCalls& calls = curlCalls();
+    CURL* curl = calls.missing.empty() ? calls.easy_init() : nullptr;
     curl_slist* headers = nullptr;
     ~Handle()
     {
-        curl_slist_free_all(headers);
-        curl_easy_cleanup(curl);
+        if (!calls.missing.empty())
+            return;
+        calls.slist_free_all(headers);
+        calls.easy_cleanup(curl);
     }
 };
 
-void setMethod(CURL* curl, HttpRequest& request)
+void setMethod(const CurlCalls& c, CURL* curl, HttpRequest& request)
 {
     const char* data = request.getRequestData();
     long size = static_cast<long>(request.getRequestDataSize());
     switch (request.getRequestType()) {
     case HttpRequest::Type::POST:
-        curl_easy_setopt(curl, CURLOPT_POST, 1L);
+        c.easy_setopt(curl, CURLOPT_POST, 1L);
         break;
     case HttpRequest::Type::PUT:
-        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "PUT");
+        c.easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "PUT");
         break;
     case HttpRequest::Type::DELETE:
-        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "DELETE");
+        c.easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "DELETE");
         break;
     default:
-        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+        c.easy_setopt(curl, CURLOPT_HTTPGET, 1L);
         return;
     }
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, size);
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, data ? data : "");
+    c.easy_setopt(curl, CURLOPT_POSTFIELDSIZE, size);
+    c.easy_setopt(curl, CURLOPT_POSTFIELDS, data ? data : "");
 }
 
 } // namespace
@@ -87,41 +129,44 @@ void performTransfer(HttpRequest& request, HttpResponse& response, const Transfe
 {
     Handle h;
     if (!h.curl) {
-        response.setErrorBuffer("cannot create a transfer");
+        const std::string why = h.calls.missing.empty() ? "cannot create a transfer"
+                                                        : "cannot create a transfer: " + h.calls.missing;
+        response.setErrorBuffer(why.c_str());
         return;
     }
+    const CurlCalls& c = h.calls;
     char error[CURL_ERROR_SIZE] = {0};
     Sink sink;
     sink.limit = settings.maxResponseBytes;
     CURL* curl = h.curl;
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
-    curl_easy_setopt(curl, CURLOPT_URL, request.getUrl());
+    c.easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+    c.easy_setopt(curl, CURLOPT_URL, request.getUrl());
     // Addresses come from settings: only the web protocols, whatever the text says.
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(settings.connectTimeoutSeconds));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(settings.readTimeoutSeconds));
-    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+    c.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    c.easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    c.easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    c.easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    c.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    c.easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(settings.connectTimeoutSeconds));
+    c.easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(settings.readTimeoutSeconds));
+    c.easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
     if (!settings.caFile.empty()) {
-        curl_easy_setopt(curl, CURLOPT_CAINFO, settings.caFile.c_str());
+        c.easy_setopt(curl, CURLOPT_CAINFO, settings.caFile.c_str());
     }
     for (const std::string& line : request.getHeaders()) {
-        h.headers = curl_slist_append(h.headers, line.c_str());
+        h.headers = c.slist_append(h.headers, line.c_str());
     }
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, h.headers);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &sink);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &abort);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    setMethod(curl, request);
+    c.easy_setopt(curl, CURLOPT_HTTPHEADER, h.headers);
+    c.easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
+    c.easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    c.easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
+    c.easy_setopt(curl, CURLOPT_HEADERDATA, &sink);
+    c.easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    c.easy_setopt(curl, CURLOPT_XFERINFODATA, &abort);
+    c.easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    setMethod(c, curl, request);
 
-    CURLcode result = curl_easy_perform(curl);
+    CURLcode result = c.easy_perform(curl);
     response.setResponseData(&sink.body);
     response.setResponseHeader(&sink.header);
     if (result != CURLE_OK) {
@@ -129,11 +174,11 @@ void performTransfer(HttpRequest& request, HttpResponse& response, const Transfe
         if (sink.overflow) {
             std::snprintf(error, sizeof error, "response larger than %zu bytes", settings.maxResponseBytes);
         }
-        response.setErrorBuffer(error[0] ? error : curl_easy_strerror(result));
+        response.setErrorBuffer(error[0] ? error : c.easy_strerror(result));
         return;
     }
     long code = -1;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
+    c.easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
     response.setResponseCode(code);
     bool ok = code >= 200 && code < 300;
     response.setSucceed(ok);
@@ -141,6 +186,12 @@ void performTransfer(HttpRequest& request, HttpResponse& response, const Transfe
         std::snprintf(error, sizeof error, "HTTP status %ld", code);
         response.setErrorBuffer(error);
     }
+}
+
+bool prepareTransfers(std::string& why)
+{
+    why = curlCalls().missing;
+    return why.empty();
 }
 
 } // namespace network

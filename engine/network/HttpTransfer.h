@@ -17,6 +17,11 @@ struct TransferSettings {
     size_t maxResponseBytes = 32u * 1024u * 1024u;
 };
 
+// Opens the transfer library and starts it, once for the process; false with the reason when it is missing,
+// and every transfer then fails with it. Its start is not thread-safe: the first call comes before other threads
+// transfer (performTransfer makes it itself when nobody did).
+bool prepareTransfers(std::string& why);
+
 // Performs one request with libcurl on the calling thread and fills the response. Returns
 // early, as a failure, once `abort` becomes true.
 void performTransfer(HttpRequest& request, HttpResponse& response, const TransferSettings& settings,

@@ -82,6 +82,38 @@ TEST(ConfigTable, CellsByColumnName)
     EXPECT_FALSE(t.row(-1).has("ID"));
 }
 
+// Rows naming the first row's columns in its order, and rows that do not (another order, a column more or
+// less, a name twice): each cell is the row's own.
+TEST(ConfigTable, RowsLaidOutAsTheFirstOrNot)
+{
+    CConfigTable t;
+    ASSERT_TRUE(t.parse(R"({"rows": [
+        {"ID": 1, "Name": "a", "Rate": 0.5},
+        {"ID": 2, "Name": "b", "Rate": 1.5},
+        {"Name": "c", "ID": 3, "Rate": 2.5},
+        {"ID": 4, "Name": "d"},
+        {"ID": 5, "Name": "e", "Rate": 3.5, "More": 7},
+        {"ID": 6, "Name": "f", "ID": 60},
+        {"id": 7, "Name": "g", "Rate": 4.5}
+    ]})"));
+    struct Case {
+        int id;
+        const char* name;
+        float rate;
+    };
+    const Case rows[] = {{1, "a", 0.5f}, {2, "b", 1.5f}, {3, "c", 2.5f}, {4, "d", 0.0f},
+                         {5, "e", 3.5f}, {6, "f", 0.0f}, {0, "g", 4.5f}};
+    ASSERT_EQ(t.rowCount(), 7);
+    for (int i = 0; i < t.rowCount(); ++i) {
+        const CConfigRow row = t.row(i);
+        EXPECT_FLOAT_EQ(row.getFloat("Rate"), rows[i].rate) << i;
+        EXPECT_EQ(row.getInt("ID"), rows[i].id) << i;
+        EXPECT_STREQ(row.getText("Name"), rows[i].name) << i;
+        EXPECT_FALSE(row.has("More") && i != 4) << i;
+    }
+    EXPECT_EQ(t.row(4).getInt("More"), 7);
+}
+
 TEST(ConfigTable, LoadsAShippedStyleFile)
 {
     TempFolder dir("tables-ok");

@@ -33,6 +33,25 @@ TEST(XMLDocment, AttributesWithDefaults)
     EXPECT_EQ(a.attribute("none"), nullptr);
 }
 
+// The readers mostly ask in the order written, but any order, a repeat, a missing name between two and a name
+// that is the start of another find the attribute asked for.
+TEST(XMLDocment, AttributesInAnyOrderOfAsking)
+{
+    CXMLDocment doc(R"(<g a1="1" a2="2" a10="10" a3="3" a11="11"/>)");
+    CXMLNode g = doc.rootElement();
+    ASSERT_FALSE(g.isNull());
+    struct Case {
+        const char* name;
+        int value;
+    };
+    const Case asked[] = {{"a1", 1},   {"a2", 2},   {"a3", 3}, {"a11", 11}, {"a1", 1},   {"a9", -1},
+                          {"a10", 10}, {"a10", 10}, {"a2", 2}, {"a", -1},   {"a11", 11}, {"a3", 3}};
+    for (const Case& c : asked)
+        EXPECT_EQ(g.attributeInt(c.name, -1), c.value) << c.name;
+    const CXMLNode copy = g; // a copy asks from where the original stands, and finds the same
+    EXPECT_EQ(copy.attributeInt("a1", -1), 1);
+}
+
 TEST(XMLDocment, NumbersAreReadWithTheirChecksAndABadOneIsToldWithItsAttribute)
 {
     constexpr int kMax = std::numeric_limits<int>::max();
