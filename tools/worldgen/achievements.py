@@ -34,6 +34,13 @@ GROUPS = [
     (192, 193, 5, "unused", [1, 1]),
 ]
 
+# The campaign stage whose victory completes each of 161..168, by the number its folder name starts with: the game
+# matches the keys in the order 01, 02, 03, 05, 04, 07, 06, 08. Each of the eight needs its own stage won once,
+# so its title, icon and description name that stage rather than a count.
+CAMPAIGN_STAGE_FIRST = 161
+CAMPAIGN_STAGE_NUMBERS = [1, 2, 3, 5, 4, 7, 6, 8]
+
+
 def roman(n):
     """The rank n (1 and up) in Roman numerals: a group of more than ten (the 34 gatherings of generals) goes on
     to XI and further instead of naming its eleventh "I" again."""
@@ -142,7 +149,14 @@ def achievement_rows(world, items, texts):
                 captions[aid] = icon_caption(run, n)
                 continue
             title = "%s %s" % (what.capitalize(), roman(n + 1))
-            if aid in lists:
+            caption = icon_caption(run, n)
+            if what == "campaign stages won":
+                stage = CAMPAIGN_STAGE_NUMBERS[aid - CAMPAIGN_STAGE_FIRST]
+                title = "Campaign stage %s won" % roman(stage)
+                caption = icon_caption(run, stage - 1)
+                collect = targets[n]
+                texts.add(TEXT_BASE + 3 * aid + 1, "Win campaign stage %s." % roman(stage))
+            elif aid in lists:
                 collect = comma([i for i, _ in lists[aid]])
                 texts.add(TEXT_BASE + 3 * aid + 1,
                           "Gather %s %s." % (SET_NOUNS[what], _joined([name for _, name in lists[aid]])))
@@ -157,7 +171,7 @@ def achievement_rows(world, items, texts):
             rows.append({"ID": aid, "Type": kind, "Class": achievement_class(run), "Name": TEXT_BASE + 3 * aid,
                          "Describle": TEXT_BASE + 3 * aid + 1, "StrReport": TEXT_BASE + 3 * aid + 2,
                          "ImageName": "achievement_%03d" % aid, "Collect": collect})
-            captions[aid] = icon_caption(run, n)
+            captions[aid] = caption
     return rows
 
 
