@@ -9,6 +9,10 @@ from png import labelled
 TEXT_BASE = 90000     # + 3 * id: title, description, notice
 CATALOGUE_TEXT = 91000  # + 2 * general id: surname, name
 
+# Each of 161..168 needs a campaign stage of its own won once (the game keys them to eight stage folders), so
+# its title and description name the stage, in the page's order, rather than a count.
+CAMPAIGN_STAGES = "campaign stages won"
+
 # (first id, last id, type, what the group counts, targets or None for a set)
 GROUPS = [
     (0, 8, 4, "persons found by searchers of the capital", [1, 3, 5, 10, 20, 35, 50, 75, 100]),
@@ -27,19 +31,12 @@ GROUPS = [
     (144, 148, 3, "duels", [1, 5, 10, 25, 50]),
     (149, 154, 4, "new games", [1, 2, 3, 5, 8, 12]),
     (155, 160, 2, "camps ended", [1, 3, 5, 8, 12, 20]),
-    (161, 168, 5, "campaign stages won", [1] * 8),
+    (161, 168, 5, CAMPAIGN_STAGES, [1] * 8),
     (169, 177, 5, "unused", [1] * 9),
     (178, 182, 5, "games won", [1, 2, 3, 5, 8]),
     (183, 191, 4, "hours of play", [1, 2, 5, 10, 20, 50, 100, 200, 500]),
     (192, 193, 5, "unused", [1, 1]),
 ]
-
-# The campaign stage whose victory completes each of 161..168, by the number its folder name starts with: the game
-# matches the keys in the order 01, 02, 03, 05, 04, 07, 06, 08. Each of the eight needs its own stage won once,
-# so its title, icon and description name that stage rather than a count.
-CAMPAIGN_STAGE_FIRST = 161
-CAMPAIGN_STAGE_NUMBERS = [1, 2, 3, 5, 4, 7, 6, 8]
-
 
 def roman(n):
     """The rank n (1 and up) in Roman numerals: a group of more than ten (the 34 gatherings of generals) goes on
@@ -149,13 +146,10 @@ def achievement_rows(world, items, texts):
                 captions[aid] = icon_caption(run, n)
                 continue
             title = "%s %s" % (what.capitalize(), roman(n + 1))
-            caption = icon_caption(run, n)
-            if what == "campaign stages won":
-                stage = CAMPAIGN_STAGE_NUMBERS[aid - CAMPAIGN_STAGE_FIRST]
-                title = "Campaign stage %s won" % roman(stage)
-                caption = icon_caption(run, stage - 1)
+            if what == CAMPAIGN_STAGES:
+                title = "Campaign stage %s won" % roman(n + 1)
                 collect = targets[n]
-                texts.add(TEXT_BASE + 3 * aid + 1, "Win campaign stage %s." % roman(stage))
+                texts.add(TEXT_BASE + 3 * aid + 1, "Win campaign stage %s." % roman(n + 1))
             elif aid in lists:
                 collect = comma([i for i, _ in lists[aid]])
                 texts.add(TEXT_BASE + 3 * aid + 1,
@@ -171,7 +165,7 @@ def achievement_rows(world, items, texts):
             rows.append({"ID": aid, "Type": kind, "Class": achievement_class(run), "Name": TEXT_BASE + 3 * aid,
                          "Describle": TEXT_BASE + 3 * aid + 1, "StrReport": TEXT_BASE + 3 * aid + 2,
                          "ImageName": "achievement_%03d" % aid, "Collect": collect})
-            captions[aid] = caption
+            captions[aid] = icon_caption(run, n)
     return rows
 
 
