@@ -43,6 +43,9 @@ BROKEN = [
     ("duration too short", screen(NODE, animation={"duration": 1, "ranges": [{"name": "a", "start": 0, "end": 5}]}),
      "beyond the duration"),
     ("version 2", {"version": 2, "root": NODE}, "version"),
+    ("nine-part cuts of a larger picture", screen({"type": "ImageView", "scale9": True, "capInsets": [8, 8, 104, 24],
+                                                   "image": {"frame": "elements/a1/new_login_32_1.png",
+                                                             "plist": "res/elements/a1.plist"}}), "reach past"),
 ]
 
 faults = 0

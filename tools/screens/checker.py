@@ -4,6 +4,7 @@ import json
 import math
 import os
 import re
+import struct
 
 import screenformat as fmt
 
@@ -145,6 +146,29 @@ class Checker:
             if v["frame"] not in self._sheet_frames(v["plist"]):
                 raise Fault("sheet %s has no frame %s" % (v["plist"], v["frame"]))
 
+    def cap_insets(self, node, path):
+        """The stretched middle of a nine-part picture lies inside the picture: insets cut for a larger one leave
+        no right or bottom border, and the engine then blows the picture up whole, blurred."""
+        x, y, w, h = node["capInsets"]
+        size = self.picture_size(node["image"])
+        if size is not None and (x + w > size[0] or y + h > size[1]):
+            raise Fault("%s.capInsets: %s reach past its %d x %d picture" % (path, node["capInsets"], size[0], size[1]))
+
+    def picture_size(self, v):
+        """The width and height of a sheet frame or of a PNG file; None for other files."""
+        if isinstance(v, str):
+            v = {"file": v}
+        if "plist" in v:
+            with open(os.path.join(self.root_dir, v["plist"]), encoding="utf-8", errors="replace") as f:
+                entry = re.search(r"<key>%s</key>\s*<dict>(.*?)</dict>" % re.escape(v["frame"]), f.read(), re.S)
+            size = entry and re.search(r"<key>sourceSize</key><string>\{(\d+),(\d+)\}</string>", entry.group(1))
+            return (int(size.group(1)), int(size.group(2))) if size else None
+        if "file" in v and v["file"].endswith(".png"):
+            with open(os.path.join(self.root_dir, v["file"]), "rb") as f:
+                head = f.read(24)
+            return struct.unpack(">II", head[16:24]) if head[:8] == b"\x89PNG\r\n\x1a\n" else None
+        return None
+
     def screen(self, v):
         if not isinstance(v, str) or not _safe_path(v):
             raise Fault("expected a relative path inside the data")
@@ -199,6 +223,8 @@ class Checker:
                 self.value(allowed[key], v)
             except Fault as e:
                 raise Fault("%s.%s: %s" % (path, key, e))
+        if node.get("scale9") is True and "capInsets" in node and "image" in node:
+            self.cap_insets(node, path)
         if node_type == "ProjectNode" and "file" not in node:
             raise Fault("%s.file: missing" % path)
         self.action_tags.add(node.get("actionTag", node.get("tag", fmt.NO_TAG)))

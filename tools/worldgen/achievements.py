@@ -9,6 +9,10 @@ from png import labelled
 TEXT_BASE = 90000     # + 3 * id: title, description, notice
 CATALOGUE_TEXT = 91000  # + 2 * general id: surname, name
 
+# Each of 161..168 needs a campaign stage of its own won once (the game keys them to eight stage folders), so
+# its title and description name the stage, in the page's order, rather than a count.
+CAMPAIGN_STAGES = "campaign stages won"
+
 # (first id, last id, type, what the group counts, targets or None for a set)
 GROUPS = [
     (0, 8, 4, "persons found by searchers of the capital", [1, 3, 5, 10, 20, 35, 50, 75, 100]),
@@ -27,7 +31,7 @@ GROUPS = [
     (144, 148, 3, "duels", [1, 5, 10, 25, 50]),
     (149, 154, 4, "new games", [1, 2, 3, 5, 8, 12]),
     (155, 160, 2, "camps ended", [1, 3, 5, 8, 12, 20]),
-    (161, 168, 5, "campaign stages won", [1] * 8),
+    (161, 168, 5, CAMPAIGN_STAGES, [1] * 8),
     (169, 177, 5, "unused", [1] * 9),
     (178, 182, 5, "games won", [1, 2, 3, 5, 8]),
     (183, 191, 4, "hours of play", [1, 2, 5, 10, 20, 50, 100, 200, 500]),
@@ -142,7 +146,11 @@ def achievement_rows(world, items, texts):
                 captions[aid] = icon_caption(run, n)
                 continue
             title = "%s %s" % (what.capitalize(), roman(n + 1))
-            if aid in lists:
+            if what == CAMPAIGN_STAGES:
+                title = "Campaign stage %s won" % roman(n + 1)
+                collect = targets[n]
+                texts.add(TEXT_BASE + 3 * aid + 1, "Win campaign stage %s." % roman(n + 1))
+            elif aid in lists:
                 collect = comma([i for i, _ in lists[aid]])
                 texts.add(TEXT_BASE + 3 * aid + 1,
                           "Gather %s %s." % (SET_NOUNS[what], _joined([name for _, name in lists[aid]])))

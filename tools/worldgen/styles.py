@@ -95,6 +95,10 @@ PICTURE_STYLES += [(0, "npc_card_visitor", 0)]
 # Row 334: the hall frame's title picture, the title line under the other building frames' titles (row 2).
 PICTURE_STYLES += [PICTURE_STYLES[0]] * (334 - len(PICTURE_STYLES))
 PICTURE_STYLES += [PICTURE_STYLES[2]]
+# The other frames' title pictures, as the frame menus name them (196 is 21 in the sixth language): the same
+# title line. Row 0's small plate stood there alone, a stray orange bar over the save page and the desk's frames.
+for _row in (18, 19, 20, 21, 22, 23, 24, 25, 44, 46, 47, 49, 147, 196, 201):
+    PICTURE_STYLES[_row] = PICTURE_STYLES[2]
 
 # Button picture families: normal, hovered, pressed, disabled; the fifth picture repeats the disabled one.
 # The hovered blue and brown stay dark enough under their light titles (4.5:1); the hovered blue is also the

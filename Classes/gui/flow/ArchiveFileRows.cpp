@@ -8,6 +8,7 @@
 #include "gui/widgets/MyRichText.h"
 #include "gui/widgets/RichMarkup.h"
 #include "common/StagePaths.h"
+#include "gui/framework/LayoutHelpers.h"
 #include "story/CStoryManager.h"
 #include "world/CCampManager.h"
 
@@ -31,6 +32,7 @@ constexpr int kFirstStageGeneral = 8000;
 constexpr int kLastStageGeneral = 9999;
 constexpr int kContentBit = 0;
 const char* const kAutoSlotPicture = "elements/a1/public_6_3.png";
+constexpr float kSlotLabelMargin = 8.f;
 const char* const kSlotPicture = "elements/a1/internal_affairs_2.png";
 
 std::string rowText(int id)
@@ -55,8 +57,11 @@ void fillSlotLabel(int index, const TSaveSummary& row, Node* cell)
     const bool automatic = index < 2;
     if (auto* picture = dynamic_cast<ui::ImageView*>(cell))
         picture->loadTexture(automatic ? kAutoSlotPicture : kSlotPicture, ui::Widget::TextureResType::PLIST);
-    if (auto* label = dynamic_cast<ui::Text*>(cell->getChildByTag(0)))
+    if (auto* label = dynamic_cast<ui::Text*>(cell->getChildByTag(0))) {
         label->setString(automatic ? textWith(kAutoSlotLabelText, index + 1) : std::to_string(row.slotIndex));
+        // "Auto 1" at the numbers' size ran to the square's edges.
+        fitTextToWidth(label, cell->getContentSize().width - 2 * kSlotLabelMargin);
+    }
 }
 
 void fillPortrait(const TSaveSummary& row, bool hasSave, Node* cell)

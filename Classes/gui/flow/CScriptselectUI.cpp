@@ -269,9 +269,6 @@ void CScriptselectUI::selectTab(int tab)
     } else {
         m_languagePanel->setVisible(storyType == 3);
     }
-    // The ornament is the language filter's title line: alone it is a stray bar at the window's top right.
-    if (m_decoration)
-        m_decoration->setVisible(m_languagePanel->isVisible());
     showScenarioDetails(m_currentScenario);
     m_start->setEnabled(m_currentScenario.category != -1);
 }

@@ -63,7 +63,8 @@ public:
     cocos2d::ui::Button* helpButton() const { return m_help; }
     cocos2d::ui::Button* editorButton() const { return m_editor; }
     cocos2d::Node* languagePanel() const { return m_languagePanel; }
-    cocos2d::ui::ImageView* languageOrnament() const { return m_decoration; }
+    cocos2d::ui::ImageView* ornament() const { return m_decoration; }
+    cocos2d::Node* listArea() const { return m_listArea; }
     cocos2d::Node* optionBox() const { return m_optionBox; }
     cocos2d::Node* officialPanel() const { return m_officialPanel; }
     cocos2d::Node* customPanel() const { return m_customPanel; }

@@ -169,6 +169,7 @@ private:
     void prepareDisplayModeList();
     void fillDisplayModeCell(cocos2d::Node* cell, int index);
     void closeDisplayModeList();
+    void showDisplayModePopup(bool shown);
     void showDisplayModeText();
     void setVolumeLabel(cocos2d::Node* row, int value);
     void enableContentRows();

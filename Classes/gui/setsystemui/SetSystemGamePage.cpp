@@ -148,9 +148,7 @@ void CSetSystemUI::bindGamePage()
 
 void CSetSystemUI::refreshGamePage()
 {
-    Node* popup = page(2)->getChildByTag(kPopupTag);
-    if (popup != nullptr)
-        popup->setVisible(false);
+    showDisplayModePopup(false);
     if (m_displayModeList == nullptr)
         prepareDisplayModeList();
     showDisplayModeText();
@@ -304,7 +302,17 @@ void CSetSystemUI::openDisplayModeList()
         chosen.push_back(items[static_cast<std::size_t>(m_displayModeSelection)]);
     m_displayModeList->setItems(TGameListItems{&items, 1, &chosen, nullptr, false});
     m_displayModeList->setVisible(true);
-    popup->setVisible(true);
+    showDisplayModePopup(true);
+}
+
+void CSetSystemUI::showDisplayModePopup(bool shown)
+{
+    if (Node* popup = page(2)->getChildByTag(kPopupTag))
+        popup->setVisible(shown);
+    // The open list holds the wheel: the mouse scrolls every scroll view under the pointer, and the page's
+    // options lie under the list, so they scrolled away behind it. Their own controls keep their touch.
+    if (auto* options = dynamic_cast<ui::ScrollView*>(settingsChild(page(2), 0)))
+        options->setTouchEnabled(!shown);
 }
 
 void CSetSystemUI::chooseDisplayMode(int index)
@@ -326,8 +334,7 @@ void CSetSystemUI::closeDisplayModeList()
     m_displayModeSelection = -1;
     if (m_displayModeList != nullptr)
         m_displayModeList->clearItems();
-    if (Node* popup = page(2)->getChildByTag(kPopupTag))
-        popup->setVisible(false);
+    showDisplayModePopup(false);
 }
 
 void CSetSystemUI::onDisplayModeOk()

@@ -189,3 +189,31 @@ TEST_F(AchievementPage, ThePageFactoryHandsOutTheSamePageForItsKind)
 }
 
 } // namespace
+
+namespace {
+
+cocos2d::Node* panelOf(cocos2d::Node* page)
+{
+    for (cocos2d::Node* root : page->getChildren())
+        if (cocos2d::Node* panel = root->getChildByTag(4000))
+            return panel;
+    return nullptr;
+}
+
+} // namespace
+
+// The line under the page's title keeps its picture's size: the small plate it named was a stray bar a fifth of
+// the title's width; the frames' title line reads as the title's underline.
+TEST_F(AchievementPage, TheTitlesLineUnderlinesTheTitle)
+{
+    cocos2d::Node* panel = panelOf(page);
+    ASSERT_NE(panel, nullptr);
+    const cocos2d::Node* title = panel->getChildByTag(1);
+    const cocos2d::Node* line = panel->getChildByTag(3392);
+    ASSERT_TRUE(title && line);
+    const cocos2d::Rect word = title->getBoundingBox();
+    const cocos2d::Rect under = line->getBoundingBox();
+    EXPECT_GE(under.size.width, word.size.width * 0.75f) << "a bar, not the title's underline";
+    EXPECT_NEAR(under.getMidX(), word.getMidX(), 2.f);
+    EXPECT_LE(under.getMaxY(), word.getMinY() + 4.f) << "the line runs through the title";
+}

@@ -433,6 +433,21 @@ TEST_F(ArchiveList, TheDateAndTimeLinesLeaveTheMarksAndTheDeleteButtonClear)
     EXPECT_LE(rich->getBoundingBox().size.width, row->getChildByTag(5)->getContentSize().width);
 }
 
+TEST_F(ArchiveList, EverySlotsLabelKeepsInsideItsSquare)
+{
+    open(1);
+    // "Auto 1" and "Auto 2" at the numbers' size ran to the square's edges.
+    for (int index : {0, 1, 2, 11}) {
+        cocos2d::Node* slot = rowNode(index)->getChildByTag(0);
+        ASSERT_NE(slot, nullptr);
+        const cocos2d::Node* label = slot->getChildByTag(0);
+        ASSERT_NE(label, nullptr);
+        const cocos2d::Rect box = label->getBoundingBox();
+        EXPECT_GE(box.getMinX(), 4.f) << "row " << index;
+        EXPECT_LE(box.getMaxX(), slot->getContentSize().width - 4.f) << "row " << index;
+    }
+}
+
 TEST_F(ArchiveList, TheLoadQuestionOfTheTitleMenusFrameAnswersTapsOnItsButtons)
 {
     // The title menu's "Load game" hosts the list in its tab frame; the question's buttons were made before

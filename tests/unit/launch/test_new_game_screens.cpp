@@ -83,6 +83,29 @@ std::string joined(const RichLogLine& line)
     return text;
 }
 
+cocos2d::Rect worldBox(const cocos2d::Node* node)
+{
+    return RectApplyTransform(cocos2d::Rect(cocos2d::Vec2::ZERO, node->getContentSize()),
+                              node->getNodeToWorldTransform());
+}
+
+// The gold ornament underlines the list's title on every tab, between the title and the rows: placed at the
+// window's top right it was a stray bar above the legends' language button.
+void expectOrnamentUnderTheListTitle(CScriptselectUI& screen)
+{
+    const cocos2d::ui::ImageView* ornament = screen.ornament();
+    ASSERT_NE(ornament, nullptr);
+    EXPECT_TRUE(ornament->isVisible());
+    const cocos2d::Rect line = worldBox(ornament);
+    const cocos2d::Rect area = worldBox(screen.listArea());
+    EXPECT_TRUE(area.containsPoint(line.origin) && area.containsPoint(cocos2d::Vec2(line.getMaxX(), line.getMaxY())))
+        << "the ornament lies outside the list's frame";
+    EXPECT_GE(line.getMinY(), worldBox(screen.list()).getMaxY()) << "the ornament runs over the rows";
+    const cocos2d::Node* controls[] = {screen.helpButton(), screen.languagePanel()};
+    for (const cocos2d::Node* control : controls)
+        EXPECT_FALSE(control->isVisible() && line.intersectsRect(worldBox(control)));
+}
+
 } // namespace
 
 class NewGameScreens : public SectionFixture {
@@ -244,8 +267,7 @@ TEST_F(NewGameScreens, TheTabsListTheTreeByStoryTypeAndLeaveOutWhatCannotStart)
     EXPECT_FALSE(rowNamed(custom, "no_stage") || rowNamed(custom, "broken"));
     EXPECT_TRUE(screen->helpButton()->isVisible());
     EXPECT_FALSE(screen->languagePanel()->isVisible());
-    ASSERT_NE(screen->languageOrnament(), nullptr);
-    EXPECT_FALSE(screen->languageOrnament()->isVisible()) << "the filter's title line without the filter";
+    expectOrnamentUnderTheListTitle(*screen);
     EXPECT_FALSE(screen->editorButton()->isVisible());
     EXPECT_FALSE(screen->optionBox()->isVisible());
 
@@ -262,7 +284,7 @@ TEST_F(NewGameScreens, TheTabsListTheTreeByStoryTypeAndLeaveOutWhatCannotStart)
     EXPECT_NE(chronicles[0].story, nullptr);
     tabRows(3);
     EXPECT_TRUE(screen->languagePanel()->isVisible());
-    EXPECT_TRUE(screen->languageOrnament()->isVisible());
+    expectOrnamentUnderTheListTitle(*screen);
     EXPECT_FALSE(screen->helpButton()->isVisible());
 }
 

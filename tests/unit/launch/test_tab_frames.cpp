@@ -3,6 +3,7 @@
 #include "gui/pages/CBaseLayerMapUI.h"
 #include "gui/pages/CBaseLayerUI.h"
 #include "gui/pages/CBaseLayerUI2.h"
+#include "gui/framework/StyleTables.h"
 #include "gui/pages/CComboProtocol.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/pages/TabPages.h"
@@ -279,4 +280,20 @@ TEST_F(TabFrames, ThePageFactoryByKind)
     descriptor.ensurePage();
     EXPECT_EQ(s_getterCalls, 1);
     EXPECT_EQ(descriptor.captionId, 25033);
+}
+
+// Every frame draws the title line over its top edge: the frames' other title pictures were row 0's small plate
+// (a marker's and a list row's picture), a stray orange bar over the save page and the desk's frames.
+TEST_F(TabFrames, EveryFrameMenuTitlesItsFrameWithTheTitleLine)
+{
+    StyleTables::get().load();
+    const std::vector<PictureStyleRow>& styles = StyleTables::get().pictureStyles;
+    ASSERT_GT(styles.size(), 2u);
+    std::vector<int> titles{196}; // row 21 in the sixth language
+    for (int row = 0; row < kFrameMenuRows; ++row)
+        titles.push_back(frameMenuRow(row).titlePicture);
+    for (int title : titles) {
+        ASSERT_LT(static_cast<std::size_t>(title), styles.size());
+        EXPECT_EQ(styles[static_cast<std::size_t>(title)].picture, styles[2].picture) << "title picture " << title;
+    }
 }

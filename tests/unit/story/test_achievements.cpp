@@ -348,18 +348,27 @@ TEST_F(Achievements, TheShippedTablesNameEverySlotAndTheCatalogue)
     EXPECT_EQ(m->countInClass(17), CAchievementManager::kGeneralCollectionTotal);
 }
 
-TEST_F(Achievements, EveryShippedAchievementHasATitleAndAnIconOfItsOwn)
+TEST_F(Achievements, EveryShippedAchievementHasATitleAnIconAndADescriptionOfItsOwn)
 {
     CAchievementManager* m = state.manager;
     m->loadTable();
     // The eleventh gathering of generals was called "Generals gathered I" again, and the icons of most ranks
-    // showed their group's word alone: two achievements a player could not tell apart on the page.
+    // showed their group's word alone: two achievements a player could not tell apart on the page. The eight
+    // campaign stages all read "Reach 1: campaign stages won." though each needs a stage of its own won.
     std::map<std::string, int> titles;
     std::map<std::string, int> icons;
+    std::map<std::string, int> descriptions;
     for (int id = 0; id < CAchievementManager::kAchievementCount; ++id) {
         const TAchievementInfo& a = slot(id);
         const std::string title = CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(a.name));
         EXPECT_TRUE(titles.emplace(title, id).second) << id << " and " << titles[title] << " are both " << title;
+        // The page never lists the unused records 169..177.
+        if (id < 169 || id > 177) {
+            const std::string description =
+                CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(a.description));
+            EXPECT_TRUE(descriptions.emplace(description, id).second)
+                << id << " and " << descriptions[description] << " both read " << description;
+        }
         std::string picture;
         ASSERT_EQ(readWholeFile("res/achiecementicon/" + a.imageName + "_d.jpg", picture), 0) << a.imageName;
         EXPECT_TRUE(icons.emplace(picture, id).second) << id << " has the icon of " << icons[picture];

@@ -12,6 +12,7 @@
 #include "audio/include/AudioEngine.h"
 #include "common/SoundManager.h"
 #include "gui/elements/CCommonCellList.h"
+#include "gui/framework/CMouseEventManager.h"
 #include "gui/widgets/MySlider.h"
 #include "gui/setsystemui/DifficultyOptions.h"
 #include "ui/UICheckBox.h"
@@ -191,6 +192,42 @@ TEST_F(SettingsGamePage, AnotherModeIsDroppedByCloseUnlessApplied)
             EXPECT_EQ(storedFile().iswindowed, 0);
         }
     }
+}
+
+// The wheel over the open mode list is the list's: the page's options under it stayed put only while the
+// pointer was off the list, and scrolled away behind it. Closed, the list gives the wheel back to the page.
+TEST_F(SettingsGamePage, TheOpenModeListHoldsTheWheel)
+{
+    screen->showSettings(CSetSystemUI::kLaunchMask);
+    Node* node = screen->gameRow(1);
+    while (node != nullptr && dynamic_cast<ui::ScrollView*>(node) == nullptr)
+        node = node->getParent();
+    auto* options = static_cast<ui::ScrollView*>(node);
+    ASSERT_NE(options, nullptr);
+    ASSERT_GT(options->getInnerContainerSize().height, options->getContentSize().height) << "the page cannot scroll";
+    screen->onGameOptionClicked(box(1, 2));
+    ASSERT_TRUE(screen->isDisplayModeListOpen());
+    CCommonCellList* list = screen->displayModeList();
+    const Vec2 middle = list->convertToWorldSpace(Vec2(list->getContentSize().width / 2, list->getContentSize().height / 2));
+    ASSERT_TRUE(options->hitTest(middle)) << "the list does not lie over the page";
+    // From the top only one way of the wheel moves a view: the other is turned while the page has not moved.
+    const float top = options->getInnerContainerPosition().y;
+    auto turnBothWays = [&] {
+        for (float notch : {1.f, -1.f}) {
+            if (options->getInnerContainerPosition().y != top)
+                return;
+            EventMouse wheel(EventMouse::MouseEventType::MOUSE_SCROLL);
+            wheel.setCursorPosition(middle.x, middle.y);
+            wheel.setScrollData(0.f, notch);
+            CMouseEventManager::getInstance()->onMouseScroll(&wheel);
+            Director::getInstance()->mainLoop(0.1f);
+        }
+    };
+    turnBothWays();
+    EXPECT_EQ(options->getInnerContainerPosition().y, top) << "the page scrolled behind the open list";
+    screen->onDisplayModeCancel();
+    turnBothWays();
+    EXPECT_NE(options->getInnerContainerPosition().y, top) << "the closed list still holds the wheel";
 }
 
 TEST_F(SettingsGamePage, RadioRowsStoreTheirValuesAndContentRowsFollowTheSwitch)
