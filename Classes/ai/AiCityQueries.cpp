@@ -223,7 +223,6 @@ CityInfo* aiGetCityInfo(CCity* city, CityInfo* out)
     out->satrap = city->getSatrap();
     out->area = city->Area;
     out->people = city->getPeople();
-    out->troops = city->getTotalTroops();
     out->soldierPool = city->getSoldiers();
     out->level = city->dim;
     out->isCapital = city->isCapital() ? 1 : 0;
@@ -246,7 +245,7 @@ CityInfo* aiGetCityInfo(CCity* city, CityInfo* out)
     std::copy(std::begin(city->subcampEnd), std::end(city->subcampEnd), out->subcampTargets);
     std::copy(std::begin(city->subcampEndStore), std::end(city->subcampEndStore), out->subcampStoreTargets);
     out->foodExpense = city->fe;
-    city->getGarrisonCosts(out->garrisonFoodCost, out->garrisonMoneyCost);
+    city->getGarrisonCosts(out->garrisonFoodCost, out->garrisonMoneyCost, out->troops);
     out->salaries = city->getSalarySum();
     out->money = city->getMoney() + bonus[5];
     out->food = city->getFood() + bonus[6];

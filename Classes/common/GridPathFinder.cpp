@@ -1,5 +1,6 @@
 #include "common/GridPathFinder.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
@@ -55,6 +56,9 @@ bool CGridPathFinder::init(int width, int height, int directionCount)
         release();
         return false;
     }
+    std::memset(m_marks.get(), 0, static_cast<size_t>(m_cellCount));
+    m_markedTop = 0;
+    m_markedBottom = -1;
     return true;
 }
 
@@ -66,6 +70,8 @@ void CGridPathFinder::release()
     m_cellCount = 0;
     m_gridWidth = 0;
     m_gridHeight = 0;
+    m_markedTop = 0;
+    m_markedBottom = -1;
     m_pathCapacity = 0;
     m_pathLength = 0;
     m_openCount = 0;
@@ -92,7 +98,24 @@ CGridPathFinder::PathNode* CGridPathFinder::findPath(uint16_t startX, uint16_t s
     // The start cell gets marked below, so one outside the grid would write outside the marks.
     if (startX >= m_gridWidth || startY >= m_gridHeight)
         return nullptr;
-    std::memset(m_marks.get(), 0, static_cast<size_t>(m_cellCount));
+    // Only the rows the last search marked are cleared: a search on a large grid mostly stays in a band of it.
+    if (m_markedBottom >= m_markedTop)
+        std::memset(&m_marks[static_cast<size_t>(m_markedTop) * static_cast<size_t>(m_gridWidth)], 0,
+                    static_cast<size_t>(m_markedBottom - m_markedTop + 1) * static_cast<size_t>(m_gridWidth));
+    // Marks land on the ends' rows and on the rows around each cell taken out; the band is widened to them
+    // however the search ends.
+    int lowY = std::min(startY, goalY);
+    int highY = std::max(startY, goalY);
+    struct MarkedBand {
+        CGridPathFinder& finder;
+        const int& low;
+        const int& high;
+        ~MarkedBand()
+        {
+            finder.m_markedTop = std::max(low - 1, 0);
+            finder.m_markedBottom = std::min(high + 1, finder.m_gridHeight - 1);
+        }
+    } band{*this, lowY, highY};
     if (m_cellGrid) {
         const int goal = goalY * m_gridWidth + goalX;
         m_marks[goal] = kReadMark;
@@ -117,6 +140,8 @@ CGridPathFinder::PathNode* CGridPathFinder::findPath(uint16_t startX, uint16_t s
             return nullptr;
         if (current.x == goalX && current.y == goalY)
             return buildPath(startX, startY);
+        lowY = std::min<int>(lowY, current.y);
+        highY = std::max<int>(highY, current.y);
         if (!expand(current.x, current.y, current.g))
             return nullptr;
         if (--budget == 0)
@@ -268,7 +293,8 @@ void CGridPathFinder::cellsRead(std::vector<uint64_t>& rows) const
     constexpr uint64_t kGather = 0x0002040810204081ull;
     static_assert(kReadMark == 0x80, "the gathering reads each byte's top bit");
     static_assert(std::endian::native == std::endian::little, "eight marks read as one word, the first lowest");
-    for (int y = 0; y < m_gridHeight; ++y) {
+    // Rows outside the band hold no mark.
+    for (int y = std::max(m_markedTop, 0); y <= std::min(m_markedBottom, m_gridHeight - 1); ++y) {
         const uint8_t* marks = &m_marks[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_gridWidth)];
         uint64_t* out = &rows[static_cast<std::size_t>(y) * static_cast<std::size_t>(rowWords)];
         int x = 0;

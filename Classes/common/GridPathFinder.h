@@ -105,4 +105,7 @@ private:
     // Per cell: bit 0 = entered into the open list in this search, or found blocked by the delegate; bits 1..4 =
     // direction index it came by; kReadMark = read from the cell grid.
     std::unique_ptr<uint8_t[]> m_marks;
+    // The rows that may hold marks (none when bottom < top).
+    int m_markedTop = 0;
+    int m_markedBottom = -1;
 };

@@ -240,6 +240,9 @@ public:
     int getGarrisonMoneyCost() const;
     // Both in one pass over the slots, each summed as its own function sums it.
     void getGarrisonCosts(int& foodCost, int& moneyCost) const;
+    // The same pass giving getTotalTroops as well: a city's sheet asks for all three, and each walk over the
+    // slots reads a line of memory a slot.
+    void getGarrisonCosts(int& foodCost, int& moneyCost, int& troops) const;
     // The army type of the first slot 1..30 with more than 1000 soldiers, or null.
     CArmyType* findStrongArmyType() const;
 

@@ -674,13 +674,21 @@ int CCity::getGarrisonMoneyCost() const
 
 void CCity::getGarrisonCosts(int& foodCost, int& moneyCost) const
 {
+    int troops = 0;
+    getGarrisonCosts(foodCost, moneyCost, troops);
+}
+
+void CCity::getGarrisonCosts(int& foodCost, int& moneyCost, int& troops) const
+{
     CArmyTypeManager* types = CArmyTypeManager::getInstance();
     int food = 0;
     int money = 0;
+    long long soldierSum = 0;
     // Every city's sheet asks it for each camp's turn, and most slots are empty (see garrisonCost).
     for (int n = 1; n < kSlotCount; ++n) {
         if (armies[n].soldiers == 0)
             continue;
+        soldierSum += armies[n].soldiers;
         if (const CArmyType* type = types->getArmyType(armies[n].armyType)) {
             const auto soldiers = static_cast<float>(armies[n].soldiers);
             food = static_cast<int>(static_cast<float>(food) + soldiers * type->CityCost);
@@ -689,6 +697,7 @@ void CCity::getGarrisonCosts(int& foodCost, int& moneyCost) const
     }
     foodCost = food;
     moneyCost = money;
+    troops = saturatedInt(soldierSum);
 }
 
 CArmyType* CCity::findStrongArmyType() const

@@ -243,3 +243,49 @@ TEST(GridPathFinder, RouteLongerThanNodeCapacityIsNoRoute)
 }
 
 } // namespace
+
+TEST(GridPathFinder, SearchesInTurnAnswerAsAFreshFinder)
+{
+    // A finder clears only the rows its last search marked: whatever it searched before, each answer and the
+    // cells read are those of a finder that never searched. The searches cover the whole grid, a band far
+    // from it, a blocked goal and an unreachable one.
+    constexpr int kWidth = 70;
+    constexpr int kHeight = 40;
+    std::vector<uint8_t> cells(kWidth * kHeight, 1);
+    auto at = [&](int x, int y) -> uint8_t& { return cells[static_cast<size_t>(y * kWidth + x)]; };
+    for (int y = 0; y + 1 < kHeight; ++y)
+        at(30, y) = 0;  // a wall with its gap at the bottom
+    at(60, 5) = 0;      // a blocked goal
+    for (int x = 50; x < kWidth; ++x)
+        at(x, 30) = 0;  // a box closing the lower right corner off
+    for (int y = 30; y < kHeight; ++y)
+        at(50, y) = 0;
+    struct Search {
+        uint16_t sx, sy, gx, gy;
+    };
+    const Search searches[] = {{0, 0, 69, 0}, {40, 10, 45, 12}, {2, 20, 60, 5}, {10, 3, 12, 4},
+                               {0, 39, 60, 35}, {35, 2, 36, 2}, {0, 0, 69, 0}};
+    auto answer = [&](CGridPathFinder& finder, const Search& s) {
+        std::vector<Cell> route;
+        for (auto* node = finder.findPath(s.sx, s.sy, s.gx, s.gy, nullptr); node; node = node->next)
+            route.emplace_back(node->x, node->y);
+        std::vector<uint64_t> read;
+        finder.cellsRead(read);
+        return std::make_pair(route, read);
+    };
+    // The finder holds its open list inside: on the heap.
+    auto kept = std::make_unique<CGridPathFinder>();
+    ASSERT_TRUE(kept->init(kWidth, kHeight, 8));
+    kept->setCellGrid(cells.data());
+    for (const Search& s : searches) {
+        auto fresh = std::make_unique<CGridPathFinder>();
+        ASSERT_TRUE(fresh->init(kWidth, kHeight, 8));
+        fresh->setCellGrid(cells.data());
+        SCOPED_TRACE(testing::Message() << s.sx << "," << s.sy << " to " << s.gx << "," << s.gy);
+        const auto expected = answer(*fresh, s);
+        EXPECT_EQ(answer(*kept, s), expected);
+        if (!expected.first.empty()) {
+            EXPECT_EQ(kept->pathLength(), fresh->pathLength());
+        }
+    }
+}

@@ -86,6 +86,17 @@ TEST_F(CityQueriesTest, GarrisonCostsCutTheRunningSumSlotBySlot)
     EXPECT_EQ(c->getGarrisonCityCost(), 0);
     c->getArmySlot(1).soldiers = 1000;
     EXPECT_EQ(c->getGarrisonMoneyCost(), 100);
+    // The pass that also counts the troops gives each figure as its own query does, a slot of an army type
+    // the table lacks and one the battle map took below zero among them.
+    c->getArmySlot(5).soldiers = 40;
+    c->getArmySlot(5).armyType = types->count() + 7;
+    c->getArmySlot(6).soldiers = -3;
+    int food = -1, money = -1, troops = -1;
+    c->getGarrisonCosts(food, money, troops);
+    EXPECT_EQ(food, c->getGarrisonCityCost());
+    EXPECT_EQ(money, c->getGarrisonMoneyCost());
+    EXPECT_EQ(troops, c->getTotalTroops());
+    EXPECT_EQ(troops, 1000 + 2 + 40 - 3);
 }
 
 TEST_F(CityQueriesTest, StrongArmyTypeIsTheFirstSlotAboveAThousand)
