@@ -12,6 +12,7 @@
 #include "general/CGeneralManager.h"
 #include "general/CItemManager.h"
 #include "general/ItemStoreLinks.h"
+#include "launch/StartupTables.h"
 #include "platform/CCImage.h"
 #include "common/ReportLog.h"
 #include "world/CCamp.h"
@@ -53,6 +54,7 @@ void WorldFixture::SetUp()
     m_previousRewardRule = setRewardListRule(&applyRewardList);
     m_previousCampMade = setCampMadeHook(&bindCampMadeInPlay);
     seedRandom(1234);
+    m_roadGeneration = CWorldRoad::getInstance()->generation();
     CCityLevelTable::instance().setRows(fixtureLevels());
 
     CCampManager* camps = CCampManager::getInstance();
@@ -133,6 +135,15 @@ void WorldFixture::TearDown()
     CCampManager::getInstance()->clearAll();
     CCampRelationManager::getInstance()->clear();
     CCityManager::getInstance()->removeAllCities();
+    // The tests' own roads would outlast them: the game reads the road grid and the distances once per process,
+    // and a campaign started after this test would march and weigh its cities' distances on these. What the
+    // process has before the start-up reads the distances is none at all.
+    if (CWorldRoad::getInstance()->generation() != m_roadGeneration)
+        CWorldRoad::getInstance()->loadOrStop(CWorldRoad::kPicturePath);
+    if (startupTablesLoaded())
+        CCityManager::getInstance()->loadWorldPaths();
+    else
+        CCityManager::getInstance()->parseWorldPaths(R"({"rows":[]})");
     CGeneralManager* generals = CGeneralManager::getInstance();
     for (int id : m_generalIds) {
         generals->getPooledGeneral(id)->reset();

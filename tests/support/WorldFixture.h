@@ -11,6 +11,7 @@
 #include "story/MissionRewards.h"
 #include "world/CampaignInPlay.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,8 @@ private:
     RewardListRule m_previousRewardRule = nullptr;
     CampMadeHook m_previousCampMade = nullptr;
     std::vector<int> m_generalIds;
+    // The road grid's generation at SetUp: a test that loads a grid of its own gives the shipped one back.
+    std::uint64_t m_roadGeneration = 0;
 };
 
 // The tiny road for a test whose fixture is not a world fixture.
