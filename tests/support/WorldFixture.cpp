@@ -46,6 +46,13 @@ std::vector<TCityLevel> fixtureLevels()
 
 } // namespace
 
+WorldFixture::ItemTables WorldFixture::itemTablesNow()
+{
+    const auto& definitions = CItemManager::getInstance()->getDefinitions();
+    return {definitions.size(), definitions.empty() ? nullptr : definitions.begin()->second.get(),
+            CGameItemManager::getInstance()->getSearchTable()};
+}
+
 void WorldFixture::SetUp()
 {
     m_previousSink = cocos2d::setLogSink([this](const std::string& line) { logLines.push_back(line); });
@@ -55,6 +62,7 @@ void WorldFixture::SetUp()
     m_previousCampMade = setCampMadeHook(&bindCampMadeInPlay);
     seedRandom(1234);
     m_roadGeneration = CWorldRoad::getInstance()->generation();
+    m_itemsAtSetUp = itemTablesNow();
     CCityLevelTable::instance().setRows(fixtureLevels());
 
     CCampManager* camps = CCampManager::getInstance();
@@ -149,6 +157,14 @@ void WorldFixture::TearDown()
         generals->getPooledGeneral(id)->reset();
         generals->getPooledGeneral(id)->city = nullptr;
         generals->getSlots()[id] = nullptr;
+    }
+    // The same for the items: a test that put its own definitions in or let the search table go leaves the
+    // shipped ones, read once by the start-up, to the next campaign of the process.
+    if (itemTablesNow() != m_itemsAtSetUp) {
+        CGameItemManager::getInstance()->releaseAll();
+        CItemManager::getInstance()->loadItems();
+        if (startupTablesLoaded())
+            CGameItemManager::getInstance()->loadSearchTable();
     }
     CReportLog::getInstance()->clear();
     cocos2d::setLogSink(m_previousSink);
