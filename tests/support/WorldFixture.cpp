@@ -12,6 +12,7 @@
 #include "general/CGeneralManager.h"
 #include "general/CItemManager.h"
 #include "general/ItemStoreLinks.h"
+#include "launch/StartupTables.h"
 #include "platform/CCImage.h"
 #include "common/ReportLog.h"
 #include "world/CCamp.h"
@@ -45,6 +46,13 @@ std::vector<TCityLevel> fixtureLevels()
 
 } // namespace
 
+WorldFixture::ItemTables WorldFixture::itemTablesNow()
+{
+    const auto& definitions = CItemManager::getInstance()->getDefinitions();
+    return {definitions.size(), definitions.empty() ? nullptr : definitions.begin()->second.get(),
+            CGameItemManager::getInstance()->getSearchTable()};
+}
+
 void WorldFixture::SetUp()
 {
     m_previousSink = cocos2d::setLogSink([this](const std::string& line) { logLines.push_back(line); });
@@ -53,6 +61,8 @@ void WorldFixture::SetUp()
     m_previousRewardRule = setRewardListRule(&applyRewardList);
     m_previousCampMade = setCampMadeHook(&bindCampMadeInPlay);
     seedRandom(1234);
+    m_roadGeneration = CWorldRoad::getInstance()->generation();
+    m_itemsAtSetUp = itemTablesNow();
     CCityLevelTable::instance().setRows(fixtureLevels());
 
     CCampManager* camps = CCampManager::getInstance();
@@ -133,11 +143,28 @@ void WorldFixture::TearDown()
     CCampManager::getInstance()->clearAll();
     CCampRelationManager::getInstance()->clear();
     CCityManager::getInstance()->removeAllCities();
+    // The tests' own roads would outlast them: the game reads the road grid and the distances once per process,
+    // and a campaign started after this test would march and weigh its cities' distances on these. What the
+    // process has before the start-up reads the distances is none at all.
+    if (CWorldRoad::getInstance()->generation() != m_roadGeneration)
+        CWorldRoad::getInstance()->loadOrStop(CWorldRoad::kPicturePath);
+    if (startupTablesLoaded())
+        CCityManager::getInstance()->loadWorldPaths();
+    else
+        CCityManager::getInstance()->parseWorldPaths(R"({"rows":[]})");
     CGeneralManager* generals = CGeneralManager::getInstance();
     for (int id : m_generalIds) {
         generals->getPooledGeneral(id)->reset();
         generals->getPooledGeneral(id)->city = nullptr;
         generals->getSlots()[id] = nullptr;
+    }
+    // The same for the items: a test that put its own definitions in or let the search table go leaves the
+    // shipped ones, read once by the start-up, to the next campaign of the process.
+    if (itemTablesNow() != m_itemsAtSetUp) {
+        CGameItemManager::getInstance()->releaseAll();
+        CItemManager::getInstance()->loadItems();
+        if (startupTablesLoaded())
+            CGameItemManager::getInstance()->loadSearchTable();
     }
     CReportLog::getInstance()->clear();
     cocos2d::setLogSink(m_previousSink);

@@ -11,7 +11,9 @@
 #include "story/MissionRewards.h"
 #include "world/CampaignInPlay.h"
 
+#include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 class CCamp;
@@ -61,6 +63,13 @@ private:
     RewardListRule m_previousRewardRule = nullptr;
     CampMadeHook m_previousCampMade = nullptr;
     std::vector<int> m_generalIds;
+    // The road grid's generation at SetUp: a test that loads a grid of its own gives the shipped one back.
+    std::uint64_t m_roadGeneration = 0;
+    // What tells the item tables a test loaded from those of SetUp: their number, the first definition's record
+    // (loading replaces every record) and the search table.
+    using ItemTables = std::tuple<std::size_t, const void*, const void*>;
+    static ItemTables itemTablesNow();
+    ItemTables m_itemsAtSetUp;
 };
 
 // The tiny road for a test whose fixture is not a world fixture.
