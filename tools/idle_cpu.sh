@@ -23,6 +23,7 @@ if [ -n "$campaign" ]; then
     [ -n "${DISPLAY:-}" ] || { echo "the campaign screens need an X display (Xvfb :N -screen 0 1280x720x24)"; exit 1; }
     command -v xdotool >/dev/null || { echo "the campaign screens need xdotool"; exit 1; }
 fi
+[ -z "${IDLE_SHOTS:-}" ] || mkdir -p "$IDLE_SHOTS"
 home=$(mktemp -d)
 export XDG_DATA_HOME="$home" SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || export SDL_VIDEODRIVER=offscreen
